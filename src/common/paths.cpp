@@ -1,0 +1,86 @@
+#include "common/paths.h"
+
+#include <algorithm>
+
+namespace editor {
+namespace fs = std::filesystem;
+
+namespace {
+char asciiLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; }
+
+bool equalNoCase(std::string_view a, std::string_view b) {
+  return a.size() == b.size() &&
+         std::equal(a.begin(), a.end(), b.begin(),
+                    [](char x, char y) { return asciiLower(x) == asciiLower(y); });
+}
+}  // namespace
+
+fs::path dataPacksDir(const fs::path& gameFolder) { return gameFolder / kDataPacksFolder; }
+
+fs::path packDir(const fs::path& gameFolder, const std::string& packName) {
+  return dataPacksDir(gameFolder) / packName;
+}
+
+fs::path defaultMainDataPath(const fs::path& gameFolder) {
+  return gameFolder / kDataFolder / "maindata.qz1";
+}
+
+bool isBareName(std::string_view name) {
+  if (name.empty() || name == "." || name == "..") return false;
+  for (char c : name) {
+    const auto u = static_cast<unsigned char>(c);
+    if (c == '/' || c == '\\' || c == ':' || u < 0x20 || u == 0x7F) return false;
+  }
+  return true;
+}
+
+std::optional<fs::path> findNoCase(const fs::path& dir, std::string_view name) {
+  if (!isBareName(name)) return std::nullopt;
+  std::error_code ec;
+  fs::path exact = dir / std::string(name);
+  if (fs::exists(exact, ec)) return exact;
+  for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+    if (equalNoCase(it->path().filename().string(), name)) return it->path();
+  }
+  return std::nullopt;
+}
+
+std::vector<std::string> listFilesWithExtension(const fs::path& dir, std::string_view extension) {
+  std::vector<std::string> names;
+  std::error_code ec;
+  for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+    std::error_code fec;
+    if (!it->is_regular_file(fec)) continue;
+    const std::string name = it->path().filename().string();
+    if (name.size() >= extension.size() &&
+        equalNoCase(std::string_view(name).substr(name.size() - extension.size()), extension))
+      names.push_back(name);
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+std::vector<std::string> listSubfolders(const fs::path& dir) {
+  std::vector<std::string> names;
+  std::error_code ec;
+  for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+    std::error_code dec;
+    if (it->is_directory(dec)) names.push_back(it->path().filename().string());
+  }
+  return names;
+}
+
+bool isInside(const fs::path& inner, const fs::path& outer) {
+  std::error_code ec1, ec2;
+  const fs::path a = fs::weakly_canonical(inner, ec1);
+  const fs::path b = fs::weakly_canonical(outer, ec2);
+  if (ec1 || ec2) return false;
+  auto ai = a.begin();
+  for (auto bi = b.begin(); bi != b.end(); ++bi, ++ai) {
+    if (bi->empty()) continue;  // trailing separator
+    if (ai == a.end() || *ai != *bi) return false;
+  }
+  return true;
+}
+
+}  // namespace editor

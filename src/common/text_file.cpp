@@ -1,0 +1,146 @@
+#include "common/text_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+namespace editor {
+namespace fs = std::filesystem;
+
+Lines splitLines(std::string_view bytes) {
+  Lines lines;
+  std::size_t start = 0;
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    if (bytes[i] != '\r') continue;
+    lines.emplace_back(bytes.substr(start, i - start));
+    if (i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
+    start = i + 1;
+  }
+  if (start < bytes.size()) lines.emplace_back(bytes.substr(start));
+  return lines;
+}
+
+std::optional<std::string> readBytes(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::string bytes;
+  in.seekg(0, std::ios::end);
+  const auto size = in.tellg();
+  if (size > 0) {
+    bytes.resize(static_cast<std::size_t>(size));
+    in.seekg(0);
+    in.read(bytes.data(), size);
+  }
+  if (in.bad()) return std::nullopt;
+  return bytes;
+}
+
+std::optional<Lines> readLines(const fs::path& path, std::string* error) {
+  std::error_code ec;
+  if (!fs::is_regular_file(path, ec)) {
+    if (error) *error = "The file '" + path.filename().string() + "' was not found.";
+    return std::nullopt;
+  }
+  auto bytes = readBytes(path);
+  if (!bytes) {
+    if (error) *error = "The file '" + path.filename().string() + "' could not be read.";
+    return std::nullopt;
+  }
+  return splitLines(*bytes);
+}
+
+void writeLines(const Lines& lines, std::ostream& out) {
+  std::string clean;
+  for (const auto& line : lines) {
+    clean = line;
+    for (char& c : clean)
+      if (c == '\r' || c == '\n') c = ' ';
+    out << clean << "\r\n";
+  }
+}
+
+std::string joinLines(const Lines& lines) {
+  std::ostringstream out;
+  writeLines(lines, out);
+  return std::move(out).str();
+}
+
+namespace {
+
+Status failed(const fs::path& path, const char* what) {
+  std::string reason = errno ? std::strerror(errno) : "unknown error";
+  return Status::failure("The file '" + path.string() + "' could not be " + what + " (" +
+                         reason + ").");
+}
+
+bool writeAll(int fd, const std::string& bytes) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    done += static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+}  // namespace
+
+Status saveFile(const fs::path& path, const std::function<void(std::ostream&)>& writer) {
+  std::ostringstream buffer;
+  writer(buffer);
+  if (!buffer) return Status::failure("The file '" + path.string() + "' could not be written.");
+  const std::string bytes = std::move(buffer).str();
+
+  const fs::path dir = path.has_parent_path() ? path.parent_path() : fs::path(".");
+  std::string tmpl = (dir / ("." + path.filename().string() + ".XXXXXX")).string();
+  errno = 0;
+  const int fd = ::mkstemp(tmpl.data());
+  if (fd < 0) return failed(path, "written");
+  // mkstemp creates 0600; keep the target's mode, or the usual one for a new file.
+  struct stat old {};
+  if (::stat(path.c_str(), &old) == 0) {
+    ::fchmod(fd, old.st_mode & 07777);
+  } else {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    ::fchmod(fd, 0666 & ~mask);
+  }
+  const bool wrote = writeAll(fd, bytes) && ::fsync(fd) == 0;
+  const int savedErrno = errno;
+  const bool closed = ::close(fd) == 0;
+  if (!wrote || !closed) {
+    ::unlink(tmpl.c_str());
+    errno = savedErrno;
+    return failed(path, "written");
+  }
+  if (::rename(tmpl.c_str(), path.c_str()) != 0) {
+    const int e = errno;
+    ::unlink(tmpl.c_str());
+    errno = e;
+    return failed(path, "written");
+  }
+  return {};
+}
+
+Status saveLines(const fs::path& path, const Lines& lines) {
+  return saveFile(path, [&](std::ostream& out) { writeLines(lines, out); });
+}
+
+Status copyFileAtomic(const fs::path& from, const fs::path& to) {
+  auto bytes = readBytes(from);
+  if (!bytes) {
+    errno = 0;
+    return Status::failure("The file '" + from.string() + "' could not be read.");
+  }
+  return saveFile(to, [&](std::ostream& out) { out << *bytes; });
+}
+
+}  // namespace editor

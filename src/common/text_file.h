@@ -1,0 +1,40 @@
+#pragma once
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/status.h"
+
+namespace editor {
+
+using Lines = std::vector<std::string>;
+
+// A line ends at CR LF or at a lone CR; a last line without an end is read too.
+Lines splitLines(std::string_view bytes);
+
+// Reads a whole file as raw bytes, or nullopt when it cannot be read.
+std::optional<std::string> readBytes(const std::filesystem::path& path);
+
+// Reads a file's lines; nullopt (and the reason in *error) when it cannot be read.
+std::optional<Lines> readLines(const std::filesystem::path& path, std::string* error = nullptr);
+
+// Writes each line followed by CR LF. CR and LF inside a value become blanks,
+// so a value can never split into two lines.
+void writeLines(const Lines& lines, std::ostream& out);
+std::string joinLines(const Lines& lines);
+
+// Writes a file whole: the writer fills a temporary file in the same folder,
+// which is flushed and renamed over the target. On any failure the old file is
+// left as it was and the error names the file.
+Status saveFile(const std::filesystem::path& path,
+                const std::function<void(std::ostream&)>& writer);
+Status saveLines(const std::filesystem::path& path, const Lines& lines);
+
+// Copies a file through the same atomic write.
+Status copyFileAtomic(const std::filesystem::path& from, const std::filesystem::path& to);
+
+}  // namespace editor

@@ -1,0 +1,85 @@
+#include "common/text_file.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "common/cp1252.h"
+#include "support/temp_dir.h"
+
+namespace editor {
+namespace {
+
+TEST(SplitLines, endsAtCrLfOrLoneCr) {
+  struct Case {
+    std::string bytes;
+    Lines lines;
+  } cases[] = {
+      {"", {}},
+      {"a\r\nb\r\n", {"a", "b"}},
+      {"a\r\nb", {"a", "b"}},
+      {"a\rb\r", {"a", "b"}},
+      {"\r\n\r\n", {"", ""}},
+      {"a\nb\r\n", {"a\nb"}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(splitLines(c.bytes), c.lines) << c.bytes;
+}
+
+TEST(Cp1252, everyByteRoundTrips) {
+  for (int b = 0; b < 256; ++b) {
+    const std::string one(1, static_cast<char>(b));
+    EXPECT_EQ(utf8ToCp1252(cp1252ToUtf8(one)), one) << b;
+  }
+  EXPECT_EQ(cp1252ToUtf8("\x80"), "\xE2\x82\xAC");  // euro sign
+  EXPECT_EQ(utf8ToCp1252("\xE2\x82\xAC"), "\x80");
+  EXPECT_EQ(utf8ToCp1252("\xE2\x98\x83"), "?");  // a snowman has no byte
+}
+
+TEST(SaveLines, writesCrLfAndReadsBackTheSameBytes) {
+  TempDir dir;
+  std::string all;
+  for (int b = 0x20; b < 256; ++b)
+    if (b != 0x7F) all += static_cast<char>(b);
+  const Lines lines = {"first", all, "", "last"};
+  const auto path = dir.path() / "file.qz1";
+  ASSERT_TRUE(saveLines(path, lines));
+  const auto bytes = readBytes(path);
+  ASSERT_TRUE(bytes);
+  EXPECT_EQ(*bytes, "first\r\n" + all + "\r\n\r\nlast\r\n");
+  EXPECT_EQ(readLines(path), lines);
+}
+
+TEST(SaveLines, valuesNeverSplitIntoTwoLines) {
+  EXPECT_EQ(joinLines({"a\r\nb", "c\nd"}), "a  b\r\nc d\r\n");
+}
+
+TEST(SaveFile, failedWriteLeavesOldFileWhole) {
+  if (geteuid() == 0) {
+    // root ignores folder permissions; a missing folder fails the same way.
+    TempDir dir;
+    EXPECT_FALSE(saveLines(dir.path() / "missing" / "file.txt", {"x"}));
+  }
+  TempDir dir;
+  const auto path = dir.path() / "keep.txt";
+  ASSERT_TRUE(saveLines(path, {"old"}));
+  // A writer whose stream fails part-way is reported and writes nothing.
+  const Status failing = saveFile(path, [](std::ostream& out) {
+    out << "new\r\n";
+    out.setstate(std::ios::badbit);
+  });
+  EXPECT_FALSE(failing);
+  EXPECT_NE(failing.error().find("keep.txt"), std::string::npos);
+  EXPECT_EQ(readLines(path), Lines{"old"});
+  if (geteuid() != 0) {
+    chmod(dir.path().c_str(), 0500);
+    EXPECT_FALSE(saveLines(path, {"new"}));
+    chmod(dir.path().c_str(), 0700);
+    EXPECT_EQ(readLines(path), Lines{"old"});
+  }
+}
+
+}  // namespace
+}  // namespace editor

@@ -1,0 +1,30 @@
+#include "support/temp_dir.h"
+
+#include <cstdlib>
+#include <stdexcept>
+#include <string>
+
+namespace editor {
+namespace fs = std::filesystem;
+
+TempDir::TempDir() {
+  std::string tmpl = (fs::temp_directory_path() / "editor-test-XXXXXX").string();
+  if (::mkdtemp(tmpl.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
+  path_ = tmpl;
+}
+
+TempDir::~TempDir() {
+  std::error_code ec;
+  fs::permissions(path_, fs::perms::owner_all, fs::perm_options::add, ec);
+  fs::remove_all(path_, ec);
+}
+
+fs::path demoGameSource() { return fs::path(EDITOR_SOURCE_DIR) / "data" / "demo-game"; }
+
+fs::path copyDemoGame(const fs::path& dir) {
+  const fs::path game = dir / "game";
+  fs::copy(demoGameSource(), game, fs::copy_options::recursive);
+  return game;
+}
+
+}  // namespace editor
