@@ -1,0 +1,66 @@
+#pragma once
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common/records.h"
+#include "common/text_file.h"
+
+namespace editor {
+
+// The open pack's name (always its folder's name), description, author and start date.
+struct PackIdentity {
+  std::string DataPackName, DataPackDesc, DataPackAuthor;
+  std::string DataPackStartDay, DataPackStartNumber, DataPackStartMonth, DataPackStartYear;
+  void clear() { *this = PackIdentity{}; }
+};
+
+// One row per promotion of the pack, in pack-folder order at opening.
+struct FedTableRow {
+  std::string ListOfFedFiles;      // the promotion file's name, ending in ".fed"
+  std::string ListOfFedInitials;   // current initials
+  std::string OGinitials;          // initials as last saved
+  std::string ListOfFedLevels;     // "1" .. "6"
+  std::string ListOfFedCountries;  // "USA", "UK", "Japan", "Other"
+  // The file's name without its last four characters: the companion files' base.
+  std::string FedBaseName() const {
+    return ListOfFedFiles.size() >= 4 ? ListOfFedFiles.substr(0, ListOfFedFiles.size() - 4)
+                                      : std::string();
+  }
+};
+using FedTable = std::vector<FedTableRow>;
+
+// The one promotion being edited. `row` is the FedTable row it was loaded from:
+// it is written back there, never to whatever row matches its initials.
+struct OpenPromotion {
+  Lines fedfile;
+  std::vector<TitleRecord> TitlesFile;
+  std::vector<PreGameFeudRecord> PGFeudsList;
+  std::string PromEditing;
+  std::optional<std::size_t> row;
+  void clear() { *this = OpenPromotion{}; }
+};
+
+// The one in-memory copy of the open pack, from opening or creating it until
+// leaving it.
+struct PackModel {
+  std::filesystem::path gameFolder;  // the editor's current folder
+  PackIdentity identity;
+  Lines maindata;
+  std::vector<WrestlerRecord> roster;
+  // The open found "wrestlers.qz1" damaged and left the roster empty: nothing may
+  // overwrite that file without asking the user first.
+  bool wrestlersFileRefused = false;
+  // The pack was opened as a "Quazmire 1.3" scenario.
+  bool is13Scenario = false;
+  FedTable fedTable;
+  OpenPromotion openPromotion;
+  std::vector<PromRelRecord> PromRelList;
+  Lines AlterEgos;  // every line of "alteregos.qz1", whatever its count
+
+  std::filesystem::path packFolder() const;
+  void clear();
+};
+
+}  // namespace editor
