@@ -1,0 +1,17 @@
+#pragma once
+#include "common/pack_model.h"
+#include "lifecycle/overview_status.h"
+#include "validation/check_state.h"
+
+namespace editor {
+
+// Everything the program holds between user actions: the open pack, what the
+// overview shows of it, and the report texts of the checks. The program owns
+// one and hands it to the screens by reference.
+struct Session {
+  PackModel model;
+  OverviewStatus overview;
+  CheckState checks;
+};
+
+}  // namespace editor
