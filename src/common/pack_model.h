@@ -39,6 +39,9 @@ struct OpenPromotion {
   std::vector<PreGameFeudRecord> PGFeudsList;
   std::string PromEditing;
   std::optional<std::size_t> row;
+  // False when the feuds file's line count was not a whole multiple of 12: the
+  // check reports it and examines no feud.
+  bool PGFeudsWhole = true;
   void clear() { *this = OpenPromotion{}; }
 };
 
@@ -57,6 +60,9 @@ struct PackModel {
   FedTable fedTable;
   OpenPromotion openPromotion;
   std::vector<PromRelRecord> PromRelList;
+  // False when "promrel.qz1" did not hold whole records: the promotion check
+  // reports it and examines no relationship.
+  bool PromRelWhole = true;
   Lines AlterEgos;  // every line of "alteregos.qz1", whatever its count
 
   std::filesystem::path packFolder() const;
