@@ -1,0 +1,32 @@
+#include "optional_sections/alter_egos_file.h"
+
+#include <system_error>
+
+#include "common/record_file.h"
+
+namespace editor {
+namespace fs = std::filesystem;
+
+Lines alterEgosFromBytes(std::string_view bytes) { return splitLines(bytes); }
+
+AlterEgosFile readAlterEgosFile(const fs::path& packFolder) {
+  AlterEgosFile file;
+  const fs::path path = packFilePath(packFolder, kAlterEgosFileName);
+  std::error_code ec;
+  if (!fs::exists(path, ec)) return file;
+  file.exists = true;
+  const auto bytes = readBytes(path);
+  if (!bytes) {
+    file.status = Status::failure(std::string("The file '") + kAlterEgosFileName +
+                                  "' could not be read.");
+    return file;
+  }
+  file.lines = alterEgosFromBytes(*bytes);
+  return file;
+}
+
+Status writeAlterEgosFile(const fs::path& packFolder, const Lines& alterEgos) {
+  return saveLines(packFilePath(packFolder, kAlterEgosFileName), alterEgos);
+}
+
+}  // namespace editor
