@@ -1,0 +1,385 @@
+#include "validation/confirmation_sequence.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "common/text_file.h"
+#include "support/temp_dir.h"
+
+namespace editor {
+namespace {
+namespace fs = std::filesystem;
+namespace cap = confirmation_caption;
+
+const std::string kErrorsHeading =
+    "The following errors have been found which will prevent the Data Pack being saved:";
+const std::string kWarningsHeading =
+    "The following warnings were found, but they won't prevent the Data Pack being saved:";
+
+// What the fake promotion check finds for one promotion.
+enum class Prom { Clean, Warn, Error, WrongLength, Missing };
+
+// A pack folder with one small promotion file per row, and fake steps that
+// record what they were asked to do.
+struct Fixture {
+  TempDir dir;
+  Session session;
+  std::string wrestlerErrors, wrestlerWarnings;
+  std::map<std::string, Prom> outcome;  // by initials
+  std::vector<std::string> checked;     // PromEditing of each promotion check
+  std::vector<bool> writes;             // keepBackup of each wrestlers write
+  int championshipPasses = 0, feudPasses = 0;
+  bool consent = true;
+  int questions = 0;
+  Status writeStatus, namesStatus;
+
+  explicit Fixture(const std::vector<Prom>& promotions) {
+    session.model.gameFolder = dir.path();
+    session.model.identity.DataPackName = "Pack & Co";
+    session.model.identity.DataPackAuthor = "Ann";
+    fs::create_directories(session.model.packFolder());
+    for (std::size_t i = 0; i < promotions.size(); ++i) {
+      const std::string initials = "P" + std::to_string(i);
+      session.model.fedTable.push_back({initials + ".fed", initials, initials, "1", "USA"});
+      outcome[initials] = promotions[i];
+      if (promotions[i] != Prom::Missing) {
+        EXPECT_TRUE(saveLines(session.model.packFolder() / (initials + ".fed"),
+                              {initials, "Long " + initials}));
+      }
+    }
+  }
+
+  ConfirmationSteps steps() {
+    ConfirmationSteps s;
+    s.checkWrestlers = [this](PackModel&, CheckState& c) {
+      c.ErrorsFound += wrestlerErrors;
+      c.WarningsFound += wrestlerWarnings;
+    };
+    s.writeWrestlers = [this](const fs::path&, const std::vector<WrestlerRecord>&, bool backup) {
+      writes.push_back(backup);
+      return writeStatus;
+    };
+    s.confirmReplaceRefused = [this] {
+      ++questions;
+      return consent;
+    };
+    s.checkPromotion = [this](PackModel& m, CheckState& c) -> std::optional<ErrorLogShow> {
+      c.FedErrors.clear();
+      c.WarningsFound.clear();
+      const std::string& initials = m.openPromotion.PromEditing;
+      checked.push_back(initials);
+      switch (outcome[initials]) {
+        case Prom::Warn:
+          c.WarningsFound = "\r\n- warn " + initials;
+          return ErrorLogShow{"w", "Close Window", false, false};
+        case Prom::Error:
+          c.FedErrors = "\r\n- error " + initials;
+          return ErrorLogShow{"e", "Next", false, false};
+        case Prom::WrongLength:
+          c.FedErrors = "\r\n- length " + initials;
+          return ErrorLogShow{"l", "Close Window", false, false};
+        default:
+          return std::nullopt;
+      }
+    };
+    s.refreshChampionshipNames = [this](PackModel&) {
+      ++championshipPasses;
+      return namesStatus;
+    };
+    s.refreshFeudNames = [this](PackModel&) {
+      ++feudPasses;
+      return Status();
+    };
+    return s;
+  }
+};
+
+// Ticks while the timer is on; returns the number of ticks and the last report.
+int runToRest(ConfirmationSequence& seq, std::optional<ErrorLogShow>* log = nullptr) {
+  int ticks = 0;
+  while (seq.timerEnabled() && ticks < 1000) {
+    auto r = seq.tick();
+    ++ticks;
+    if (r.errorLog && log) *log = r.errorLog;
+  }
+  return ticks;
+}
+
+TEST(ConfirmationSequence, cleanPack_verifiedAfterNPlusFiveTicks) {
+  for (std::size_t n : {0u, 1u, 3u}) {
+    Fixture f(std::vector<Prom>(n, Prom::Clean));
+    ConfirmationSequence seq(f.session, f.steps());
+    seq.start();
+    EXPECT_EQ(seq.caption(), cap::CheckingWrestlers);
+    EXPECT_EQ(seq.timerInterval(), 2000);
+    EXPECT_TRUE(seq.busy());
+    EXPECT_FALSE(seq.buttonVisible());
+    seq.tick();
+    EXPECT_EQ(seq.timerInterval(), 1000);
+    std::optional<ErrorLogShow> log;
+    EXPECT_EQ(1 + runToRest(seq, &log), static_cast<int>(n + 5)) << n;
+    EXPECT_FALSE(log);
+    EXPECT_TRUE(seq.verified());
+    EXPECT_EQ(seq.caption(),
+              "Data Pack 'Pack & Co' by Ann has been verified as ready for distribution!");
+    EXPECT_FALSE(seq.captionRed());
+    EXPECT_FALSE(seq.busy());
+    EXPECT_TRUE(seq.buttonVisible());
+    EXPECT_EQ(seq.buttonCaption(), "Continue");
+    EXPECT_EQ(f.writes, std::vector<bool>{false});
+    EXPECT_EQ(f.checked.size(), n);
+    EXPECT_EQ(f.championshipPasses, 1);
+    EXPECT_EQ(f.feudPasses, 1);
+    EXPECT_EQ(f.session.overview.WrestlersInfo2,
+              (StatusLabel{"Checked\r\nNo Errors Found", StatusColour::Green}));
+    EXPECT_EQ(f.session.overview.PromotionsInfo2,
+              (StatusLabel{"Checked\r\nNo Errors Found", StatusColour::Green}));
+    // A tick after the end does nothing.
+    EXPECT_FALSE(seq.tick().errorLog);
+    EXPECT_TRUE(seq.verified());
+  }
+}
+
+TEST(ConfirmationSequence, captionsFollowTheSteps) {
+  Fixture f({Prom::Clean});
+  ConfirmationSequence seq(f.session, f.steps());
+  seq.start();
+  std::vector<std::string> seen;
+  while (seq.timerEnabled()) {
+    seq.tick();
+    seen.push_back(seq.caption());
+  }
+  EXPECT_EQ(seen, (std::vector<std::string>{
+                      cap::CheckingPromotions, "Checking Promotions Files...\r\n\r\nLong P0",
+                      cap::UpdatingChampionships, cap::UpdatingFeuds, cap::CheckCompleted,
+                      "Data Pack 'Pack & Co' by Ann has been verified as ready for distribution!"}));
+  EXPECT_EQ(f.session.model.openPromotion.fedfile, (Lines{"P0", "Long P0"}));
+  EXPECT_EQ(f.session.model.openPromotion.row, 0u);
+}
+
+TEST(ConfirmationSequence, emptyAuthor_twoBlanksInVerifiedCaption) {
+  PackIdentity id;
+  id.DataPackName = "X";
+  EXPECT_EQ(verifiedCaption(id), "Data Pack 'X' by  has been verified as ready for distribution!");
+  EXPECT_EQ(dataPackNameCaption(id), "Its name is:\r\n'X'");
+}
+
+// Runs that stop: the red caption, the report and its flow-ending button.
+TEST(ConfirmationSequence, stops_reportAndEndTheFlow) {
+  struct Case {
+    const char* name;
+    std::vector<Prom> promotions;
+    bool wrestlerErrors;
+    std::string caption;
+    ErrorLogShow log;
+    std::vector<std::string> checked;
+    int writes;
+  };
+  const std::string errLog = kErrorsHeading + "\r\n\r\n- bad wrestler";
+  const std::vector<Case> cases = {
+      {"wrestler errors", {Prom::Clean}, true, "Checking Wrestlers File...\r\n\r\nErrors Found",
+       {errLog, "Next", true, false}, {}, 0},
+      {"missing file", {Prom::Clean, Prom::Missing, Prom::Clean}, false,
+       "Checking Promotions Files...\r\n\r\nLong P0\r\n\r\nErrors Found",
+       {"- The file 'P1.fed' cannot be found in the Data Pack.", "Close Window", true, true},
+       {"P0"}, 1},
+      {"promotion errors", {Prom::Clean, Prom::Error, Prom::Clean}, false,
+       "Checking Promotions Files...\r\n\r\nLong P1\r\n\r\nErrors Found",
+       {"The following errors were found for the promotion 'Long P1' (P1) that will prevent the "
+        "Data Pack being saved:\r\n\r\n- error P1",
+        "Next", true, true},
+       {"P0", "P1"}, 1},
+      {"wrong length keeps Close Window", {Prom::WrongLength}, false,
+       "Checking Promotions Files...\r\n\r\nLong P0\r\n\r\nErrors Found",
+       {"The following errors were found for the promotion 'Long P0' (P0) that will prevent the "
+        "Data Pack being saved:\r\n\r\n- length P0",
+        "Close Window", true, true},
+       {"P0"}, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Fixture f(c.promotions);
+    if (c.wrestlerErrors) f.wrestlerErrors = "\r\n- bad wrestler";
+    ConfirmationSequence seq(f.session, f.steps());
+    seq.start();
+    std::optional<ErrorLogShow> log;
+    runToRest(seq, &log);
+    EXPECT_EQ(seq.phase(), ConfirmationSequence::Phase::Stopped);
+    EXPECT_EQ(seq.caption(), c.caption);
+    EXPECT_TRUE(seq.captionRed());
+    EXPECT_FALSE(seq.busy());
+    EXPECT_TRUE(seq.buttonVisible());
+    EXPECT_EQ(seq.buttonCaption(), "Back To Editing");
+    ASSERT_TRUE(log);
+    EXPECT_EQ(*log, c.log);
+    EXPECT_EQ(f.checked, c.checked);
+    EXPECT_EQ(static_cast<int>(f.writes.size()), c.writes);
+    EXPECT_EQ(f.championshipPasses, 0);
+    const StatusLabel red{"Checked\r\nErrors Found", StatusColour::Red};
+    const StatusLabel& changed = c.wrestlerErrors ? f.session.overview.WrestlersInfo2
+                                                  : f.session.overview.PromotionsInfo2;
+    EXPECT_EQ(changed, red);
+    EXPECT_EQ(seq.continueChecks(), false);
+    EXPECT_EQ(seq.nextPromotion(), false);
+    EXPECT_FALSE(seq.timerEnabled());
+  }
+}
+
+TEST(ConfirmationSequence, wrestlerWarnings_pauseUntilContinueChecks) {
+  Fixture f({Prom::Clean});
+  f.wrestlerWarnings = "\r\n- odd wrestler";
+  ConfirmationSequence seq(f.session, f.steps());
+  seq.start();
+  const StatusLabel before = f.session.overview.WrestlersInfo2;
+  const auto r = seq.tick();
+  ASSERT_TRUE(r.errorLog);
+  EXPECT_EQ(*r.errorLog,
+            (ErrorLogShow{kWarningsHeading + "\r\n\r\n- odd wrestler", "Continue Checks", true, false}));
+  EXPECT_EQ(f.writes.size(), 1u);  // written before the warnings show
+  EXPECT_EQ(f.session.overview.WrestlersInfo2, before);
+  EXPECT_FALSE(seq.timerEnabled());
+  EXPECT_TRUE(seq.busy());
+  EXPECT_EQ(seq.phase(), ConfirmationSequence::Phase::PausedOnWrestlerWarnings);
+  seq.tick();  // no tick reaches a paused run
+  EXPECT_EQ(seq.caption(), cap::CheckingWrestlers);
+
+  EXPECT_FALSE(seq.nextPromotion());
+  seq.ListOfFedFilesPos = 7;
+  EXPECT_TRUE(seq.continueChecks());
+  EXPECT_EQ(seq.caption(), cap::CheckingPromotions);
+  EXPECT_EQ(seq.ListOfFedFilesPos, 0u);
+  EXPECT_EQ(seq.timerInterval(), 1000);
+  EXPECT_TRUE(seq.timerEnabled());
+  EXPECT_EQ(f.session.overview.WrestlersInfo2.colour, StatusColour::Green);
+  runToRest(seq);
+  EXPECT_TRUE(seq.verified());
+}
+
+TEST(ConfirmationSequence, promotionWarnings_pauseUntilNextPromotion) {
+  Fixture f({Prom::Warn, Prom::Clean, Prom::Warn});
+  ConfirmationSequence seq(f.session, f.steps());
+  seq.start();
+  std::optional<ErrorLogShow> log;
+  runToRest(seq, &log);
+  ASSERT_TRUE(log);
+  EXPECT_EQ(*log, (ErrorLogShow{"The following warnings were found for the promotion 'Long P0' "
+                                "(P0), but they won't prevent the Data Pack being saved:\r\n\r\n"
+                                "- warn P0",
+                                "Next Promotion", false, false}));
+  EXPECT_EQ(seq.ListOfFedFilesPos, 1u);  // raised before the pause
+  EXPECT_EQ(seq.phase(), ConfirmationSequence::Phase::PausedOnPromotionWarnings);
+  EXPECT_FALSE(seq.continueChecks());
+  EXPECT_TRUE(seq.nextPromotion());
+  EXPECT_EQ(seq.timerInterval(), 1000);
+  log.reset();
+  runToRest(seq, &log);
+  EXPECT_EQ(f.checked, (std::vector<std::string>{"P0", "P1", "P2"}));
+  ASSERT_TRUE(log);
+  EXPECT_NE(log->text.find("'Long P2' (P2)"), std::string::npos);
+  // Warnings in the last promotion lead to the tick that closes the promotions.
+  const StatusLabel promotionsBefore = f.session.overview.PromotionsInfo2;
+  EXPECT_TRUE(seq.nextPromotion());
+  seq.tick();
+  EXPECT_EQ(seq.caption(), cap::UpdatingChampionships);
+  EXPECT_NE(f.session.overview.PromotionsInfo2, promotionsBefore);
+  EXPECT_EQ(f.session.overview.PromotionsInfo2.colour, StatusColour::Green);
+  runToRest(seq);
+  EXPECT_TRUE(seq.verified());
+}
+
+// A wrestlers file that the open refused is only replaced with the user's consent.
+TEST(ConfirmationSequence, refusedWrestlersFile_replacedOnlyWithConsent) {
+  for (bool consent : {true, false}) {
+    Fixture f({});
+    f.session.model.wrestlersFileRefused = true;
+    f.consent = consent;
+    ConfirmationSequence seq(f.session, f.steps());
+    seq.start();
+    std::optional<ErrorLogShow> log;
+    runToRest(seq, &log);
+    EXPECT_EQ(f.questions, 1);
+    if (consent) {
+      EXPECT_EQ(f.writes, std::vector<bool>{true});  // with the backup
+      EXPECT_FALSE(f.session.model.wrestlersFileRefused);
+      EXPECT_TRUE(seq.verified());
+    } else {
+      EXPECT_TRUE(f.writes.empty());
+      EXPECT_TRUE(f.session.model.wrestlersFileRefused);
+      EXPECT_EQ(seq.phase(), ConfirmationSequence::Phase::Stopped);
+      ASSERT_TRUE(log);
+      EXPECT_EQ(log->caption, "Close Window");
+    }
+  }
+}
+
+// A file that cannot be written is never reported as verified.
+TEST(ConfirmationSequence, writeFailures_stop) {
+  for (int which : {0, 1}) {
+    Fixture f({Prom::Clean});
+    (which == 0 ? f.writeStatus : f.namesStatus) = Status::failure("Cannot write 'x'.");
+    ConfirmationSequence seq(f.session, f.steps());
+    seq.start();
+    std::optional<ErrorLogShow> log;
+    runToRest(seq, &log);
+    EXPECT_EQ(seq.phase(), ConfirmationSequence::Phase::Stopped) << which;
+    EXPECT_TRUE(seq.captionRed());
+    ASSERT_TRUE(log);
+    EXPECT_EQ(log->text, kErrorsHeading + "\r\n- Cannot write 'x'.");
+    EXPECT_EQ(log->caption, "Close Window");
+  }
+}
+
+// Run 1 pauses on warnings; run 2 finds an error and stops. The button left
+// from run 1 must not carry run 2 on to "verified".
+TEST(ConfirmationSequence, stalePauseButton_neverResumesIntoVerified) {
+  for (bool wrestlerPause : {true, false}) {
+    SCOPED_TRACE(wrestlerPause);
+    Fixture f({Prom::Warn, Prom::Clean});
+    if (wrestlerPause) f.wrestlerWarnings = "\r\n- odd";
+    ConfirmationSequence seq(f.session, f.steps());
+    seq.start();
+    runToRest(seq);
+    ASSERT_EQ(seq.phase(), wrestlerPause ? ConfirmationSequence::Phase::PausedOnWrestlerWarnings
+                                         : ConfirmationSequence::Phase::PausedOnPromotionWarnings);
+
+    f.wrestlerErrors = "\r\n- broken";
+    seq.start();
+    std::optional<ErrorLogShow> log;
+    runToRest(seq, &log);
+    ASSERT_EQ(seq.phase(), ConfirmationSequence::Phase::Stopped);
+    ASSERT_TRUE(log);
+    EXPECT_EQ(log->caption, "Next");
+
+    EXPECT_FALSE(seq.continueChecks());
+    EXPECT_FALSE(seq.nextPromotion());
+    runToRest(seq);
+    EXPECT_FALSE(seq.verified());
+    EXPECT_EQ(f.session.overview.WrestlersInfo2.colour, StatusColour::Red);
+  }
+}
+
+TEST(ConfirmationSequence, requiredRedPanelsBlock_optionalOnesNever) {
+  OverviewStatus all;
+  for (StatusLabel* l : {&all.KeyDetailsInfo, &all.ParametersInfo, &all.PromotionsInfo,
+                         &all.PromotionsInfo2, &all.WrestlersInfo, &all.WrestlersInfo2,
+                         &all.VisualsInfo, &all.AlterEgosInfo, &all.RecapInfo, &all.VenuesInfo})
+    l->colour = StatusColour::Green;
+  EXPECT_FALSE(confirmationBlocked(all));
+  const std::vector<std::pair<StatusLabel OverviewStatus::*, bool>> cases = {
+      {&OverviewStatus::KeyDetailsInfo, true}, {&OverviewStatus::ParametersInfo, true},
+      {&OverviewStatus::PromotionsInfo, true}, {&OverviewStatus::PromotionsInfo2, true},
+      {&OverviewStatus::WrestlersInfo, true},  {&OverviewStatus::WrestlersInfo2, true},
+      {&OverviewStatus::VisualsInfo, true},    {&OverviewStatus::AlterEgosInfo, false},
+      {&OverviewStatus::RecapInfo, false},     {&OverviewStatus::VenuesInfo, false}};
+  for (auto [label, blocks] : cases) {
+    OverviewStatus o = all;
+    (o.*label).colour = StatusColour::Red;
+    EXPECT_EQ(confirmationBlocked(o), blocks);
+    (o.*label).colour = StatusColour::Orange;
+    EXPECT_FALSE(confirmationBlocked(o));
+  }
+}
+
+}  // namespace
+}  // namespace editor
