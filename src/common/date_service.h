@@ -20,7 +20,9 @@ struct DateRegisters {
 };
 DateRegisters& dateRegisters();
 
-// The output register becomes the day after the input register.
+// The output register becomes the day after the input register. An input
+// weekday that is none of the seven names gives an empty output weekday, so a
+// walk from a bad date can never meet its target by chance.
 void AddDayToDate();
 void AddDayToDate(DateRegisters& regs);
 // The input register becomes the four parts of a LongDate, or four empty texts.
@@ -36,19 +38,24 @@ struct ConvertDOBResult {
 ConvertDOBResult ConvertDOB(std::string_view DOBCode1);
 inline constexpr const char* kBadDateOfBirthMessage = "There is a problem with the Date of Birth format.";
 
-// Age in whole years at the pack's start date. Never overflows: a birth or start
-// year that is not a number gives kBadAge, which every age check rejects.
+// Age in whole years at the pack's start date, a 16-bit value. Never overflows:
+// a birth or start year that does not begin with a number, or an age outside
+// the 16-bit range, gives kBadAge, which every age check rejects.
 inline constexpr int kBadAge = -32768;
 int CalcAndShowAge2(std::string_view code, std::string_view startNumber,
                     std::string_view startMonth, std::string_view startYear);
+// The wrestler editor's text beside the age: "22 years old (Allowed ages 15 - 100).".
+std::string ageInfoText(int age);
 // The same rule for a date of birth picked as day, full month name and year.
 int CalcAndShowAge(std::string_view birthDay, std::string_view birthMonth,
                    std::string_view birthYear, std::string_view startNumber,
                    std::string_view startMonth, std::string_view startYear);
 
 // Distance in days from `from` to `to` by stepping with AddDayToDate, at most
-// `limit` steps; nullopt-like -1 when `to` is not met within the limit.
+// `limit` steps; nullopt-like -1 when `to` is not met within the limit. The walk
+// runs on the registers, which hold its last step afterwards.
 int DayWalk(const DateRegister& from, const DateRegister& to, int limit);
+int DayWalk(DateRegisters& regs, const DateRegister& from, const DateRegister& to, int limit);
 
 bool isLeapYear(long long year);                 // divides by 4, no century rule
 int monthNumber(std::string_view fullMonthName);  // 1..12, 0 when none
@@ -64,8 +71,9 @@ std::string OrdinalDate(const DateRegister& d);  // "29th September 2021"
 std::string calendarWeekday(int day, int month, int year);
 
 // A date picker's clamp: empty parts change nothing; otherwise the day is clamped
-// to the month under the leap rule (and never 29 February 2100) and the weekday
-// becomes the calendar's. Returns the picker's new values.
+// to the month under the leap rule (and never to a 29 February the calendar
+// lacks, such as 2100) and the weekday becomes the calendar's ("" when the
+// parts make no calendar date). Returns the picker's new values.
 DateRegister DateComboClamp(const DateRegister& picker);
 
 }  // namespace editor

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,33 +19,54 @@ std::string toUpper(std::string_view s);
 double readNumber(std::string_view s);
 // The same, rounded half to even where a whole number is needed.
 long long readWholeNumber(std::string_view s);
+// The number a text begins with, or nullopt when it begins with none. A sign
+// directly before the digits belongs to the number; exponents do not. Values
+// too large for a double read as the largest one.
+std::optional<double> tryReadNumber(std::string_view s);
+// Rounds half to even (2.5 -> 2, 3.5 -> 4).
+double roundHalfEven(double value);
 
 // True when every character is a digit or "."; the empty text passes.
 bool IsNumericCheck(std::string_view StringToCheck);
 
-// Case-sensitive wildcard match in linear time: "*" any run, "?" one character,
-// "#" one digit, "[abc]" / "[a-z]" / "[!abc]" one character of (not of) a list.
+// Case-sensitive wildcard match: "*" any run, "?" one character, "#" one digit,
+// "[abc]" / "[a-z]" / "[!abc]" one character of (not of) a list; "[]" matches
+// nothing and a "[" without its "]" matches itself. Greedy star matching: never
+// more than text length x pattern length steps, no backtracking blow-up.
 bool wildcardMatch(std::string_view text, std::string_view pattern);
 
 // "#,#00": at least two digits, thousands grouped with commas (5 -> "05", 1234 -> "1,234").
 std::string formatCount(long long n);
+// Thousands grouped with commas, padded with zeros to at least minDigits digits
+// ("##,000" is minDigits 3).
+std::string formatGrouped(long long n, int minDigits);
 // "0.0000": four decimals, rounded half away from zero.
 std::string formatFourDecimals(double value);
-// A number as a plain decimal text without needless zeros ("0.85", "2", "12.5").
+// A number as a plain decimal text without needless zeros ("0.85", "2", "12.5"),
+// at most 15 significant digits, never an exponent.
 std::string formatPlain(double value);
 
 // Tag tokens inside one line, such as "<HC>" or "<WEI=H>".
 bool hasTag(std::string_view line, std::string_view token);  // "*" + token + "*" match
 std::string removeTag(std::string_view line, std::string_view token);  // every occurrence
 std::string addTag(std::string_view line, std::string_view token);     // at the end
-// The value of the first "<KEY=value>" token, or nullopt-like empty with found=false.
+// The value of the first "<KEY=value>" token: the text after the first "<KEY="
+// up to the next ">" (or the end of the line); false when there is no "<KEY=".
+// `key` is given without brackets: tagValue(line, "WEI", &v).
 bool tagValue(std::string_view line, std::string_view key, std::string* value);
+// Up to `count` characters right after the first `marker` (fewer when the line
+// ends sooner); nullopt when the marker does not occur. The birth date is the
+// nine characters after "<DOB=".
+std::optional<std::string> textAfterFirst(std::string_view line, std::string_view marker,
+                                          std::size_t count);
 
 // The order of every sorted list: case-insensitive and ordinal, so "- Cancel"
-// comes before letters and digits. True when a sorts before b.
+// comes before letters and digits. Letters compare as their upper case (so "_"
+// sorts after "Z"); texts that differ only in letter case are equivalent, so
+// use std::stable_sort to keep their order. True when a sorts before b.
 bool listOrderLess(std::string_view a, std::string_view b);
 
-// Splits on a separator character; keeps empty parts.
+// Splits on a separator character; keeps empty parts (the empty text is one part).
 std::vector<std::string> split(std::string_view s, char separator);
 
 }  // namespace editor
