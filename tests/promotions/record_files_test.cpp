@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+
+#include "optional_sections/alter_egos_file.h"
+#include "optional_sections/venues_file.h"
+#include "promotions/promotion_file.h"
+#include "relationships_feuds/promrel_file.h"
+#include "support/pack_builder.h"
+#include "support/temp_dir.h"
+
+namespace editor {
+namespace {
+namespace fs = std::filesystem;
+namespace L = fed_line;
+
+static_assert(L::weeklyShowLine(3, L::WeeklyShowViewership) == 40);
+static_assert(L::bigShowLine(11, L::BigShowLogo) == 85);
+static_assert(L::talkShowLine(1, L::TalkShowOnShow) == 91);
+static_assert(L::authorityFigureLine(3, L::AuthorityFigureTitle) == 101);
+static_assert(L::commentatorLine(3, 3) == 124);
+static_assert(L::divisionLine(10) == 144);
+static_assert(L::FedReservedLines + 9 == static_cast<int>(kPromotionFileLines));
+
+TEST(PromotionFile, companionNamesComeFromTheBaseName) {
+  EXPECT_EQ(FedBaseName("1_wwe.fed"), "1_wwe");
+  EXPECT_EQ(FedBaseName("abc"), "");
+  EXPECT_EQ(championshipsFileName("xyz"), "xyz.titles");
+  EXPECT_EQ(preGameFeudsFileName("xyz"), "xyz-feuds.qz1");
+  EXPECT_EQ(preGameHistoryFileName("xyz"), "xyz.history");
+  EXPECT_EQ(recapFileName("xyz"), "xyz.recap");
+  EXPECT_EQ(promotionFileName("xyz"), "xyz.fed");
+}
+
+TEST(PromotionFile, roundTrip_andNamesThatAreNotBareAreRefused) {
+  TempDir dir;
+  const Lines f = samplePromotionLines("ABC");
+  ASSERT_TRUE(writePromotionFile(dir.path(), "abc.fed", f));
+  EXPECT_EQ(readPromotionFile(dir.path(), "ABC.FED"), f);
+  std::string error;
+  EXPECT_FALSE(readPromotionFile(dir.path(), "../abc.fed", &error));
+  EXPECT_FALSE(error.empty());
+  EXPECT_FALSE(writePromotionFile(dir.path(), "sub/abc.fed", f));
+  EXPECT_FALSE(fs::exists(dir.path() / "sub"));
+}
+
+// One table row per record file: how to write records, how to read them back.
+template <class R>
+void checkRecordFile(const char* what, const std::vector<R>& records,
+                     Status (*write)(const fs::path&, const std::vector<R>&),
+                     RecordFile<R> (*read)(const fs::path&), const std::string& fileName) {
+  SCOPED_TRACE(what);
+  TempDir dir;
+  const auto missing = read(dir.path());
+  EXPECT_FALSE(missing.exists);
+  EXPECT_TRUE(missing.complete);
+  EXPECT_TRUE(missing.records.empty());
+
+  ASSERT_TRUE(write(dir.path(), records));
+  const auto bytes = *readBytes(dir.path() / fileName);
+  EXPECT_EQ(splitLines(bytes).size(), records.size() * recordLines<R>());
+  auto back = read(dir.path());
+  ASSERT_TRUE(back.complete);
+  ASSERT_TRUE(write(dir.path(), back.records));
+  EXPECT_EQ(*readBytes(dir.path() / fileName), bytes);
+
+  // One line too many: kept as a partial last record, reported by name.
+  ASSERT_TRUE(saveFile(dir.path() / fileName, [&](std::ostream& o) { o << bytes << "stray\r\n"; }));
+  back = read(dir.path());
+  EXPECT_FALSE(back.complete);
+  EXPECT_EQ(back.lineCount, records.size() * recordLines<R>() + 1);
+  ASSERT_EQ(back.records.size(), records.size() + 1);
+  Lines last;
+  appendRecordLines(back.records.back(), last);
+  EXPECT_EQ(last.front(), "stray");
+  EXPECT_EQ(last.back(), "");
+  EXPECT_NE(back.problem.find("'" + fileName + "'"), std::string::npos) << back.problem;
+}
+
+TEST(RecordFiles, roundTripAndIncompleteLastRecord) {
+  checkRecordFile<TitleRecord>(
+      "titles", {sampleTitle("ABC", "One"), sampleTitle("ABC", "Two")},
+      [](const fs::path& p, const std::vector<TitleRecord>& r) { return writeChampionshipsFile(p, "abc", r); },
+      [](const fs::path& p) { return readChampionshipsFile(p, "abc"); }, "abc.titles");
+  checkRecordFile<PreGameFeudRecord>(
+      "feuds", {sampleFeud("A", "B")},
+      [](const fs::path& p, const std::vector<PreGameFeudRecord>& r) { return writePreGameFeudsFile(p, "abc", r); },
+      [](const fs::path& p) { return readPreGameFeudsFile(p, "abc"); }, "abc-feuds.qz1");
+  checkRecordFile<PromRelRecord>("relationships", {samplePromRel("A", "B"), samplePromRel("C", "A")},
+                                 &writePromRelFile, &readPromRelFile, "promrel.qz1");
+  checkRecordFile<PreGameHistoryEntry>(
+      "history", {{"World", "Monday 1st January 2024", "Ace"}},
+      [](const fs::path& p, const std::vector<PreGameHistoryEntry>& r) { return writePreGameHistoryFile(p, "abc", r); },
+      [](const fs::path& p) { return readPreGameHistoryFile(p, "abc"); }, "abc.history");
+  checkRecordFile<RecapScreen>(
+      "recap", {{"a.jpg", "Top", "Text"}, {"b.jpg", "Bottom", ""}},
+      [](const fs::path& p, const std::vector<RecapScreen>& r) { return writeRecapFile(p, "abc", r); },
+      [](const fs::path& p) { return readRecapFile(p, "abc"); }, "abc.recap");
+  checkRecordFile<VenueRecord>("venues", {sampleVenue("Hall"), sampleVenue("Arena")},
+                               &writeVenuesFile, &readVenuesFile, "venues.txt");
+}
+
+TEST(AlterEgosFile, keepsEveryLineWhateverItsCount) {
+  TempDir dir;
+  EXPECT_FALSE(readAlterEgosFile(dir.path()).exists);
+  const Lines six{"Ace", "-", "Old Ace", "-", "Bo", "Bob"};
+  ASSERT_TRUE(writeAlterEgosFile(dir.path(), six));
+  const auto file = readAlterEgosFile(dir.path());
+  EXPECT_TRUE(file.exists);
+  EXPECT_EQ(file.lines, six);
+  EXPECT_EQ(*readBytes(dir.path() / kAlterEgosFileName), joinLines(six));
+}
+
+TEST(VenuesFileState, panelByLineCount) {
+  const std::string none =
+      "None\r\n\r\n(Optional - will use default venues file if none created)";
+  const struct {
+    bool exists;
+    std::size_t lines;
+    StatusLabel label;
+  } cases[] = {
+      {false, 0, {none, StatusColour::Orange}},
+      {true, 0, {none, StatusColour::Orange}},
+      {true, 6, {"01 Venues", StatusColour::Green}},
+      {true, 12, {"02 Venues", StatusColour::Green}},
+      {true, 7500, {"1,250 Venues", StatusColour::Green}},
+      {true, 13, {"Problem with file\r\n\r\n(Click Edit for details)", StatusColour::Red}},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(VenuesInfoLabel(venuesStateFromLineCount(c.exists, c.lines)), c.label) << c.lines;
+
+  TempDir dir;
+  EXPECT_EQ(venuesFileState(dir.path()).kind, VenuesFileKind::None);
+  ASSERT_TRUE(saveLines(dir.path() / "Venues.TXT", Lines(13, "x")));
+  const auto state = venuesFileState(dir.path());
+  EXPECT_EQ(state.kind, VenuesFileKind::Damaged);
+  EXPECT_EQ(state.lineCount, 13u);
+}
+
+}  // namespace
+}  // namespace editor
