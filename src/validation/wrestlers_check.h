@@ -1,0 +1,23 @@
+#pragma once
+#include <string>
+
+#include "common/pack_model.h"
+#include "common/random.h"
+#include "validation/check_state.h"
+
+namespace editor {
+
+// The wrestlers check: one pass over the whole roster that repairs in place what
+// has one right form and appends an error or warning line for the rest. Lines
+// go after whatever the report texts already hold, in the order of the pass.
+// Returns true when this call appended no error line (the wrestlers may be
+// written). Touches no file; only asks whether profile pictures exist.
+// `random` renews invalid contract expiries; without it, an engine of the check's own.
+bool CheckWrestlersFile(PackModel& model, CheckState& checks, Random& random);
+bool CheckWrestlersFile(PackModel& model, CheckState& checks);
+
+// A contract expiry renewed from the start year: a random month and a year one
+// to five years after the start ("March 2025").
+std::string ContractExpiryRenewal(const std::string& startYear, Random& random);
+
+}  // namespace editor
