@@ -26,11 +26,15 @@ Lines splitLines(std::string_view bytes) {
 }
 
 std::optional<std::string> readBytes(const fs::path& path) {
+  // A folder opens as a stream on this platform but has no bytes to give.
+  std::error_code ec;
+  if (!fs::is_regular_file(path, ec)) return std::nullopt;
   std::ifstream in(path, std::ios::binary);
   if (!in) return std::nullopt;
   std::string bytes;
   in.seekg(0, std::ios::end);
   const auto size = in.tellg();
+  if (size < 0) return std::nullopt;
   if (size > 0) {
     bytes.resize(static_cast<std::size_t>(size));
     in.seekg(0);
