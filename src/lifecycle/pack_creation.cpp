@@ -1,0 +1,154 @@
+#include "lifecycle/pack_creation.h"
+
+#include <system_error>
+#include <vector>
+
+#include "common/date_service.h"
+#include "common/main_data.h"
+#include "common/paths.h"
+#include "common/text.h"
+
+namespace editor {
+namespace fs = std::filesystem;
+
+namespace {
+
+bool isAsciiLetterOrDigit(char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+}
+
+// What creation has made so far, so that a failure can take it all back.
+class MadeSoFar {
+ public:
+  void add(fs::path p) { made_.push_back(std::move(p)); }
+  // Removes, newest first, only what was made here; never a whole tree.
+  bool undo() {
+    bool all = true;
+    for (auto it = made_.rbegin(); it != made_.rend(); ++it) {
+      std::error_code ec;
+      fs::remove(*it, ec);
+      if (ec) all = false;
+    }
+    made_.clear();
+    return all;
+  }
+
+ private:
+  std::vector<fs::path> made_;
+};
+
+Status makeFolder(const fs::path& dir, MadeSoFar& made) {
+  std::error_code ec;
+  if (!fs::create_directory(dir, ec)) {
+    const std::string reason = ec ? ec.message() : std::string("something of that name is there");
+    return Status::failure("The folder '" + dir.string() + "' could not be created (" + reason +
+                           ").");
+  }
+  made.add(dir);
+  return {};
+}
+
+}  // namespace
+
+std::string cleanPackName(std::string_view typed) { return trim(typed); }
+
+std::optional<std::string> packNameProblem(std::string_view name, const fs::path& gameFolder) {
+  if (name.empty()) return kPackNameBlankMessage;
+  if (name == kReservedPackName) return kPackNameReservedMessage;
+  for (char c : name)
+    if (c != ' ' && !isAsciiLetterOrDigit(c)) return kPackNameSymbolsMessage;
+  // Letters, digits and inner blanks only: always a bare name from here on.
+  if (findNoCase(dataPacksDir(gameFolder), name)) return kPackNameExistsMessage;
+  return std::nullopt;
+}
+
+Lines newPackMainData(Lines maindata, const PackIdentity& id) {
+  using namespace maindata_line;
+  maindata.at(idx(GameStartDay)) = id.DataPackStartDay;
+  maindata.at(idx(GameStartNumber)) = id.DataPackStartNumber;
+  maindata.at(idx(GameStartMonth)) = id.DataPackStartMonth;
+  maindata.at(idx(GameStartYear)) = id.DataPackStartYear;
+  maindata.at(idx(MainDataPackName)) = id.DataPackName;
+  maindata.at(idx(ImagesFolder)) = imagesFolderText(id.DataPackName);
+  if (readNumber(maindata.at(idx(GameStartYear))) < 2014) {
+    // Before 2014 the game reads these three as TV ratings, not whole viewers.
+    for (int line : {ExpectedViewersL6, ExpectedViewersL5, ExpectedViewersL4}) {
+      std::string& value = maindata.at(idx(line));
+      value = formatPlain(readNumber(value) / 1000000.0);
+    }
+  }
+  return maindata;
+}
+
+std::string overviewHeading(const PackIdentity& id) {
+  const DateRegister start{id.DataPackStartDay, id.DataPackStartNumber, id.DataPackStartMonth,
+                           id.DataPackStartYear};
+  return "Data Pack: " + id.DataPackName + " / Start: " + HeadingDate(start);
+}
+
+OverviewStatus freshPackOverview(const PackIdentity& id) {
+  const std::string gap = "\r\n\r\n";
+  OverviewStatus s;
+  s.OverviewHeading = overviewHeading(id);
+  s.KeyDetailsInfo = {"Complete", StatusColour::Green};
+  s.ParametersInfo = {"Unconfirmed", StatusColour::Red};
+  s.VisualsInfo = {"Unconfirmed", StatusColour::Red};
+  s.PromotionsInfo = {"None" + gap + "Minimum: 2", StatusColour::Red};
+  s.PromotionsInfo2 = {"Unchecked", StatusColour::Red};
+  s.WrestlersInfo2 = {"Unchecked", StatusColour::Red};
+  s.WrestlersInfo = {"None" + gap + "Minimum: 20", StatusColour::Red};
+  s.AlterEgosInfo = {"None" + gap + "(Optional)", StatusColour::Orange};
+  s.RecapInfo = {"None" + gap + "(Optional)", StatusColour::Orange};
+  s.VenuesInfo = {"None" + gap + "(Optional - will use default venues file if none created)",
+                  StatusColour::Orange};
+  return s;
+}
+
+Status createPack(const fs::path& gameFolder, const PackIdentity& id, PackModel& model,
+                  OverviewStatus& overview) {
+  // Read the default first, so a bad one stops creation before anything is made.
+  const fs::path defaults = defaultMainDataPath(gameFolder);
+  auto defaultLines = readLines(defaults);
+  if (!defaultLines)
+    return Status::failure("The default main data file '" + defaults.string() +
+                           "' could not be read. The Data Pack was not created.");
+  if (defaultLines->size() < kMainDataLines)
+    return Status::failure("The default main data file '" + defaults.string() + "' has only " +
+                           std::to_string(defaultLines->size()) + " lines; it needs " +
+                           std::to_string(kMainDataLines) + ". The Data Pack was not created.");
+  if (!isBareName(id.DataPackName))
+    return Status::failure("The name '" + id.DataPackName + "' cannot be used as a folder name.");
+  Lines maindata = newPackMainData(std::move(*defaultLines), id);
+
+  const fs::path pack = packDir(gameFolder, id.DataPackName);
+  MadeSoFar made;
+  auto fail = [&](const Status& why) {
+    std::string text = why.error() + "\r\n\r\nThe Data Pack was not created.";
+    if (!made.undo())
+      text += " Some of what was made could not be removed again; please check the folder '" +
+              pack.string() + "'.";
+    return Status::failure(text);
+  };
+
+  if (Status s = makeFolder(pack, made); !s) return fail(s);
+  for (const char* sub : kPackImageFolders)
+    if (Status s = makeFolder(pack / fs::path(sub), made); !s) return fail(s);
+
+  // Recorded before the write: a failed write leaves nothing, a later failure
+  // must take the written file away too.
+  made.add(pack / kScenarioFileName);
+  if (Status s = writeScenarioFile(pack, {id.DataPackName, id.DataPackDesc, id.DataPackAuthor});
+      !s)
+    return fail(s);
+  made.add(pack / kMainDataFileName);
+  if (Status s = saveLines(pack / kMainDataFileName, maindata); !s) return fail(s);
+
+  model.clear();
+  model.gameFolder = gameFolder;
+  model.identity = id;
+  model.maindata = std::move(maindata);
+  overview = freshPackOverview(id);
+  return {};
+}
+
+}  // namespace editor

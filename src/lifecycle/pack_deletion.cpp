@@ -1,0 +1,90 @@
+#include "lifecycle/pack_deletion.h"
+
+#include <system_error>
+
+#include "common/paths.h"
+
+namespace editor {
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::size_t kMaxListed = 10;
+
+bool isRealFolder(const fs::path& p) {
+  std::error_code ec;
+  return fs::symlink_status(p, ec).type() == fs::file_type::directory;
+}
+
+// Empties `dir` depth first; only real folders are entered. Returns true when
+// everything inside is gone. What cannot be removed goes into `left`.
+bool emptyFolder(const fs::path& dir, std::vector<fs::path>& left) {
+  std::vector<fs::path> entries;
+  std::error_code ec;
+  for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec))
+    entries.push_back(it->path());
+  if (ec) {
+    left.push_back(dir);
+    return false;
+  }
+  bool all = true;
+  for (const fs::path& entry : entries) {
+    if (isRealFolder(entry) && !emptyFolder(entry, left)) {
+      all = false;  // its contents are listed; the folder itself is not
+      continue;
+    }
+    std::error_code rec;
+    fs::remove(entry, rec);  // a link is removed as a link
+    if (rec) {
+      left.push_back(entry);
+      all = false;
+    }
+  }
+  return all;
+}
+
+}  // namespace
+
+std::string packRemovedMessage(const std::string& packName) {
+  return "The Data Pack '" + packName + "' and all of its contents has been removed.";
+}
+
+PackDeletion deletePack(const fs::path& gameFolder, const std::string& packName) {
+  PackDeletion result;
+  const fs::path packs = dataPacksDir(gameFolder);
+  const fs::path pack = packDir(gameFolder, packName);
+  std::error_code e1, e2;
+  const fs::path realPacks = fs::canonical(packs, e1);
+  const fs::path realPack = fs::canonical(pack, e2);
+  if (!isBareName(packName) || e1 || e2 || !isRealFolder(pack) ||
+      realPack.parent_path() != realPacks || realPack == realPacks) {
+    result.message = "The folder '" + pack.string() +
+                     "' is not a Data Pack folder inside your Data Packs folder, so nothing was "
+                     "deleted.";
+    return result;
+  }
+
+  if (emptyFolder(realPack, result.left)) {
+    std::error_code ec;
+    fs::remove(realPack, ec);
+    if (ec) result.left.push_back(realPack);
+  }
+  if (result.left.empty()) {
+    result.outcome = PackDeletion::Outcome::Complete;
+    result.message = packRemovedMessage(packName);
+    return result;
+  }
+
+  result.outcome = PackDeletion::Outcome::Partial;
+  result.message = "The Data Pack '" + packName +
+                   "' could not be removed completely. These items are still there:\r\n";
+  for (std::size_t i = 0; i < result.left.size() && i < kMaxListed; ++i) {
+    const fs::path shown = result.left[i].lexically_relative(realPacks);
+    result.message += "\r\n" + (shown.empty() ? result.left[i] : shown).string();
+  }
+  if (result.left.size() > kMaxListed)
+    result.message += "\r\n... and " + std::to_string(result.left.size() - kMaxListed) + " more";
+  return result;
+}
+
+}  // namespace editor

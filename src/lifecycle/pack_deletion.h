@@ -1,0 +1,31 @@
+#pragma once
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace editor {
+
+inline constexpr const char* kDeletePackQuestion =
+    "Are you sure you want to delete this Data Pack and everything contained within it?";
+
+// "The Data Pack '<name>' and all of its contents has been removed."
+std::string packRemovedMessage(const std::string& packName);
+
+struct PackDeletion {
+  enum class Outcome {
+    Refused,   // not a pack folder of this game: nothing was touched
+    Partial,   // some entries could not be removed; the rest is gone
+    Complete,  // the folder and everything in it is gone
+  };
+  Outcome outcome = Outcome::Refused;
+  std::string message;                   // what to tell the user
+  std::vector<std::filesystem::path> left;  // entries that could not be removed
+};
+
+// Removes the pack's folder with everything in it, hidden entries included.
+// Works only on a real folder directly inside the game's "Data Packs" folder;
+// links inside it are removed as links, never followed, so nothing outside the
+// pack's folder is touched. Goes on past what it cannot remove.
+PackDeletion deletePack(const std::filesystem::path& gameFolder, const std::string& packName);
+
+}  // namespace editor

@@ -1,0 +1,102 @@
+#include "lifecycle/pack_deletion.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <fstream>
+
+#include "common/paths.h"
+#include "support/temp_dir.h"
+
+namespace editor {
+namespace {
+namespace fs = std::filesystem;
+
+void touch(const fs::path& file) {
+  fs::create_directories(file.parent_path());
+  std::ofstream(file) << "x";
+}
+
+// A pack with nested, empty and hidden entries, and a neighbour pack.
+fs::path makeGameWithPack(const fs::path& dir) {
+  const fs::path game = dir / "game";
+  const fs::path pack = dataPacksDir(game) / "Doomed";
+  touch(pack / "scenario.txt");
+  touch(pack / ".hidden");
+  touch(pack / "Images" / "People" / "a.jpg");
+  touch(pack / "Images" / "Deep" / "Deeper" / "Deepest" / ".secret");
+  fs::create_directories(pack / "Images" / "Recap");
+  fs::create_directories(pack / ".hidden folder");
+  touch(dataPacksDir(game) / "Neighbour" / "scenario.txt");
+  return game;
+}
+
+TEST(PackDeletion, removesWholeTreeAndNothingElse) {
+  TempDir tmp;
+  const fs::path game = makeGameWithPack(tmp.path());
+  const PackDeletion d = deletePack(game, "Doomed");
+  EXPECT_EQ(d.outcome, PackDeletion::Outcome::Complete);
+  EXPECT_EQ(d.message, "The Data Pack 'Doomed' and all of its contents has been removed.");
+  EXPECT_FALSE(fs::exists(fs::symlink_status(dataPacksDir(game) / "Doomed")));
+  EXPECT_TRUE(fs::exists(dataPacksDir(game) / "Neighbour" / "scenario.txt"));
+}
+
+TEST(PackDeletion, linksAreRemovedAsLinks) {
+  TempDir tmp;
+  const fs::path game = makeGameWithPack(tmp.path());
+  const fs::path outside = tmp.path() / "outside";
+  touch(outside / "keep.txt");
+  touch(outside / "inner" / "keep2.txt");
+  const fs::path pack = dataPacksDir(game) / "Doomed";
+  fs::create_directory_symlink(outside, pack / "Images" / "to-outside");
+  fs::create_symlink(outside / "keep.txt", pack / "file-link");
+  fs::create_directory_symlink(dataPacksDir(game) / "Neighbour", pack / "to-neighbour");
+  fs::create_directory_symlink(pack, pack / "Images" / "loop");
+
+  EXPECT_EQ(deletePack(game, "Doomed").outcome, PackDeletion::Outcome::Complete);
+  EXPECT_FALSE(fs::exists(fs::symlink_status(pack)));
+  EXPECT_TRUE(fs::exists(outside / "keep.txt"));
+  EXPECT_TRUE(fs::exists(outside / "inner" / "keep2.txt"));
+  EXPECT_TRUE(fs::exists(dataPacksDir(game) / "Neighbour" / "scenario.txt"));
+}
+
+TEST(PackDeletion, refusesAnythingButAPackFolder) {
+  TempDir tmp;
+  const fs::path game = makeGameWithPack(tmp.path());
+  const fs::path outside = tmp.path() / "outside";
+  touch(outside / "keep.txt");
+  fs::create_directory_symlink(outside, dataPacksDir(game) / "Linked Out");
+  fs::create_directory_symlink(dataPacksDir(game) / "Neighbour", dataPacksDir(game) / "Alias");
+  touch(dataPacksDir(game) / "Plain File");
+
+  for (const std::string name : {"", ".", "..", "Doomed/Images", "../Data Packs/Doomed",
+                                 "Linked Out", "Alias", "Plain File", "Missing"}) {
+    const PackDeletion d = deletePack(game, name);
+    EXPECT_EQ(d.outcome, PackDeletion::Outcome::Refused) << name;
+    EXPECT_NE(d.message.find("nothing was deleted"), std::string::npos) << name;
+  }
+  EXPECT_TRUE(fs::exists(outside / "keep.txt"));
+  EXPECT_TRUE(fs::exists(dataPacksDir(game) / "Doomed" / "Images" / "People" / "a.jpg"));
+  EXPECT_TRUE(fs::exists(dataPacksDir(game) / "Neighbour" / "scenario.txt"));
+  EXPECT_TRUE(fs::exists(dataPacksDir(game) / "Plain File"));
+}
+
+TEST(PackDeletion, goesOnPastWhatItCannotRemoveAndListsIt) {
+  if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind root";
+  TempDir tmp;
+  const fs::path game = makeGameWithPack(tmp.path());
+  const fs::path locked = dataPacksDir(game) / "Doomed" / "Images" / "People";
+  fs::permissions(locked, fs::perms::owner_write, fs::perm_options::remove);
+  const PackDeletion d = deletePack(game, "Doomed");
+  fs::permissions(locked, fs::perms::owner_write, fs::perm_options::add);
+
+  EXPECT_EQ(d.outcome, PackDeletion::Outcome::Partial);
+  EXPECT_EQ(d.left, std::vector<fs::path>{fs::canonical(locked) / "a.jpg"});
+  EXPECT_NE(d.message.find("Doomed/Images/People/a.jpg"), std::string::npos) << d.message;
+  EXPECT_EQ(d.message.find("has been removed"), std::string::npos);
+  EXPECT_FALSE(fs::exists(dataPacksDir(game) / "Doomed" / "scenario.txt"));
+  EXPECT_FALSE(fs::exists(dataPacksDir(game) / "Doomed" / "Images" / "Deep"));
+}
+
+}  // namespace
+}  // namespace editor
