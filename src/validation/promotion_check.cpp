@@ -1,0 +1,316 @@
+#include "validation/promotion_check.h"
+
+#include <cmath>
+#include <fstream>
+
+#include "common/message.h"
+#include "common/paths.h"
+#include "common/text.h"
+#include "common/text_file.h"
+#include "validation/promotion_check_context.h"
+
+namespace editor {
+namespace fs = std::filesystem;
+
+std::string promotionErrorsHeading(const std::string& initials) {
+  return "The following errors were found in promotion " + initials +
+         " that will prevent the Data Pack being saved:";
+}
+
+namespace fedcheck {
+
+RosterIndex::RosterIndex(const std::vector<WrestlerRecord>& roster) : next_(roster.size(), kNone) {
+  first_.reserve(roster.size());
+  for (std::size_t i = roster.size(); i-- > 0;) {
+    auto [it, inserted] = first_.try_emplace(roster[i].NormalName, i);
+    if (!inserted) {
+      next_[i] = it->second;
+      it->second = i;
+    }
+  }
+}
+
+std::size_t RosterIndex::first(std::string_view name) const {
+  const auto it = first_.find(name);
+  return it == first_.end() ? kNone : it->second;
+}
+
+std::size_t RosterIndex::last(std::string_view name) const {
+  std::size_t found = kNone;
+  for (std::size_t i = first(name); i != kNone; i = next_[i]) found = i;
+  return found;
+}
+
+void Context::error(bool& sectionFailed, const std::string& message) {
+  CheckMessageLine(checks.FedErrors, message);
+  sectionFailed = true;
+}
+
+void Context::warning(const std::string& message) { CheckMessageLine(checks.WarningsFound, message); }
+
+bool Context::pictureExists(const fs::path& dir, const std::string& name) {
+  const auto found = findNoCase(dir, name);
+  std::error_code ec;
+  return found && fs::is_regular_file(*found, ec);
+}
+
+DateRegister Context::startDate() const {
+  const PackIdentity& id = model.identity;
+  return {id.DataPackStartDay, id.DataPackStartNumber, id.DataPackStartMonth, id.DataPackStartYear};
+}
+
+bool numericInRange(std::string_view text, double low, double high) {
+  if (!IsNumericCheck(text)) return false;
+  const double v = readNumber(text);
+  return v >= low && v <= high;
+}
+
+double roundShown(double value) { return std::round(value); }
+
+int walkDays(const DateRegister& from, const DateRegister& to, int limit) {
+  return DayWalk(from, to, limit);
+}
+
+namespace {
+
+FedSectionLabel colourOnly(bool failed) {
+  FedSectionLabel label;
+  label.coloured = true;
+  label.status = failed ? FedSectionStatus::Red : FedSectionStatus::Green;
+  return label;
+}
+
+// The second line of a file, read no further than needed; nullopt when the file
+// cannot be read or has no second line.
+std::optional<std::string> readSecondLine(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::string bytes;
+  char chunk[1024];
+  int lineEnds = 0;
+  while (lineEnds < 2 && in.read(chunk, sizeof chunk).gcount() > 0) {
+    const std::string_view got(chunk, static_cast<std::size_t>(in.gcount()));
+    for (char ch : got) lineEnds += ch == '\r';
+    bytes.append(got);
+  }
+  Lines lines = splitLines(bytes);
+  if (lines.size() < 2) return std::nullopt;
+  return std::move(lines[1]);
+}
+
+// Copies each "*.jpg.jpg" picture of the images folder to its name less the
+// doubled extension, then deletes it; a failed copy keeps the original.
+void repairDoubledExtensions(const fs::path& imagesDir, std::vector<std::string>& problems) {
+  for (const std::string& name : listFilesWithExtension(imagesDir, ".jpg.jpg")) {
+    const fs::path from = imagesDir / name;
+    const fs::path to = imagesDir / name.substr(0, name.size() - 4);
+    if (Status copied = copyFileAtomic(from, to); !copied) {
+      problems.push_back(copied.error());
+      continue;
+    }
+    std::error_code ec;
+    if (!fs::remove(from, ec) || ec)
+      problems.push_back("The file '" + from.string() + "' could not be deleted.");
+  }
+}
+
+bool isOneOf(const std::string& value, std::initializer_list<const char*> choices) {
+  for (const char* c : choices)
+    if (value == c) return true;
+  return false;
+}
+
+}  // namespace
+
+void checkGeneralDetails(Context& c) {
+  bool failed = false;
+  const std::string& initials = c.at(line::FedInitials);
+  const std::string trimmed = trim(initials);
+  // 1. Initials: blank, or shared with another row of the table (trimmed on both sides).
+  if (trimmed.empty()) {
+    c.error(failed, "Promotion Initials cannot be blank.");
+  } else {
+    const auto& table = c.model.fedTable;
+    const auto& own = c.model.openPromotion.row;
+    std::size_t same = 0;
+    for (std::size_t r = 0; r < table.size(); ++r)
+      if ((!own || r != *own) && trim(table[r].ListOfFedInitials) == trimmed) ++same;
+    // Without a known row the open promotion's own row is among those counted.
+    if (own ? same > 0 : same > 1)
+      c.error(failed, "There is more than one promotion with these Promotion Initials in this Data Pack.");
+  }
+  // 2. Long name, against line 2 of every saved promotion file (its own included).
+  const std::string& longName = c.at(line::FedLongName);
+  if (longName.empty()) {
+    c.error(failed, "Promotion Name cannot be blank.");
+  } else {
+    int same = 0;
+    for (const FedTableRow& row : c.model.fedTable) {
+      const auto path = findNoCase(c.packFolder, row.ListOfFedFiles);
+      if (!path) continue;
+      const auto second = readSecondLine(*path);
+      if (second && *second == longName) ++same;
+    }
+    if (same > 1)
+      c.error(failed, "There is more than one promotion with this Promotion Name in this Data Pack.");
+  }
+  // 3-5. Logos.
+  std::string& logo = c.at(line::FedLogo);
+  if (!isOneOf(logo, {"-", "", "default.jpg"}) && !Context::pictureExists(c.imagesDir, logo)) {
+    c.warning("The image file for the Promotion Logo cannot be found in the Images folder - changed to None.");
+    logo = "-";
+  }
+  std::string& brand1Logo = c.at(line::FedBrand1Logo);
+  if (!isOneOf(brand1Logo, {"-", ""}) && !Context::pictureExists(c.imagesDir, brand1Logo)) {
+    c.warning("The image file for Brand 1 Logo cannot be found in the Images folder - changed to None.");
+    brand1Logo = "-";
+  }
+  std::string& brand2Logo = c.at(line::FedBrand2Logo);
+  if (!isOneOf(brand2Logo, {"-", ""}) && !Context::pictureExists(c.imagesDir, brand2Logo)) {
+    c.warning("The image file for Brand 2 Logo cannot be found in the Images folder.");
+    brand2Logo = "-";
+  }
+  // 6-8.
+  if (!isOneOf(c.at(line::FedLevel), {"1", "2", "3", "4", "5", "6"}))
+    c.error(failed, "The value entered for Promotion Level is not valid.");
+  if (!IsNumericCheck(c.at(line::FedStartBalance)))
+    c.error(failed, "The value entered for Starting Bank Balance is not valid.");
+  if (c.at(line::FedDescription).empty()) c.error(failed, "Promotion Description cannot be blank.");
+  // 9. Owner.
+  std::string& owner = c.at(line::FedOwner);
+  if (owner != "NA" && c.roster.first(owner) == kNone) {
+    c.warning("Promotion Owner does not exist in the database - changed to None.");
+    owner = "NA";
+    c.at(line::FedOwnerJobTitle) = "-";
+  }
+  // 10-12. Roster split and brand names.
+  const std::string& split = c.at(line::FedRosterSplit);
+  const std::string& brand1 = c.at(line::FedBrand1Name);
+  const std::string& brand2 = c.at(line::FedBrand2Name);
+  if (split != "No" && split != "Yes")
+    c.error(failed, "Value entered for 'Has a Roster Split?' is not valid.");
+  if (split == "Yes" && (brand1.empty() || brand2.empty()))
+    c.error(failed, "Brand name cannot be blank when 'Has a Roster Split?' value is 'Yes'.");
+  if (split == "Yes" && !brand1.empty() && brand2 == brand1)
+    c.error(failed, "Brand names cannot be the same.");
+  // 13. Production values.
+  const std::pair<int, const char*> production[] = {
+      {line::FedPrimaryProdValues, "Production Values for Primary Shows are not valid."},
+      {line::FedSecondaryProdValues, "Production Values for Secondary Shows are not valid."},
+      {line::FedBigShowProdValues, "Production Values for Big Shows are not valid."},
+      {line::FedHouseProdValues, "Production Values for House Shows are not valid."}};
+  for (const auto& [lineNumber, message] : production)
+    if (!numericInRange(c.at(lineNumber), 1, 20)) c.error(failed, message);
+  // 14-15.
+  if (!numericInRange(c.at(line::FedMomentum), 0, 100))
+    c.error(failed, "Production Momentum is not a valid value.");
+  if (!isOneOf(c.at(line::FedCountry), {"USA", "UK", "Japan", "Other"}))
+    c.error(failed, "Promotion Base Country is not a valid value.");
+  // 16. Owner's job title.
+  std::string& jobTitle = c.at(line::FedOwnerJobTitle);
+  if (owner != "NA" && (jobTitle == "-" || jobTitle.empty())) {
+    c.warning("Promotion Owner Job Title is not valid - set to Head of " + initials + ".");
+    jobTitle = "Head of " + initials;
+  }
+  // 17. A level 1 promotion has no training camp.
+  if (c.at(line::FedLevel) == "1" && c.at(line::FedTrainingCampLevel) != "0")
+    c.at(line::FedTrainingCampLevel) = "0";
+  c.result.labels.LblGenDetails = colourOnly(failed);
+}
+
+void checkDivisions(Context& c) {
+  std::string* names[10];
+  for (int k = 0; k < 10; ++k) {
+    names[k] = &c.at(line::divisionLine(k + 1));
+    if (names[k]->empty()) *names[k] = "-";
+  }
+  bool duplicate = false;
+  for (int a = 0; a < 10 && !duplicate; ++a)
+    for (int b = a + 1; b < 10 && !duplicate; ++b)
+      duplicate = *names[a] != "-" && *names[a] == *names[b];
+  bool unused = false;
+  if (duplicate)
+    c.error(unused,
+            "Duplicate Division names found - each Division in this promotion must have its own unique name.");
+}
+
+namespace {
+
+// After a clean check: the promotion file and the championships file of the row
+// the promotion was loaded from, each only when it exists on disk.
+void writeBack(Context& c) {
+  const auto& row = c.model.openPromotion.row;
+  if (!row || *row >= c.model.fedTable.size()) return;
+  const FedTableRow& entry = c.model.fedTable[*row];
+  bool failed = false;
+  if (const auto fedPath = findNoCase(c.packFolder, entry.ListOfFedFiles)) {
+    if (Status s = saveLines(*fedPath, c.fed); s)
+      c.result.wroteFedFile = true;
+    else
+      c.error(failed, s.error());
+  }
+  if (const auto titlesPath = findNoCase(c.packFolder, championshipsFileName(entry.FedBaseName()))) {
+    if (Status s = saveLines(*titlesPath, linesFromRecords(c.model.openPromotion.TitlesFile)); s)
+      c.result.wroteTitlesFile = true;
+    else
+      c.error(failed, s.error());
+  }
+}
+
+void reportOrWrite(Context& c) {
+  if (c.checks.FedErrors.empty()) writeBack(c);
+  ErrorLogRequest& log = c.result.errorLog;
+  if (!c.checks.FedErrors.empty()) {
+    log.show = true;
+    log.focus = true;
+    log.text = promotionErrorsHeading(c.at(line::FedInitials)) + kCrLf + c.checks.FedErrors;
+    log.button = "Next";
+  } else if (!c.checks.WarningsFound.empty()) {
+    log.show = true;
+    log.text = std::string(kWarningsHeadingText) + kCrLf + c.checks.WarningsFound;
+    log.button = "Close Window";
+  }
+}
+
+}  // namespace
+}  // namespace fedcheck
+
+FedCheckResult FedFileCheck(PackModel& model, CheckState& checks) {
+  using namespace fedcheck;
+  FedCheckResult result;
+  checks.FedErrors.clear();
+  checks.WarningsFound.clear();
+  OpenPromotion& open = model.openPromotion;
+  Context c{model,
+            checks,
+            result,
+            open.fedfile,
+            open.PromEditing,
+            model.packFolder(),
+            model.packFolder() / kImagesFolder,
+            RosterIndex(model.roster)};
+  repairDoubledExtensions(c.imagesDir, result.fileProblems);
+
+  if (open.fedfile.size() != kPromotionFileLines) {
+    const std::string initials = open.fedfile.empty() ? std::string() : open.fedfile.front();
+    CheckMessageLine(checks.FedErrors, "There is a problem with the number of lines in the .fed file for " +
+                                           initials + ", preventing it from being edited.");
+    result.errorLog = {true, promotionErrorsHeading(initials) + kCrLf + checks.FedErrors,
+                       "Close Window", true};
+    return result;
+  }
+  result.lineCountOk = true;
+  checkGeneralDetails(c);
+  checkWeeklyShows(c);
+  checkBigShows(c);
+  checkChampionships(c);
+  checkAuthorityFigures(c);
+  // The second stage.
+  checkRelationships(c);
+  checkPreGameFeuds(c);
+  checkDivisions(c);
+  reportOrWrite(c);
+  return result;
+}
+
+}  // namespace editor

@@ -1,0 +1,71 @@
+#pragma once
+// Shared between the files of the promotion check only.
+#include <cstddef>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "common/date_service.h"
+#include "promotions/promotion_file.h"
+#include "validation/promotion_check.h"
+
+namespace editor::fedcheck {
+
+namespace line = ::editor::fed_line;
+
+inline constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+
+// Wrestlers by NormalName, each name's entries chained in roster order, built
+// once per check so no rule scans the roster.
+class RosterIndex {
+ public:
+  explicit RosterIndex(const std::vector<WrestlerRecord>& roster);
+  std::size_t first(std::string_view name) const;
+  std::size_t next(std::size_t i) const { return next_[i]; }
+  std::size_t last(std::string_view name) const;
+
+ private:
+  std::unordered_map<std::string_view, std::size_t> first_;
+  std::vector<std::size_t> next_;
+};
+
+struct Context {
+  PackModel& model;
+  CheckState& checks;
+  FedCheckResult& result;
+  Lines& fed;
+  const std::string& prom;  // PromEditing
+  std::filesystem::path packFolder;
+  std::filesystem::path imagesDir;
+  RosterIndex roster;
+
+  std::string& at(int lineNumber) { return fed[static_cast<std::size_t>(lineNumber - 1)]; }
+  const std::vector<WrestlerRecord>& wrestlers() const { return model.roster; }
+  // Appends an error line and marks the section failed.
+  void error(bool& sectionFailed, const std::string& message);
+  void warning(const std::string& message);
+  // A picture exists when a file of that bare name is in the folder.
+  static bool pictureExists(const std::filesystem::path& dir, const std::string& name);
+  DateRegister startDate() const;
+};
+
+// True when `text` passes IsNumericCheck and its leading number lies in [low, high].
+bool numericInRange(std::string_view text, double low, double high);
+// A number written with format "0" (nearest whole number) and read back.
+double roundShown(double value);
+// The number of AddDayToDate steps from `from` to `to` (0 when equal), or -1
+// when `to` is not met within `limit` steps.
+int walkDays(const DateRegister& from, const DateRegister& to, int limit);
+
+void checkGeneralDetails(Context& c);
+void checkWeeklyShows(Context& c);
+void checkBigShows(Context& c);
+void checkChampionships(Context& c);
+void checkAuthorityFigures(Context& c);
+void checkRelationships(Context& c);
+void checkPreGameFeuds(Context& c);
+void checkDivisions(Context& c);
+
+}  // namespace editor::fedcheck
