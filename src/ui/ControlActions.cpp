@@ -1,0 +1,82 @@
+#include "ui/ControlActions.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+
+namespace editor {
+
+namespace {
+const QString kActionName = QStringLiteral("controlAction");
+
+// Replaces the control's action; true when it had none, so the signal still
+// needs its one connection.
+bool remember(QObject* control, std::function<void()> action) {
+  auto* old = control->findChild<ControlAction*>(kActionName, Qt::FindDirectChildrenOnly);
+  const bool first = old == nullptr;
+  delete old;
+  new ControlAction(control, std::move(action));
+  return first;
+}
+}  // namespace
+
+ControlAction::ControlAction(QObject* control, std::function<void()> action)
+    : QObject(control), action_(std::move(action)) {
+  setObjectName(kActionName);
+}
+
+void runAction(QObject* control) {
+  if (const auto* action = control->findChild<ControlAction*>(kActionName, Qt::FindDirectChildrenOnly))
+    action->run();
+}
+
+void onUserChoice(QComboBox* box, std::function<void()> action) {
+  if (remember(box, std::move(action)))
+    QObject::connect(box, &QComboBox::activated, box, [box](int) { runAction(box); });
+}
+
+void onUserChoice(QListWidget* list, std::function<void()> action) {
+  if (remember(list, std::move(action)))
+    QObject::connect(list, &QListWidget::itemClicked, list,
+                   [list](QListWidgetItem*) { runAction(list); });
+}
+
+void onUserChoice(QCheckBox* box, std::function<void()> action) {
+  if (remember(box, std::move(action)))
+    QObject::connect(box, &QCheckBox::clicked, box, [box](bool) { runAction(box); });
+}
+
+void onUserEdit(QLineEdit* edit, std::function<void()> action) {
+  if (remember(edit, std::move(action)))
+    QObject::connect(edit, &QLineEdit::textEdited, edit, [edit](const QString&) { runAction(edit); });
+}
+
+void setChoice(QComboBox* box, int index) {
+  box->setCurrentIndex(index);
+  runAction(box);
+}
+
+bool setChoiceText(QComboBox* box, const QString& text) {
+  const int index = box->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+  if (index < 0) return false;
+  setChoice(box, index);
+  return true;
+}
+
+void setChoice(QListWidget* list, int row) {
+  list->setCurrentRow(row);
+  runAction(list);
+}
+
+void setChecked(QCheckBox* box, bool checked) {
+  box->setChecked(checked);
+  runAction(box);
+}
+
+void setEditText(QLineEdit* edit, const QString& text) {
+  edit->setText(text);
+  runAction(edit);
+}
+
+}  // namespace editor

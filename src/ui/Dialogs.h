@@ -1,0 +1,45 @@
+#pragma once
+#include <QString>
+
+#include "common/message.h"
+
+namespace editor {
+
+enum class DialogIcon { None, Information, Warning, Question, Critical };
+enum class Answer { Yes, No };
+
+// Every message box of the program goes through this, so tests can read the
+// texts and answer the questions.
+class Dialogs {
+ public:
+  virtual ~Dialogs() = default;
+
+  // A box with an OK button.
+  virtual void message(DialogIcon icon, const QString& text, const QString& title) = 0;
+  // A box with Yes and No.
+  virtual Answer question(DialogIcon icon, const QString& text, const QString& title) = 0;
+
+  void information(const QString& text, const QString& title = QString::fromLatin1(kProgramTitle)) {
+    message(DialogIcon::Information, text, title);
+  }
+  void warning(const QString& text, const QString& title = QString::fromLatin1(kProgramTitle)) {
+    message(DialogIcon::Warning, text, title);
+  }
+  Answer askYesNo(const QString& text, DialogIcon icon = DialogIcon::None,
+                  const QString& title = QString::fromLatin1(kProgramTitle)) {
+    return question(icon, text, title);
+  }
+
+  // Messages the core asked for (Windows-1252, CR LF line breaks), in order.
+  void show(const Message& message);
+  void showAll(const Messages& messages);
+};
+
+// Real message boxes, modal over the active window, their texts plain.
+class QtDialogs : public Dialogs {
+ public:
+  void message(DialogIcon icon, const QString& text, const QString& title) override;
+  Answer question(DialogIcon icon, const QString& text, const QString& title) override;
+};
+
+}  // namespace editor

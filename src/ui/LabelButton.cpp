@@ -1,0 +1,32 @@
+#include "ui/LabelButton.h"
+
+#include <QMouseEvent>
+
+namespace editor {
+
+LabelButton::LabelButton(const QString& caption, QWidget* parent) : QLabel(caption, parent) {
+  setTextFormat(Qt::PlainText);
+  setCursor(Qt::PointingHandCursor);
+}
+
+void LabelButton::mousePressEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton) pressed_ = true;
+  QLabel::mousePressEvent(event);
+}
+
+void LabelButton::mouseReleaseEvent(QMouseEvent* event) {
+  const bool wasPressed = pressed_;
+  pressed_ = false;
+  QLabel::mouseReleaseEvent(event);
+  if (event->button() == Qt::LeftButton && wasPressed && rect().contains(event->position().toPoint()))
+    emit clicked();
+}
+
+QLabel* makeLabel(QWidget* parent, const QString& objectName, const QString& caption) {
+  auto* label = new QLabel(caption, parent);
+  label->setObjectName(objectName);
+  label->setTextFormat(Qt::PlainText);
+  return label;
+}
+
+}  // namespace editor

@@ -1,0 +1,28 @@
+#pragma once
+#include <QLabel>
+
+namespace editor {
+
+// A label that acts as a button: a left click released over it emits clicked().
+// Its caption is plain text, never markup.
+class LabelButton : public QLabel {
+  Q_OBJECT
+
+ public:
+  explicit LabelButton(const QString& caption = QString(), QWidget* parent = nullptr);
+
+ signals:
+  void clicked();
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  bool pressed_ = false;
+};
+
+// A plain-text label with a name, for data and captions alike.
+QLabel* makeLabel(QWidget* parent, const QString& objectName, const QString& caption = QString());
+
+}  // namespace editor

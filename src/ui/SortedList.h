@@ -1,0 +1,19 @@
+#pragma once
+#include <string>
+#include <vector>
+
+class QListWidget;
+
+namespace editor {
+
+// Sorted lists keep one order everywhere (listOrderLess: case-insensitive,
+// ordinal, so "- Cancel" comes before letters and digits). Entries are the
+// model's Windows-1252 texts.
+
+void sortForList(std::vector<std::string>& entries);
+// Adds one entry where the sorted list keeps it (after equal entries).
+void addSorted(QListWidget* list, const std::string& entry);
+// Replaces the list's entries with these, in list order.
+void fillSorted(QListWidget* list, std::vector<std::string> entries);
+
+}  // namespace editor

@@ -1,0 +1,62 @@
+#include "ui/WebAddresses.h"
+
+#include <QUrlQuery>
+
+namespace editor::web {
+
+QUrl address(const char* host, const QString& path,
+             const std::vector<std::pair<QString, QString>>& query) {
+  QUrl url;
+  url.setScheme(QStringLiteral("https"));
+  url.setHost(QString::fromLatin1(host));
+  url.setPath(path, QUrl::TolerantMode);
+  if (!query.empty()) {
+    QUrlQuery items;
+    for (const auto& [key, value] : query) {
+      // Encoded here, "+", "&", "=" and "#" included; QUrlQuery keeps the escapes.
+      items.addQueryItem(key, QString::fromLatin1(QUrl::toPercentEncoding(value)));
+    }
+    url.setQuery(items);
+  }
+  return url;
+}
+
+QUrl wrestlerSearch(const QString& name) {
+  return address(kDatabaseHost, QStringLiteral("/"),
+                 {{QStringLiteral("id"), QStringLiteral("2")},
+                  {QStringLiteral("view"), QStringLiteral("workers")},
+                  {QStringLiteral("search"), name}});
+}
+
+QUrl promotionSearch(const QString& name) {
+  return address(kDatabaseHost, QStringLiteral("/"),
+                 {{QStringLiteral("id"), QStringLiteral("8")},
+                  {QStringLiteral("view"), QStringLiteral("promotions")},
+                  {QStringLiteral("search"), name}});
+}
+
+QUrl championshipSearch(const QString& name) {
+  return address(kDatabaseHost, QStringLiteral("/"),
+                 {{QStringLiteral("id"), QStringLiteral("5")},
+                  {QStringLiteral("view"), QStringLiteral("titles")},
+                  {QStringLiteral("search"), name}});
+}
+
+QUrl encyclopediaSearch(const QString& text) {
+  return address(kEncyclopediaHost, QStringLiteral("/w/index.php"),
+                 {{QStringLiteral("search"), text}});
+}
+
+QUrl encyclopediaArticle(const QString& title) {
+  QString name = title;
+  name.replace(u' ', u'_');
+  // The title is one path segment: a "/" or "?" in it stays part of the name.
+  return address(kEncyclopediaHost,
+                 QStringLiteral("/wiki/") + QString::fromLatin1(QUrl::toPercentEncoding(name)));
+}
+
+QUrl fileHost1Home() { return address(kFileHost1, QStringLiteral("/")); }
+QUrl fileHost2Home() { return address(kFileHost2, QStringLiteral("/")); }
+QUrl forumHome() { return address(kForumHost, QStringLiteral("/")); }
+
+}  // namespace editor::web

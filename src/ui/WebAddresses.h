@@ -1,0 +1,38 @@
+#pragma once
+#include <QString>
+#include <QUrl>
+#include <utility>
+#include <vector>
+
+namespace editor::web {
+
+// Every web address the editor opens is built here, from these hosts.
+inline constexpr const char* kDatabaseHost = "www.cagematch.net";
+inline constexpr const char* kEncyclopediaHost = "en.wikipedia.org";
+// Where packs are shared: two file-hosting sites and the game's forum.
+inline constexpr const char* kFileHost1 = "www.mediafire.com";
+inline constexpr const char* kFileHost2 = "www.dropbox.com";
+// The game's community has no public address yet; .example never resolves.
+inline constexpr const char* kForumHost = "forum.quazmire-tollvane.example";
+
+// An https address; each query value is percent-encoded whole, so user text
+// can never add a parameter or change the path.
+QUrl address(const char* host, const QString& path,
+             const std::vector<std::pair<QString, QString>>& query = {});
+
+// The wrestling database's search pages.
+QUrl wrestlerSearch(const QString& name);
+QUrl promotionSearch(const QString& name);
+QUrl championshipSearch(const QString& name);
+
+// The encyclopedia's search (it goes straight to an article whose title matches)
+// and one of its articles by title.
+QUrl encyclopediaSearch(const QString& text);
+QUrl encyclopediaArticle(const QString& title);
+
+// Home pages of the file hosts and the forum.
+QUrl fileHost1Home();
+QUrl fileHost2Home();
+QUrl forumHome();
+
+}  // namespace editor::web

@@ -1,0 +1,63 @@
+#include "support/FakeServices.h"
+
+#include <gtest/gtest.h>
+
+namespace editor {
+
+namespace {
+const char* iconName(DialogIcon icon) {
+  switch (icon) {
+    case DialogIcon::Information:
+      return "information";
+    case DialogIcon::Warning:
+      return "warning";
+    case DialogIcon::Question:
+      return "question";
+    case DialogIcon::Critical:
+      return "critical";
+    case DialogIcon::None:
+      break;
+  }
+  return "no icon";
+}
+}  // namespace
+
+void PrintTo(const ShownBox& box, std::ostream* out) {
+  *out << (box.question ? "question" : "message") << " [" << iconName(box.icon) << "] \""
+       << box.title.toStdString() << "\": \"" << box.text.toStdString() << "\"";
+}
+
+FakeDialogs::~FakeDialogs() {
+  for (const ShownBox& box : shown_)
+    ADD_FAILURE() << "A message box the test did not expect: " << ::testing::PrintToString(box);
+  if (!answers_.empty()) ADD_FAILURE() << answers_.size() << " queued answer(s) never asked for";
+}
+
+void FakeDialogs::message(DialogIcon icon, const QString& text, const QString& title) {
+  shown_.push_back({icon, text, title, false});
+}
+
+Answer FakeDialogs::question(DialogIcon icon, const QString& text, const QString& title) {
+  shown_.push_back({icon, text, title, true});
+  if (answers_.empty()) {
+    ADD_FAILURE() << "A question nobody expected: " << text.toStdString();
+    return Answer::No;
+  }
+  const Answer next = answers_.front();
+  answers_.pop_front();
+  return next;
+}
+
+std::vector<ShownBox> FakeDialogs::take() {
+  std::vector<ShownBox> boxes;
+  boxes.swap(shown_);
+  return boxes;
+}
+
+ShownBox warningBox(const QString& text) { return {DialogIcon::Warning, text}; }
+ShownBox informationBox(const QString& text) { return {DialogIcon::Information, text}; }
+ShownBox questionBox(const QString& text, DialogIcon icon) {
+  return {icon, text, QString::fromLatin1(kProgramTitle), true};
+}
+
+}  // namespace editor

@@ -1,0 +1,79 @@
+#pragma once
+#include <QString>
+#include <QUrl>
+#include <deque>
+#include <ostream>
+#include <vector>
+
+#include "support/fake_random.h"
+#include "ui/Services.h"
+
+namespace editor {
+
+// One message box as the program asked for it.
+struct ShownBox {
+  DialogIcon icon = DialogIcon::None;
+  QString text;
+  QString title = QString::fromLatin1(kProgramTitle);
+  bool question = false;
+  bool operator==(const ShownBox&) const = default;
+};
+void PrintTo(const ShownBox& box, std::ostream* out);
+
+// Records every box and answers questions from a queue. A question with no
+// answer queued, a box the test never took, and an answer never asked for
+// each fail the test; nothing ever waits for a click.
+class FakeDialogs : public Dialogs {
+ public:
+  ~FakeDialogs() override;
+  void message(DialogIcon icon, const QString& text, const QString& title) override;
+  Answer question(DialogIcon icon, const QString& text, const QString& title) override;
+
+  void answer(Answer next) { answers_.push_back(next); }
+  // The boxes shown since the last call; the test has seen them.
+  std::vector<ShownBox> take();
+
+ private:
+  std::vector<ShownBox> shown_;
+  std::deque<Answer> answers_;
+};
+
+// Builders for expected boxes.
+ShownBox warningBox(const QString& text);
+ShownBox informationBox(const QString& text);
+ShownBox questionBox(const QString& text, DialogIcon icon = DialogIcon::None);
+
+class FakeWebOpener : public WebOpener {
+ public:
+  bool openUrl(const QUrl& address) override {
+    opened.push_back(address);
+    return succeeds;
+  }
+  std::vector<QUrl> opened;
+  bool succeeds = true;
+};
+
+class FakeClipboard : public Clipboard {
+ public:
+  QString text() const override { return content; }
+  void setText(const QString& text) override { content = text; }
+  QString content;
+};
+
+class FakeProgramEnd : public ProgramEnd {
+ public:
+  void endProgram() override { ++ends; }
+  int ends = 0;
+};
+
+// All the fakes, and the services made of them, for a screen under test.
+struct FakeServices {
+  FakeDialogs dialogs;
+  FakeWebOpener web;
+  FakeClipboard clipboard;
+  FakeRandom random;
+  FakeProgramEnd programEnd;
+  Services services{dialogs, web, clipboard, random, programEnd};
+};
+
+}  // namespace editor

@@ -1,0 +1,227 @@
+#include <gmock/gmock.h>
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "support/FakeServices.h"
+#include "ui/Colours.h"
+#include "ui/ControlActions.h"
+#include "ui/LabelButton.h"
+#include "ui/MainWindow.h"
+#include "ui/Placement.h"
+#include "ui/SortedList.h"
+#include "ui/TextConvert.h"
+#include "ui/TypingLimiter.h"
+#include "ui/WebAddresses.h"
+
+namespace editor {
+namespace {
+
+using ::testing::ElementsAre;
+
+QStringList entries(const QListWidget& list) {
+  QStringList texts;
+  for (int i = 0; i < list.count(); ++i) texts << list.item(i)->text();
+  return texts;
+}
+
+TEST(ColoursTest, vbColours_convertFromBlueGreenRed) {
+  const std::pair<VbColour, QColor> cases[] = {
+      {StatusGreen, QColor(0, 192, 0)},     {StatusRed, QColor(255, 0, 0)},
+      {StatusOrange, QColor(255, 128, 0)},  {ChosenNavy, QColor(0, 0, 128)},
+      {NotChosenGrey, QColor(192, 192, 192)}, {DarkYellow, QColor(192, 192, 0)},
+      {ModeGrey, QColor(128, 128, 128)},
+  };
+  for (const auto& [vb, expected] : cases) EXPECT_EQ(toQColor(vb), expected) << std::hex << vb;
+}
+
+TEST(PlacementTest, twips_becomePixelsAtFifteenEach) {
+  QWidget parent;
+  QWidget child(&parent);
+  placeTwips(&child, 2760, 4920, 4575, 2535);
+  EXPECT_EQ(child.geometry(), QRect(184, 328, 305, 169));
+  EXPECT_EQ(screenSize(), QSize(1000, 721));
+}
+
+TEST(PlacementTest, centredPosition_roundsDown) {
+  struct Case {
+    QRect caller;
+    QSize window;
+    QPoint expected;
+  };
+  const Case cases[] = {
+      {QRect(100, 50, 1000, 721), QSize(585, 349), QPoint(307, 236)},  // halves of 415, 372
+      {QRect(0, 0, 1000, 721), QSize(1000, 721), QPoint(0, 0)},
+      {QRect(10, 10, 100, 100), QSize(201, 101), QPoint(-41, 9)},  // -50.5 and -0.5 go down
+  };
+  for (const Case& c : cases) EXPECT_EQ(centredPosition(c.caller, c.window), c.expected);
+}
+
+TEST(TextConvertTest, everyByte_survivesTheRoundTrip) {
+  std::string all;
+  for (int b = 0; b < 256; ++b) all.push_back(static_cast<char>(b));
+  EXPECT_EQ(toCp1252(fromCp1252(all)), all);
+  EXPECT_EQ(fromCp1252("\x80 caf\xE9"), QString::fromUtf8("\u20AC caf\u00E9"));
+  EXPECT_EQ(toCp1252(QString::fromUtf8("\u65E5 ok")), "? ok");
+  EXPECT_EQ(fromCp1252Lines("one\r\ntwo\rthree\nfour"), QStringLiteral("one\ntwo\nthree\nfour"));
+}
+
+class TypingLimiterTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    setTypingLimit(&edit, 5);
+    edit.show();
+  }
+  QLineEdit edit;
+};
+
+TEST_F(TypingLimiterTest, typing_stopsAtTheLimit) {
+  QTest::keyClicks(&edit, QStringLiteral("abcdefgh"));
+  EXPECT_EQ(edit.text(), QStringLiteral("abcde"));
+  edit.setCursorPosition(2);
+  QTest::keyClick(&edit, Qt::Key_Delete);
+  QTest::keyClick(&edit, Qt::Key_Delete);
+  edit.insert(QStringLiteral("XYZW"));  // a paste keeps what fits
+  EXPECT_EQ(edit.text(), QStringLiteral("abXYe"));
+  EXPECT_EQ(edit.cursorPosition(), 4);
+}
+
+TEST_F(TypingLimiterTest, programText_staysWholeAndOnlyShrinksByTyping) {
+  edit.setText(QStringLiteral("0123456789"));
+  EXPECT_EQ(edit.text(), QStringLiteral("0123456789"));
+  EXPECT_TRUE(edit.hasAcceptableInput());
+  edit.setCursorPosition(10);
+  QTest::keyClicks(&edit, QStringLiteral("xy"));
+  EXPECT_EQ(edit.text(), QStringLiteral("0123456789"));
+  QTest::keyClick(&edit, Qt::Key_Backspace);
+  EXPECT_EQ(edit.text(), QStringLiteral("012345678"));
+  QTest::keyClicks(&edit, QStringLiteral("z"));  // still over the limit: no typing
+  EXPECT_EQ(edit.text(), QStringLiteral("012345678"));
+  edit.selectAll();
+  QTest::keyClicks(&edit, QStringLiteral("abcdefg"));  // replacing it all
+  EXPECT_EQ(edit.text(), QStringLiteral("abcde"));
+}
+
+TEST_F(TypingLimiterTest, typedText_losesLineBreaksAndForeignCharacters) {
+  setTypingLimit(&edit, 20);
+  for (const QString& typed : QString::fromUtf8("a\u65E5b\u00E9c").split(QString(), Qt::SkipEmptyParts))
+    QTest::sendKeyEvent(QTest::Click, &edit, Qt::Key_A, typed, Qt::NoModifier);
+  EXPECT_EQ(edit.text(), QString::fromUtf8("ab\u00E9c"));
+  edit.insert(QStringLiteral("d\r\ne"));  // as a paste arrives
+  EXPECT_EQ(edit.text(), QString::fromUtf8("ab\u00E9cde"));
+}
+
+TEST(ControlActionsTest, programSetValue_runsTheActionEvenUnchanged) {
+  QComboBox box;
+  box.addItems({"Monday", "Tuesday"});
+  int runs = 0;
+  onUserChoice(&box, [&] { ++runs; });
+  setChoice(&box, 1);
+  setChoice(&box, 1);
+  EXPECT_EQ(runs, 2);
+  EXPECT_FALSE(setChoiceText(&box, QStringLiteral("monday")));  // exact text only
+  EXPECT_TRUE(setChoiceText(&box, QStringLiteral("Monday")));
+  EXPECT_EQ(runs, 3);
+  EXPECT_EQ(box.currentIndex(), 0);
+  emit box.activated(0);  // the user's pick
+  EXPECT_EQ(runs, 4);
+  onUserChoice(&box, [&] { runs += 10; });  // a new action replaces the old, once
+  emit box.activated(0);
+  EXPECT_EQ(runs, 14);
+}
+
+TEST(ControlActionsTest, userClickOnListEntry_runsTheAction) {
+  QListWidget list;
+  list.addItems({"one", "two"});
+  list.show();
+  QString chosen;
+  onUserChoice(&list, [&] { chosen = list.currentItem()->text(); });
+  const QRect second = list.visualItemRect(list.item(1));
+  QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, second.center());
+  EXPECT_EQ(chosen, QStringLiteral("two"));
+  setChoice(&list, 0);
+  EXPECT_EQ(chosen, QStringLiteral("one"));
+}
+
+TEST(LabelButtonTest, clickCountsOnlyWhenReleasedOverTheLabel) {
+  LabelButton button(QStringLiteral("<b>Exit</b>"));
+  button.resize(100, 30);
+  button.show();
+  QSignalSpy clicks(&button, &LabelButton::clicked);
+  QTest::mouseClick(&button, Qt::LeftButton);
+  EXPECT_EQ(clicks.count(), 1);
+  QTest::mousePress(&button, Qt::LeftButton, {}, QPoint(5, 5));
+  QTest::mouseRelease(&button, Qt::LeftButton, {}, QPoint(300, 5));
+  EXPECT_EQ(clicks.count(), 1);
+  EXPECT_EQ(button.textFormat(), Qt::PlainText);
+}
+
+TEST(SortedListTest, entries_keepTheListOrder) {
+  QListWidget list;
+  fillSorted(&list, {"zeta", "Beta", "- Cancel", "alpha", "10 Pack"});
+  EXPECT_THAT(entries(list), ElementsAre("- Cancel", "10 Pack", "alpha", "Beta", "zeta"));
+  addSorted(&list, "BETA");
+  addSorted(&list, "omega");
+  EXPECT_THAT(entries(list),
+              ElementsAre("- Cancel", "10 Pack", "alpha", "Beta", "BETA", "omega", "zeta"));
+}
+
+TEST(MainWindowTest, window_isFixedAndSwitchesPages) {
+  FakeProgramEnd programEnd;
+  MainWindow window(programEnd);
+  EXPECT_EQ(window.windowTitle(),
+            QStringLiteral("Quazmire: Tollvane Edition - Zovudora Ziva Vozu Varede"));
+  EXPECT_EQ(window.minimumSize(), QSize(1000, 721));
+  EXPECT_EQ(window.maximumSize(), QSize(1000, 721));
+  EXPECT_FALSE(window.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+
+  auto* first = new QLineEdit;
+  auto* second = new QLineEdit;
+  window.addScreen(first);
+  window.addScreen(second);
+  window.show();
+  window.activateWindow();
+  window.SwitchScreen(first, second);
+  EXPECT_EQ(window.currentScreen(), second);
+  EXPECT_TRUE(second->isVisible());
+  EXPECT_FALSE(first->isVisible());
+  EXPECT_EQ(second->size(), QSize(1000, 721));
+}
+
+TEST(MainWindowTest, closeBox_endsTheProgram) {
+  FakeProgramEnd programEnd;
+  MainWindow window(programEnd);
+  window.show();
+  window.close();
+  EXPECT_EQ(programEnd.ends, 1);
+}
+
+TEST(WebTest, userText_cannotEscapeItsQueryValue) {
+  const QUrl url = web::wrestlerSearch(QStringLiteral("A&B=C+D #1 100% caf\u00E9/x?y"));
+  EXPECT_EQ(url.scheme(), QStringLiteral("https"));
+  EXPECT_EQ(url.host(), QString::fromLatin1(web::kDatabaseHost));
+  EXPECT_EQ(QString::fromLatin1(url.toEncoded()),
+            QStringLiteral("https://www.cagematch.net/?id=2&view=workers&search="
+                           "A%26B%3DC%2BD%20%231%20100%25%20caf%C3%A9%2Fx%3Fy"));
+  EXPECT_EQ(url.fragment(), QString());
+}
+
+TEST(WebTest, failedOpen_showsAMessageAndGoesOn) {
+  FakeServices fakes;
+  fakes.web.succeeds = false;
+  OpenWebAddress(fakes.web, fakes.dialogs, web::forumHome());
+  ASSERT_EQ(fakes.web.opened.size(), 1u);
+  const auto boxes = fakes.dialogs.take();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].icon, DialogIcon::Warning);
+
+  OpenWebAddress(fakes.web, fakes.dialogs, QUrl(QStringLiteral("file:///etc/passwd")));
+  EXPECT_EQ(fakes.web.opened.size(), 1u);  // never handed on
+  EXPECT_EQ(fakes.dialogs.take().size(), 1u);
+}
+
+}  // namespace
+}  // namespace editor
