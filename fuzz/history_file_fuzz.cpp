@@ -1,0 +1,10 @@
+// The history file reader takes any bytes.
+#include "record_file_fuzz.h"
+#include "promotions/promotion_file.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  editor::fuzz::checkRecordReader<editor::PreGameHistoryEntry>(
+      editor::fuzz::asBytes(data, size),
+      [](std::string_view bytes) { return editor::historyFromBytes(bytes, "abc.history"); });
+  return 0;
+}

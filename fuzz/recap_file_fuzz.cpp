@@ -1,0 +1,10 @@
+// The recap file reader takes any bytes.
+#include "record_file_fuzz.h"
+#include "promotions/promotion_file.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  editor::fuzz::checkRecordReader<editor::RecapScreen>(
+      editor::fuzz::asBytes(data, size),
+      [](std::string_view bytes) { return editor::recapFromBytes(bytes, "abc.recap"); });
+  return 0;
+}
