@@ -1,0 +1,88 @@
+#include "validation/WrestlersCheckNowAction.h"
+
+#include <QApplication>
+#include <QCursor>
+
+#include "lifecycle/ErrorLogWindow.h"
+#include "lifecycle/session.h"
+#include "ui/Services.h"
+#include "ui/TextConvert.h"
+#include "validation/checked_wrestlers_write.h"
+#include "validation/wrestlers_check.h"
+
+namespace editor {
+
+namespace {
+
+// The hourglass for the length of a scope.
+class BusyPointer {
+ public:
+  BusyPointer() { QApplication::setOverrideCursor(QCursor(Qt::WaitCursor)); }
+  ~BusyPointer() { QApplication::restoreOverrideCursor(); }
+  BusyPointer(const BusyPointer&) = delete;
+  BusyPointer& operator=(const BusyPointer&) = delete;
+};
+
+}  // namespace
+
+WrestlersCheckNowAction::WrestlersCheckNowAction(Session& session, Services& services,
+                                     ErrorLogWindow& errorLog, QWidget& overview)
+    : session_(session), services_(services), errorLog_(errorLog), overview_(overview) {}
+
+void WrestlersCheckNowAction::setChecked(bool errors) {
+  session_.overview.WrestlersInfo2 =
+      errors ? StatusLabel{"Checked\r\nErrors Found", StatusColour::Red}
+             : StatusLabel{"Checked\r\nNo Errors Found", StatusColour::Green};
+  if (statusChanged) statusChanged();
+}
+
+bool WrestlersCheckNowAction::writeRoster() {
+  PackModel& model = session_.model;
+  const bool refused = model.wrestlersFileRefused;
+  // A file the open could not read may still hold the only copy of the
+  // wrestlers: it is replaced only when the user agrees, and kept aside.
+  if (refused && services_.dialogs.askYesNo(QString::fromLatin1(kReplaceRefusedWrestlersQuestion),
+                                            DialogIcon::Question) != Answer::Yes)
+    return false;
+  const Status written = writeCheckedWrestlers(model);
+  if (!written) services_.dialogs.warning(fromCp1252Lines(written.error()));
+  return written.ok();
+}
+
+void WrestlersCheckNowAction::run() {
+  CheckState& checks = session_.checks;
+  if (session_.model.roster.empty()) {
+    services_.dialogs.information(QString::fromLatin1(kNoWrestlers));
+    return;
+  }
+
+  bool ok = false;
+  {
+    BusyPointer busy;
+    checks.ErrorsFound.clear();
+    checks.WarningsFound.clear();
+    ok = CheckWrestlersFile(session_.model, checks, services_.random);
+  }
+
+  if (!ok) {
+    setChecked(true);
+    // The repairs stay in the roster; nothing is written.
+    errorLog_.setReport(std::string(kErrorsHeading) + "\r\n" + checks.ErrorsFound);
+    errorLog_.setAction(QString::fromLatin1(ErrorLogAction::Next));
+    errorLog_.showOver(&overview_);
+    return;
+  }
+
+  // The panel turns green only once the file holds what was checked.
+  if (!writeRoster()) return;
+  setChecked(false);
+  if (checks.WarningsFound.empty()) {
+    services_.dialogs.information(QString::fromLatin1(kAllClear));
+    return;
+  }
+  errorLog_.setReport(std::string(kWarningsHeading) + "\r\n" + checks.WarningsFound);
+  errorLog_.setAction(QString::fromLatin1(ErrorLogAction::CloseWindow));
+  errorLog_.showWhereItStands();
+}
+
+}  // namespace editor

@@ -1,0 +1,48 @@
+#pragma once
+#include <functional>
+
+class QWidget;
+
+namespace editor {
+
+class ErrorLogWindow;
+struct Services;
+struct Session;
+
+// The question before a wrestlers file that the open refused is replaced.
+inline constexpr const char* kReplaceRefusedWrestlersQuestion =
+    "The wrestlers file of this Data Pack could not be read when it was opened.\r\n\r\n"
+    "Replace it with the wrestlers now in the Editor? The old file will be kept as "
+    "'wrestlers.qz1.bak'.";
+
+// The Wrestlers panel's "Check Now" of the overview: checks the whole roster,
+// writes "wrestlers.qz1" when it passes, colours WrestlersInfo2 and reports.
+class WrestlersCheckNowAction {
+ public:
+  static constexpr const char* kErrorsHeading =
+      "The following errors have been found which will prevent the Data Pack being saved:";
+  static constexpr const char* kNoWrestlers = "There are no wrestlers to check!";
+  static constexpr const char* kAllClear = "Check completed, no errors were found in any wrestlers.";
+
+  // `overview` is the screen the error report is centred over.
+  WrestlersCheckNowAction(Session& session, Services& services, ErrorLogWindow& errorLog,
+                    QWidget& overview);
+
+  // The click. The hourglass shows while the check runs.
+  void run();
+
+  // WrestlersInfo2 of the session changed: the overview shows it again.
+  std::function<void()> statusChanged;
+
+ private:
+  // Writes the checked roster; false (after telling the user) when nothing was written.
+  bool writeRoster();
+  void setChecked(bool errors);
+
+  Session& session_;
+  Services& services_;
+  ErrorLogWindow& errorLog_;
+  QWidget& overview_;
+};
+
+}  // namespace editor
