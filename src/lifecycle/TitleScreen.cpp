@@ -1,0 +1,244 @@
+#include "lifecycle/TitleScreen.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+#include "common/paths.h"
+#include "lifecycle/session.h"
+#include "lifecycle/startup.h"
+#include "ui/Colours.h"
+#include "ui/ControlActions.h"
+#include "ui/EditorFont.h"
+#include "ui/LabelButton.h"
+#include "ui/MainWindow.h"
+#include "ui/Placement.h"
+#include "ui/Services.h"
+#include "ui/SortedList.h"
+#include "ui/TextConvert.h"
+
+namespace editor {
+
+namespace {
+constexpr double kTextPoints = 14.25;
+constexpr double kButtonPoints = 18;
+const char* const kCancelEntry = "- Cancel";
+const char* const kPackListPrompt = "Which Data Pack would you like to edit?";
+const char* const kVersionText = "v1.0 - 14 March 2025";
+
+QFrame* makeFilledBox(QWidget* parent, const char* name, VbColour colour) {
+  auto* box = new QFrame(parent);
+  box->setObjectName(QString::fromLatin1(name));
+  setBackColour(box, colour);
+  return box;
+}
+
+QPushButton* makePictureButton(QWidget* parent, const char* name, const char* caption,
+                               const char* picture) {
+  auto* button = new QPushButton(parent);
+  button->setObjectName(QString::fromLatin1(name));
+  button->setAccessibleName(QString::fromLatin1(caption));
+  button->setToolTip(QString::fromLatin1(caption));
+  button->setIcon(QIcon(QString::fromLatin1(picture)));
+  button->setCursor(Qt::PointingHandCursor);
+  button->setStyleSheet(QStringLiteral(
+      "QPushButton { border: none; background: transparent; padding: 0; }"
+      "QPushButton:pressed { padding-top: 3px; padding-left: 3px; }"));
+  return button;
+}
+
+LabelButton* makeLabelButton(QWidget* parent, const char* name, const char* caption,
+                             double points) {
+  auto* button = new LabelButton(QString::fromLatin1(caption), parent);
+  button->setObjectName(QString::fromLatin1(name));
+  button->setAlignment(Qt::AlignCenter);
+  button->setFrameStyle(QFrame::Box | QFrame::Plain);
+  setBackColour(button, Navy);
+  setForeColour(button, White);
+  setEditorFont(button, points);
+  return button;
+}
+
+QComboBox* makePicker(QWidget* parent, const char* name, const QStringList& entries) {
+  auto* box = new QComboBox(parent);
+  box->setObjectName(QString::fromLatin1(name));
+  box->addItems(entries);
+  box->setMaxVisibleItems(12);
+  setEditorFont(box, kTextPoints);
+  return box;
+}
+}  // namespace
+
+TitleScreen::TitleScreen(Session& session, Services& services, MainWindow& window, QWidget* parent)
+    : QWidget(parent), session_(session), services_(services), window_(window) {
+  buildControls();
+  fillDayNumbers();
+  showStartState();
+  window_.addScreen(this);
+}
+
+void TitleScreen::buildControls() {
+  setObjectName(QStringLiteral("TitleScreen"));
+  setBackColour(this, Navy);
+  setForeColour(this, White);
+  setEditorFont(this, kTextPoints);
+
+  auto* background = new QLabel(this);
+  background->setObjectName(QStringLiteral("Background"));
+  background->setPixmap(QPixmap(QStringLiteral(":/images/title_background.png")));
+  background->setGeometry(QRect(QPoint(0, 0), screenSize()));
+
+  Shape1 = makeFilledBox(this, "Shape1", Black);
+  placeTwips(Shape1, 0, 10200, kScreenWidthTwips, 615);
+
+  Command1 = makePictureButton(this, "Command1", "New", ":/images/button_new.png");
+  placeTwips(Command1, 2760, 4920, 4575, 2535);
+  Command1->setIconSize(Command1->size());
+  Command2 = makePictureButton(this, "Command2", "Edit", ":/images/button_edit.png");
+  placeTwips(Command2, 7920, 4920, 4575, 2535);
+  Command2->setIconSize(Command2->size());
+
+  Label2 = makeLabel(this, QStringLiteral("Label2"));
+  placeTwips(Label2, 660, 4920, 13455, 375);
+
+  Text1 = new QLineEdit(this);
+  Text1->setObjectName(QStringLiteral("Text1"));
+  setBackColour(Text1, Navy);
+  setForeColour(Text1, White);
+  placeTwips(Text1, 1680, 5520, 11895, 495);
+
+  ComboDay = makePicker(this, "ComboDay",
+                        {"Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday",
+                         "Sunday"});
+  ComboDay->setEnabled(false);  // only the program sets the weekday
+  placeTwips(ComboDay, 1680, 5520, 3375, 465);
+  ComboNumber = makePicker(this, "ComboNumber", {});
+  placeTwips(ComboNumber, 5160, 5520, 1455, 465);
+  ComboMonth = makePicker(this, "ComboMonth",
+                          {"January", "February", "March", "April", "May", "June", "July",
+                           "August", "September", "October", "November", "December"});
+  placeTwips(ComboMonth, 6720, 5520, 3375, 465);
+  QStringList years;
+  for (int year = 1950; year <= 2100; ++year) years << QString::number(year);
+  ComboYear = makePicker(this, "ComboYear", years);
+  placeTwips(ComboYear, 10200, 5520, 3375, 465);
+
+  List1 = new QListWidget(this);
+  List1->setObjectName(QStringLiteral("List1"));
+  setBackColour(List1, Navy);
+  setForeColour(List1, White);
+  List1->setFrameStyle(QFrame::Box | QFrame::Plain);
+  placeTwips(List1, 7560, 4920, 7095, 2790);
+
+  LabelButton1 = makeLabelButton(this, "LabelButton1", "OK", kButtonPoints);
+  placeTwips(LabelButton1, 8160, 6120, 2655, 495);
+  LabelButton2 = makeLabelButton(this, "LabelButton2", "Back", kButtonPoints);
+  placeTwips(LabelButton2, 10920, 6120, 2655, 495);
+  // The marks sit inside their buttons and let clicks through to them.
+  LabelButtonGreen = makeFilledBox(this, "LabelButtonGreen", 0x0000FF00);
+  placeTwips(LabelButtonGreen, 8280, 6240, 255, 255);
+  LabelButtonGreen->setAttribute(Qt::WA_TransparentForMouseEvents);
+  LabelButtonRed = makeFilledBox(this, "LabelButtonRed", 0x000000FF);
+  placeTwips(LabelButtonRed, 11040, 6240, 255, 255);
+  LabelButtonRed->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+  Label4 = makeLabel(this, QStringLiteral("Label4"), QString::fromLatin1(kVersionText));
+  placeTwips(Label4, 120, 10320, 4095, 375);
+  Label4->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+
+  Label3 = makeLabelButton(this, "Label3", "Exit", kTextPoints);
+  placeTwips(Label3, 12960, 10320, 1935, 375);
+
+  connect(Command1, &QPushButton::clicked, this, &TitleScreen::Command1_Click);
+  connect(Command2, &QPushButton::clicked, this, &TitleScreen::Command2_Click);
+  onUserChoice(List1, [this] { List1_Click(); });
+  connect(LabelButton1, &LabelButton::clicked, this, &TitleScreen::LabelButton1_Click);
+  connect(LabelButton2, &LabelButton::clicked, this, &TitleScreen::LabelButton2_Click);
+  for (QComboBox* picker : {ComboNumber, ComboMonth, ComboYear})
+    onUserChoice(picker, [this] { DatePicker_Click(); });
+  connect(Label3, &LabelButton::clicked, this, &TitleScreen::Label3_Click);
+}
+
+void TitleScreen::fillDayNumbers() {
+  ComboNumber->clear();
+  for (int day = 1; day <= 31; ++day) ComboNumber->addItem(QString::number(day));
+}
+
+void TitleScreen::showStartState() {
+  for (QWidget* control : std::initializer_list<QWidget*>{
+           Label2, Text1, ComboDay, ComboNumber, ComboMonth, ComboYear, List1, LabelButton1,
+           LabelButton2, LabelButtonGreen, LabelButtonRed})
+    control->hide();
+  Command1->show();
+  Command2->show();
+}
+
+bool TitleScreen::startUp() {
+  const StartupCheck check = checkStartup(session_.model.gameFolder);
+  if (check.stopMessage) {
+    services_.dialogs.warning(fromCp1252Lines(*check.stopMessage));
+    services_.programEnd.endProgram();
+    return false;
+  }
+  if (check.programFilesWarning) services_.dialogs.warning(QString::fromLatin1(kProgramFilesMessage));
+  fillDayNumbers();
+  showStartState();
+  return true;
+}
+
+void TitleScreen::ShowTitleScreen(QWidget* caller) {
+  showStartState();
+  window_.SwitchScreen(caller, this);
+}
+
+void TitleScreen::Command1_Click() {}
+
+void TitleScreen::Command2_Click() {
+  Label2->setText(QString::fromLatin1(kPackListPrompt));
+  // Built afresh each time, so a pack folder added meanwhile is listed.
+  std::vector<std::string> entries = listSubfolders(dataPacksDir(session_.model.gameFolder));
+  entries.emplace_back(kCancelEntry);
+  sortForList(entries);
+  List1->clear();
+  for (const std::string& name : entries) {
+    // Shown as the system names the folder; opened by its exact name.
+    auto* item = new QListWidgetItem(QFile::decodeName(QByteArray::fromStdString(name)), List1);
+    item->setData(Qt::UserRole, QByteArray::fromStdString(name));
+  }
+  Command1->hide();
+  Command2->hide();
+  Label2->show();
+  List1->show();
+  List1->setFocus();
+}
+
+void TitleScreen::List1_Click() {
+  const QListWidgetItem* item = List1->currentItem();
+  if (item == nullptr) return;
+  const std::string name = item->data(Qt::UserRole).toByteArray().toStdString();
+  if (name == kCancelEntry) {
+    Label2->hide();
+    List1->hide();
+    Command1->show();
+    Command2->show();
+    return;
+  }
+  if (openPack) openPack(name);
+}
+
+void TitleScreen::LabelButton1_Click() {}
+
+void TitleScreen::LabelButton2_Click() {}
+
+void TitleScreen::DatePicker_Click() {}
+
+void TitleScreen::Label3_Click() {
+  if (services_.dialogs.askYesNo(QStringLiteral("Are you sure you want to leave?")) == Answer::Yes)
+    services_.programEnd.endProgram();
+}
+
+}  // namespace editor

@@ -1,0 +1,194 @@
+#include "lifecycle/TitleScreen.h"
+
+#include <gmock/gmock.h>
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+#include "common/paths.h"
+#include "lifecycle/session.h"
+#include "lifecycle/startup.h"
+#include "support/FakeServices.h"
+#include "support/game_folder.h"
+#include "support/temp_dir.h"
+#include "ui/LabelButton.h"
+#include "ui/MainWindow.h"
+#include "ui/TextConvert.h"
+
+namespace editor {
+namespace {
+namespace fs = std::filesystem;
+using ::testing::ElementsAre;
+
+class TitleScreenTest : public ::testing::Test {
+ protected:
+  // Every control but the footer, hidden in the start state.
+  std::vector<QWidget*> promptArea() const {
+    return {title->Label2,       title->Text1,        title->ComboDay,         title->ComboNumber,
+            title->ComboMonth,   title->ComboYear,    title->List1,            title->LabelButton1,
+            title->LabelButton2, title->LabelButtonGreen, title->LabelButtonRed};
+  }
+
+  void useGame(const GameFolderParts& parts) {
+    session.model.gameFolder = makeGameFolder(temp.path() / "game", parts);
+  }
+
+  QStringList packList() const {
+    QStringList texts;
+    for (int i = 0; i < title->List1->count(); ++i) texts << title->List1->item(i)->text();
+    return texts;
+  }
+
+  void clickEntry(const QString& text) {
+    const auto found = title->List1->findItems(text, Qt::MatchExactly);
+    ASSERT_EQ(found.size(), 1) << text.toStdString();
+    const QRect place = title->List1->visualItemRect(found.front());
+    QTest::mouseClick(title->List1->viewport(), Qt::LeftButton, {}, place.center());
+  }
+
+  void expectStartState() {
+    EXPECT_TRUE(title->Command1->isVisible());
+    EXPECT_TRUE(title->Command2->isVisible());
+    for (QWidget* control : promptArea()) EXPECT_FALSE(control->isVisible()) << control->objectName().toStdString();
+    EXPECT_TRUE(title->Label3->isVisible());
+    EXPECT_TRUE(title->Label4->isVisible());
+  }
+
+  TempDir temp;
+  FakeServices fakes;
+  Session session;
+  MainWindow window{fakes.programEnd};
+  TitleScreen* title = new TitleScreen(session, fakes.services, window);
+};
+
+TEST_F(TitleScreenTest, startUp_missingFolders_showOnlyTheFirstMessageAndEnd) {
+  struct Case {
+    bool dataPacks, mainData;
+    const char* message;
+  };
+  const Case cases[] = {
+      {false, false, kMisplacedEditorMessage},
+      {true, false, kNoDefaultMainDataMessage},
+  };
+  for (const Case& c : cases) {
+    TempDir game;
+    session.model.gameFolder = makeGameFolder(game.path() / "game", {c.dataPacks, c.mainData, {}});
+    fakes.programEnd.ends = 0;
+    EXPECT_FALSE(title->startUp());
+    EXPECT_THAT(fakes.dialogs.take(), ElementsAre(warningBox(fromCp1252Lines(c.message))));
+    EXPECT_EQ(fakes.programEnd.ends, 1);
+  }
+  EXPECT_EQ(fromCp1252Lines(kMisplacedEditorMessage),
+            QStringLiteral("The Editor must be placed in your main Quazmire - Tollvane Edition "
+                           "folder.\n\nPlease move the Editor into that folder, then reopen the "
+                           "Editor."));
+}
+
+TEST_F(TitleScreenTest, startUp_underProgramFiles_warnsThenGoesOn) {
+  session.model.gameFolder = makeGameFolder(temp.path() / "Program Files" / "Game");
+  EXPECT_TRUE(title->startUp());
+  EXPECT_THAT(fakes.dialogs.take(), ElementsAre(warningBox(QString::fromLatin1(kProgramFilesMessage))));
+  EXPECT_EQ(fakes.programEnd.ends, 0);
+}
+
+TEST_F(TitleScreenTest, startUp_showsTheStartStateWithItsPickers) {
+  useGame({});
+  ASSERT_TRUE(title->startUp());
+  title->ShowTitleScreen(nullptr);
+  window.show();
+  expectStartState();
+  EXPECT_EQ(window.currentScreen(), title);
+  ASSERT_EQ(title->ComboNumber->count(), 31);
+  EXPECT_EQ(title->ComboNumber->itemText(0), QStringLiteral("1"));
+  EXPECT_EQ(title->ComboNumber->itemText(30), QStringLiteral("31"));
+  EXPECT_EQ(title->ComboYear->count(), 151);
+  EXPECT_EQ(title->ComboYear->itemText(150), QStringLiteral("2100"));
+  EXPECT_FALSE(title->ComboDay->isEnabled());
+  EXPECT_EQ(title->List1->geometry(), QRect(504, 328, 473, 186));
+  EXPECT_EQ(title->Label3->text(), QStringLiteral("Exit"));
+}
+
+TEST_F(TitleScreenTest, edit_listsPacksSortedAfterCancelAndRebuildsEachTime) {
+  useGame({true, true, {"zeta", "Alpha", "beta", "10 Years"}});
+  window.show();
+  title->Command2->click();
+  EXPECT_EQ(title->Label2->text(), QStringLiteral("Which Data Pack would you like to edit?"));
+  EXPECT_THAT(packList(), ElementsAre("- Cancel", "10 Years", "Alpha", "beta", "zeta"));
+  EXPECT_TRUE(title->List1->isVisible());
+  EXPECT_TRUE(title->Label2->isVisible());
+  EXPECT_FALSE(title->Command1->isVisible());
+  EXPECT_FALSE(title->Command2->isVisible());
+  EXPECT_FALSE(title->LabelButton1->isVisible());
+
+  clickEntry(QStringLiteral("- Cancel"));
+  expectStartState();
+
+  fs::create_directories(packDir(session.model.gameFolder, "Gamma"));
+  title->Command2->click();
+  EXPECT_THAT(packList(), ElementsAre("- Cancel", "10 Years", "Alpha", "beta", "Gamma", "zeta"));
+}
+
+TEST_F(TitleScreenTest, edit_emptyDataPacks_listsCancelAlone) {
+  useGame({});
+  window.show();
+  title->Command2->click();
+  EXPECT_THAT(packList(), ElementsAre("- Cancel"));
+}
+
+TEST_F(TitleScreenTest, packName_isHandedToTheOpen) {
+  useGame({true, true, {"My Pack"}});
+  window.show();
+  title->Command2->click();
+  clickEntry(QStringLiteral("My Pack"));  // no open set: nothing happens
+  std::vector<std::string> opened;
+  title->openPack = [&](const std::string& name) { opened.push_back(name); };
+  clickEntry(QStringLiteral("My Pack"));
+  EXPECT_THAT(opened, ElementsAre("My Pack"));
+}
+
+TEST_F(TitleScreenTest, exit_noKeepsTheStateAndYesEnds) {
+  useGame({true, true, {"Pack"}});
+  window.show();
+  title->Command2->click();
+
+  fakes.dialogs.answer(Answer::No);
+  QTest::mouseClick(title->Label3, Qt::LeftButton);
+  EXPECT_THAT(fakes.dialogs.take(),
+              ElementsAre(questionBox(QStringLiteral("Are you sure you want to leave?"))));
+  EXPECT_EQ(fakes.programEnd.ends, 0);
+  EXPECT_TRUE(title->List1->isVisible());
+  EXPECT_EQ(title->List1->count(), 2);
+
+  fakes.dialogs.answer(Answer::Yes);
+  QTest::mouseClick(title->Label3, Qt::LeftButton);
+  EXPECT_EQ(fakes.dialogs.take().size(), 1u);
+  EXPECT_EQ(fakes.programEnd.ends, 1);
+}
+
+TEST_F(TitleScreenTest, showTitleScreen_returnsToTheStartStateOverTheCaller) {
+  useGame({true, true, {"Pack"}});
+  auto* other = new QWidget;
+  window.addScreen(other);
+  window.show();
+  title->Command2->click();
+  title->Label2->setText(QStringLiteral("kept"));
+  window.SwitchScreen(title, other);
+
+  title->ShowTitleScreen(other);
+  EXPECT_EQ(window.currentScreen(), title);
+  expectStartState();
+  EXPECT_EQ(title->Label2->text(), QStringLiteral("kept"));
+}
+
+TEST_F(TitleScreenTest, closeBox_endsTheProgram) {
+  window.show();
+  window.close();
+  EXPECT_EQ(fakes.programEnd.ends, 1);
+}
+
+}  // namespace
+}  // namespace editor

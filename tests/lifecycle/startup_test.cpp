@@ -1,0 +1,80 @@
+#include "lifecycle/startup.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "support/game_folder.h"
+#include "support/temp_dir.h"
+
+namespace editor {
+namespace {
+namespace fs = std::filesystem;
+
+TEST(StartupTest, programFilesPatterns_matchWholeFolderNamesOnly) {
+  struct Case {
+    const char* path;
+    char separator;
+    bool warned;
+  };
+  const Case cases[] = {
+      {"/c/Program Files/Game", '/', true},
+      {"/c/Program Files (x86)/Game", '/', true},
+      {"/c/Program Files (x86)", '/', true},
+      {"/c/Program Files", '/', false},  // the folder itself
+      {"/c/program files/Game", '/', false},  // other letter case
+      {"/c/My Program Files/Game", '/', false},
+      {"/c/Program FilesX/Game", '/', false},
+      {"/c/Program Files(x86)/Game", '/', false},
+      {"C:\\Program Files\\Game", '\\', true},
+      {"C:\\Program Files (x86)\\Game", '\\', true},
+      {"C:\\Program Files", '\\', false},
+      {"C:\\Program Files\\Game", '/', false},  // only the platform's separator counts
+  };
+  for (const Case& c : cases) EXPECT_EQ(underProgramFiles(c.path, c.separator), c.warned) << c.path;
+}
+
+TEST(StartupTest, missingParts_stopWithTheFirstFailingCheck) {
+  struct Case {
+    bool dataPacks, mainData;
+    const char* message;  // nullptr: go on
+  };
+  const Case cases[] = {
+      {false, false, kMisplacedEditorMessage},
+      {false, true, kMisplacedEditorMessage},
+      {true, false, kNoDefaultMainDataMessage},
+      {true, true, nullptr},
+  };
+  for (const Case& c : cases) {
+    TempDir temp;
+    const fs::path game = makeGameFolder(temp.path() / "game", {c.dataPacks, c.mainData, {}});
+    const StartupCheck check = checkStartup(game);
+    if (c.message == nullptr)
+      EXPECT_FALSE(check.stopMessage) << *check.stopMessage;
+    else
+      EXPECT_EQ(check.stopMessage.value_or("(none)"), c.message);
+  }
+}
+
+TEST(StartupTest, namesInOtherCase_count) {
+  TempDir temp;
+  const fs::path game = temp.path() / "game";
+  fs::create_directories(game / "data packs");
+  fs::create_directories(game / "DATA");
+  { std::ofstream(game / "DATA" / "MainData.QZ1") << "x"; }
+  EXPECT_FALSE(checkStartup(game).stopMessage);
+}
+
+TEST(StartupTest, gameFolderUnderProgramFiles_isWarnedAbout) {
+  TempDir temp;
+  const fs::path inside = makeGameFolder(temp.path() / "Program Files (x86)" / "Game");
+  EXPECT_TRUE(checkStartup(inside).programFilesWarning);
+  EXPECT_TRUE(checkStartup(inside / ".").programFilesWarning);
+  const fs::path itself = makeGameFolder(temp.path() / "Program Files");
+  EXPECT_FALSE(checkStartup(itself).programFilesWarning);
+  EXPECT_FALSE(checkStartup(itself / "").programFilesWarning);
+  EXPECT_FALSE(checkStartup(makeGameFolder(temp.path() / "Game")).programFilesWarning);
+}
+
+}  // namespace
+}  // namespace editor
