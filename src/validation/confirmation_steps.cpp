@@ -1,0 +1,40 @@
+#include <utility>
+
+#include "roster/wrestlers_file.h"
+#include "validation/confirmation_sequence.h"
+#include "validation/promotion_check.h"
+#include "validation/team_names.h"
+#include "validation/wrestlers_check.h"
+
+namespace editor {
+
+ConfirmationSteps realConfirmationSteps(std::function<bool()> confirmReplaceRefused) {
+  ConfirmationSteps steps;
+  steps.checkWrestlers = [](PackModel& model, CheckState& checks) {
+    CheckWrestlersFile(model, checks);
+  };
+  steps.writeWrestlers = [](const std::filesystem::path& packFolder,
+                            const std::vector<WrestlerRecord>& roster, bool keepBackup) {
+    return keepBackup ? WrestlersFileWriteAfterRefusal(packFolder, roster)
+                      : WrestlersFileWrite(packFolder, roster);
+  };
+  steps.confirmReplaceRefused = std::move(confirmReplaceRefused);
+  steps.checkPromotion = [](PackModel& model, CheckState& checks) -> std::optional<ErrorLogShow> {
+    FedCheckResult result = FedFileCheck(model, checks);
+    // A picture repair that failed loses nothing, but the user should hear of
+    // it: it pauses the run like a warning.
+    for (const std::string& problem : result.fileProblems)
+      CheckMessageLine(checks.WarningsFound, problem);
+    if (!result.errorLog.show) return std::nullopt;
+    return ErrorLogShow{result.errorLog.text, result.errorLog.button, false, result.errorLog.focus};
+  };
+  steps.refreshChampionshipNames = [](PackModel& model) {
+    return refreshStatus(RefreshChampionshipTeamNames(model));
+  };
+  steps.refreshFeudNames = [](PackModel& model) {
+    return refreshStatus(RefreshFeudTeamNames(model));
+  };
+  return steps;
+}
+
+}  // namespace editor
