@@ -163,6 +163,25 @@ WrestlersLoadResult WrestlersFileLoad(const Lines& lines, bool olderForm) {
   return result;
 }
 
+WrestlersLoadResult WrestlersFileRead(const fs::path& packFolder, bool olderForm) {
+  const fs::path path = wrestlersFilePath(packFolder);
+  std::error_code ec;
+  if (!fs::exists(path, ec)) {
+    WrestlersLoadResult none;
+    none.exists = false;
+    none.accepted = true;
+    return none;
+  }
+  std::string error;
+  const auto lines = readLines(path, &error);
+  if (!lines) {
+    WrestlersLoadResult unreadable;
+    unreadable.messages.push_back({MessageIcon::Warning, error, ""});
+    return unreadable;
+  }
+  return WrestlersFileLoad(*lines, olderForm);
+}
+
 bool WrestlersFileCountOk(const fs::path& packFolder, bool isV13) {
   const fs::path path = wrestlersFilePath(packFolder);
   std::error_code ec;

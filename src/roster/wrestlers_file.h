@@ -71,9 +71,10 @@ Messages WrestlersFileLocator(const Lines& lines, bool olderForm);
 void BaseTagMigration(std::vector<WrestlerRecord>& roster);
 
 struct WrestlersLoadResult {
-  bool accepted = false;                // false: refused for its line count
+  bool exists = true;                   // false: there was no file to read
+  bool accepted = false;                // false: refused for its line count, or unreadable
   std::vector<WrestlerRecord> roster;   // empty when refused
-  Messages messages;                    // the locator's messages when refused
+  Messages messages;                    // why it was refused
 };
 
 // The whole load of a wrestlers file's lines: the count test, the locator when
@@ -83,6 +84,10 @@ WrestlersLoadResult WrestlersFileLoad(const Lines& lines, bool olderForm);
 // The pack's wrestlers file, found without regard to letter case; the exact
 // name when there is none.
 std::filesystem::path wrestlersFilePath(const std::filesystem::path& packFolder);
+
+// WrestlersFileLoad on the pack's file. No file is an accepted, empty roster
+// (exists false); a file that cannot be read is refused with a message naming it.
+WrestlersLoadResult WrestlersFileRead(const std::filesystem::path& packFolder, bool olderForm);
 
 // True when the pack has no wrestlers file or its line count fits the form.
 // The open asks this before converting a 1.3 scenario, so that a damaged file

@@ -127,6 +127,16 @@ TEST(LoadWrestlersStage, v13ScenarioWithBrokenCount_writesNothing) {
   EXPECT_EQ(f.wrestlersBytes(), bytes);
 }
 
+TEST(LoadWrestlersStage, unreadableFile_isRefusedAndNamed) {
+  OpenFixture f;
+  f.pack.subfolder(kWrestlersFileName);  // there, but no file to read
+  f.run(true);
+  ASSERT_EQ(f.messages.size(), 1u);
+  EXPECT_NE(f.messages[0].text.find("wrestlers.qz1"), std::string::npos);
+  EXPECT_TRUE(f.model.wrestlersFileRefused);
+  EXPECT_TRUE(fs::is_directory(f.pack.folder() / kWrestlersFileName));
+}
+
 TEST(LoadWrestlersStage, fileNameInOtherCase_isFoundAndRewrittenInPlace) {
   OpenFixture f;
   f.pack.file("WRESTLERS.QZ1", legacyWrestlerLines("Old One", "UK"));
