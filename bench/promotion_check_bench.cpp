@@ -1,0 +1,120 @@
+// One promotion's check on the large synthetic pack, beside reading raw the
+// files that check reads (every promotion file and championships file of the
+// pack): the ratio of the two holds on any machine.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "common/paths.h"
+#include "common/text_file.h"
+#include "lifecycle/pack_open.h"
+#include "lifecycle/session.h"
+#include "synthetic_pack.h"
+#include "validation/promotion_check.h"
+#include "validation/promotion_walk.h"
+
+namespace {
+namespace fs = std::filesystem;
+using namespace editor;
+
+class OpenedPack {
+ public:
+  static OpenedPack& get() {
+    static OpenedPack pack;
+    return pack;
+  }
+  ~OpenedPack() {
+    std::error_code ec;
+    fs::remove_all(root_, ec);
+  }
+  Session session;
+  OpenPromotion pristine;  // the first promotion as loaded
+  std::vector<fs::path> readByCheck;
+
+ private:
+  OpenedPack() {
+    std::string tmpl = (fs::temp_directory_path() / "editor-bench-XXXXXX").string();
+    if (::mkdtemp(tmpl.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
+    root_ = tmpl;
+    SyntheticPackOptions options;
+    options.name = "Check Pack";
+    options.size = largeSyntheticPack();
+    session.model.gameFolder = root_ / "game";
+    if (Status s = writeSyntheticPack(session.model.gameFolder, options); !s)
+      throw std::runtime_error(s.error());
+    if (!OpenPack(session, options.name).opened) throw std::runtime_error("the pack did not open");
+    bool any = false;
+    IndividualFedCheck(session.model, session.checks, session.overview, 0, any);
+    if (any) throw std::runtime_error("the first promotion does not pass:" + session.checks.FedErrors.substr(0, 400));
+    pristine = session.model.openPromotion;
+    const fs::path pack = session.model.packFolder();
+    for (const auto& ext : {".fed", ".titles"})
+      for (const auto& name : listFilesWithExtension(pack, ext)) readByCheck.push_back(pack / name);
+  }
+  fs::path root_;
+};
+
+void BM_FedFileCheck(benchmark::State& state) {
+  OpenedPack& pack = OpenedPack::get();
+  for (auto _ : state) {
+    state.PauseTiming();
+    pack.session.model.openPromotion = pack.pristine;
+    state.ResumeTiming();
+    const FedCheckResult r = FedFileCheck(pack.session.model, pack.session.checks);
+    if (!pack.session.checks.FedErrors.empty()) state.SkipWithError("the promotion does not pass");
+    benchmark::DoNotOptimize(r.wroteFedFile);
+  }
+  state.counters["wrestlers"] = static_cast<double>(pack.session.model.roster.size());
+  state.counters["titles"] = static_cast<double>(pack.pristine.TitlesFile.size());
+}
+BENCHMARK(BM_FedFileCheck)->Unit(benchmark::kMillisecond);
+
+// The same check with nothing to write back: what the rules cost without the
+// flushed writes of a clean promotion.
+void BM_FedFileCheckWithoutWrites(benchmark::State& state) {
+  OpenedPack& pack = OpenedPack::get();
+  for (auto _ : state) {
+    state.PauseTiming();
+    pack.session.model.openPromotion = pack.pristine;
+    pack.session.model.openPromotion.row.reset();
+    state.ResumeTiming();
+    const FedCheckResult r = FedFileCheck(pack.session.model, pack.session.checks);
+    if (!pack.session.checks.FedErrors.empty() || r.wroteFedFile) state.SkipWithError("unexpected result");
+    benchmark::DoNotOptimize(r.wroteFedFile);
+  }
+}
+BENCHMARK(BM_FedFileCheckWithoutWrites)->Unit(benchmark::kMillisecond);
+
+// The overview's "Check Now" turn: loading the promotion's files, then the check.
+void BM_IndividualFedCheck(benchmark::State& state) {
+  OpenedPack& pack = OpenedPack::get();
+  for (auto _ : state) {
+    bool any = false;
+    const FedWalkStep step =
+        IndividualFedCheck(pack.session.model, pack.session.checks, pack.session.overview, 0, any);
+    if (any) state.SkipWithError("the promotion does not pass");
+    benchmark::DoNotOptimize(step.failed);
+  }
+}
+BENCHMARK(BM_IndividualFedCheck)->Unit(benchmark::kMillisecond);
+
+void BM_ReadCheckedFilesRaw(benchmark::State& state) {
+  const OpenedPack& pack = OpenedPack::get();
+  for (auto _ : state) {
+    std::size_t total = 0;
+    for (const fs::path& file : pack.readByCheck) {
+      auto bytes = readBytes(file);
+      if (!bytes) state.SkipWithError("a file cannot be read");
+      total += bytes->size();
+    }
+    benchmark::DoNotOptimize(total);
+  }
+  state.counters["files"] = static_cast<double>(pack.readByCheck.size());
+}
+BENCHMARK(BM_ReadCheckedFilesRaw)->Unit(benchmark::kMillisecond);
+
+}  // namespace
