@@ -1,0 +1,84 @@
+#include "lifecycle/open_promotions.h"
+
+#include "common/record_file.h"
+#include "common/text.h"
+#include "optional_sections/alter_egos_file.h"
+#include "promotions/promotion_file.h"
+#include "relationships_feuds/promrel_file.h"
+
+namespace editor {
+namespace fs = std::filesystem;
+
+namespace {
+
+void warn(Messages& messages, std::string text) {
+  messages.push_back({MessageIcon::Warning, std::move(text), {}});
+}
+
+std::string twoParagraphs(const std::string& first, const char* second) {
+  return first + kCrLf + kCrLf + second;
+}
+
+}  // namespace
+
+void LoadFedTable(const fs::path& packFolder, const std::vector<std::string>& fedFiles,
+                  FedTable& table, Messages& messages) {
+  table.reserve(table.size() + fedFiles.size());
+  for (const auto& name : fedFiles) {
+    FedTableRow row;
+    row.ListOfFedFiles = name;
+    std::string error;
+    if (auto lines = readPromotionFile(packFolder, name, &error)) {
+      row.ListOfFedInitials = trim(fedLine(*lines, fed_line::FedInitials));
+      row.OGinitials = row.ListOfFedInitials;
+      row.ListOfFedLevels = fedLine(*lines, fed_line::FedLevel);
+      row.ListOfFedCountries = fedLine(*lines, fed_line::FedCountry);
+    } else {
+      warn(messages, error);
+    }
+    table.push_back(std::move(row));
+  }
+}
+
+StatusLabel PromotionsPanel(std::size_t n) {
+  if (n == 0) return {twoParagraphs("None", "Minimum: 2"), StatusColour::Red};
+  if (n == 1) return {twoParagraphs("1 Promotion", "Minimum: 2"), StatusColour::Red};
+  return {twoParagraphs(std::to_string(n) + " Promotions", "Minimum: 2"), StatusColour::Green};
+}
+
+void LoadRelationshipsAndAlterEgos(PackModel& model, Messages& messages) {
+  const fs::path pack = model.packFolder();
+
+  auto promrel = readPromRelFile(pack);
+  if (!promrel.status) warn(messages, promrel.status.error());
+  if (!promrel.problem.empty()) warn(messages, promrel.problem);
+  model.PromRelList = std::move(promrel.records);
+  model.PromRelWhole = promrel.complete;
+
+  auto alterEgos = readAlterEgosFile(pack);
+  if (!alterEgos.status) warn(messages, alterEgos.status.error());
+  // Kept whole whatever the count: the alter-egos editor shows the damage.
+  if (alterEgos.lines.size() % kAlterEgoRecordLines != 0)
+    warn(messages, incompleteRecordFileMessage(kAlterEgosFileName, alterEgos.lines.size(),
+                                                    kAlterEgoRecordLines));
+  model.AlterEgos = std::move(alterEgos.lines);
+}
+
+StatusLabel AlterEgosPanel(const std::optional<std::size_t>& lineCount) {
+  if (!lineCount || *lineCount == 0)
+    return {twoParagraphs("None", "(Optional)"), StatusColour::Orange};
+  if (*lineCount % kAlterEgoRecordLines != 0)
+    return {twoParagraphs("Problem with file", "(Click Edit for details)"), StatusColour::Red};
+  return {formatCount(static_cast<long long>(*lineCount / kAlterEgoRecordLines)) + " Wrestlers",
+          StatusColour::Green};
+}
+
+void LoadPromotionsStage(PackModel& model, const std::vector<std::string>& fedFiles,
+                         OverviewStatus& overview, Messages& messages) {
+  overview.PromotionsInfo2 = {"Unchecked", StatusColour::Red};
+  LoadFedTable(model.packFolder(), fedFiles, model.fedTable, messages);
+  overview.PromotionsInfo = PromotionsPanel(fedFiles.size());
+  LoadRelationshipsAndAlterEgos(model, messages);
+}
+
+}  // namespace editor

@@ -1,0 +1,377 @@
+#include "lifecycle/pack_open.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <filesystem>
+#include <system_error>
+#include <vector>
+
+#include "common/date_service.h"
+#include "common/main_data.h"
+#include "common/paths.h"
+#include "common/text.h"
+#include "common/text_file.h"
+#include "lifecycle/open_promotions.h"
+#include "lifecycle/open_wrestlers.h"
+#include "lifecycle/v13_conversion.h"
+#include "optional_sections/alter_egos_file.h"
+#include "optional_sections/venues_file.h"
+#include "promotions/promotion_file.h"
+#include "promotions/promotion_upgrade.h"
+#include "roster/wrestlers_file.h"
+
+namespace editor {
+namespace fs = std::filesystem;
+
+namespace {
+
+void warn(Messages& messages, std::string text) {
+  messages.push_back({MessageIcon::Warning, std::move(text), {}});
+}
+
+std::string quoted(const fs::path& p) { return "'" + p.filename().string() + "'"; }
+
+// The entry of `dir` named `name` whatever its letter case, else the exact path.
+fs::path childNoCase(const fs::path& dir, const std::string& name) {
+  if (auto found = findNoCase(dir, name)) return *found;
+  return dir / name;
+}
+
+bool endsWithNoCase(std::string_view name, std::string_view ending) {
+  if (name.size() < ending.size()) return false;
+  return toLower(name.substr(name.size() - ending.size())) == toLower(ending);
+}
+
+bool isPictureName(std::string_view name) {
+  return endsWithNoCase(name, ".jpg") || endsWithNoCase(name, ".gif") ||
+         endsWithNoCase(name, ".bmp");
+}
+
+// Plain files only (a link is neither followed nor moved), sorted by name.
+std::vector<std::string> listPictures(const fs::path& dir) {
+  std::vector<std::string> names;
+  std::error_code ec;
+  for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+    std::error_code sec;
+    if (!it->is_symlink(sec) && it->is_regular_file(sec) &&
+        isPictureName(it->path().filename().string()))
+      names.push_back(it->path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// Copies `from` over `to` through the atomic writer and deletes `from` only once
+// the copy is complete. A failed copy leaves both files as they were.
+void moveReplacing(const fs::path& from, const fs::path& to, Messages& messages) {
+  if (Status copied = copyFileAtomic(from, to); !copied) {
+    warn(messages, "The file " + quoted(from) + " could not be copied to " + quoted(to) +
+                       "; both files have been left as they were." + kCrLf + kCrLf +
+                       copied.error());
+    return;
+  }
+  std::error_code ec;
+  if (!fs::remove(from, ec) || ec)
+    warn(messages, "The file " + quoted(from) + " was copied to " + quoted(to) +
+                       " but could not be deleted" + (ec ? " (" + ec.message() + ")" : "") + ".");
+}
+
+// Stage 3: "1_abc.fed" becomes "abc.fed" (replacing it), for every companion kind.
+void stripCompanionPrefixes(const fs::path& pack, Messages& messages) {
+  for (const char* ending : {kRecapFileExtension, kPreGameHistoryFileExtension,
+                             kPreGameFeudsFileSuffix, kChampionshipsFileExtension,
+                             kPromotionFileExtension}) {
+    for (const auto& name : listFilesWithExtension(pack, ending)) {
+      if (name.rfind("1_", 0) != 0) continue;
+      const std::string target = name.substr(2);
+      if (!isBareName(target)) continue;
+      moveReplacing(pack / name, childNoCase(pack, target), messages);
+    }
+  }
+}
+
+bool isOneOf(std::string_view text, const char* const* list, std::size_t n) {
+  return std::find(list, list + n, text) != list + n;
+}
+
+// Stage 10: line 266 (and 264) follow the folder's name. True when repaired.
+bool packRenameRepair(Lines& maindata, const std::string& packName) {
+  const std::size_t at = idx(maindata_line::ImagesFolder);
+  if (maindata.size() <= at) return false;
+  const std::string s = maindata[at];
+  static constexpr std::string_view kPrefix = "Data Packs\\";
+  if (s.rfind(kPrefix, 0) != 0) return false;
+  const std::size_t end = s.find('\\', kPrefix.size());
+  const std::string f = s.substr(kPrefix.size(), end == std::string::npos ? std::string::npos
+                                                                          : end - kPrefix.size());
+  if (f == packName) return false;
+  if (end == std::string::npos) {
+    // No backslash after the folder part: nothing to replace, so name the pack's own folder.
+    maindata[at] = imagesFolderText(packName);
+  } else {
+    const std::string from = "\\" + f + "\\";
+    const std::string to = "\\" + packName + "\\";
+    std::string out;
+    for (std::size_t pos = 0;;) {
+      const std::size_t hit = s.find(from, pos);
+      if (hit == std::string::npos) {
+        out.append(s, pos, std::string::npos);
+        break;
+      }
+      out.append(s, pos, hit - pos).append(to);
+      pos = hit + from.size();
+    }
+    maindata[at] = out;
+  }
+  maindata[idx(maindata_line::MainDataPackName)] = packName;
+  return true;
+}
+
+// Stage 15: the image folders, each looked up without regard to letter case.
+void repairImageFolders(const fs::path& pack, Messages& messages) {
+  static const std::array<std::array<const char*, 2>, 6> kFolders = {{{"Images", nullptr},
+                                                                      {"Images", "Recap"},
+                                                                      {"Images", "Screens"},
+                                                                      {"Images", "People"},
+                                                                      {"Images", "Championships"},
+                                                                      {"Images", "Graphics Packs"}}};
+  for (const auto& parts : kFolders) {
+    fs::path parent = pack;
+    std::string name = parts[0];
+    if (parts[1]) {
+      parent = childNoCase(pack, parts[0]);
+      name = parts[1];
+    }
+    if (findNoCase(parent, name)) continue;
+    const std::string shown = parts[1] ? std::string(parts[0]) + "\\" + parts[1] : name;
+    std::error_code ec;
+    if (!isInside(parent, pack)) {
+      warn(messages, "The folder '" + shown + "' could not be made: its parent lies outside "
+                     "the Data Pack's folder.");
+      continue;
+    }
+    fs::create_directory(parent / name, ec);
+    if (ec) warn(messages, "The folder '" + shown + "' could not be made (" + ec.message() + ").");
+  }
+}
+
+// Stage 16: pictures lying loose in the pack's folder move into "Images".
+void moveRootPictures(const fs::path& pack, Messages& messages) {
+  const auto pictures = listPictures(pack);
+  if (pictures.empty()) return;
+  const fs::path images = childNoCase(pack, kImagesFolder);
+  std::error_code ec;
+  if (!fs::is_directory(images, ec) || !isInside(images, pack)) {
+    warn(messages, "The pictures in the Data Pack's folder could not be moved into its 'Images' "
+                   "folder, which is missing.");
+    return;
+  }
+  for (const auto& name : pictures) moveReplacing(pack / name, childNoCase(images, name), messages);
+}
+
+std::size_t countPictures(const fs::path& dir) {
+  std::size_t n = 0;
+  std::error_code ec;
+  for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+    std::error_code fec;
+    if (it->is_regular_file(fec) && isPictureName(it->path().filename().string())) ++n;
+  }
+  return n;
+}
+
+Status writeMainData(const fs::path& path, const Lines& maindata) {
+  return saveLines(path, maindata);
+}
+
+}  // namespace
+
+bool StartDateCheck(std::string_view day, std::string_view number, std::string_view month,
+                    std::string_view year) {
+  static const char* const kShortMonths[] = {"April", "February", "June", "September",
+                                             "November"};
+  if (!IsNumericCheck(number)) return false;
+  const double d = readNumber(number);
+  if (d < 1 || d > 31) return false;
+  if (!isOneOf(day, kWeekdayNames, 7)) return false;
+  if (!isOneOf(month, kMonthNames, 12)) return false;
+  if (!IsNumericCheck(year)) return false;
+  const double y = readNumber(year);
+  if (y < 1950 || y > 2100) return false;
+  if (number == "31" && isOneOf(month, kShortMonths, 5)) return false;
+  if (number == "30" && month == "February") return false;
+  if (number == "29" && month == "February" && readWholeNumber(year) % 4 != 0) return false;
+  if (d != std::floor(d) || y != std::floor(y)) return false;
+  const std::string weekday =
+      calendarWeekday(static_cast<int>(d), monthNumber(month), static_cast<int>(y));
+  return !weekday.empty() && weekday == day;
+}
+
+std::string OverviewHeadingText(const PackIdentity& id, bool dateValid) {
+  const std::string start =
+      dateValid ? HeadingDate({id.DataPackStartDay, id.DataPackStartNumber, id.DataPackStartMonth,
+                               id.DataPackStartYear})
+                : std::string("Invalid Date");
+  return "Data Pack: " + id.DataPackName + " / Start: " + start;
+}
+
+StatusLabel KeyDetailsPanel(const PackIdentity& id, bool dateValid) {
+  if (id.DataPackAuthor.empty() || id.DataPackDesc.empty())
+    return {"Incomplete", StatusColour::Red};
+  if (!dateValid) return {"Date Error", StatusColour::Red};
+  return {"Complete", StatusColour::Green};
+}
+
+StatusLabel RecapPanel(std::size_t r, std::size_t i) {
+  if (r == 0 && i == 0) return {std::string("None") + kCrLf + kCrLf + "(Optional)",
+                                StatusColour::Orange};
+  return {std::to_string(r) + (r == 1 ? " Recap File" : " Recap Files") + kCrLf + kCrLf +
+              std::to_string(i) + (i == 1 ? " Recap Image" : " Recap Images"),
+          StatusColour::Green};
+}
+
+OpenResult OpenPack(Session& session, const std::string& folderName) {
+  OpenResult result;
+  Messages& messages = result.messages;
+  PackModel& model = session.model;
+  OverviewStatus& overview = session.overview;
+
+  // The name comes from the folder listing; anything else must not reach a path.
+  const fs::path pack = packDir(model.gameFolder, folderName);
+  std::error_code ec;
+  if (!isBareName(folderName) || !fs::is_directory(pack, ec)) {
+    warn(messages, "The Data Pack folder '" + folderName + "' was not found.");
+    return result;
+  }
+
+  // Start.
+  PackIdentity& id = model.identity;
+  id.clear();
+  id.DataPackName = folderName;
+
+  stripCompanionPrefixes(pack, messages);
+
+  const ScenarioInfo scenario = readScenarioFile(pack);
+  id.DataPackDesc = scenario.description;
+  id.DataPackAuthor = scenario.author;
+
+  // Main data: the pack's own, or the game's default in its place.
+  model.maindata.clear();
+  const auto ownMainData = findNoCase(pack, kMainDataFileName);
+  const fs::path mainDataPath = ownMainData ? *ownMainData : pack / kMainDataFileName;
+  {
+    const fs::path source = ownMainData ? *ownMainData : defaultMainDataPath(model.gameFolder);
+    std::string error;
+    if (auto lines = readLines(source, &error)) {
+      model.maindata = std::move(*lines);
+    } else if (ownMainData) {
+      // Never replace a main data file that could not be read with the default.
+      warn(messages, error);
+      return result;
+    } else {
+      warn(messages, "No default 'maindata.qz1' file could be read: " + error);
+    }
+  }
+
+  const Lines& md = model.maindata;
+  auto entry = [&](int line) {
+    return md.size() > idx(line) ? md[idx(line)] : std::string();
+  };
+  id.DataPackStartDay = entry(maindata_line::GameStartDay);
+  id.DataPackStartNumber = entry(maindata_line::GameStartNumber);
+  id.DataPackStartMonth = entry(maindata_line::GameStartMonth);
+  id.DataPackStartYear = entry(maindata_line::GameStartYear);
+
+  const bool dateValid = StartDateCheck(id.DataPackStartDay, id.DataPackStartNumber,
+                                        id.DataPackStartMonth, id.DataPackStartYear);
+  if (!dateValid) warn(messages, kInvalidStartDateMessage);
+
+  // Version gate.
+  const MainDataVersion version = mainDataVersion(model.maindata);
+  const bool isV13 = version == MainDataVersion::V13Scenario;
+  model.is13Scenario = isV13;
+  if (version == MainDataVersion::Invalid) {
+    warn(messages, kNotAPackMessage);
+    return result;
+  }
+  if (isV13) {
+    messages.push_back({MessageIcon::Information, kV13ScenarioMessage, {}});
+    // A damaged wrestlers file would be lost in the rewrite that follows the
+    // conversion: convert nothing, so the scenario can be repaired and opened again.
+    if (!WrestlersFileCountOk(pack, true)) {
+      if (auto lines = readLines(wrestlersFilePath(pack))) {
+        Messages located = WrestlersFileLocator(*lines, true);
+        messages.insert(messages.end(), located.begin(), located.end());
+      }
+      warn(messages,
+           "The Quazmire 1.3 scenario has not been converted, because its 'wrestlers.qz1' file "
+           "does not hold whole wrestlers of 31 lines. Nothing has been changed." +
+               std::string(kCrLf) + kCrLf +
+               "Please correct the file and open the scenario again.");
+      return result;
+    }
+  }
+
+  // Upgrades of the main data.
+  if (isV13) {
+    Updatev13tov14MainData(model.maindata, id.DataPackName, id.DataPackAuthor);
+    if (Status s = writeMainData(mainDataPath, model.maindata); !s) {
+      // The wrestlers must not be rewritten for a main data file that stayed in the old form.
+      warn(messages, s.error());
+      return result;
+    }
+  }
+  if (model.maindata.size() == kMainDataLines417) {
+    appendMainDataTailExtension(model.maindata);
+    if (Status s = writeMainData(mainDataPath, model.maindata); !s) warn(messages, s.error());
+  }
+
+  if (packRenameRepair(model.maindata, id.DataPackName)) {
+    if (Status s = writeMainData(mainDataPath, model.maindata); !s) warn(messages, s.error());
+    if (Status s = writeScenarioFile(pack, {id.DataPackName, id.DataPackDesc, id.DataPackAuthor});
+        !s)
+      warn(messages, s.error());
+  }
+
+  // Clearing: everything of the previous pack goes.
+  model.roster.clear();
+  model.wrestlersFileRefused = false;
+  model.openPromotion.fedfile.clear();
+  model.openPromotion.TitlesFile.clear();
+  model.openPromotion.PromEditing.clear();
+  model.openPromotion.row.reset();
+  model.fedTable.clear();
+  model.PromRelList.clear();
+  model.PromRelWhole = true;
+  model.AlterEgos.clear();
+
+  LoadWrestlersStage(model, isV13, overview, messages);
+
+  const std::vector<std::string> fedFiles = listFilesWithExtension(pack, kPromotionFileExtension);
+  UpgradePromotionFiles(pack, fedFiles, packStartYearOnDisk(pack), messages);
+  LoadPromotionsStage(model, fedFiles, overview, messages);
+
+  repairImageFolders(pack, messages);
+  moveRootPictures(pack, messages);
+
+  // Panels.
+  overview.KeyDetailsInfo = KeyDetailsPanel(id, dateValid);
+  {
+    const AlterEgosFile alterEgos = readAlterEgosFile(pack);
+    overview.AlterEgosInfo =
+        AlterEgosPanel(alterEgos.exists ? std::optional<std::size_t>(alterEgos.lines.size())
+                                        : std::nullopt);
+  }
+  const fs::path recapImages = childNoCase(childNoCase(pack, kImagesFolder), "Recap");
+  overview.RecapInfo = RecapPanel(listFilesWithExtension(pack, kRecapFileExtension).size(),
+                                  countPictures(recapImages));
+  overview.VenuesInfo = VenuesInfoLabel(venuesFileState(pack));
+  overview.ParametersInfo = {"Unconfirmed", StatusColour::Red};
+  overview.VisualsInfo = {"Unconfirmed", StatusColour::Red};
+
+  overview.OverviewHeading = OverviewHeadingText(id, dateValid);
+  result.opened = true;
+  return result;
+}
+
+}  // namespace editor
