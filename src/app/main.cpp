@@ -1,6 +1,36 @@
 #include <QApplication>
+#include <QIcon>
+#include <filesystem>
+#include <system_error>
+
+#include "lifecycle/ErrorLogWindow.h"
+#include "lifecycle/TitleScreen.h"
+#include "lifecycle/session.h"
+#include "ui/EditorFont.h"
+#include "ui/MainWindow.h"
+#include "ui/Services.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  return 0;
+  // Only the program's own end path closes it, never the last hidden window.
+  QApplication::setQuitOnLastWindowClosed(false);
+  QApplication::setFont(editor::editorFont(8.25, false));
+  QApplication::setWindowIcon(QIcon(QStringLiteral(":/images/window_icon.png")));
+
+  editor::QtServices real;
+  editor::Services& services = real.services;
+
+  editor::Session session;
+  std::error_code ec;
+  session.model.gameFolder = std::filesystem::current_path(ec);
+
+  editor::MainWindow window(services.programEnd);
+  auto* title = new editor::TitleScreen(session, services, window);
+  editor::ErrorLogWindow errorLog(session, services.programEnd, &window);
+  (void)errorLog;
+
+  if (!title->startUp()) return 0;
+  title->ShowTitleScreen(nullptr);
+  window.show();
+  return QApplication::exec();
 }
