@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -58,7 +59,7 @@ RecordFile<R> readRecordFile(const std::filesystem::path& folder, const std::str
   const std::filesystem::path path = packFilePath(folder, name);
   std::error_code ec;
   if (!std::filesystem::exists(path, ec)) return {};
-  const auto bytes = readBytes(path);
+  const auto bytes = std::filesystem::is_regular_file(path, ec) ? readBytes(path) : std::nullopt;
   if (!bytes) {
     RecordFile<R> failed;
     failed.exists = true;

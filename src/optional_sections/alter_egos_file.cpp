@@ -15,7 +15,7 @@ AlterEgosFile readAlterEgosFile(const fs::path& packFolder) {
   std::error_code ec;
   if (!fs::exists(path, ec)) return file;
   file.exists = true;
-  const auto bytes = readBytes(path);
+  const auto bytes = fs::is_regular_file(path, ec) ? readBytes(path) : std::nullopt;
   if (!bytes) {
     file.status = Status::failure(std::string("The file '") + kAlterEgosFileName +
                                   "' could not be read.");

@@ -73,6 +73,13 @@ void checkRecordFile(const char* what, const std::vector<R>& records,
   EXPECT_EQ(last.front(), "stray");
   EXPECT_EQ(last.back(), "");
   EXPECT_NE(back.problem.find("'" + fileName + "'"), std::string::npos) << back.problem;
+
+  // Something of that name that is no file: a failure naming it, not an empty list.
+  fs::remove(dir.path() / fileName);
+  fs::create_directory(dir.path() / fileName);
+  back = read(dir.path());
+  EXPECT_FALSE(back.status.ok());
+  EXPECT_NE(back.status.error().find(fileName), std::string::npos);
 }
 
 TEST(RecordFiles, roundTripAndIncompleteLastRecord) {
