@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 #include <system_error>
+#include <utility>
 
 #include "common/paths.h"
 
@@ -152,13 +153,27 @@ void BaseTagMigration(std::vector<WrestlerRecord>& roster) {
 }
 
 WrestlersLoadResult WrestlersFileLoad(const Lines& lines, bool olderForm) {
+  return WrestlersFileLoad(Lines(lines), olderForm);
+}
+
+WrestlersLoadResult WrestlersFileLoad(Lines&& lines, bool olderForm) {
   WrestlersLoadResult result;
   if (!wrestlersCountOk(lines.size(), olderForm)) {
     result.messages = WrestlersFileLocator(lines, olderForm);
     return result;
   }
   result.accepted = true;
-  result.roster = olderForm ? readLegacyWrestlerRecords(lines) : readWrestlerRecords(lines);
+  if (olderForm) {
+    result.roster = readLegacyWrestlerRecords(lines);
+  } else {
+    // A big pack holds hundreds of thousands of lines: move them, do not copy.
+    result.roster.resize(lines.size() / kWrestlerRecordLines);
+    std::size_t i = 0;
+    for (auto& w : result.roster) {
+      for (auto field : WrestlerRecord::kFields) w.*field = std::move(lines[i++]);
+      w.OriginalName = w.NormalName;
+    }
+  }
   BaseTagMigration(result.roster);
   return result;
 }
@@ -173,13 +188,13 @@ WrestlersLoadResult WrestlersFileRead(const fs::path& packFolder, bool olderForm
     return none;
   }
   std::string error;
-  const auto lines = readLines(path, &error);
+  auto lines = readLines(path, &error);
   if (!lines) {
     WrestlersLoadResult unreadable;
     unreadable.messages.push_back({MessageIcon::Warning, error, ""});
     return unreadable;
   }
-  return WrestlersFileLoad(*lines, olderForm);
+  return WrestlersFileLoad(std::move(*lines), olderForm);
 }
 
 bool WrestlersFileCountOk(const fs::path& packFolder, bool isV13) {

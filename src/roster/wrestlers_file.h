@@ -80,6 +80,8 @@ struct WrestlersLoadResult {
 // The whole load of a wrestlers file's lines: the count test, the locator when
 // it fails, otherwise the records (31-line ones converted) and the migration.
 WrestlersLoadResult WrestlersFileLoad(const Lines& lines, bool olderForm);
+// The same, taking the lines' texts instead of copying them.
+WrestlersLoadResult WrestlersFileLoad(Lines&& lines, bool olderForm);
 
 // The pack's wrestlers file, found without regard to letter case; the exact
 // name when there is none.
