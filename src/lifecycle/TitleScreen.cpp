@@ -8,7 +8,9 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include "common/date_service.h"
 #include "common/paths.h"
+#include "lifecycle/pack_creation.h"
 #include "lifecycle/session.h"
 #include "lifecycle/startup.h"
 #include "ui/Colours.h"
@@ -20,6 +22,7 @@
 #include "ui/Services.h"
 #include "ui/SortedList.h"
 #include "ui/TextConvert.h"
+#include "ui/TypingLimiter.h"
 
 namespace editor {
 
@@ -29,6 +32,15 @@ constexpr double kButtonPoints = 18;
 const char* const kCancelEntry = "- Cancel";
 const char* const kPackListPrompt = "Which Data Pack would you like to edit?";
 const char* const kVersionText = "v1.0 - 14 March 2025";
+
+// The wizard's step is the prompt's text.
+const char* const kNamePrompt = "What will you name your Data Pack?";
+const char* const kDescriptionPrompt = "Enter a brief description of this Data Pack";
+const char* const kAuthorPrompt = "Who is the Author of this Data Pack?";
+const char* const kDatePrompt = "On what date will this Data Pack's game begin?";
+constexpr int kNameLimit = 35;
+constexpr int kDescriptionLimit = 350;
+constexpr int kAuthorLimit = 30;
 
 QFrame* makeFilledBox(QWidget* parent, const char* name, VbColour colour) {
   auto* box = new QFrame(parent);
@@ -195,7 +207,35 @@ void TitleScreen::ShowTitleScreen(QWidget* caller) {
   window_.SwitchScreen(caller, this);
 }
 
-void TitleScreen::Command1_Click() {}
+void TitleScreen::Command1_Click() {
+  Command1->hide();
+  Command2->hide();
+  for (QWidget* control : std::initializer_list<QWidget*>{
+           Label2, LabelButton1, LabelButton2, LabelButtonGreen, LabelButtonRed})
+    control->show();
+  openTextStep(kNamePrompt, kNameLimit, QStringLiteral("Data Pack 1"));
+  session_.model.identity.clear();
+}
+
+void TitleScreen::openTextStep(const char* prompt, int limit, const QString& text) {
+  Label2->setText(QString::fromLatin1(prompt));
+  for (QComboBox* picker : {ComboDay, ComboNumber, ComboMonth, ComboYear}) picker->hide();
+  setTypingLimit(Text1, limit);
+  Text1->setText(text);
+  Text1->show();
+  Text1->selectAll();
+  Text1->setFocus();
+}
+
+void TitleScreen::openDateStep() {
+  Label2->setText(QString::fromLatin1(kDatePrompt));
+  Text1->hide();
+  // Set as choices, so the clamp runs as it does for the user's.
+  setChoiceText(ComboNumber, QStringLiteral("1"));
+  setChoiceText(ComboMonth, QStringLiteral("May"));
+  setChoiceText(ComboYear, QStringLiteral("2022"));
+  for (QComboBox* picker : {ComboDay, ComboNumber, ComboMonth, ComboYear}) picker->show();
+}
 
 void TitleScreen::Command2_Click() {
   Label2->setText(QString::fromLatin1(kPackListPrompt));
@@ -230,11 +270,86 @@ void TitleScreen::List1_Click() {
   if (openPack) openPack(name);
 }
 
-void TitleScreen::LabelButton1_Click() {}
+void TitleScreen::LabelButton1_Click() {
+  PackIdentity& id = session_.model.identity;
+  const QString step = Label2->text();
+  const std::string typed = toCp1252(Text1->text());
+  if (step == QLatin1String(kNamePrompt)) {
+    const std::string name = cleanPackName(typed);
+    if (const auto problem = packNameProblem(name, session_.model.gameFolder)) {
+      services_.dialogs.warning(QString::fromLatin1(*problem));
+      return;
+    }
+    id.DataPackName = name;
+    openTextStep(kDescriptionPrompt, kDescriptionLimit,
+                 id.DataPackDesc.empty() ? QStringLiteral("Enter description")
+                                         : fromCp1252(id.DataPackDesc));
+  } else if (step == QLatin1String(kDescriptionPrompt)) {
+    if (typed.empty()) {
+      services_.dialogs.warning(QString::fromLatin1(kDescriptionBlankMessage));
+      return;
+    }
+    id.DataPackDesc = typed;
+    openTextStep(kAuthorPrompt, kAuthorLimit,
+                 id.DataPackAuthor.empty() ? QStringLiteral("Enter Name")
+                                           : fromCp1252(id.DataPackAuthor));
+  } else if (step == QLatin1String(kAuthorPrompt)) {
+    if (typed.empty()) {
+      services_.dialogs.warning(QString::fromLatin1(kAuthorBlankMessage));
+      return;
+    }
+    id.DataPackAuthor = typed;
+    openDateStep();
+  } else if (step == QLatin1String(kDatePrompt)) {
+    createNewPack();
+  }
+}
 
-void TitleScreen::LabelButton2_Click() {}
+void TitleScreen::createNewPack() {
+  PackIdentity& id = session_.model.identity;
+  id.DataPackStartDay = toCp1252(ComboDay->currentText());
+  id.DataPackStartNumber = toCp1252(ComboNumber->currentText());
+  id.DataPackStartMonth = toCp1252(ComboMonth->currentText());
+  id.DataPackStartYear = toCp1252(ComboYear->currentText());
+  const Status made =
+      createPack(session_.model.gameFolder, id, session_.model, session_.overview);
+  if (!made) {
+    // Nothing was left behind; the user can try again from this step.
+    services_.dialogs.warning(fromCp1252Lines(made.error()));
+    return;
+  }
+  services_.dialogs.information(fromCp1252Lines(kPackCreatedMessage));
+  // The title screen stays in its date step behind the overview.
+  if (showOverview) showOverview(this);
+}
 
-void TitleScreen::DatePicker_Click() {}
+void TitleScreen::LabelButton2_Click() {
+  const PackIdentity& id = session_.model.identity;
+  const QString step = Label2->text();
+  if (step == QLatin1String(kNamePrompt)) {
+    showStartState();
+    session_.model.identity.clear();
+  } else if (step == QLatin1String(kDescriptionPrompt)) {
+    openTextStep(kNamePrompt, kNameLimit, fromCp1252(id.DataPackName));
+  } else if (step == QLatin1String(kAuthorPrompt)) {
+    openTextStep(kDescriptionPrompt, kDescriptionLimit, fromCp1252(id.DataPackDesc));
+  } else if (step == QLatin1String(kDatePrompt)) {
+    openTextStep(kAuthorPrompt, kAuthorLimit, fromCp1252(id.DataPackAuthor));
+  }
+}
+
+void TitleScreen::DatePicker_Click() {
+  // A screen that sets its pickers one after another is not disturbed midway.
+  if (ComboNumber->currentIndex() < 0 || ComboMonth->currentIndex() < 0 ||
+      ComboYear->currentIndex() < 0)
+    return;
+  const DateRegister clamped = DateComboClamp(
+      {toCp1252(ComboDay->currentText()), toCp1252(ComboNumber->currentText()),
+       toCp1252(ComboMonth->currentText()), toCp1252(ComboYear->currentText())});
+  // Plain index changes: the clamped date needs no second clamp.
+  ComboNumber->setCurrentIndex(ComboNumber->findText(fromCp1252(clamped.num)));
+  ComboDay->setCurrentIndex(ComboDay->findText(fromCp1252(clamped.day)));
+}
 
 void TitleScreen::Label3_Click() {
   if (services_.dialogs.askYesNo(QStringLiteral("Are you sure you want to leave?")) == Answer::Yes)

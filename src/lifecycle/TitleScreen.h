@@ -34,6 +34,8 @@ class TitleScreen : public QWidget {
 
   // Opens the pack of this folder name; set by the program.
   std::function<void(const std::string& packName)> openPack;
+  // Shows the overview of the open pack in place of `caller`; set by the program.
+  std::function<void(QWidget* caller)> showOverview;
 
   // Controls, named as on the form.
   QPushButton* Command1;  // "New"
@@ -64,6 +66,10 @@ class TitleScreen : public QWidget {
   void LabelButton1_Click();  // the wizard's "OK"
   void LabelButton2_Click();  // the wizard's "Back"
   void DatePicker_Click();    // day, month or year picked
+  // The wizard's steps: each opens with its prompt, typing limit and text.
+  void openTextStep(const char* prompt, int limit, const QString& text);
+  void openDateStep();
+  void createNewPack();
   void Label3_Click();        // "Exit"
 
   Session& session_;

@@ -143,11 +143,14 @@ Status createPack(const fs::path& gameFolder, const PackIdentity& id, PackModel&
   made.add(pack / kMainDataFileName);
   if (Status s = saveLines(pack / kMainDataFileName, maindata); !s) return fail(s);
 
-  model.clear();
-  model.gameFolder = gameFolder;
-  model.identity = id;
-  model.maindata = std::move(maindata);
-  overview = freshPackOverview(id);
+  // Built aside first: the caller may pass parts of `model` itself.
+  PackModel fresh;
+  fresh.gameFolder = gameFolder;
+  fresh.identity = id;
+  fresh.maindata = std::move(maindata);
+  OverviewStatus status = freshPackOverview(id);
+  model = std::move(fresh);
+  overview = std::move(status);
   return {};
 }
 

@@ -99,7 +99,10 @@ TEST(PackCreation, writesTreeScenarioAndMainData) {
   model.fedTable.resize(2);
   model.AlterEgos = {"a", "b", "c", "d"};
   OverviewStatus overview;
-  ASSERT_TRUE(createPack(game, identity("Data Pack 1"), model, overview));
+  // The wizard hands over the model's own folder and identity.
+  model.gameFolder = game;
+  model.identity = identity("Data Pack 1");
+  ASSERT_TRUE(createPack(model.gameFolder, model.identity, model, overview));
 
   const fs::path pack = dataPacksDir(game) / "Data Pack 1";
   for (const char* sub : kPackImageFolders) EXPECT_TRUE(fs::is_directory(pack / sub)) << sub;
