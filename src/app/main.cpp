@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "lifecycle/ErrorLogWindow.h"
+#include "lifecycle/OverviewScreen.h"
 #include "lifecycle/TitleScreen.h"
 #include "lifecycle/session.h"
 #include "ui/EditorFont.h"
@@ -26,6 +27,9 @@ int main(int argc, char** argv) {
 
   editor::MainWindow window(services.programEnd);
   auto* title = new editor::TitleScreen(session, services, window);
+  auto* overview = new editor::OverviewScreen(session, services, window);
+  title->showOverview = [overview](QWidget* caller) { overview->showFrom(caller); };
+  overview->showTitleScreen = [title](QWidget* caller) { title->ShowTitleScreen(caller); };
   editor::ErrorLogWindow errorLog(session, services.programEnd, &window);
   (void)errorLog;
 
