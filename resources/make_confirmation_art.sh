@@ -66,7 +66,7 @@ convert "$tmp/crowd.png" \
   -fill '#202020' -pointsize 12 -annotate +760+234 'Your Data Pack.zip' \
   -fill '#0f7c8c' -stroke white -strokewidth 3 -draw 'roundrectangle 128,312 337,441 16,16' \
   -fill '#6b3fa0' -draw 'roundrectangle 360,312 569,441 16,16' \
-  -fill '#b5562a' -draw 'roundrectangle 128,480 497,641 16,16' \
+  -fill '#b5562a' -draw 'roundrectangle 128,480 497,634 16,16' \
   -stroke none -fill white -font $B -pointsize 24 \
   -annotate +168+364 'File host 1' -annotate +400+364 'File host 2' -annotate +262+544 'Forum' \
   -fill '#ffffffc0' -draw 'polygon 232,420 246,400 260,420' -draw 'rectangle 241,420 251,432' \
