@@ -10,6 +10,8 @@
 #include "ui/EditorFont.h"
 #include "ui/MainWindow.h"
 #include "ui/Services.h"
+#include "validation/ConfirmationScreen.h"
+#include "validation/ConfirmationWiring.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -31,7 +33,9 @@ int main(int argc, char** argv) {
   title->showOverview = [overview](QWidget* caller) { overview->showFrom(caller); };
   overview->showTitleScreen = [title](QWidget* caller) { title->ShowTitleScreen(caller); };
   editor::ErrorLogWindow errorLog(session, services.programEnd, &window);
-  (void)errorLog;
+  auto* confirmation = new editor::ConfirmationScreen(session, services);
+  window.addScreen(confirmation);
+  editor::connectConfirmationScreen(*confirmation, window, *overview, *title, errorLog);
 
   if (!title->startUp()) return 0;
   title->ShowTitleScreen(nullptr);
