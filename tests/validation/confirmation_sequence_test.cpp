@@ -5,7 +5,10 @@
 #include <map>
 
 #include "common/text_file.h"
+#include "lifecycle/pack_open.h"
+#include "roster/wrestlers_file.h"
 #include "support/temp_dir.h"
+#include "synthetic_pack.h"
 
 namespace editor {
 namespace {
@@ -379,6 +382,48 @@ TEST(ConfirmationSequence, requiredRedPanelsBlock_optionalOnesNever) {
     (o.*label).colour = StatusColour::Orange;
     EXPECT_FALSE(confirmationBlocked(o));
   }
+}
+
+// The program's own steps on a valid pack, opened as the program opens it:
+// every file the run rewrites ends up holding what it held, and a wrestlers
+// file the open refused is kept beside its replacement.
+TEST(ConfirmationSequence, realSteps_validPackVerified_refusedFileKeptAsBackup) {
+  TempDir dir;
+  SyntheticPackOptions options;
+  options.name = "Real Pack";
+  const fs::path game = dir.path() / "game";
+  ASSERT_TRUE(writeSyntheticPack(game, options));
+  Session session;
+  session.model.gameFolder = game;
+  ASSERT_TRUE(OpenPack(session, options.name).opened);
+  const fs::path pack = session.model.packFolder();
+  const auto before = readBytes(pack / "wrestlers.qz1");
+  const auto titlesBefore = readBytes(pack / (session.model.fedTable[0].FedBaseName() + ".titles"));
+
+  int questions = 0;
+  ConfirmationSequence seq(session, realConfirmationSteps([&] { return ++questions, true; }));
+  seq.start();
+  int ticks = 0;
+  for (; seq.timerEnabled() && ticks < 100; ++ticks) {
+    const auto r = seq.tick();
+    ASSERT_FALSE(r.errorLog) << r.errorLog->text;
+  }
+  EXPECT_EQ(ticks, static_cast<int>(session.model.fedTable.size() + 5));
+  EXPECT_TRUE(seq.verified());
+  EXPECT_EQ(questions, 0);
+  EXPECT_EQ(readBytes(pack / "wrestlers.qz1"), before);
+  EXPECT_EQ(readBytes(pack / (session.model.fedTable[0].FedBaseName() + ".titles")),
+            titlesBefore);
+
+  // The same pack with a wrestlers file the open refused.
+  ASSERT_TRUE(saveLines(pack / "wrestlers.qz1", {"half a record"}));
+  session.model.wrestlersFileRefused = true;
+  seq.start();
+  while (seq.timerEnabled()) seq.tick();
+  EXPECT_TRUE(seq.verified());
+  EXPECT_EQ(questions, 1);
+  EXPECT_EQ(readBytes(pack / kWrestlersBackupName), std::optional<std::string>("half a record\r\n"));
+  EXPECT_EQ(readBytes(pack / "wrestlers.qz1"), before);
 }
 
 }  // namespace
