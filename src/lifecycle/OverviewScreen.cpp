@@ -55,7 +55,7 @@ QLabel* makeStatus(QWidget* panel, const char* name, int top, int height) {
 LabelButton* makeEdit(QWidget* panel, const char* name, bool besideCheckNow) {
   LabelButton* edit = makeButton(panel, name, "Edit", kButtonPoints);
   if (besideCheckNow)
-    placeTwips(edit, 1785, kButtonTop, 1545, kButtonHeight);
+    placeTwips(edit, 1755, kButtonTop, 1605, kButtonHeight);
   else
     placeTwips(edit, 240, kButtonTop, kPanelWidth - 480, kButtonHeight);
   return edit;
@@ -63,7 +63,7 @@ LabelButton* makeEdit(QWidget* panel, const char* name, bool besideCheckNow) {
 
 LabelButton* makeCheckNow(QWidget* panel, const char* name) {
   LabelButton* check = makeButton(panel, name, "Check Now", kButtonPoints);
-  placeTwips(check, 120, kButtonTop, 1545, kButtonHeight);
+  placeTwips(check, 90, kButtonTop, 1605, kButtonHeight);
   return check;
 }
 
@@ -115,7 +115,7 @@ void OverviewScreen::buildControls() {
   setBackColour(OverviewHeading, Black);
   setForeColour(OverviewHeading, White);
   setEditorFont(OverviewHeading, kHeadingPoints);
-  placeTwips(OverviewHeading, 0, 120, kScreenWidthTwips, 615);
+  placeTwips(OverviewHeading, 0, 0, kScreenWidthTwips, 735);
 
   // Top row.
   QFrame* keyDetails = makePanel("KeyDetailsPanel", "Key Details", 0, 0);
