@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "lifecycle/ErrorLogWindow.h"
+#include "lifecycle/OpenPackAction.h"
 #include "lifecycle/OverviewScreen.h"
 #include "lifecycle/TitleScreen.h"
 #include "lifecycle/session.h"
@@ -12,6 +13,7 @@
 #include "ui/Services.h"
 #include "validation/ConfirmationScreen.h"
 #include "validation/ConfirmationWiring.h"
+#include "validation/PromotionsCheckNowAction.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -32,10 +34,12 @@ int main(int argc, char** argv) {
   auto* overview = new editor::OverviewScreen(session, services, window);
   title->showOverview = [overview](QWidget* caller) { overview->showFrom(caller); };
   overview->showTitleScreen = [title](QWidget* caller) { title->ShowTitleScreen(caller); };
+  editor::connectOpenPack(*title, *overview, session, services);
   editor::ErrorLogWindow errorLog(session, services.programEnd, &window);
   auto* confirmation = new editor::ConfirmationScreen(session, services);
   window.addScreen(confirmation);
   editor::connectConfirmationScreen(*confirmation, window, *overview, *title, errorLog);
+  editor::connectPromotionsCheckNow(*overview, session, services, errorLog);
 
   if (!title->startUp()) return 0;
   title->ShowTitleScreen(nullptr);
