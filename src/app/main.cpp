@@ -14,7 +14,6 @@
 #include "validation/ConfirmationScreen.h"
 #include "validation/ConfirmationWiring.h"
 #include "validation/PromotionsCheckNowAction.h"
-#include "validation/PromotionsCheckNowAction.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -40,7 +39,6 @@ int main(int argc, char** argv) {
   auto* confirmation = new editor::ConfirmationScreen(session, services);
   window.addScreen(confirmation);
   editor::connectConfirmationScreen(*confirmation, window, *overview, *title, errorLog);
-  editor::connectPromotionsCheckNow(*overview, session, services, errorLog);
   editor::connectPromotionsCheckNow(*overview, session, services, errorLog);
 
   if (!title->startUp()) return 0;
