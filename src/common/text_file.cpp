@@ -14,15 +14,15 @@ namespace fs = std::filesystem;
 
 Lines splitLines(std::string_view bytes) {
   Lines lines;
-  std::size_t start = 0;
-  for (std::size_t i = 0; i < bytes.size(); ++i) {
-    if (bytes[i] != '\r') continue;
-    lines.emplace_back(bytes.substr(start, i - start));
-    if (i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
-    start = i + 1;
-  }
-  if (start < bytes.size()) lines.emplace_back(bytes.substr(start));
+  lines.reserve(countLines(bytes));
+  forEachLine(bytes, [&](std::string_view line) { lines.emplace_back(line); });
   return lines;
+}
+
+std::size_t countLines(std::string_view bytes) {
+  std::size_t n = 0;
+  forEachLine(bytes, [&](std::string_view) { ++n; });
+  return n;
 }
 
 std::optional<std::string> readBytes(const fs::path& path) {
@@ -44,17 +44,20 @@ std::optional<std::string> readBytes(const fs::path& path) {
   return bytes;
 }
 
-std::optional<Lines> readLines(const fs::path& path, std::string* error) {
+std::optional<std::string> readFileBytes(const fs::path& path, std::string* error) {
   std::error_code ec;
   if (!fs::is_regular_file(path, ec)) {
     if (error) *error = "The file '" + path.filename().string() + "' was not found.";
     return std::nullopt;
   }
   auto bytes = readBytes(path);
-  if (!bytes) {
-    if (error) *error = "The file '" + path.filename().string() + "' could not be read.";
-    return std::nullopt;
-  }
+  if (!bytes && error) *error = "The file '" + path.filename().string() + "' could not be read.";
+  return bytes;
+}
+
+std::optional<Lines> readLines(const fs::path& path, std::string* error) {
+  auto bytes = readFileBytes(path, error);
+  if (!bytes) return std::nullopt;
   return splitLines(*bytes);
 }
 

@@ -16,8 +16,29 @@ using Lines = std::vector<std::string>;
 // A line ends at CR LF or at a lone CR; a last line without an end is read too.
 Lines splitLines(std::string_view bytes);
 
+// Calls visit(line) for each line as splitLines cuts them, without copying:
+// large files are read straight into their records.
+template <class Visit>
+void forEachLine(std::string_view bytes, Visit&& visit) {
+  std::size_t start = 0;
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    if (bytes[i] != '\r') continue;
+    visit(bytes.substr(start, i - start));
+    if (i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
+    start = i + 1;
+  }
+  if (start < bytes.size()) visit(bytes.substr(start));
+}
+// The number of lines splitLines gives.
+std::size_t countLines(std::string_view bytes);
+
 // Reads a whole file as raw bytes, or nullopt when it cannot be read.
 std::optional<std::string> readBytes(const std::filesystem::path& path);
+
+// Reads a file's bytes; nullopt (and the reason in *error) when it is no file or
+// cannot be read.
+std::optional<std::string> readFileBytes(const std::filesystem::path& path,
+                                         std::string* error = nullptr);
 
 // Reads a file's lines; nullopt (and the reason in *error) when it cannot be read.
 std::optional<Lines> readLines(const std::filesystem::path& path, std::string* error = nullptr);

@@ -178,6 +178,24 @@ WrestlersLoadResult WrestlersFileLoad(Lines&& lines, bool olderForm) {
   return result;
 }
 
+WrestlersLoadResult WrestlersFileLoadBytes(std::string_view bytes, bool olderForm) {
+  const std::size_t lineCount = countLines(bytes);
+  if (olderForm || !wrestlersCountOk(lineCount, olderForm))
+    return WrestlersFileLoad(splitLines(bytes), olderForm);
+  WrestlersLoadResult result;
+  result.accepted = true;
+  result.roster.resize(lineCount / kWrestlerRecordLines);
+  std::size_t i = 0;
+  forEachLine(bytes, [&](std::string_view line) {
+    WrestlerRecord& w = result.roster[i / kWrestlerRecordLines];
+    (w.*WrestlerRecord::kFields[i % kWrestlerRecordLines]).assign(line);
+    ++i;
+  });
+  for (auto& w : result.roster) w.OriginalName = w.NormalName;
+  BaseTagMigration(result.roster);
+  return result;
+}
+
 WrestlersLoadResult WrestlersFileRead(const fs::path& packFolder, bool olderForm) {
   const fs::path path = wrestlersFilePath(packFolder);
   std::error_code ec;
@@ -188,13 +206,13 @@ WrestlersLoadResult WrestlersFileRead(const fs::path& packFolder, bool olderForm
     return none;
   }
   std::string error;
-  auto lines = readLines(path, &error);
-  if (!lines) {
+  const auto bytes = readFileBytes(path, &error);
+  if (!bytes) {
     WrestlersLoadResult unreadable;
     unreadable.messages.push_back({MessageIcon::Warning, error, ""});
     return unreadable;
   }
-  return WrestlersFileLoad(std::move(*lines), olderForm);
+  return WrestlersFileLoadBytes(*bytes, olderForm);
 }
 
 bool WrestlersFileCountOk(const fs::path& packFolder, bool isV13) {

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/message.h"
@@ -82,6 +83,9 @@ struct WrestlersLoadResult {
 WrestlersLoadResult WrestlersFileLoad(const Lines& lines, bool olderForm);
 // The same, taking the lines' texts instead of copying them.
 WrestlersLoadResult WrestlersFileLoad(Lines&& lines, bool olderForm);
+// The same on the file's bytes: a whole file of the current form is read straight
+// into the records, without a list of its lines in between.
+WrestlersLoadResult WrestlersFileLoadBytes(std::string_view bytes, bool olderForm);
 
 // The pack's wrestlers file, found without regard to letter case; the exact
 // name when there is none.
