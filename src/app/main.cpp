@@ -36,6 +36,7 @@ int main(int argc, char** argv) {
   overview->showTitleScreen = [title](QWidget* caller) { title->ShowTitleScreen(caller); };
   editor::connectOpenPack(*title, *overview, session, services);
   editor::ErrorLogWindow errorLog(session, services.programEnd, &window);
+  errorLog.hooks.wrestlersStatusChanged = [overview] { overview->refresh(); };
   auto* confirmation = new editor::ConfirmationScreen(session, services);
   window.addScreen(confirmation);
   editor::connectConfirmationScreen(*confirmation, window, *overview, *title, errorLog);
