@@ -2,8 +2,10 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <memory>
 
 #include "lifecycle/ErrorLogWindow.h"
+#include "lifecycle/OverviewScreen.h"
 #include "lifecycle/session.h"
 #include "ui/Services.h"
 #include "ui/TextConvert.h"
@@ -83,6 +85,13 @@ void WrestlersCheckNowAction::run() {
   errorLog_.setReport(std::string(kWarningsHeading) + "\r\n" + checks.WarningsFound);
   errorLog_.setAction(QString::fromLatin1(ErrorLogAction::CloseWindow));
   errorLog_.showWhereItStands();
+}
+
+void connectWrestlersCheckNow(OverviewScreen& overview, Session& session, Services& services,
+                              ErrorLogWindow& errorLog) {
+  auto action = std::make_shared<WrestlersCheckNowAction>(session, services, errorLog, overview);
+  action->statusChanged = [&overview] { overview.refresh(); };
+  overview.wrestlersCheckNow = [action] { action->run(); };
 }
 
 }  // namespace editor

@@ -6,6 +6,7 @@ class QWidget;
 namespace editor {
 
 class ErrorLogWindow;
+class OverviewScreen;
 struct Services;
 struct Session;
 
@@ -44,5 +45,10 @@ class WrestlersCheckNowAction {
   ErrorLogWindow& errorLog_;
   QWidget& overview_;
 };
+
+// Makes the overview's Wrestlers "Check Now" run the action, and the overview
+// show the panel's new state after it.
+void connectWrestlersCheckNow(OverviewScreen& overview, Session& session, Services& services,
+                              ErrorLogWindow& errorLog);
 
 }  // namespace editor

@@ -7,11 +7,14 @@
 #include <fstream>
 
 #include "lifecycle/ErrorLogWindow.h"
+#include "lifecycle/OverviewScreen.h"
 #include "lifecycle/session.h"
 #include "support/FakeServices.h"
 #include "support/temp_dir.h"
 #include "support/wrestler_builder.h"
+#include "ui/Colours.h"
 #include "ui/LabelButton.h"
+#include "ui/MainWindow.h"
 
 namespace editor {
 namespace {
@@ -162,6 +165,21 @@ TEST_F(WrestlersCheckNowActionTest, writeFailure_reportedAndPanelNotGreen) {
   EXPECT_TRUE(boxes[0].text.contains("wrestlers.qz1")) << boxes[0].text.toStdString();
   EXPECT_EQ(session.overview.WrestlersInfo2, kUnchecked);
   EXPECT_TRUE(fs::is_directory(file()));
+}
+
+TEST_F(WrestlersCheckNowActionTest, overviewButton_runsTheCheckAndShowsThePanel) {
+  MainWindow window(fakes.programEnd);
+  OverviewScreen screen(session, fakes.services, window);
+  connectWrestlersCheckNow(screen, session, fakes.services, errorLog);
+  session.model.roster = validRoster({"Ann"});
+
+  QTest::mouseClick(screen.WrestlersCheckNow, Qt::LeftButton);
+
+  EXPECT_EQ(fakes.dialogs.take(), std::vector<ShownBox>{informationBox(
+                                      "Check completed, no errors were found in any wrestlers.")});
+  EXPECT_EQ(fileBytes(), rosterBytes());
+  EXPECT_EQ(screen.WrestlersInfo2->text(), "Checked\nNo Errors Found");
+  EXPECT_EQ(foreColour(screen.WrestlersInfo2), toQColor(StatusGreen));
 }
 
 }  // namespace
