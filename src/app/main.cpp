@@ -14,6 +14,7 @@
 #include "validation/ConfirmationScreen.h"
 #include "validation/ConfirmationWiring.h"
 #include "validation/PromotionsCheckNowAction.h"
+#include "validation/WrestlersCheckNowAction.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -41,6 +42,7 @@ int main(int argc, char** argv) {
   window.addScreen(confirmation);
   editor::connectConfirmationScreen(*confirmation, window, *overview, *title, errorLog);
   editor::connectPromotionsCheckNow(*overview, session, services, errorLog);
+  editor::connectWrestlersCheckNow(*overview, session, services, errorLog);
 
   if (!title->startUp()) return 0;
   title->ShowTitleScreen(nullptr);
