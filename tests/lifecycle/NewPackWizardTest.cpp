@@ -356,6 +356,25 @@ TEST_F(NewPackWizardTest, deleteDataPack_removesTheWholeTreeOnlyOnYes) {
   EXPECT_FALSE(title->ComboYear->isVisible());
 }
 
+TEST_F(NewPackWizardTest, deleteDataPack_refusesAPackFolderThatLeadsElsewhere) {
+  createWithYear("2022");
+  const fs::path pack = packs() / "Data Pack 1";
+  const fs::path outside = temp.path() / "outside";
+  fs::create_directories(outside);
+  std::ofstream(outside / "keep.txt") << "x";
+  fs::remove_all(pack);
+  fs::create_directory_symlink(outside, pack);
+
+  fakes.dialogs.answer(Answer::Yes);
+  QTest::mouseClick(overview->DeleteButton, Qt::LeftButton);
+  const auto boxes = fakes.dialogs.take();
+  ASSERT_EQ(boxes.size(), 2u);
+  EXPECT_EQ(boxes[1].icon, DialogIcon::Warning);
+  EXPECT_THAT(boxes[1].text.toStdString(), ::testing::HasSubstr("nothing was deleted"));
+  EXPECT_TRUE(fs::exists(outside / "keep.txt"));
+  EXPECT_EQ(window.currentScreen(), overview);
+}
+
 TEST_F(NewPackWizardTest, backToTitleScreen_keepsThePackAndShowsTheStartState) {
   createWithYear("2022");
   QTest::mouseClick(overview->BackToTitleButton, Qt::LeftButton);
