@@ -21,27 +21,6 @@ QUrl address(const char* host, const QString& path,
   return url;
 }
 
-QUrl wrestlerSearch(const QString& name) {
-  return address(kDatabaseHost, QStringLiteral("/"),
-                 {{QStringLiteral("id"), QStringLiteral("2")},
-                  {QStringLiteral("view"), QStringLiteral("workers")},
-                  {QStringLiteral("search"), name}});
-}
-
-QUrl promotionSearch(const QString& name) {
-  return address(kDatabaseHost, QStringLiteral("/"),
-                 {{QStringLiteral("id"), QStringLiteral("8")},
-                  {QStringLiteral("view"), QStringLiteral("promotions")},
-                  {QStringLiteral("search"), name}});
-}
-
-QUrl championshipSearch(const QString& name) {
-  return address(kDatabaseHost, QStringLiteral("/"),
-                 {{QStringLiteral("id"), QStringLiteral("5")},
-                  {QStringLiteral("view"), QStringLiteral("titles")},
-                  {QStringLiteral("search"), name}});
-}
-
 QUrl encyclopediaSearch(const QString& text) {
   return address(kEncyclopediaHost, QStringLiteral("/w/index.php"),
                  {{QStringLiteral("search"), text}});

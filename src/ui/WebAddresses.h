@@ -7,7 +7,6 @@
 namespace editor::web {
 
 // Every web address the editor opens is built here, from these hosts.
-inline constexpr const char* kDatabaseHost = "www.cagematch.net";
 inline constexpr const char* kEncyclopediaHost = "en.wikipedia.org";
 // Where packs are shared: two file-hosting sites and the game's forum.
 inline constexpr const char* kFileHost1 = "www.mediafire.com";
@@ -19,11 +18,6 @@ inline constexpr const char* kForumHost = "forum.quazmire-tollvane.example";
 // can never add a parameter or change the path.
 QUrl address(const char* host, const QString& path,
              const std::vector<std::pair<QString, QString>>& query = {});
-
-// The wrestling database's search pages.
-QUrl wrestlerSearch(const QString& name);
-QUrl promotionSearch(const QString& name);
-QUrl championshipSearch(const QString& name);
 
 // The encyclopedia's search (it goes straight to an article whose title matches)
 // and one of its articles by title.

@@ -200,11 +200,11 @@ TEST(MainWindowTest, closeBox_endsTheProgram) {
 }
 
 TEST(WebTest, userText_cannotEscapeItsQueryValue) {
-  const QUrl url = web::wrestlerSearch(QStringLiteral("A&B=C+D #1 100% caf\u00E9/x?y"));
+  const QUrl url = web::encyclopediaSearch(QStringLiteral("A&B=C+D #1 100% caf\u00E9/x?y"));
   EXPECT_EQ(url.scheme(), QStringLiteral("https"));
-  EXPECT_EQ(url.host(), QString::fromLatin1(web::kDatabaseHost));
+  EXPECT_EQ(url.host(), QString::fromLatin1(web::kEncyclopediaHost));
   EXPECT_EQ(QString::fromLatin1(url.toEncoded()),
-            QStringLiteral("https://www.cagematch.net/?id=2&view=workers&search="
+            QStringLiteral("https://en.wikipedia.org/w/index.php?search="
                            "A%26B%3DC%2BD%20%231%20100%25%20caf%C3%A9%2Fx%3Fy"));
   EXPECT_EQ(url.fragment(), QString());
 }
