@@ -21,11 +21,10 @@ Lines splitLines(std::string_view bytes);
 template <class Visit>
 void forEachLine(std::string_view bytes, Visit&& visit) {
   std::size_t start = 0;
-  for (std::size_t i = 0; i < bytes.size(); ++i) {
-    if (bytes[i] != '\r') continue;
-    visit(bytes.substr(start, i - start));
-    if (i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
-    start = i + 1;
+  for (std::size_t end; (end = bytes.find('\r', start)) != std::string_view::npos;) {
+    visit(bytes.substr(start, end - start));
+    start = end + 1;
+    if (start < bytes.size() && bytes[start] == '\n') ++start;
   }
   if (start < bytes.size()) visit(bytes.substr(start));
 }

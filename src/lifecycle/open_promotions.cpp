@@ -2,6 +2,7 @@
 
 #include "common/record_file.h"
 #include "common/text.h"
+#include "common/text_file.h"
 #include "optional_sections/alter_egos_file.h"
 #include "promotions/promotion_file.h"
 #include "relationships_feuds/promrel_file.h"
@@ -28,11 +29,16 @@ void LoadFedTable(const fs::path& packFolder, const std::vector<std::string>& fe
     FedTableRow row;
     row.ListOfFedFiles = name;
     std::string error;
-    if (auto lines = readPromotionFile(packFolder, name, &error)) {
-      row.ListOfFedInitials = trim(fedLine(*lines, fed_line::FedInitials));
+    // Only three lines are wanted: pick them from the bytes, a missing one reads as "".
+    if (const auto bytes = readFileBytes(packFolder / name, &error)) {
+      int line = 0;
+      forEachLine(*bytes, [&](std::string_view text) {
+        ++line;
+        if (line == fed_line::FedInitials) row.ListOfFedInitials = trim(text);
+        if (line == fed_line::FedLevel) row.ListOfFedLevels = text;
+        if (line == fed_line::FedCountry) row.ListOfFedCountries = text;
+      });
       row.OGinitials = row.ListOfFedInitials;
-      row.ListOfFedLevels = fedLine(*lines, fed_line::FedLevel);
-      row.ListOfFedCountries = fedLine(*lines, fed_line::FedCountry);
     } else {
       warn(messages, error);
     }

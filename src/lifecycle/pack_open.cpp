@@ -78,12 +78,23 @@ void moveReplacing(const fs::path& from, const fs::path& to, Messages& messages)
 }
 
 // Stage 3: "1_abc.fed" becomes "abc.fed" (replacing it), for every companion kind.
+// One listing serves every kind: a strip keeps the name's ending, so no pass can
+// create a file that another kind's pass would list.
 void stripCompanionPrefixes(const fs::path& pack, Messages& messages) {
+  std::vector<std::string> prefixed;
+  std::error_code ec;
+  for (fs::directory_iterator it(pack, ec), end; !ec && it != end; it.increment(ec)) {
+    std::error_code fec;
+    std::string name = it->path().filename().string();
+    if (name.rfind("1_", 0) == 0 && it->is_regular_file(fec)) prefixed.push_back(std::move(name));
+  }
+  if (prefixed.empty()) return;
+  std::sort(prefixed.begin(), prefixed.end());
   for (const char* ending : {kRecapFileExtension, kPreGameHistoryFileExtension,
                              kPreGameFeudsFileSuffix, kChampionshipsFileExtension,
                              kPromotionFileExtension}) {
-    for (const auto& name : listFilesWithExtension(pack, ending)) {
-      if (name.rfind("1_", 0) != 0) continue;
+    for (const auto& name : prefixed) {
+      if (!endsWithNoCase(name, ending)) continue;
       const std::string target = name.substr(2);
       if (!isBareName(target)) continue;
       moveReplacing(pack / name, childNoCase(pack, target), messages);
