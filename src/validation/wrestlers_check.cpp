@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
@@ -520,8 +521,11 @@ class WrestlersCheck {
 std::string ContractExpiryRenewal(const std::string& startYear, Random& random) {
   const int month = std::clamp(random.between(1, 12), 1, 12);
   const int years = random.between(1, 5);
-  return std::string(kMonthNames[month - 1]) + " " +
-         std::to_string(readWholeNumber(startYear) + years);
+  // A start year beyond any real one saturates rather than overflows.
+  const long long year = readWholeNumber(startYear);
+  const long long renewed =
+      year > std::numeric_limits<long long>::max() - years ? year : year + years;
+  return std::string(kMonthNames[month - 1]) + " " + std::to_string(renewed);
 }
 
 bool CheckWrestlersFile(PackModel& model, CheckState& checks, Random& random) {

@@ -420,6 +420,9 @@ TEST(ContractExpiryRenewal, monthAndYearFromTheDraws) {
     ScriptedRandom random({d.month, d.year});
     EXPECT_EQ(ContractExpiryRenewal("2022", random), d.expiry);
   }
+  // A start year no calendar holds saturates instead of wrapping round.
+  ScriptedRandom high({0.9999});
+  EXPECT_EQ(ContractExpiryRenewal("99999999999999999999999", high).find('-'), std::string::npos);
   EngineRandom engine;
   for (int i = 0; i < 50; ++i) {
     const std::string e = ContractExpiryRenewal("2022", engine);
