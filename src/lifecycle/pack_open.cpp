@@ -77,7 +77,7 @@ void moveReplacing(const fs::path& from, const fs::path& to, Messages& messages)
                        " but could not be deleted" + (ec ? " (" + ec.message() + ")" : "") + ".");
 }
 
-// Stage 3: "1_abc.fed" becomes "abc.fed" (replacing it), for every companion kind.
+// "1_abc.fed" becomes "abc.fed" (replacing it), for every companion kind.
 // One listing serves every kind: a strip keeps the name's ending, so no pass can
 // create a file that another kind's pass would list.
 void stripCompanionPrefixes(const fs::path& pack, Messages& messages) {
@@ -106,7 +106,7 @@ bool isOneOf(std::string_view text, const char* const* list, std::size_t n) {
   return std::find(list, list + n, text) != list + n;
 }
 
-// Stage 10: line 266 (and 264) follow the folder's name. True when repaired.
+// Line 266 (and 264) follow the folder's name. True when repaired.
 bool packRenameRepair(Lines& maindata, const std::string& packName) {
   const std::size_t at = idx(maindata_line::ImagesFolder);
   if (maindata.size() <= at) return false;
@@ -139,7 +139,7 @@ bool packRenameRepair(Lines& maindata, const std::string& packName) {
   return true;
 }
 
-// Stage 15: the image folders, each looked up without regard to letter case.
+// The image folders, each looked up without regard to letter case.
 void repairImageFolders(const fs::path& pack, Messages& messages) {
   static const std::array<std::array<const char*, 2>, 6> kFolders = {{{"Images", nullptr},
                                                                       {"Images", "Recap"},
@@ -167,7 +167,7 @@ void repairImageFolders(const fs::path& pack, Messages& messages) {
   }
 }
 
-// Stage 16: pictures lying loose in the pack's folder move into "Images".
+// Pictures lying loose in the pack's folder move into "Images".
 void moveRootPictures(const fs::path& pack, Messages& messages) {
   const auto pictures = listPictures(pack);
   if (pictures.empty()) return;
