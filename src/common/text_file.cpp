@@ -106,6 +106,13 @@ Status saveFile(const fs::path& path, const std::function<void(std::ostream&)>& 
   if (!buffer) return Status::failure("The file '" + path.string() + "' could not be written.");
   const std::string bytes = std::move(buffer).str();
 
+  // A file that already holds exactly these bytes is left alone: the result is
+  // the same, and a confirmation that rewrites hundreds of files stays fast.
+  std::error_code ec;
+  if (fs::is_regular_file(path, ec) && fs::file_size(path, ec) == bytes.size() && !ec) {
+    if (const auto old = readBytes(path); old && *old == bytes) return {};
+  }
+
   const fs::path dir = path.has_parent_path() ? path.parent_path() : fs::path(".");
   std::string tmpl = (dir / ("." + path.filename().string() + ".XXXXXX")).string();
   errno = 0;

@@ -49,7 +49,8 @@ std::string joinLines(const Lines& lines);
 
 // Writes a file whole: the writer fills a temporary file in the same folder,
 // which is flushed and renamed over the target. On any failure the old file is
-// left as it was and the error names the file.
+// left as it was and the error names the file. A file that already holds the
+// same bytes is not touched.
 Status saveFile(const std::filesystem::path& path,
                 const std::function<void(std::ostream&)>& writer);
 Status saveLines(const std::filesystem::path& path, const Lines& lines);

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <fstream>
 #include <sstream>
 
@@ -50,6 +51,19 @@ TEST(SaveLines, writesCrLfAndReadsBackTheSameBytes) {
   ASSERT_TRUE(bytes);
   EXPECT_EQ(*bytes, "first\r\n" + all + "\r\n\r\nlast\r\n");
   EXPECT_EQ(readLines(path), lines);
+}
+
+TEST(SaveLines, sameBytesLeaveTheFileUntouched) {
+  TempDir dir;
+  const auto path = dir.path() / "same.txt";
+  ASSERT_TRUE(saveLines(path, {"a", "b"}));
+  const auto old = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+  std::filesystem::last_write_time(path, old);
+  ASSERT_TRUE(saveLines(path, {"a", "b"}));
+  EXPECT_EQ(std::filesystem::last_write_time(path), old);
+  ASSERT_TRUE(saveLines(path, {"a", "c"}));
+  EXPECT_NE(std::filesystem::last_write_time(path), old);
+  EXPECT_EQ(readLines(path), (Lines{"a", "c"}));
 }
 
 TEST(SaveLines, valuesNeverSplitIntoTwoLines) {

@@ -905,6 +905,7 @@ TEST(PromotionCheck, withoutLoadedRow_writesNothing) {
 TEST(PromotionCheck, writeFailure_isAnErrorNotASuccess) {
   PromotionFixture f;
   const std::string before = fileBytes(f.pack() / "abc.fed");
+  f.line(fed_line::FedDescription) += " (edited)";  // something to write
   ReadOnlyFolder lock(f.pack());
   if (!lock.active()) GTEST_SKIP() << "cannot make a read-only folder here";
   const FedCheckResult r = f.check();
