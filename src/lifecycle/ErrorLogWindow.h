@@ -12,8 +12,6 @@ class LabelButton;
 class ProgramEnd;
 struct Session;
 
-inline constexpr const char* kWarningsHeading =
-    "The following warnings were found, but they won't prevent the Data Pack being saved:";
 inline constexpr const char* kNoWarningsText = "No warnings found.";
 
 // The actions a caption of the window's button stands for.

@@ -20,8 +20,6 @@ inline constexpr const char* kReplaceRefusedWrestlersQuestion =
 // writes "wrestlers.qz1" when it passes, colours WrestlersInfo2 and reports.
 class WrestlersCheckNowAction {
  public:
-  static constexpr const char* kErrorsHeading =
-      "The following errors have been found which will prevent the Data Pack being saved:";
   static constexpr const char* kNoWrestlers = "There are no wrestlers to check!";
   static constexpr const char* kAllClear = "Check completed, no errors were found in any wrestlers.";
 

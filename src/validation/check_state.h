@@ -11,6 +11,12 @@ struct CheckState {
   std::string FedErrors;
 };
 
+// The first line of the error and of the warning report.
+inline constexpr const char* kErrorsHeading =
+    "The following errors have been found which will prevent the Data Pack being saved:";
+inline constexpr const char* kWarningsHeading =
+    "The following warnings were found, but they won't prevent the Data Pack being saved:";
+
 // Appends one report line (CR LF, "- ", message) to a report text.
 inline void CheckMessageLine(std::string& report, const std::string& message) {
   report += "\r\n- ";

@@ -5,6 +5,7 @@
 #include "common/paths.h"
 #include "common/text_file.h"
 #include "promotions/promotion_file.h"
+#include "validation/check_state.h"
 
 namespace editor {
 namespace fs = std::filesystem;
@@ -12,10 +13,6 @@ namespace cap = confirmation_caption;
 
 namespace {
 
-constexpr const char* kErrorsHeading =
-    "The following errors have been found which will prevent the Data Pack being saved:";
-constexpr const char* kWarningsHeading =
-    "The following warnings were found, but they won't prevent the Data Pack being saved:";
 constexpr const char* kBackToEditing = "Back To Editing";
 
 StatusLabel checked(bool errors) {

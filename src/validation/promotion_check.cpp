@@ -267,7 +267,7 @@ void reportOrWrite(Context& c) {
     log.button = "Next";
   } else if (!c.checks.WarningsFound.empty()) {
     log.show = true;
-    log.text = std::string(kWarningsHeadingText) + kCrLf + c.checks.WarningsFound;
+    log.text = std::string(kWarningsHeading) + kCrLf + c.checks.WarningsFound;
     log.button = "Close Window";
   }
 }

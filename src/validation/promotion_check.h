@@ -44,11 +44,6 @@ struct FedCheckResult {
   std::vector<std::string> fileProblems;
 };
 
-inline constexpr const char* kWarningsHeadingText =
-    "The following warnings were found, but they won't prevent the Data Pack being saved:";
-inline constexpr const char* kErrorsHeadingText =
-    "The following errors have been found which will prevent the Data Pack being saved:";
-
 // "The following errors were found in promotion <initials> that will prevent ..."
 std::string promotionErrorsHeading(const std::string& initials);
 

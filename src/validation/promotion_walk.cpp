@@ -19,7 +19,7 @@ FedWalkStep notChecked(CheckState& checks, const FedTableRow& row, const std::st
   const bool missing = trouble == Trouble::Missing;
   checks.FedErrors = missing ? "- Promotion File Not Found" : "- " + fileName + " could not be read";
   step.errorLog = {true,
-                   std::string(kErrorsHeadingText) + kCrLf + kCrLf + "- " + row.ListOfFedInitials + " (" +
+                   std::string(kErrorsHeading) + kCrLf + kCrLf + "- " + row.ListOfFedInitials + " (" +
                        fileName + (missing ? " not found)" : " could not be read)"),
                    "See Warnings", false};
   return step;

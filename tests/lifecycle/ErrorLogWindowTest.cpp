@@ -10,6 +10,7 @@
 #include "ui/LabelButton.h"
 #include "ui/MainWindow.h"
 #include "ui/Placement.h"
+#include "validation/check_state.h"
 
 namespace editor {
 namespace {

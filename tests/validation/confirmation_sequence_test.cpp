@@ -8,17 +8,13 @@
 #include "lifecycle/pack_open.h"
 #include "roster/wrestlers_file.h"
 #include "support/temp_dir.h"
+#include "validation/check_state.h"
 #include "synthetic_pack.h"
 
 namespace editor {
 namespace {
 namespace fs = std::filesystem;
 namespace cap = confirmation_caption;
-
-const std::string kErrorsHeading =
-    "The following errors have been found which will prevent the Data Pack being saved:";
-const std::string kWarningsHeading =
-    "The following warnings were found, but they won't prevent the Data Pack being saved:";
 
 // What the fake promotion check finds for one promotion.
 enum class Prom { Clean, Warn, Error, WrongLength, Missing };
@@ -179,7 +175,7 @@ TEST(ConfirmationSequence, stops_reportAndEndTheFlow) {
     std::vector<std::string> checked;
     int writes;
   };
-  const std::string errLog = kErrorsHeading + "\r\n\r\n- bad wrestler";
+  const std::string errLog = std::string(kErrorsHeading) + "\r\n\r\n- bad wrestler";
   const std::vector<Case> cases = {
       {"wrestler errors", {Prom::Clean}, true, "Checking Wrestlers File...\r\n\r\nErrors Found",
        {errLog, "Next", true, false}, {}, 0},
@@ -238,7 +234,8 @@ TEST(ConfirmationSequence, wrestlerWarnings_pauseUntilContinueChecks) {
   const auto r = seq.tick();
   ASSERT_TRUE(r.errorLog);
   EXPECT_EQ(*r.errorLog,
-            (ErrorLogShow{kWarningsHeading + "\r\n\r\n- odd wrestler", "Continue Checks", true, false}));
+            (ErrorLogShow{std::string(kWarningsHeading) + "\r\n\r\n- odd wrestler", "Continue Checks",
+                          true, false}));
   EXPECT_EQ(f.writes.size(), 1u);  // written before the warnings show
   EXPECT_EQ(f.session.overview.WrestlersInfo2, before);
   EXPECT_FALSE(seq.timerEnabled());
@@ -328,7 +325,7 @@ TEST(ConfirmationSequence, writeFailures_stop) {
     EXPECT_EQ(seq.phase(), ConfirmationSequence::Phase::Stopped) << which;
     EXPECT_TRUE(seq.captionRed());
     ASSERT_TRUE(log);
-    EXPECT_EQ(log->text, kErrorsHeading + "\r\n- Cannot write 'x'.");
+    EXPECT_EQ(log->text, std::string(kErrorsHeading) + "\r\n- Cannot write 'x'.");
     EXPECT_EQ(log->caption, "Close Window");
   }
 }
