@@ -13,7 +13,7 @@
 #include "ui/TextConvert.h"
 #include "ui/WebAddresses.h"
 #include "ui/WebOpener.h"
-#include "validation/WrestlersCheckNowAction.h"
+#include "validation/checked_wrestlers_write.h"
 
 namespace editor {
 

@@ -10,12 +10,6 @@ class OverviewScreen;
 struct Services;
 struct Session;
 
-// The question before a wrestlers file that the open refused is replaced.
-inline constexpr const char* kReplaceRefusedWrestlersQuestion =
-    "The wrestlers file of this Data Pack could not be read when it was opened.\r\n\r\n"
-    "Replace it with the wrestlers now in the Editor? The old file will be kept as "
-    "'wrestlers.qz1.bak'.";
-
 // The Wrestlers panel's "Check Now" of the overview: checks the whole roster,
 // writes "wrestlers.qz1" when it passes, colours WrestlersInfo2 and reports.
 class WrestlersCheckNowAction {

@@ -15,6 +15,7 @@
 #include "ui/Colours.h"
 #include "ui/LabelButton.h"
 #include "ui/MainWindow.h"
+#include "validation/checked_wrestlers_write.h"
 
 namespace editor {
 namespace {
