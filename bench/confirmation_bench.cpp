@@ -4,52 +4,30 @@
 // files' bytes raw, so the ratio holds on any machine.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <stdexcept>
-#include <string>
 #include <vector>
 
-#include "common/paths.h"
 #include "common/text_file.h"
-#include "lifecycle/pack_open.h"
+#include "large_pack.h"
 #include "lifecycle/session.h"
-#include "synthetic_pack.h"
 #include "validation/confirmation_sequence.h"
 
 namespace {
 namespace fs = std::filesystem;
 using namespace editor;
 
-class OpenedPack {
- public:
+// The opened pack, and every file of its folder for the raw floor.
+struct OpenedPack {
   static OpenedPack& get() {
     static OpenedPack pack;
     return pack;
   }
-  ~OpenedPack() {
-    std::error_code ec;
-    fs::remove_all(root_, ec);
-  }
-  Session session;
-  std::vector<fs::path> files;
-
- private:
-  OpenedPack() {
-    std::string tmpl = (fs::temp_directory_path() / "editor-bench-XXXXXX").string();
-    if (::mkdtemp(tmpl.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-    root_ = tmpl;
-    SyntheticPackOptions options;
-    options.name = "Confirm Pack";
-    options.size = largeSyntheticPack();
-    const fs::path game = root_ / "game";
-    if (Status s = writeSyntheticPack(game, options); !s) throw std::runtime_error(s.error());
-    session.model.gameFolder = game;
-    if (!OpenPack(session, options.name).opened) throw std::runtime_error("the pack did not open");
+  OpenedPack() : session(LargePack::get().open()) {
     for (const auto& entry : fs::directory_iterator(session.model.packFolder()))
       if (entry.is_regular_file()) files.push_back(entry.path());
   }
-  fs::path root_;
+  Session session;
+  std::vector<fs::path> files;
 };
 
 void BM_ConfirmDataPack(benchmark::State& state) {

@@ -2,59 +2,34 @@
 // the ratio of the two holds on any machine.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <stdexcept>
-#include <string>
 #include <vector>
 
-#include "common/paths.h"
 #include "common/text_file.h"
+#include "large_pack.h"
 #include "lifecycle/pack_open.h"
 #include "lifecycle/session.h"
-#include "synthetic_pack.h"
 
 namespace {
 namespace fs = std::filesystem;
 using namespace editor;
 
-class LargePack {
- public:
-  static const LargePack& get() {
-    static const LargePack pack;
-    return pack;
-  }
-  const fs::path& game() const { return game_; }
-  const std::string& name() const { return name_; }
-  const std::vector<fs::path>& files() const { return files_; }
-  ~LargePack() {
-    std::error_code ec;
-    fs::remove_all(root_, ec);
-  }
-
- private:
-  LargePack() {
-    std::string tmpl = (fs::temp_directory_path() / "editor-bench-XXXXXX").string();
-    if (::mkdtemp(tmpl.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-    root_ = tmpl;
-    game_ = root_ / "game";
-    SyntheticPackOptions options;
-    options.name = name_;
-    options.size = largeSyntheticPack();
-    if (Status s = writeSyntheticPack(game_, options); !s) throw std::runtime_error(s.error());
-    for (const auto& entry : fs::recursive_directory_iterator(packDir(game_, name_)))
-      if (entry.is_regular_file()) files_.push_back(entry.path());
-  }
-  fs::path root_, game_;
-  std::string name_ = "Large Pack";
-  std::vector<fs::path> files_;
-};
+// Every file of the pack, as the raw read takes them.
+const std::vector<fs::path>& packFiles() {
+  static const std::vector<fs::path> files = [] {
+    std::vector<fs::path> found;
+    for (const auto& entry : fs::recursive_directory_iterator(LargePack::get().packFolder()))
+      if (entry.is_regular_file()) found.push_back(entry.path());
+    return found;
+  }();
+  return files;
+}
 
 void BM_OpenLargePack(benchmark::State& state) {
   const LargePack& pack = LargePack::get();
   for (auto _ : state) {
     Session session;
-    session.model.gameFolder = pack.game();
+    session.model.gameFolder = pack.gameFolder();
     OpenResult result = OpenPack(session, pack.name());
     if (!result.opened || !result.messages.empty()) state.SkipWithError("the pack did not open cleanly");
     benchmark::DoNotOptimize(session.model.roster.data());
@@ -63,10 +38,10 @@ void BM_OpenLargePack(benchmark::State& state) {
 BENCHMARK(BM_OpenLargePack)->Unit(benchmark::kMillisecond);
 
 void BM_ReadLargePackBytes(benchmark::State& state) {
-  const LargePack& pack = LargePack::get();
+  const std::vector<fs::path>& files = packFiles();
   for (auto _ : state) {
     std::size_t total = 0;
-    for (const auto& file : pack.files()) total += readBytes(file).value_or(std::string()).size();
+    for (const auto& file : files) total += readBytes(file).value_or(std::string()).size();
     benchmark::DoNotOptimize(total);
   }
 }

@@ -3,17 +3,14 @@
 // pack): the ratio of the two holds on any machine.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
-#include <string>
 #include <vector>
 
 #include "common/paths.h"
 #include "common/text_file.h"
-#include "lifecycle/pack_open.h"
+#include "large_pack.h"
 #include "lifecycle/session.h"
-#include "synthetic_pack.h"
 #include "validation/promotion_check.h"
 #include "validation/promotion_walk.h"
 
@@ -21,32 +18,14 @@ namespace {
 namespace fs = std::filesystem;
 using namespace editor;
 
-class OpenedPack {
- public:
+// The opened pack with its first promotion checked once, so each pass starts
+// from the promotion as loaded.
+struct OpenedPack {
   static OpenedPack& get() {
     static OpenedPack pack;
     return pack;
   }
-  ~OpenedPack() {
-    std::error_code ec;
-    fs::remove_all(root_, ec);
-  }
-  Session session;
-  OpenPromotion pristine;  // the first promotion as loaded
-  std::vector<fs::path> readByCheck;
-
- private:
-  OpenedPack() {
-    std::string tmpl = (fs::temp_directory_path() / "editor-bench-XXXXXX").string();
-    if (::mkdtemp(tmpl.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-    root_ = tmpl;
-    SyntheticPackOptions options;
-    options.name = "Check Pack";
-    options.size = largeSyntheticPack();
-    session.model.gameFolder = root_ / "game";
-    if (Status s = writeSyntheticPack(session.model.gameFolder, options); !s)
-      throw std::runtime_error(s.error());
-    if (!OpenPack(session, options.name).opened) throw std::runtime_error("the pack did not open");
+  OpenedPack() : session(LargePack::get().open()) {
     bool any = false;
     IndividualFedCheck(session.model, session.checks, session.overview, 0, any);
     if (any) throw std::runtime_error("the first promotion does not pass:" + session.checks.FedErrors.substr(0, 400));
@@ -55,7 +34,9 @@ class OpenedPack {
     for (const auto& ext : {".fed", ".titles"})
       for (const auto& name : listFilesWithExtension(pack, ext)) readByCheck.push_back(pack / name);
   }
-  fs::path root_;
+  Session session;
+  OpenPromotion pristine;  // the first promotion as loaded
+  std::vector<fs::path> readByCheck;
 };
 
 void BM_FedFileCheck(benchmark::State& state) {

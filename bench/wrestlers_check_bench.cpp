@@ -2,53 +2,28 @@
 // same wrestlers file's bytes raw: the ratio of the two holds on any machine.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <stdexcept>
 #include <string>
 
-#include "common/paths.h"
 #include "common/random.h"
 #include "common/text_file.h"
-#include "synthetic_pack.h"
+#include "large_pack.h"
+#include "lifecycle/session.h"
 #include "validation/wrestlers_check.h"
 
 namespace {
 namespace fs = std::filesystem;
 using namespace editor;
 
-class CheckedPack {
- public:
+// The opened pack the check works on; a valid roster is left as it was.
+struct CheckedPack {
   static CheckedPack& get() {
     static CheckedPack pack;
     return pack;
   }
-  ~CheckedPack() {
-    std::error_code ec;
-    fs::remove_all(root_, ec);
-  }
-  PackModel model;
-  fs::path wrestlersFile;
-
- private:
-  CheckedPack() {
-    std::string tmpl = (fs::temp_directory_path() / "editor-bench-XXXXXX").string();
-    if (::mkdtemp(tmpl.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-    root_ = tmpl;
-    SyntheticPackOptions options;
-    options.name = "Check Pack";
-    options.size = largeSyntheticPack();
-    model.gameFolder = root_ / "game";
-    if (Status s = writeSyntheticPack(model.gameFolder, options); !s)
-      throw std::runtime_error(s.error());
-    const SyntheticPack pack = makeSyntheticPack(options);
-    // The synthetic pack starts on Sunday 1st May 2022.
-    model.identity = {options.name, options.description, options.author, "Sunday", "1", "May",
-                      "2022"};
-    model.roster = pack.wrestlers;
-    wrestlersFile = model.packFolder() / "wrestlers.qz1";
-  }
-  fs::path root_;
+  Session session = LargePack::get().open();
+  PackModel& model = session.model;
+  fs::path wrestlersFile = model.packFolder() / "wrestlers.qz1";
 };
 
 void BM_CheckWrestlers(benchmark::State& state) {

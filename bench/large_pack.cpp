@@ -1,0 +1,43 @@
+#include "large_pack.h"
+
+#include <cstdlib>
+#include <stdexcept>
+
+#include "common/paths.h"
+#include "lifecycle/pack_open.h"
+#include "synthetic_pack.h"
+
+namespace editor {
+namespace fs = std::filesystem;
+
+const LargePack& LargePack::get() {
+  static const LargePack pack;
+  return pack;
+}
+
+LargePack::LargePack() {
+  std::string tmpl = (fs::temp_directory_path() / "editor-bench-XXXXXX").string();
+  if (::mkdtemp(tmpl.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
+  root_ = tmpl;
+  game_ = root_ / "game";
+  SyntheticPackOptions options;
+  options.name = name_;
+  options.size = largeSyntheticPack();
+  if (Status s = writeSyntheticPack(game_, options); !s) throw std::runtime_error(s.error());
+}
+
+LargePack::~LargePack() {
+  std::error_code ec;
+  fs::remove_all(root_, ec);
+}
+
+fs::path LargePack::packFolder() const { return editor::packDir(game_, name_); }
+
+Session LargePack::open() const {
+  Session session;
+  session.model.gameFolder = game_;
+  if (!OpenPack(session, name_).opened) throw std::runtime_error("the pack did not open");
+  return session;
+}
+
+}  // namespace editor

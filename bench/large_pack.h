@@ -1,0 +1,32 @@
+#pragma once
+#include <filesystem>
+#include <string>
+
+#include "lifecycle/session.h"
+
+namespace editor {
+
+// The large synthetic pack every benchmark works on, written once per process
+// into a temporary game folder that is removed at exit.
+class LargePack {
+ public:
+  static const LargePack& get();
+
+  const std::filesystem::path& gameFolder() const { return game_; }
+  const std::string& name() const { return name_; }
+  std::filesystem::path packFolder() const;
+
+  // A session with the pack opened; throws when it does not open.
+  Session open() const;
+
+  LargePack(const LargePack&) = delete;
+  LargePack& operator=(const LargePack&) = delete;
+  ~LargePack();
+
+ private:
+  LargePack();
+  std::filesystem::path root_, game_;
+  std::string name_ = "Large Pack";
+};
+
+}  // namespace editor
