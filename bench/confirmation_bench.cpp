@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "common/random.h"
 #include "common/text_file.h"
 #include "large_pack.h"
 #include "lifecycle/session.h"
@@ -32,8 +33,9 @@ struct OpenedPack {
 
 void BM_ConfirmDataPack(benchmark::State& state) {
   OpenedPack& pack = OpenedPack::get();
+  EngineRandom random;
   for (auto _ : state) {
-    ConfirmationSequence seq(pack.session, realConfirmationSteps([] { return false; }));
+    ConfirmationSequence seq(pack.session, realConfirmationSteps(random, [] { return false; }));
     seq.start();
     while (seq.timerEnabled()) {
       if (seq.tick().errorLog) break;

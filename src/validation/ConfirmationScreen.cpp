@@ -71,10 +71,12 @@ ConfirmationScreen::ConfirmationScreen(Session& session, Services& services,
     : QWidget(parent),
       session_(session),
       services_(services),
-      sequence_(session, steps ? std::move(*steps) : realConfirmationSteps([this] {
-        return services_.dialogs.askYesNo(QString::fromLatin1(kReplaceRefusedWrestlersQuestion),
-                                          DialogIcon::Question) == Answer::Yes;
-      })) {
+      sequence_(session, steps ? std::move(*steps)
+                               : realConfirmationSteps(services_.random, [this] {
+                                   return services_.dialogs.askYesNo(
+                                              QString::fromLatin1(kReplaceRefusedWrestlersQuestion),
+                                              DialogIcon::Question) == Answer::Yes;
+                                 })) {
   setObjectName(QStringLiteral("ConfirmationScreen"));
   setWindowTitle(QStringLiteral("Quazmire: Tollvane Edition - Zovudora Ziva Vozu Varede"));
   setFixedSize(screenSize());

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/random.h"
 #include "common/records.h"
 #include "common/status.h"
 #include "lifecycle/session.h"
@@ -51,9 +52,11 @@ struct ConfirmationSteps {
   std::function<Status(PackModel&)> refreshFeudNames;
 };
 
-// The steps of the program: the real checks, writer and name passes. Only the
-// question about a refused wrestlers file comes from the screen.
-ConfirmationSteps realConfirmationSteps(std::function<bool()> confirmReplaceRefused);
+// The steps of the program: the real checks, writer and name passes. The
+// question about a refused wrestlers file and the program's random draws (for
+// renewed contracts) come from the screen; `random` must outlive the steps.
+ConfirmationSteps realConfirmationSteps(Random& random,
+                                        std::function<bool()> confirmReplaceRefused);
 
 // "Confirm Data Pack" as a state machine over the status label's caption. The
 // screen calls tick() when its timer fires and then shows the state below.

@@ -8,10 +8,11 @@
 
 namespace editor {
 
-ConfirmationSteps realConfirmationSteps(std::function<bool()> confirmReplaceRefused) {
+ConfirmationSteps realConfirmationSteps(Random& random,
+                                        std::function<bool()> confirmReplaceRefused) {
   ConfirmationSteps steps;
-  steps.checkWrestlers = [](PackModel& model, CheckState& checks) {
-    CheckWrestlersFile(model, checks);
+  steps.checkWrestlers = [&random](PackModel& model, CheckState& checks) {
+    CheckWrestlersFile(model, checks, random);
   };
   steps.writeWrestlers = [](const std::filesystem::path& packFolder,
                             const std::vector<WrestlerRecord>& roster, bool keepBackup) {

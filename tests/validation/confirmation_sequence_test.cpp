@@ -7,7 +7,9 @@
 #include "common/text_file.h"
 #include "lifecycle/pack_open.h"
 #include "roster/wrestlers_file.h"
+#include "support/fake_random.h"
 #include "support/temp_dir.h"
+#include "support/wrestler_builder.h"
 #include "validation/check_state.h"
 #include "synthetic_pack.h"
 
@@ -398,7 +400,9 @@ TEST(ConfirmationSequence, realSteps_validPackVerified_refusedFileKeptAsBackup) 
   const auto titlesBefore = readBytes(pack / (session.model.fedTable[0].FedBaseName() + ".titles"));
 
   int questions = 0;
-  ConfirmationSequence seq(session, realConfirmationSteps([&] { return ++questions, true; }));
+  FakeRandom random;  // a valid roster renews nothing, so it is never drawn from
+  ConfirmationSequence seq(session,
+                           realConfirmationSteps(random, [&] { return ++questions, true; }));
   seq.start();
   int ticks = 0;
   for (; seq.timerEnabled() && ticks < 100; ++ticks) {
@@ -421,6 +425,24 @@ TEST(ConfirmationSequence, realSteps_validPackVerified_refusedFileKeptAsBackup) 
   EXPECT_EQ(questions, 1);
   EXPECT_EQ(readBytes(pack / kWrestlersBackupName), std::optional<std::string>("half a record\r\n"));
   EXPECT_EQ(readBytes(pack / "wrestlers.qz1"), before);
+}
+
+// The wrestlers step renews a contract with the program's draws, not its own.
+TEST(ConfirmationSequence, realSteps_renewContractsFromTheGivenRandom) {
+  TempDir dir;
+  PackModel model;
+  model.gameFolder = dir.path();
+  model.identity.DataPackName = "Test";
+  setTestStartDate(model.identity);
+  WrestlerRecord ann = validWrestler("Ann");
+  ann.ContractExpiry = "Free Agent";
+  model.roster = {ann};
+  FakeRandom random;
+  random.queueBetween(1, 12, 3);
+  random.queueBetween(1, 5, 2);
+  CheckState checks;
+  realConfirmationSteps(random, [] { return false; }).checkWrestlers(model, checks);
+  EXPECT_EQ(model.roster[0].ContractExpiry, "March 2024");
 }
 
 }  // namespace
