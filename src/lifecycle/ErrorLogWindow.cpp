@@ -97,7 +97,7 @@ void ErrorLogWindow::ErrorLogButton_Click() {
     hide();
   } else if (caption == QLatin1String(ErrorLogAction::ContinueChecks)) {
     // Warnings never block: the wrestlers count as checked.
-    session_.overview.WrestlersInfo2 = {"Checked\r\nNo Errors Found", StatusColour::Green};
+    session_.overview.WrestlersInfo2 = checkedStatus(false);
     hide();
     if (hooks.wrestlersStatusChanged) hooks.wrestlersStatusChanged();
     if (hooks.continueChecks) hooks.continueChecks();

@@ -33,9 +33,7 @@ WrestlersCheckNowAction::WrestlersCheckNowAction(Session& session, Services& ser
     : session_(session), services_(services), errorLog_(errorLog), overview_(overview) {}
 
 void WrestlersCheckNowAction::setChecked(bool errors) {
-  session_.overview.WrestlersInfo2 =
-      errors ? StatusLabel{"Checked\r\nErrors Found", StatusColour::Red}
-             : StatusLabel{"Checked\r\nNo Errors Found", StatusColour::Green};
+  session_.overview.WrestlersInfo2 = checkedStatus(errors);
   if (statusChanged) statusChanged();
 }
 

@@ -15,11 +15,6 @@ namespace {
 
 constexpr const char* kBackToEditing = "Back To Editing";
 
-StatusLabel checked(bool errors) {
-  return errors ? StatusLabel{"Checked\r\nErrors Found", StatusColour::Red}
-                : StatusLabel{"Checked\r\nNo Errors Found", StatusColour::Green};
-}
-
 const std::string& lineOr(const Lines& lines, std::size_t index) {
   static const std::string empty;
   return index < lines.size() ? lines[index] : empty;
@@ -76,7 +71,7 @@ void ConfirmationSequence::goOn(const std::string& nextCaption) {
 }
 
 void ConfirmationSequence::toPromotions() {
-  session_.overview.WrestlersInfo2 = checked(false);
+  session_.overview.WrestlersInfo2 = checkedStatus(false);
   caption_ = cap::CheckingPromotions;
   ListOfFedFilesPos = 0;
   timerInterval_ = nextTickInterval;
@@ -109,7 +104,7 @@ ConfirmationSequence::TickResult ConfirmationSequence::wrestlersStep() {
   if (steps_.checkWrestlers) steps_.checkWrestlers(model, checks);
 
   if (!checks.ErrorsFound.empty()) {
-    session_.overview.WrestlersInfo2 = checked(true);
+    session_.overview.WrestlersInfo2 = checkedStatus(true);
     stop();
     // "Next" shows the warnings and then closes: a stop never offers a way on.
     return {ErrorLogShow{std::string(kErrorsHeading) + "\r\n" + checks.ErrorsFound, "Next", true,
@@ -148,7 +143,7 @@ ConfirmationSequence::TickResult ConfirmationSequence::promotionsStep() {
   PackModel& model = session_.model;
   CheckState& checks = session_.checks;
   if (ListOfFedFilesPos >= model.fedTable.size()) {
-    session_.overview.PromotionsInfo2 = checked(false);
+    session_.overview.PromotionsInfo2 = checkedStatus(false);
     goOn(cap::UpdatingChampionships);
     return {std::nullopt, true};
   }
@@ -162,7 +157,7 @@ ConfirmationSequence::TickResult ConfirmationSequence::promotionsStep() {
   // A missing or unreadable file stops the run with its one line, no heading.
   const auto stopOn = [&](std::string line) -> TickResult {
     checks.FedErrors = std::move(line);
-    session_.overview.PromotionsInfo2 = checked(true);
+    session_.overview.PromotionsInfo2 = checkedStatus(true);
     stop();
     return {ErrorLogShow{checks.FedErrors, "Close Window", true, true}, true};
   };
@@ -194,7 +189,7 @@ ConfirmationSequence::TickResult ConfirmationSequence::promotionsStep() {
   if (steps_.checkPromotion) shown = steps_.checkPromotion(model, checks);
 
   if (!checks.FedErrors.empty()) {
-    session_.overview.PromotionsInfo2 = checked(true);
+    session_.overview.PromotionsInfo2 = checkedStatus(true);
     stop();
     // The button keeps the check's own caption ("Next", or "Close Window" for a
     // file of the wrong length); both end the flow.

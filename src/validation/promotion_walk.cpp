@@ -32,9 +32,7 @@ FedWalkStep IndividualFedCheck(PackModel& model, CheckState& checks, OverviewSta
   if (FedListNumber >= model.fedTable.size()) {
     FedWalkStep step;
     step.ended = true;
-    overview.PromotionsInfo2 =
-        AnyFedErrorsFound ? StatusLabel{std::string("Checked") + kCrLf + "Errors Found", StatusColour::Red}
-                          : StatusLabel{std::string("Checked") + kCrLf + "No Errors Found", StatusColour::Green};
+    overview.PromotionsInfo2 = checkedStatus(AnyFedErrorsFound);
     return step;
   }
   checks.FedErrors.clear();
