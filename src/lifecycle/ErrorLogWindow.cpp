@@ -42,13 +42,7 @@ ErrorLogWindow::ErrorLogWindow(Session& session, ProgramEnd& programEnd, QWidget
   setEditorFont(ErrorLogText, 9.75);
   placeTwips(ErrorLogText, 240, 240, 8295, 4215);
 
-  ErrorLogButton = new LabelButton(QString::fromLatin1(ErrorLogAction::CloseWindow), this);
-  ErrorLogButton->setObjectName(QStringLiteral("ErrorLogButton"));
-  ErrorLogButton->setAlignment(Qt::AlignCenter);
-  ErrorLogButton->setFrameStyle(QFrame::Box | QFrame::Plain);
-  setBackColour(ErrorLogButton, Navy);
-  setForeColour(ErrorLogButton, White);
-  setEditorFont(ErrorLogButton, 18);
+  ErrorLogButton = makeNavyButton(this, "ErrorLogButton", ErrorLogAction::CloseWindow, 18);
   placeTwips(ErrorLogButton, 240, 4560, 8295, 495);
   connect(ErrorLogButton, &LabelButton::clicked, this, &ErrorLogWindow::ErrorLogButton_Click);
 }

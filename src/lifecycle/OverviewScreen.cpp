@@ -31,17 +31,6 @@ constexpr int kPanelTops[] = {960, 5400};
 constexpr int kButtonTop = 3480;  // inside a panel
 constexpr int kButtonHeight = 495;
 
-LabelButton* makeButton(QWidget* parent, const char* name, const char* caption, double points) {
-  auto* button = new LabelButton(QString::fromLatin1(caption), parent);
-  button->setObjectName(QString::fromLatin1(name));
-  button->setAlignment(Qt::AlignCenter);
-  button->setFrameStyle(QFrame::Box | QFrame::Plain);
-  setBackColour(button, Navy);
-  setForeColour(button, White);
-  setEditorFont(button, points);
-  return button;
-}
-
 QLabel* makeStatus(QWidget* panel, const char* name, int top, int height) {
   QLabel* label = makeLabel(panel, QString::fromLatin1(name));
   label->setAlignment(Qt::AlignCenter);
@@ -53,7 +42,7 @@ QLabel* makeStatus(QWidget* panel, const char* name, int top, int height) {
 
 // One "Edit" across the panel, or "Check Now" and "Edit" side by side.
 LabelButton* makeEdit(QWidget* panel, const char* name, bool besideCheckNow) {
-  LabelButton* edit = makeButton(panel, name, "Edit", kButtonPoints);
+  LabelButton* edit = makeNavyButton(panel, name, "Edit", kButtonPoints);
   if (besideCheckNow)
     placeTwips(edit, 1755, kButtonTop, 1605, kButtonHeight);
   else
@@ -62,7 +51,7 @@ LabelButton* makeEdit(QWidget* panel, const char* name, bool besideCheckNow) {
 }
 
 LabelButton* makeCheckNow(QWidget* panel, const char* name) {
-  LabelButton* check = makeButton(panel, name, "Check Now", kButtonPoints);
+  LabelButton* check = makeNavyButton(panel, name, "Check Now", kButtonPoints);
   placeTwips(check, 90, kButtonTop, 1605, kButtonHeight);
   return check;
 }
@@ -158,11 +147,11 @@ void OverviewScreen::buildControls() {
   // Along the bottom edge: left, centre, right.
   constexpr int kWide = 4215;
   constexpr int kBottomTop = 9960;
-  BackToTitleButton = makeButton(this, "BackToTitleButton", "Back To Title Screen", kTitlePoints);
+  BackToTitleButton = makeNavyButton(this, "BackToTitleButton", "Back To Title Screen", kTitlePoints);
   placeTwips(BackToTitleButton, kMargin, kBottomTop, kWide, 555);
-  ConfirmButton = makeButton(this, "ConfirmButton", "Confirm Data Pack", kTitlePoints);
+  ConfirmButton = makeNavyButton(this, "ConfirmButton", "Confirm Data Pack", kTitlePoints);
   placeTwips(ConfirmButton, (kScreenWidthTwips - kWide) / 2, kBottomTop, kWide, 555);
-  DeleteButton = makeButton(this, "DeleteButton", "Delete Data Pack", kTitlePoints);
+  DeleteButton = makeNavyButton(this, "DeleteButton", "Delete Data Pack", kTitlePoints);
   placeTwips(DeleteButton, kScreenWidthTwips - kMargin - kWide, kBottomTop, kWide, 555);
 
   connect(BackToTitleButton, &LabelButton::clicked, this, &OverviewScreen::BackToTitleButton_Click);

@@ -63,18 +63,6 @@ QPushButton* makePictureButton(QWidget* parent, const char* name, const char* ca
   return button;
 }
 
-LabelButton* makeLabelButton(QWidget* parent, const char* name, const char* caption,
-                             double points) {
-  auto* button = new LabelButton(QString::fromLatin1(caption), parent);
-  button->setObjectName(QString::fromLatin1(name));
-  button->setAlignment(Qt::AlignCenter);
-  button->setFrameStyle(QFrame::Box | QFrame::Plain);
-  setBackColour(button, Navy);
-  setForeColour(button, White);
-  setEditorFont(button, points);
-  return button;
-}
-
 QComboBox* makePicker(QWidget* parent, const char* name, const QStringList& entries) {
   auto* box = new QComboBox(parent);
   box->setObjectName(QString::fromLatin1(name));
@@ -146,9 +134,9 @@ void TitleScreen::buildControls() {
   List1->setFrameStyle(QFrame::Box | QFrame::Plain);
   placeTwips(List1, 7560, 4920, 7095, 2790);
 
-  LabelButton1 = makeLabelButton(this, "LabelButton1", "OK", kButtonPoints);
+  LabelButton1 = makeNavyButton(this, "LabelButton1", "OK", kButtonPoints);
   placeTwips(LabelButton1, 8160, 6120, 2655, 495);
-  LabelButton2 = makeLabelButton(this, "LabelButton2", "Back", kButtonPoints);
+  LabelButton2 = makeNavyButton(this, "LabelButton2", "Back", kButtonPoints);
   placeTwips(LabelButton2, 10920, 6120, 2655, 495);
   // The marks sit inside their buttons and let clicks through to them.
   LabelButtonGreen = makeFilledBox(this, "LabelButtonGreen", 0x0000FF00);
@@ -162,7 +150,7 @@ void TitleScreen::buildControls() {
   placeTwips(Label4, 120, 10320, 4095, 375);
   Label4->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
-  Label3 = makeLabelButton(this, "Label3", "Exit", kTextPoints);
+  Label3 = makeNavyButton(this, "Label3", "Exit", kTextPoints);
   placeTwips(Label3, 12960, 10320, 1935, 375);
 
   connect(Command1, &QPushButton::clicked, this, &TitleScreen::Command1_Click);

@@ -2,6 +2,9 @@
 
 #include <QMouseEvent>
 
+#include "ui/Colours.h"
+#include "ui/EditorFont.h"
+
 namespace editor {
 
 LabelButton::LabelButton(const QString& caption, QWidget* parent) : QLabel(caption, parent) {
@@ -20,6 +23,18 @@ void LabelButton::mouseReleaseEvent(QMouseEvent* event) {
   QLabel::mouseReleaseEvent(event);
   if (event->button() == Qt::LeftButton && wasPressed && rect().contains(event->position().toPoint()))
     emit clicked();
+}
+
+LabelButton* makeNavyButton(QWidget* parent, const char* name, const char* caption,
+                            double points) {
+  auto* button = new LabelButton(QString::fromLatin1(caption), parent);
+  button->setObjectName(QString::fromLatin1(name));
+  button->setAlignment(Qt::AlignCenter);
+  button->setFrameStyle(QFrame::Box | QFrame::Plain);
+  setBackColour(button, Navy);
+  setForeColour(button, White);
+  setEditorFont(button, points);
+  return button;
 }
 
 QLabel* makeLabel(QWidget* parent, const QString& objectName, const QString& caption) {

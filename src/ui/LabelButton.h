@@ -22,6 +22,9 @@ class LabelButton : public QLabel {
   bool pressed_ = false;
 };
 
+// The editor's usual button: a boxed, centred caption in white on navy.
+LabelButton* makeNavyButton(QWidget* parent, const char* name, const char* caption, double points);
+
 // A plain-text label with a name, for data and captions alike.
 QLabel* makeLabel(QWidget* parent, const QString& objectName, const QString& caption = QString());
 

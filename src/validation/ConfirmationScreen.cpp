@@ -146,13 +146,7 @@ ConfirmationScreen::ConfirmationScreen(Session& session, Services& services,
   CheckStatusLabel = transparentLabel(this, "CheckStatusLabel", QString(), White, 18, centredTop);
   placeTwips(CheckStatusLabel, kStatusLeft, kStatusTop, kStatusWidth, kStatusHeight);
 
-  ButtonLabel = new LabelButton(QStringLiteral("Back To Editing"), this);
-  ButtonLabel->setObjectName(QStringLiteral("ButtonLabel"));
-  ButtonLabel->setAlignment(Qt::AlignCenter);
-  ButtonLabel->setFrameShape(QFrame::Box);
-  setBackColour(ButtonLabel, Navy);
-  setForeColour(ButtonLabel, White);
-  setEditorFont(ButtonLabel, 18);
+  ButtonLabel = makeNavyButton(this, "ButtonLabel", "Back To Editing", 18);
   placeTwips(ButtonLabel, 765, 10200, 13455, 495);
   connect(ButtonLabel, &LabelButton::clicked, this, &ConfirmationScreen::ButtonLabelClick);
 
