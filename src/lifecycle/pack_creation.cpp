@@ -7,6 +7,7 @@
 #include "common/main_data.h"
 #include "common/paths.h"
 #include "common/text.h"
+#include "lifecycle/pack_open.h"
 
 namespace editor {
 namespace fs = std::filesystem;
@@ -80,16 +81,10 @@ Lines newPackMainData(Lines maindata, const PackIdentity& id) {
   return maindata;
 }
 
-std::string overviewHeading(const PackIdentity& id) {
-  const DateRegister start{id.DataPackStartDay, id.DataPackStartNumber, id.DataPackStartMonth,
-                           id.DataPackStartYear};
-  return "Data Pack: " + id.DataPackName + " / Start: " + HeadingDate(start);
-}
-
 OverviewStatus freshPackOverview(const PackIdentity& id) {
   const std::string gap = "\r\n\r\n";
   OverviewStatus s;
-  s.OverviewHeading = overviewHeading(id);
+  s.OverviewHeading = OverviewHeadingText(id, true);
   s.KeyDetailsInfo = {"Complete", StatusColour::Green};
   s.ParametersInfo = {"Unconfirmed", StatusColour::Red};
   s.VisualsInfo = {"Unconfirmed", StatusColour::Red};

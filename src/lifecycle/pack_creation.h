@@ -51,9 +51,6 @@ Lines newPackMainData(Lines defaults, const PackIdentity& identity);
 // The heading and the ten status labels of a pack that has just been created.
 OverviewStatus freshPackOverview(const PackIdentity& identity);
 
-// "Data Pack: <name> / Start: <HeadingDate>".
-std::string overviewHeading(const PackIdentity& identity);
-
 // Makes the pack on disk (folder tree, "scenario.txt", "maindata.qz1" from the
 // game's default) and, only when all of it exists, makes it the open pack:
 // `model` holds it and `overview` describes it. On failure nothing made is left
