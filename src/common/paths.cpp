@@ -15,14 +15,19 @@ bool equalNoCase(std::string_view a, std::string_view b) {
 }
 }  // namespace
 
-fs::path dataPacksDir(const fs::path& gameFolder) { return gameFolder / kDataPacksFolder; }
+// Start-up accepts these folders in any letter case, so every later path must
+// find them the same way; the exact name stands when there is none yet.
+fs::path dataPacksDir(const fs::path& gameFolder) {
+  return findNoCase(gameFolder, kDataPacksFolder).value_or(gameFolder / kDataPacksFolder);
+}
 
 fs::path packDir(const fs::path& gameFolder, const std::string& packName) {
   return dataPacksDir(gameFolder) / packName;
 }
 
 fs::path defaultMainDataPath(const fs::path& gameFolder) {
-  return gameFolder / kDataFolder / "maindata.qz1";
+  const fs::path data = findNoCase(gameFolder, kDataFolder).value_or(gameFolder / kDataFolder);
+  return findNoCase(data, "maindata.qz1").value_or(data / "maindata.qz1");
 }
 
 bool isBareName(std::string_view name) {

@@ -4,6 +4,7 @@
 
 #include <fstream>
 
+#include "common/paths.h"
 #include "support/game_folder.h"
 #include "support/temp_dir.h"
 
@@ -63,6 +64,13 @@ TEST(StartupTest, namesInOtherCase_count) {
   fs::create_directories(game / "DATA");
   { std::ofstream(game / "DATA" / "MainData.QZ1") << "x"; }
   EXPECT_FALSE(checkStartup(game).stopMessage);
+  // What start-up accepted is what the pack list, creation and open then use.
+  EXPECT_EQ(dataPacksDir(game), game / "data packs");
+  EXPECT_EQ(packDir(game, "P"), game / "data packs" / "P");
+  EXPECT_EQ(defaultMainDataPath(game), game / "DATA" / "MainData.QZ1");
+  const fs::path fresh = temp.path() / "fresh";
+  EXPECT_EQ(dataPacksDir(fresh), fresh / "Data Packs");
+  EXPECT_EQ(defaultMainDataPath(fresh), fresh / "Data" / "maindata.qz1");
 }
 
 TEST(StartupTest, gameFolderUnderProgramFiles_isWarnedAbout) {
