@@ -310,15 +310,21 @@ OpenResult OpenPack(Session& session, const std::string& folderName) {
     // A damaged wrestlers file would be lost in the rewrite that follows the
     // conversion: convert nothing, so the scenario can be repaired and opened again.
     if (!WrestlersFileCountOk(pack, true)) {
-      if (auto lines = readLines(wrestlersFilePath(pack))) {
+      std::string readError;
+      if (auto lines = readLines(wrestlersFilePath(pack), &readError)) {
         Messages located = WrestlersFileLocator(*lines, true);
         messages.insert(messages.end(), located.begin(), located.end());
+        warn(messages,
+             "The Quazmire 1.3 scenario has not been converted, because its 'wrestlers.qz1' "
+             "file does not hold whole wrestlers of 31 lines. Nothing has been changed." +
+                 std::string(kCrLf) + kCrLf +
+                 "Please correct the file and open the scenario again.");
+      } else {
+        // Not a count fault: say what really stopped the conversion.
+        warn(messages, readError + kCrLf + kCrLf +
+                           "The Quazmire 1.3 scenario has not been converted. Nothing has been "
+                           "changed.");
       }
-      warn(messages,
-           "The Quazmire 1.3 scenario has not been converted, because its 'wrestlers.qz1' file "
-           "does not hold whole wrestlers of 31 lines. Nothing has been changed." +
-               std::string(kCrLf) + kCrLf +
-               "Please correct the file and open the scenario again.");
       return result;
     }
   }

@@ -4,6 +4,8 @@
 
 #include <map>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "common/main_data.h"
 #include "common/record_file.h"
@@ -124,24 +126,48 @@ TEST_F(PackOpen, v13Scenario_convertsAndRewritesWrestlers) {
 }
 
 TEST_F(PackOpen, v13ScenarioWithDamagedWrestlers_isNotConverted) {
-  PackBuilder b(game, "Old Times");
-  b.mainData(252).scenario("d", "a");
-  Lines wrestlers = legacyWrestlerLines("Ace Star", "USA");
-  wrestlers.push_back("Stray line");
-  b.file(kWrestlersFileName, wrestlers);
-  const std::string mainBefore = bytesOf(b.folder() / kMainDataFileName);
-  const std::string wrestlersBefore = bytesOf(b.folder() / kWrestlersFileName);
+  struct Case {
+    const char* what;
+    bool unreadable;
+    std::vector<std::string> expected;  // parts of the messages after the 1.3 one, in order
+  };
+  const Case cases[] = {
+      {"a stray line", false,
+       {"Incorrect number of lines", "near the wrestler Ace Star.", "has not been converted"}},
+      {"unreadable", true,
+       {"The file 'wrestlers.qz1'"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDir dir;
+    const fs::path gameFolder = makeGameFolder(dir.path());
+    PackBuilder b(gameFolder, "Old Times");
+    b.mainData(252).scenario("d", "a");
+    if (c.unreadable) {
+      fs::create_directory(b.folder() / kWrestlersFileName);  // there, but no file to read
+    } else {
+      Lines wrestlers = legacyWrestlerLines("Ace Star", "USA");
+      wrestlers.push_back("Stray line");
+      b.file(kWrestlersFileName, wrestlers);
+    }
+    const std::string mainBefore = bytesOf(b.folder() / kMainDataFileName);
+    const std::string wrestlersBefore = bytesOf(b.folder() / kWrestlersFileName);
 
-  const OpenResult r = open("Old Times");
-  EXPECT_FALSE(r.opened);
-  ASSERT_EQ(r.messages.size(), 4u);
-  EXPECT_EQ(r.messages[0], info(kV13ScenarioMessage));
-  EXPECT_EQ(r.messages[1].icon, MessageIcon::Warning);  // the locator's warning and report
-  EXPECT_NE(r.messages[2].text.find("near the wrestler Ace Star."), std::string::npos);
-  EXPECT_NE(r.messages[3].text.find("has not been converted"), std::string::npos);
-  EXPECT_EQ(bytesOf(b.folder() / kMainDataFileName), mainBefore);
-  EXPECT_EQ(bytesOf(b.folder() / kWrestlersFileName), wrestlersBefore);
-  EXPECT_TRUE(session.model.is13Scenario);
+    Session s;
+    s.model.gameFolder = gameFolder;
+    const OpenResult r = OpenPack(s, "Old Times");
+    EXPECT_FALSE(r.opened);
+    ASSERT_EQ(r.messages.size(), c.expected.size() + 1);
+    EXPECT_EQ(r.messages[0], info(kV13ScenarioMessage));
+    for (std::size_t k = 0; k < c.expected.size(); ++k)
+      EXPECT_NE(r.messages[k + 1].text.find(c.expected[k]), std::string::npos) << k;
+    EXPECT_EQ(r.messages.back().icon, MessageIcon::Warning);
+    EXPECT_NE(r.messages.back().text.find("has not been converted"), std::string::npos);
+    EXPECT_EQ(r.messages.back().text.find("31 lines") != std::string::npos, !c.unreadable);
+    EXPECT_EQ(bytesOf(b.folder() / kMainDataFileName), mainBefore);
+    EXPECT_EQ(bytesOf(b.folder() / kWrestlersFileName), wrestlersBefore);
+    EXPECT_TRUE(s.model.is13Scenario);
+  }
 }
 
 struct DateCase {
