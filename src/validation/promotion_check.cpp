@@ -99,8 +99,12 @@ std::optional<std::string> readSecondLine(const fs::path& path) {
 }
 
 // Copies each "*.jpg.jpg" picture of the images folder to its name less the
-// doubled extension, then deletes it; a failed copy keeps the original.
-void repairDoubledExtensions(const fs::path& imagesDir, std::vector<std::string>& problems) {
+// doubled extension, then deletes it; a failed copy keeps the original. An images
+// folder that leads out of the pack is left alone: nothing outside it is deleted.
+void repairDoubledExtensions(const fs::path& imagesDir, const fs::path& packFolder,
+                             std::vector<std::string>& problems) {
+  std::error_code ec;
+  if (!fs::is_directory(imagesDir, ec) || !isInside(imagesDir, packFolder)) return;
   for (const std::string& name : listFilesWithExtension(imagesDir, ".jpg.jpg")) {
     const fs::path from = imagesDir / name;
     const fs::path to = imagesDir / name.substr(0, name.size() - 4);
@@ -108,7 +112,6 @@ void repairDoubledExtensions(const fs::path& imagesDir, std::vector<std::string>
       problems.push_back(copied.error());
       continue;
     }
-    std::error_code ec;
     if (!fs::remove(from, ec) || ec)
       problems.push_back("The file '" + from.string() + "' could not be deleted.");
   }
@@ -281,15 +284,17 @@ FedCheckResult FedFileCheck(PackModel& model, CheckState& checks) {
   checks.FedErrors.clear();
   checks.WarningsFound.clear();
   OpenPromotion& open = model.openPromotion;
+  const fs::path pack = model.packFolder();
+  // The pack's open finds its folders whatever their letter case; so must the check.
   Context c{model,
             checks,
             result,
             open.fedfile,
             open.PromEditing,
-            model.packFolder(),
-            model.packFolder() / kImagesFolder,
+            pack,
+            findNoCase(pack, kImagesFolder).value_or(pack / kImagesFolder),
             RosterIndex(model.roster)};
-  repairDoubledExtensions(c.imagesDir, result.fileProblems);
+  repairDoubledExtensions(c.imagesDir, pack, result.fileProblems);
 
   if (open.fedfile.size() != kPromotionFileLines) {
     const std::string initials = open.fedfile.empty() ? std::string() : open.fedfile.front();

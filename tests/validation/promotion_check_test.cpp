@@ -93,6 +93,16 @@ const Case kGeneralDetails[] = {
       "The image file for Brand 1 Logo cannot be found in the Images folder - changed to None.",
       "The image file for Brand 2 Logo cannot be found in the Images folder."}},
     {"defaultLogoNeverLookedUp", [](auto& f) { f.line(L::FedLogo) = "default.jpg"; }, {}},
+    {"picturesInFoldersOfOtherLetterCase",
+     [](auto& f) {
+       fs::rename(f.pack() / "Images", f.pack() / "images");
+       fs::rename(f.pack() / "images" / "Championships", f.pack() / "images" / "championships");
+       ASSERT_TRUE(saveLines(f.pack() / "images" / "logo.jpg", {"x"}));
+       ASSERT_TRUE(saveLines(f.pack() / "images" / "championships" / "belt.jpg", {"x"}));
+       f.line(L::FedLogo) = "logo.jpg";
+       f.title(0).TitleImage = "belt.jpg";
+     },
+     {}},
     {"levelSeven", [](auto& f) { f.line(L::FedLevel) = "7"; }, {"The value entered for Promotion Level is not valid."}},
     {"levelWithLeadingSpace",
      [](auto& f) { f.line(L::FedLevel) = " 1"; },
@@ -828,6 +838,18 @@ TEST(PromotionCheck, wrongLineCount_oneErrorNoLabelsNothingWritten) {
     EXPECT_EQ(fileBytes(f.pack() / "Images" / "x.jpg"), "picture\r\n");
     EXPECT_FALSE(fs::exists(f.pack() / "Images" / "x.jpg.jpg"));
   }
+}
+
+TEST(PromotionCheck, doubledExtensionRepair_neverDeletesOutsideThePack) {
+  PromotionFixture f;
+  const fs::path outside = f.dir.path() / "outside";
+  fs::create_directory(outside);
+  ASSERT_TRUE(saveLines(outside / "x.jpg.jpg", {"picture"}));
+  fs::remove_all(f.pack() / "Images");
+  fs::create_directory_symlink(outside, f.pack() / "Images");
+  f.check();
+  EXPECT_TRUE(fs::exists(outside / "x.jpg.jpg"));
+  EXPECT_FALSE(fs::exists(outside / "x.jpg"));
 }
 
 TEST(PromotionCheck, errors_reportUnderHeadingWithNextAndWriteNothing) {
