@@ -149,14 +149,14 @@ void OverviewScreen::buildControls() {
   constexpr int kBottomTop = 9960;
   BackToTitleButton = makeNavyButton(this, "BackToTitleButton", "Back To Title Screen", kTitlePoints);
   placeTwips(BackToTitleButton, kMargin, kBottomTop, kWide, 555);
-  ConfirmButton = makeNavyButton(this, "ConfirmButton", "Confirm Data Pack", kTitlePoints);
-  placeTwips(ConfirmButton, (kScreenWidthTwips - kWide) / 2, kBottomTop, kWide, 555);
+  Label1 = makeNavyButton(this, "Label1", "Confirm Data Pack", kTitlePoints);
+  placeTwips(Label1, (kScreenWidthTwips - kWide) / 2, kBottomTop, kWide, 555);
   DeleteButton = makeNavyButton(this, "DeleteButton", "Delete Data Pack", kTitlePoints);
   placeTwips(DeleteButton, kScreenWidthTwips - kMargin - kWide, kBottomTop, kWide, 555);
 
   connect(BackToTitleButton, &LabelButton::clicked, this, &OverviewScreen::BackToTitleButton_Click);
   connect(DeleteButton, &LabelButton::clicked, this, &OverviewScreen::DeleteButton_Click);
-  connectHook(ConfirmButton, confirmDataPack);
+  connectHook(Label1, confirmDataPack);
   connectHook(WrestlersCheckNow, wrestlersCheckNow);
   connectHook(PromotionsCheckNow, promotionsCheckNow);
   connectHook(KeyDetailsEdit, editKeyDetails);

@@ -57,7 +57,7 @@ class OverviewScreen : public QWidget {
   LabelButton* RecapEdit;
   LabelButton* VenuesEdit;
   LabelButton* BackToTitleButton;  // "Back To Title Screen"
-  LabelButton* ConfirmButton;      // "Confirm Data Pack"
+  LabelButton* Label1;      // "Confirm Data Pack"
   LabelButton* DeleteButton;       // "Delete Data Pack"
 
  private:

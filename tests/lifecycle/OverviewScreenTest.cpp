@@ -94,7 +94,7 @@ TEST(OverviewScreenTest, buttonsRunTheirHooksAndDoNothingWithoutOne) {
   f.overview->wrestlersCheckNow = [&] { ran << "wrestlers check"; };
   f.overview->confirmDataPack = [&] { ran << "confirm"; };
   f.overview->editVenues = [&] { ran << "venues"; };
-  for (const char* name : {"WrestlersCheckNow", "PromotionsCheckNow", "ConfirmButton",
+  for (const char* name : {"WrestlersCheckNow", "PromotionsCheckNow", "Label1",
                            "VenuesEdit", "KeyDetailsEdit", "RecapEdit"})
     f.click(name);
   EXPECT_EQ(ran, QStringList({"wrestlers check", "confirm", "venues"}));

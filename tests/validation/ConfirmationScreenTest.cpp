@@ -90,7 +90,7 @@ struct ConfirmationScreenTest : ::testing::Test {
   // "Confirm Data Pack" on the overview, answered Yes.
   bool confirm() {
     fakes.dialogs.answer(Answer::Yes);
-    click(overview->ConfirmButton);
+    click(overview->Label1);
     return window.currentScreen() == screen;
   }
 
@@ -102,7 +102,7 @@ struct ConfirmationScreenTest : ::testing::Test {
 
 TEST_F(ConfirmationScreenTest, confirmDataPack_refusedWhileARequiredPanelIsRed) {
   fakes.dialogs.answer(Answer::No);
-  click(overview->ConfirmButton);
+  click(overview->Label1);
   EXPECT_EQ(window.currentScreen(), overview);
   EXPECT_EQ(fakes.dialogs.take(), std::vector<ShownBox>{questionBox(kQuestion)});
 
