@@ -27,7 +27,7 @@ namespace {
 // The file as the game would find it: the exact name, else one that differs
 // only in letter case, so a write never leaves two copies side by side.
 fs::path scenarioPath(const fs::path& packFolder) {
-  return findNoCase(packFolder, kScenarioFileName).value_or(packFolder / kScenarioFileName);
+  return entryNoCase(packFolder, kScenarioFileName);
 }
 
 }  // namespace

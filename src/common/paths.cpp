@@ -18,7 +18,7 @@ bool equalNoCase(std::string_view a, std::string_view b) {
 // Start-up accepts these folders in any letter case, so every later path must
 // find them the same way; the exact name stands when there is none yet.
 fs::path dataPacksDir(const fs::path& gameFolder) {
-  return findNoCase(gameFolder, kDataPacksFolder).value_or(gameFolder / kDataPacksFolder);
+  return entryNoCase(gameFolder, kDataPacksFolder);
 }
 
 fs::path packDir(const fs::path& gameFolder, const std::string& packName) {
@@ -26,8 +26,8 @@ fs::path packDir(const fs::path& gameFolder, const std::string& packName) {
 }
 
 fs::path defaultMainDataPath(const fs::path& gameFolder) {
-  const fs::path data = findNoCase(gameFolder, kDataFolder).value_or(gameFolder / kDataFolder);
-  return findNoCase(data, "maindata.qz1").value_or(data / "maindata.qz1");
+  const fs::path data = entryNoCase(gameFolder, kDataFolder);
+  return entryNoCase(data, "maindata.qz1");
 }
 
 bool isBareName(std::string_view name) {
@@ -48,6 +48,10 @@ std::optional<fs::path> findNoCase(const fs::path& dir, std::string_view name) {
     if (equalNoCase(it->path().filename().string(), name)) return it->path();
   }
   return std::nullopt;
+}
+
+fs::path entryNoCase(const fs::path& dir, std::string_view name) {
+  return findNoCase(dir, name).value_or(dir / std::string(name));
 }
 
 std::vector<std::string> listFilesWithExtension(const fs::path& dir, std::string_view extension) {

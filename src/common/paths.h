@@ -26,6 +26,10 @@ bool isBareName(std::string_view name);
 std::optional<std::filesystem::path> findNoCase(const std::filesystem::path& dir,
                                                 std::string_view name);
 
+// The entry of `dir` called `name` in any letter case, or dir / name when there
+// is none (where a new one would be made).
+std::filesystem::path entryNoCase(const std::filesystem::path& dir, std::string_view name);
+
 // Names of the entries of a folder whose names end with the extension (".fed"),
 // compared without regard to case; sorted by name.
 std::vector<std::string> listFilesWithExtension(const std::filesystem::path& dir,

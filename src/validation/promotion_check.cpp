@@ -292,7 +292,7 @@ FedCheckResult FedFileCheck(PackModel& model, CheckState& checks) {
             open.fedfile,
             open.PromEditing,
             pack,
-            findNoCase(pack, kImagesFolder).value_or(pack / kImagesFolder),
+            entryNoCase(pack, kImagesFolder),
             RosterIndex(model.roster)};
   repairDoubledExtensions(c.imagesDir, pack, result.fileProblems);
 

@@ -216,7 +216,7 @@ void checkChampionships(Context& c) {
   c.result.labels.LblChampionships.caption = "Championships (" + std::to_string(count) + ")";
   bool failed = false;
   const DateRegister start = c.startDate();
-  const fs::path pictures = findNoCase(c.imagesDir, "Championships").value_or(c.imagesDir / "Championships");
+  const fs::path pictures = entryNoCase(c.imagesDir, "Championships");
   std::optional<PackTitles> packTitles;  // read at the first record that needs it
 
   for (std::size_t i = 0; i < titles.size(); ++i) {

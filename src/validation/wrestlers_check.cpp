@@ -148,7 +148,7 @@ class WrestlersCheck {
       : model_(model),
         checks_(checks),
         random_(random),
-        pictures_(model.packFolder() / kImagesFolder / "People"),
+        pictures_(entryNoCase(entryNoCase(model.packFolder(), kImagesFolder), "People")),
         startYear_(readNumber(model.identity.DataPackStartYear)),
         startMonth_(monthNumber(model.identity.DataPackStartMonth)) {
     // Managers are found among the names as they stand once trimmed, so the

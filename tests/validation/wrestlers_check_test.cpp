@@ -173,6 +173,16 @@ TEST_F(WrestlersCheckTest, profilePicture_checkedAgainstPeopleFolder) {
   }));
 }
 
+TEST_F(WrestlersCheckTest, profilePicture_foundInFoldersOfOtherLetterCase) {
+  fs::rename(model.packFolder() / "Images" / "People", model.packFolder() / "Images" / "people");
+  fs::rename(model.packFolder() / "Images", model.packFolder() / "images");
+  WrestlerRecord w = validWrestler("Ann");
+  w.ProfilePicture = "ann.jpg";
+  EXPECT_TRUE(check({w}));
+  EXPECT_EQ(checks.WarningsFound, "");
+  EXPECT_EQ(model.roster[0].ProfilePicture, "ann.jpg");
+}
+
 TEST_F(WrestlersCheckTest, contractAndValues_repairsAndMessages) {
   runCases((std::vector<FieldCase>{
       {"free agent", [](auto& w) { w.ContractPromotion = "free agent"; }, "", "",
