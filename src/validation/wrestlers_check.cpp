@@ -532,9 +532,4 @@ bool CheckWrestlersFile(PackModel& model, CheckState& checks, Random& random) {
   return WrestlersCheck(model, checks, random).run();
 }
 
-bool CheckWrestlersFile(PackModel& model, CheckState& checks) {
-  static EngineRandom random;
-  return CheckWrestlersFile(model, checks, random);
-}
-
 }  // namespace editor

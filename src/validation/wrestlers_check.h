@@ -12,9 +12,8 @@ namespace editor {
 // go after whatever the report texts already hold, in the order of the pass.
 // Returns true when this call appended no error line (the wrestlers may be
 // written). Touches no file; only asks whether profile pictures exist.
-// `random` renews invalid contract expiries; without it, an engine of the check's own.
+// `random` (the program's) renews invalid contract expiries.
 bool CheckWrestlersFile(PackModel& model, CheckState& checks, Random& random);
-bool CheckWrestlersFile(PackModel& model, CheckState& checks);
 
 // A contract expiry renewed from the start year: a random month and a year one
 // to five years after the start ("March 2025").

@@ -5,6 +5,7 @@
 #include "common/main_data.h"
 #include "common/paths.h"
 #include "lifecycle/pack_open.h"
+#include "support/fake_random.h"
 #include "support/temp_dir.h"
 #include "synthetic_pack.h"
 #include "validation/promotion_walk.h"
@@ -50,7 +51,9 @@ TEST(DemoPack, opensCleanAndPassesTheChecks) {
   EXPECT_EQ(session.overview.PromotionsInfo.colour, StatusColour::Green);
   EXPECT_EQ(session.overview.AlterEgosInfo.colour, StatusColour::Green);
 
-  EXPECT_TRUE(CheckWrestlersFile(session.model, session.checks)) << session.checks.ErrorsFound;
+  FakeRandom noDraws;  // a valid pack renews no contract
+  EXPECT_TRUE(CheckWrestlersFile(session.model, session.checks, noDraws))
+      << session.checks.ErrorsFound;
   bool anyErrors = false;
   for (std::size_t row = 0; row < session.model.fedTable.size(); ++row)
     EXPECT_FALSE(

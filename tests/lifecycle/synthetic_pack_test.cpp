@@ -1,3 +1,4 @@
+#include "support/fake_random.h"
 #include "synthetic_pack.h"
 
 #include <gtest/gtest.h>
@@ -42,7 +43,9 @@ TEST(SyntheticPack, opensCleanAndPassesTheChecks) {
     EXPECT_EQ(session.overview.OverviewHeading,
               "Data Pack: Generated / Start: Sunday, 1st May 2022");
 
-    EXPECT_TRUE(CheckWrestlersFile(session.model, session.checks)) << session.checks.ErrorsFound;
+    FakeRandom noDraws;  // a valid pack renews no contract
+    EXPECT_TRUE(CheckWrestlersFile(session.model, session.checks, noDraws))
+        << session.checks.ErrorsFound;
     EXPECT_EQ(session.checks.WarningsFound, "");
     bool anyErrors = false;
     for (std::size_t row = 0; row < size.promotions; ++row) {

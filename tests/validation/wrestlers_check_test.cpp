@@ -1,3 +1,4 @@
+#include "support/fake_random.h"
 #include "validation/wrestlers_check.h"
 
 #include <gtest/gtest.h>
@@ -93,11 +94,12 @@ TEST_F(WrestlersCheckTest, validWrestler_passesUnchanged) {
 TEST_F(WrestlersCheckTest, emptyRoster_reportsNothingAndKeepsEarlierLines) {
   checks.ErrorsFound = "\r\n- earlier";
   model.roster.clear();
-  EXPECT_TRUE(CheckWrestlersFile(model, checks));
+  FakeRandom noDraws;
+  EXPECT_TRUE(CheckWrestlersFile(model, checks, noDraws));
   EXPECT_EQ(checks.ErrorsFound, "\r\n- earlier");
   // Earlier lines do not count as errors of this call.
   model.roster = {validWrestler("Ann")};
-  EXPECT_TRUE(CheckWrestlersFile(model, checks));
+  EXPECT_TRUE(CheckWrestlersFile(model, checks, noDraws));
 }
 
 TEST_F(WrestlersCheckTest, names_repairsAndMessages) {
