@@ -1,4 +1,3 @@
-#include "support/fake_random.h"
 #include "synthetic_pack.h"
 
 #include <gtest/gtest.h>
@@ -6,6 +5,7 @@
 #include <set>
 
 #include "lifecycle/pack_open.h"
+#include "support/fake_random.h"
 #include "support/temp_dir.h"
 #include "validation/promotion_walk.h"
 #include "validation/wrestlers_check.h"

@@ -1,4 +1,3 @@
-#include "support/fake_random.h"
 #include "validation/wrestlers_check.h"
 
 #include <gtest/gtest.h>
@@ -6,6 +5,7 @@
 #include <fstream>
 #include <initializer_list>
 
+#include "support/fake_random.h"
 #include "support/temp_dir.h"
 #include "support/wrestler_builder.h"
 
