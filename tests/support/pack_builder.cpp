@@ -8,6 +8,7 @@
 #include "promotions/promotion_file.h"
 #include "relationships_feuds/promrel_file.h"
 #include "roster/wrestlers_file.h"
+#include "support/wrestler_builder.h"
 
 namespace editor {
 namespace fs = std::filesystem;
@@ -102,39 +103,18 @@ PackBuilder& PackBuilder::subfolder(const fs::path& relative) {
   return *this;
 }
 
+// A valid wrestler, as free agent, with a short name and a long name of its own.
 WrestlerRecord sampleWrestler(const std::string& name) {
-  WrestlerRecord w;
-  w.NormalName = name;
-  w.OriginalName = name;
+  WrestlerRecord w = validWrestler(name);
   w.ShortName = name.substr(0, name.find(' '));
-  w.ProfilePicture = "None";
   w.ContractPromotion = "Free Agent";
-  w.BrandAssignment = "All";
-  w.Gender = "Male";
-  w.DrawValue = "50";
   w.AbilityValue = "60";
-  w.WrestlerDescription = "A wrestler.";
   w.ContractExpiry = "Free Agent";
-  w.Wages = "1000";
   w.IndieBookings = "No";
-  w.WrestlerTags = "<BASE=USA>";
-  w.OtherPromotions = "None";
   w.CardRole = "2";
-  w.Disposition = "Face";
-  w.FinishingMove = "Drop";
-  w.FinishingMoveType = "p";
-  w.TagTeamName = "no";
-  w.StableName = "no";
-  w.InjuryDays = "0";
-  w.StatusDetails = "";
-  w.ConditionValue = "100";
-  w.ManagerName = "no";
   w.RingStyleName = "Basic Wrestler";
   w.MoraleValue = "80";
-  w.RetirementStatus = "10";
-  w.MicSkillsValue = "50";
   w.HardcoreValue = "40";
-  w.WeightClass = "Heavy";
   w.CharismaValue = "55";
   w.LongName = name + " Long";
   return w;
