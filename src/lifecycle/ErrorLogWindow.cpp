@@ -11,7 +11,7 @@
 #include "ui/Placement.h"
 #include "ui/ProgramEnd.h"
 #include "ui/TextConvert.h"
-#include "validation/check_state.h"
+#include "common/check_state.h"
 
 namespace editor {
 

@@ -3,7 +3,7 @@
 
 #include "common/message.h"
 #include "common/pack_model.h"
-#include "lifecycle/overview_status.h"
+#include "common/overview_status.h"
 
 namespace editor {
 

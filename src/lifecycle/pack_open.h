@@ -5,7 +5,7 @@
 
 #include "common/message.h"
 #include "common/pack_model.h"
-#include "lifecycle/overview_status.h"
+#include "common/overview_status.h"
 #include "lifecycle/session.h"
 
 namespace editor {

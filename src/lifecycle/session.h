@@ -1,7 +1,7 @@
 #pragma once
 #include "common/pack_model.h"
-#include "lifecycle/overview_status.h"
-#include "validation/check_state.h"
+#include "common/overview_status.h"
+#include "common/check_state.h"
 
 namespace editor {
 

@@ -8,7 +8,7 @@
 #include "common/record_file.h"
 #include "common/records.h"
 #include "common/status.h"
-#include "lifecycle/overview_status.h"
+#include "common/overview_status.h"
 
 namespace editor {
 

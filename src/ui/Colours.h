@@ -2,7 +2,7 @@
 #include <QColor>
 #include <cstdint>
 
-#include "lifecycle/overview_status.h"
+#include "common/overview_status.h"
 
 class QWidget;
 

@@ -9,7 +9,7 @@
 #include "lifecycle/session.h"
 #include "ui/Services.h"
 #include "ui/TextConvert.h"
-#include "validation/check_state.h"
+#include "common/check_state.h"
 #include "validation/checked_wrestlers_write.h"
 #include "validation/wrestlers_check.h"
 

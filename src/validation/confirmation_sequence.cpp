@@ -5,7 +5,7 @@
 #include "common/paths.h"
 #include "common/text_file.h"
 #include "promotions/promotion_file.h"
-#include "validation/check_state.h"
+#include "common/check_state.h"
 
 namespace editor {
 namespace fs = std::filesystem;

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "common/pack_model.h"
-#include "validation/check_state.h"
+#include "common/check_state.h"
 
 namespace editor {
 

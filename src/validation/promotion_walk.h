@@ -2,8 +2,8 @@
 #include <cstddef>
 
 #include "common/pack_model.h"
-#include "lifecycle/overview_status.h"
-#include "validation/check_state.h"
+#include "common/overview_status.h"
+#include "common/check_state.h"
 #include "validation/promotion_check.h"
 
 namespace editor {

@@ -3,7 +3,7 @@
 
 #include "common/pack_model.h"
 #include "common/random.h"
-#include "validation/check_state.h"
+#include "common/check_state.h"
 
 namespace editor {
 

@@ -10,7 +10,7 @@
 #include "ui/LabelButton.h"
 #include "ui/MainWindow.h"
 #include "ui/Placement.h"
-#include "validation/check_state.h"
+#include "common/check_state.h"
 
 namespace editor {
 namespace {

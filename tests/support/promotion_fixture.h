@@ -5,7 +5,7 @@
 #include "common/pack_model.h"
 #include "promotions/promotion_file.h"
 #include "support/temp_dir.h"
-#include "validation/check_state.h"
+#include "common/check_state.h"
 #include "validation/promotion_check.h"
 
 namespace editor {

@@ -10,7 +10,7 @@
 #include "support/fake_random.h"
 #include "support/temp_dir.h"
 #include "support/wrestler_builder.h"
-#include "validation/check_state.h"
+#include "common/check_state.h"
 #include "synthetic_pack.h"
 
 namespace editor {

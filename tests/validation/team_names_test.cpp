@@ -5,7 +5,7 @@
 #include "common/record_file.h"
 #include "support/temp_dir.h"
 #include "support/wrestler_builder.h"
-#include "validation/check_state.h"
+#include "common/check_state.h"
 
 namespace editor {
 namespace {
