@@ -197,6 +197,66 @@ long long readWholeNumber(std::string_view s) {
   return static_cast<long long>(r);
 }
 
+double valueOfText(std::string_view text) {
+  std::string s;
+  s.reserve(text.size());
+  for (char c : text)
+    if (c != ' ' && c != '\t' && c != '\n') s += c;
+
+  std::size_t i = 0;
+  const bool negative = i < s.size() && s[i] == '-';
+  if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+  const std::size_t start = i;
+  // Decimal magnitude of the first significant digit, to tell an overflow
+  // from an underflow before parsing.
+  long long magnitude = 0;
+  bool significant = false, afterPoint = false, anyDigit = false;
+  for (; i < s.size(); ++i) {
+    if (isDigit(s[i])) {
+      anyDigit = true;
+      if (!significant && s[i] != '0') significant = true;
+      if (afterPoint) {
+        if (!significant) --magnitude;
+      } else if (significant) {
+        ++magnitude;
+      }
+    } else if (s[i] == '.' && !afterPoint) {
+      afterPoint = true;
+    } else {
+      break;
+    }
+  }
+  if (!anyDigit || !significant) return 0.0;
+  std::size_t end = i;
+  long long exponent = 0;
+  if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+    std::size_t j = i + 1;
+    const bool expNegative = j < s.size() && s[j] == '-';
+    if (j < s.size() && (s[j] == '+' || s[j] == '-')) ++j;
+    const std::size_t expDigits = j;
+    while (j < s.size() && isDigit(s[j])) {
+      if (exponent < 100000) exponent = exponent * 10 + (s[j] - '0');
+      ++j;
+    }
+    if (j > expDigits) {
+      end = j;
+      if (expNegative) exponent = -exponent;
+    }
+  }
+  const long long order = magnitude + exponent;
+  if (order > 310) return negative ? -DBL_MAX : DBL_MAX;
+  if (order < -330) return 0.0;
+  double value = 0;
+  const auto result = std::from_chars(s.data() + start, s.data() + end, value,
+                                      std::chars_format::general);
+  if (result.ec == std::errc::result_out_of_range)
+    value = order > 0 ? DBL_MAX : 0.0;
+  else if (result.ec != std::errc() || !std::isfinite(value))
+    value = 0.0;
+  if (value == 0) return 0.0;
+  return negative ? -value : value;
+}
+
 bool IsNumericCheck(std::string_view StringToCheck) {
   for (const char c : StringToCheck)
     if (!isDigit(c) && c != '.') return false;
@@ -239,8 +299,10 @@ std::string formatGrouped(long long n, int minDigits) {
 
 std::string formatCount(long long n) { return formatGrouped(n, 2); }
 
-std::string formatFourDecimals(double value) {
-  if (!std::isfinite(value)) return "0.0000";
+std::string formatDecimals(double value, int places) {
+  if (places < 0) places = 0;
+  const auto n = static_cast<std::size_t>(places);
+  if (!std::isfinite(value)) return n == 0 ? "0" : "0." + std::string(n, '0');
   // Round the shortest decimal form, so 1.00005 goes up as it reads.
   std::array<char, 400> buf{};
   const auto res = std::to_chars(buf.data(), buf.data() + buf.size(), std::fabs(value),
@@ -252,8 +314,8 @@ std::string formatFourDecimals(double value) {
     whole = digits.substr(0, dot);
     frac = digits.substr(dot + 1);
   }
-  const bool roundUp = frac.size() > 4 && frac[4] >= '5';
-  frac.resize(4, '0');
+  const bool roundUp = frac.size() > n && frac[n] >= '5';
+  frac.resize(n, '0');
   std::string all = whole + frac;
   if (roundUp) {
     std::size_t i = all.size();
@@ -268,11 +330,13 @@ std::string formatFourDecimals(double value) {
       }
     }
   }
-  const std::string intPart = all.substr(0, all.size() - 4);
-  const std::string fracPart = all.substr(all.size() - 4);
+  const std::string intPart = all.substr(0, all.size() - n);
+  const std::string fracPart = all.substr(all.size() - n);
   const bool zero = all.find_first_not_of('0') == std::string::npos;
-  return (value < 0 && !zero ? "-" : "") + intPart + "." + fracPart;
+  return (value < 0 && !zero ? "-" : "") + intPart + (n == 0 ? "" : "." + fracPart);
 }
+
+std::string formatFourDecimals(double value) { return formatDecimals(value, 4); }
 
 std::string formatPlain(double value) {
   if (!std::isfinite(value) || value == 0) return "0";

@@ -23,6 +23,13 @@ long long readWholeNumber(std::string_view s);
 // directly before the digits belongs to the number; exponents do not. Values
 // too large for a double read as the largest one.
 std::optional<double> tryReadNumber(std::string_view s);
+// The value of a text as the parameter screens read it: blanks, tabs and line
+// feeds anywhere are ignored, then an optional sign, digits with at most one
+// decimal point and an optional exponent are read from the start up to the
+// first character that cannot continue the number; 0 when there is none.
+// Never infinite or undefined: an overflowing value reads as the largest
+// double of its sign, which no range accepts.
+double valueOfText(std::string_view s);
 // Rounds half to even (2.5 -> 2, 3.5 -> 4).
 double roundHalfEven(double value);
 
@@ -40,7 +47,10 @@ std::string formatCount(long long n);
 // Thousands grouped with commas, padded with zeros to at least minDigits digits
 // ("##,000" is minDigits 3).
 std::string formatGrouped(long long n, int minDigits);
-// "0.0000": four decimals, rounded half away from zero.
+// "0.00", "0.000", "0.0000" (places 2 to 4; any count from 0 works): exactly
+// that many decimals, rounded half away from zero.
+std::string formatDecimals(double value, int places);
+// "0.0000".
 std::string formatFourDecimals(double value);
 // A number as a plain decimal text without needless zeros ("0.85", "2", "12.5"),
 // at most 15 significant digits, never an exponent.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <chrono>
 #include <string>
 #include <vector>
@@ -35,6 +36,47 @@ TEST(Text, readNumber_hugeInputsStayFinite) {
   EXPECT_EQ(readWholeNumber(huge), LLONG_MAX);
   EXPECT_EQ(readWholeNumber("-" + huge), LLONG_MIN);
   EXPECT_EQ(readWholeNumber("9223372036854775807"), LLONG_MAX);
+}
+
+TEST(Text, valueOfText_ignoresBlanksAnywhereAndReadsExponents) {
+  struct Case {
+    const char* text;
+    double value;
+  };
+  const Case cases[] = {
+      {"", 0},           {"-", 0},           {"abc", 0},          {" ", 0},
+      {"150,000", 150},  {"1 000", 1000},    {"\t1\n0 0", 100},   {"5000 votes", 5000},
+      {"- 5", -5},       {"+7", 7},          {"1e3", 1000},       {"2.5E-1", 0.25},
+      {"1e", 1},         {"1e+", 1},         {"1.2.3", 1.2},      {".5", 0.5},
+      {"5.", 5},         {"0.15", 0.15},     {"1e-400", 0},       {"00012", 12},
+  };
+  for (const auto& c : cases)
+    EXPECT_DOUBLE_EQ(valueOfText(c.text), c.value) << '"' << c.text << '"';
+}
+
+TEST(Text, valueOfText_overflowIsLargestFiniteValue) {
+  for (const std::string& text : std::vector<std::string>{
+           "1e400", "9e99999999999", std::string(400, '9') + "e5", "0.00001e320"}) {
+    const double v = valueOfText(text);
+    EXPECT_TRUE(std::isfinite(v)) << text;
+    EXPECT_GT(v, 1e300) << text;
+  }
+  EXPECT_LT(valueOfText("-1e400"), -1e300);
+  EXPECT_TRUE(std::isfinite(valueOfText("-1e400")));
+  EXPECT_EQ(valueOfText(std::string(400, '0') + "1e-5"), 1e-5);
+}
+
+TEST(Text, formatDecimals_givesExactlyThePlaces) {
+  const struct {
+    double value;
+    int places;
+    const char* text;
+  } cases[] = {
+      {0.05, 2, "0.05"},    {0.154, 2, "0.15"},   {0.155, 2, "0.16"},   {150, 2, "150.00"},
+      {1.0005, 3, "1.001"}, {-2.5, 3, "-2.500"},  {2.8985507, 4, "2.8986"},
+      {-0.001, 2, "0.00"},  {2.5, 0, "3"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(formatDecimals(c.value, c.places), c.text) << c.value;
 }
 
 TEST(Text, readWholeNumber_roundsHalfToEven) {
