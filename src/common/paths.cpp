@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "common/cp1252.h"
+#include "common/text.h"
+
 namespace editor {
 namespace fs = std::filesystem;
 
@@ -66,6 +69,44 @@ std::vector<std::string> listFilesWithExtension(const fs::path& dir, std::string
       names.push_back(name);
   }
   std::sort(names.begin(), names.end());
+  return names;
+}
+
+namespace {
+// A file-system pattern knows only "*" and "?": every other character of it
+// stands for itself in the wildcard matcher.
+std::string lowerFilePattern(std::string_view pattern) {
+  std::string out;
+  for (char c : pattern) {
+    if (c == '#' || c == '[')
+      out += std::string("[") + c + "]";
+    else
+      out += c;
+  }
+  return toLower(out);
+}
+}  // namespace
+
+std::vector<std::string> File1(const fs::path& dir, std::string_view patterns) {
+  std::vector<std::string> lowered;
+  for (const std::string& p : split(patterns, ';'))
+    if (!p.empty()) lowered.push_back(lowerFilePattern(p));
+  std::vector<std::string> names;
+  std::error_code ec;
+  for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+    std::error_code sec;
+    if (!it->is_regular_file(sec) || it->is_symlink(sec)) continue;
+    const std::string disk = it->path().filename().string();
+    const std::string name = utf8ToCp1252(disk);
+    if (cp1252ToUtf8(name) != disk) continue;  // not a Windows-1252 name
+    const std::string lower = toLower(name);
+    if (std::any_of(lowered.begin(), lowered.end(),
+                    [&](const std::string& p) { return wildcardMatch(lower, p); }))
+      names.push_back(name);
+  }
+  std::sort(names.begin(), names.end());  // names equal but for case: one order on every run
+  std::stable_sort(names.begin(), names.end(),
+                   [](const std::string& a, const std::string& b) { return listOrderLess(a, b); });
   return names;
 }
 

@@ -35,6 +35,12 @@ std::filesystem::path entryNoCase(const std::filesystem::path& dir, std::string_
 std::vector<std::string> listFilesWithExtension(const std::filesystem::path& dir,
                                                 std::string_view extension);
 
+// The shared folder listing: the names of the regular files of `dir` (links and
+// folders left out) that match any of the ";"-separated wildcard patterns
+// ("*" and "?") without regard to letter case, as Windows-1252 texts, in
+// listOrderLess order. Names the code page cannot hold are left out.
+std::vector<std::string> File1(const std::filesystem::path& dir, std::string_view patterns);
+
 // Names of the sub-folders of a folder, unsorted.
 std::vector<std::string> listSubfolders(const std::filesystem::path& dir);
 
