@@ -32,6 +32,14 @@ fs::path scenarioPath(const fs::path& packFolder) {
 
 }  // namespace
 
+fs::path mainDataFilePath(const fs::path& packFolder) {
+  return entryNoCase(packFolder, kMainDataFileName);
+}
+
+Status writeMainData(const fs::path& packFolder, const Lines& maindata) {
+  return saveLines(mainDataFilePath(packFolder), maindata);
+}
+
 ScenarioInfo readScenarioFile(const fs::path& packFolder) {
   ScenarioInfo info;
   const std::optional<Lines> lines = readLines(scenarioPath(packFolder));

@@ -26,7 +26,12 @@ inline constexpr int PPVStartBuysL5 = 235;
 inline constexpr int PPVStartBuysL6 = 236;
 inline constexpr int ProgressViewersL4ToL5 = 237;
 inline constexpr int ProgressViewersL5ToL6 = 238;
-inline constexpr int AcceptedBalanceL1 = 239;  // to L6 at 244
+inline constexpr int AcceptedBalanceL1 = 239;
+inline constexpr int AcceptedBalanceL2 = 240;
+inline constexpr int AcceptedBalanceL3 = 241;
+inline constexpr int AcceptedBalanceL4 = 242;
+inline constexpr int AcceptedBalanceL5 = 243;
+inline constexpr int AcceptedBalanceL6 = 244;
 inline constexpr int MainDataPackName = 264;
 inline constexpr int MainDataAuthor = 265;
 inline constexpr int ImagesFolder = 266;
@@ -59,6 +64,13 @@ void appendMainDataTailExtension(Lines& maindata);
 
 inline constexpr const char* kMainDataFileName = "maindata.qz1";
 inline constexpr const char* kScenarioFileName = "scenario.txt";
+
+// The pack's main data file as the game finds it: the exact name, else one that
+// differs only in letter case.
+std::filesystem::path mainDataFilePath(const std::filesystem::path& packFolder);
+// The one writer of the main data file: every entry, one line each with CR LF,
+// through the atomic write. The error names the file.
+Status writeMainData(const std::filesystem::path& packFolder, const Lines& maindata);
 
 // "Data Packs\<name>\Images\" as the game stores it in line 266.
 std::string imagesFolderText(const std::string& packName);

@@ -136,7 +136,7 @@ Status createPack(const fs::path& gameFolder, const PackIdentity& id, PackModel&
       !s)
     return fail(s);
   made.add(pack / kMainDataFileName);
-  if (Status s = saveLines(pack / kMainDataFileName, maindata); !s) return fail(s);
+  if (Status s = writeMainData(pack, maindata); !s) return fail(s);
 
   // Built aside first: the caller may pass parts of `model` itself.
   PackModel fresh;

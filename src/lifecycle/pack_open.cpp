@@ -191,10 +191,6 @@ std::size_t countPictures(const fs::path& dir) {
   return n;
 }
 
-Status writeMainData(const fs::path& path, const Lines& maindata) {
-  return saveLines(path, maindata);
-}
-
 }  // namespace
 
 bool StartDateCheck(std::string_view day, std::string_view number, std::string_view month,
@@ -269,7 +265,6 @@ OpenResult OpenPack(Session& session, const std::string& folderName) {
   // Main data: the pack's own, or the game's default in its place.
   model.maindata.clear();
   const auto ownMainData = findNoCase(pack, kMainDataFileName);
-  const fs::path mainDataPath = ownMainData ? *ownMainData : pack / kMainDataFileName;
   {
     const fs::path source = ownMainData ? *ownMainData : defaultMainDataPath(model.gameFolder);
     std::string error;
@@ -332,7 +327,7 @@ OpenResult OpenPack(Session& session, const std::string& folderName) {
   // Upgrades of the main data.
   if (isV13) {
     Updatev13tov14MainData(model.maindata, id.DataPackName, id.DataPackAuthor);
-    if (Status s = writeMainData(mainDataPath, model.maindata); !s) {
+    if (Status s = writeMainData(pack, model.maindata); !s) {
       // The wrestlers must not be rewritten for a main data file that stayed in the old form.
       warn(messages, s.error());
       return result;
@@ -340,11 +335,11 @@ OpenResult OpenPack(Session& session, const std::string& folderName) {
   }
   if (model.maindata.size() == kMainDataLines417) {
     appendMainDataTailExtension(model.maindata);
-    if (Status s = writeMainData(mainDataPath, model.maindata); !s) warn(messages, s.error());
+    if (Status s = writeMainData(pack, model.maindata); !s) warn(messages, s.error());
   }
 
   if (packRenameRepair(model.maindata, id.DataPackName)) {
-    if (Status s = writeMainData(mainDataPath, model.maindata); !s) warn(messages, s.error());
+    if (Status s = writeMainData(pack, model.maindata); !s) warn(messages, s.error());
     if (Status s = writeScenarioFile(pack, {id.DataPackName, id.DataPackDesc, id.DataPackAuthor});
         !s)
       warn(messages, s.error());

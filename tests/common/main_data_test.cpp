@@ -115,5 +115,16 @@ TEST(MainData, scenarioFile_failedWriteIsReported) {
   EXPECT_FALSE(writeScenarioFile(missing, {"P", "D", "A"}).ok());
 }
 
+TEST(MainData, writeMainData_replacesTheFileInAnyLetterCase) {
+  TempDir dir;
+  { std::ofstream(dir.path() / "MainData.QZ1", std::ios::binary) << "old\r\n"; }
+  ASSERT_TRUE(writeMainData(dir.path(), {"a", "", "b"}).ok());
+  EXPECT_EQ(readBytes(dir.path() / "MainData.QZ1"), "a\r\n\r\nb\r\n");
+  EXPECT_FALSE(fs::exists(dir.path() / kMainDataFileName));
+  const Status failed = writeMainData(dir.path() / "no such folder", {"a"});
+  ASSERT_FALSE(failed.ok());
+  EXPECT_NE(failed.error().find("maindata.qz1"), std::string::npos) << failed.error();
+}
+
 }  // namespace
 }  // namespace editor
