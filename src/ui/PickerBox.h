@@ -1,0 +1,96 @@
+#pragma once
+#include <QObject>
+#include <QPixmap>
+#include <QRect>
+#include <QString>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+class QFrame;
+class QLabel;
+class QListWidget;
+class QTimer;
+class QWidget;
+
+namespace editor {
+
+class LabelButton;
+
+// A picture file as a box shows it: read through QImageReader with an
+// allocation limit; a null pixmap when it cannot be read as a picture.
+QPixmap loadPicture(const std::filesystem::path& file);
+
+// The in-screen box that picks a picture file of one folder: a framed panel
+// with a title, the list ("-- No Image --" over the folder's pictures), a
+// preview, "Refresh List", an information text, "Cancel" and "Confirm". Its
+// controls are children of the screen that places it, found there by name;
+// every screen gives its own kinds and twips.
+class PickerBox : public QObject {
+  Q_OBJECT
+
+ public:
+  static constexpr const char* kNoImage = "-- No Image --";
+  static constexpr int kRefreshInterval = 200;  // ms
+
+  // Places in twips (left, top, width x height).
+  struct Layout {
+    QRect frame, header, list, preview, refresh, info, cancel, confirm;
+  };
+  // What one kind of box lists and where its parts stand.
+  struct Kind {
+    QString title;
+    std::filesystem::path folder;  // the folder listed
+    std::string patterns;          // ";"-separated, as File1 takes them
+    std::string noneValue;         // the pending choice for "-- No Image --"
+    std::string info;              // Windows-1252, CR LF line breaks
+    Layout layout;
+  };
+
+  explicit PickerBox(QWidget* screen);
+
+  // Opens the box on a kind, starting from the stored picture `start`: the row
+  // equal to it (exactly) is highlighted and previewed, else "-- No Image --"
+  // and the kind's none value.
+  void open(const Kind& kind, const std::string& start);
+  // Hides every part and stops a pending refresh.
+  void close();
+  bool isOpen() const { return open_; }
+  const Kind& kind() const { return kind_; }
+
+  // The name "Confirm" hands over, or the kind's none value.
+  const std::string& pendingChoice() const { return pending_; }
+  // The preview's picture; null when the preview is empty.
+  QPixmap preview() const { return previewPicture_; }
+
+  // Lists the folder again while the list is hidden; the timer shows it.
+  void PictureListRefresh();
+  // The refresh timer's tick: shows the list again, if the box is still open.
+  void Timer1_Timer();
+
+  // What the box's buttons do; the screen decides.
+  std::function<void()> confirmClicked, cancelClicked;
+
+  QFrame* Shape1;
+  QLabel* BoxHeader;
+  QListWidget* BoxList1;
+  QLabel* BoxImage;
+  LabelButton* BoxButton;
+  QLabel* BoxInfo;
+  LabelButton* BoxCancel;
+  LabelButton* BoxConfirm;
+  QTimer* Timer1;
+
+ private:
+  void fillList();
+  void showPreview(const std::string& name);
+  void rowChosen();
+
+  Kind kind_;
+  std::string pending_;
+  QPixmap previewPicture_;
+  bool open_ = false;
+  bool filling_ = false;
+};
+
+}  // namespace editor
