@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPalette>
 
 #include "lifecycle/ErrorLogWindow.h"
 #include "lifecycle/session.h"
@@ -40,22 +41,25 @@ QLabel* screenLabel(QWidget* parent, const char* name, const QString& caption, d
   return label;
 }
 
+// The list, type boxes and happiness boxes: white on navy.
+template <class Control>
+Control* navyControl(QWidget* parent, const char* name, double points) {
+  auto* control = new Control(parent);
+  control->setObjectName(QString::fromLatin1(name));
+  setBackColour(control, Navy);
+  setForeColour(control, White);
+  setEditorFont(control, points);
+  return control;
+}
+
 QComboBox* typeBox(QWidget* parent, const char* name) {
-  auto* box = new QComboBox(parent);
-  box->setObjectName(QString::fromLatin1(name));
-  box->setEditable(false);
-  setBackColour(box, Navy);
-  setForeColour(box, White);
-  setEditorFont(box, kTypeBoxPoints);
+  auto* box = navyControl<QComboBox>(parent, name, kTypeBoxPoints);
+  box->setEditable(false);  // it only picks
   return box;
 }
 
 QLineEdit* happinessBox(QWidget* parent, const char* name) {
-  auto* edit = new QLineEdit(parent);
-  edit->setObjectName(QString::fromLatin1(name));
-  setBackColour(edit, Navy);
-  setForeColour(edit, White);
-  setEditorFont(edit, kLabelPoints);
+  auto* edit = navyControl<QLineEdit>(parent, name, kLabelPoints);
   setTypingLimit(edit, kHappinessLimit);
   return edit;
 }
@@ -106,11 +110,7 @@ void RelationshipsScreen::buildControls() {
   InfoLabel = screenLabel(this, "InfoLabel", QString(), kLabelPoints, Qt::AlignHCenter);
   placeTwips(InfoLabel, 765, 1680, 13455, 375);
 
-  List1 = new QListWidget(this);
-  List1->setObjectName(QStringLiteral("List1"));
-  setBackColour(List1, Navy);
-  setForeColour(List1, White);
-  setEditorFont(List1, kListPoints);
+  List1 = navyControl<QListWidget>(this, "List1", kListPoints);
   placeTwips(List1, kListLeft, kListTop, 6375, 4815);
   onUserChoice(List1, [this] { List1_Click(); });
 
@@ -143,6 +143,13 @@ void RelationshipsScreen::buildControls() {
   placeTwips(Label17, 765, 10200, 5655, 495);
   Label34 = makeNavyButton(this, "Label34", "Confirm", kListPoints);
   placeTwips(Label34, 6620, 10200, 7605, 495);
+
+  // The bottom buttons are usable only on the list; show it when they are not.
+  for (QWidget* button : {static_cast<QWidget*>(Label17), static_cast<QWidget*>(Label34)}) {
+    QPalette palette = button->palette();
+    palette.setColor(QPalette::Disabled, QPalette::WindowText, toQColor(NotChosenGrey));
+    button->setPalette(palette);
+  }
 
   connect(SubButton1, &LabelButton::clicked, this, &RelationshipsScreen::SubButton1_Click);
   connect(SubButton2, &LabelButton::clicked, this, &RelationshipsScreen::SubButton2_Click);

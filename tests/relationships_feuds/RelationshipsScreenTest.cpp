@@ -28,16 +28,6 @@ using ::testing::ElementsAre;
 const QString kStart = QString::fromLatin1(kStartInfo);
 const QString kPanel = QString::fromLatin1(kPanelInfo);
 
-PromRelRecord rel(const std::string& a, const std::string& b, const std::string& typeA,
-                  const std::string& typeB, const std::string& happyA, const std::string& happyB) {
-  PromRelRecord r = validPromRel(a, b);
-  r.PromRelTypeA = typeA;
-  r.PromRelTypeB = typeB;
-  r.PromRelHappinessA = happyA;
-  r.PromRelHappinessB = happyB;
-  return r;
-}
-
 class RelationshipsScreenTest : public ::testing::Test {
  protected:
   RelationshipsScreenTest() {
@@ -102,7 +92,7 @@ class RelationshipsScreenTest : public ::testing::Test {
 };
 
 TEST_F(RelationshipsScreenTest, fourStagesWithTheirTextsListsAndButtons) {
-  session.model.PromRelList = {rel("ABC", "XYZ", "OWN", "UMB", "50", "50")};
+  session.model.PromRelList = {promRel("ABC", "XYZ", "OWN", "UMB", "50", "50")};
   open();
   EXPECT_EQ(window.currentScreen(), screen);
   const auto startShown = [&] {
@@ -162,8 +152,8 @@ TEST_F(RelationshipsScreenTest, fourStagesWithTheirTextsListsAndButtons) {
 }
 
 TEST_F(RelationshipsScreenTest, newOfferFollowsPairsAddedOrEndedInTheVisit) {
-  session.model.PromRelList = {rel("DEF", "ABC", "1", "2", "50", "50"),
-                               rel("XYZ", "QRS", "OWN", "UMB", "50", "50")};
+  session.model.PromRelList = {promRel("DEF", "ABC", "1", "2", "50", "50"),
+                               promRel("XYZ", "QRS", "OWN", "UMB", "50", "50")};
   open();
   choose("- Create New -");
   EXPECT_THAT(list(), ElementsAre("- Back -", "QRS", "XYZ"));
@@ -187,8 +177,8 @@ TEST_F(RelationshipsScreenTest, newOfferFollowsPairsAddedOrEndedInTheVisit) {
 }
 
 TEST_F(RelationshipsScreenTest, editPanelOfARecordStoredFromTheOtherSide) {
-  session.model.PromRelList = {rel("XYZ", "ABC", "UMB", "OWN", "60", "90"),
-                               rel("ABC", "DEF", "OWN ", "-", "7", "")};
+  session.model.PromRelList = {promRel("XYZ", "ABC", "UMB", "OWN", "60", "90"),
+                               promRel("ABC", "DEF", "OWN ", "-", "7", "")};
   open();
   EXPECT_THAT(list(), ElementsAre("- Create New -", "ABC x DEF", "ABC x XYZ"));
   choose("ABC x XYZ");
@@ -209,7 +199,7 @@ TEST_F(RelationshipsScreenTest, editPanelOfARecordStoredFromTheOtherSide) {
 }
 
 TEST_F(RelationshipsScreenTest, panelQuestionsAndNoKeepThePanel) {
-  session.model.PromRelList = {rel("ABC", "XYZ", "OWN", "UMB", "50", "50")};
+  session.model.PromRelList = {promRel("ABC", "XYZ", "OWN", "UMB", "50", "50")};
   open();
   choose("ABC x XYZ");
   struct Case {
@@ -247,7 +237,7 @@ TEST_F(RelationshipsScreenTest, panelQuestionsAndNoKeepThePanel) {
 }
 
 TEST_F(RelationshipsScreenTest, editorCancelAnsweredYesDropsTheWholeVisit) {
-  session.model.PromRelList = {rel("ABC", "XYZ", "OWN", "UMB", "50", "50")};
+  session.model.PromRelList = {promRel("ABC", "XYZ", "OWN", "UMB", "50", "50")};
   open();
   choose("- Create New -");
   choose("DEF");
@@ -278,7 +268,7 @@ TEST_F(RelationshipsScreenTest, editorCancelAnsweredYesDropsTheWholeVisit) {
 }
 
 TEST_F(RelationshipsScreenTest, editorConfirmErrorsAreShownAndNothingIsCommitted) {
-  session.model.PromRelList = {rel("XYZ", "ABC", "OWN", "OWN", "50", "0")};
+  session.model.PromRelList = {promRel("XYZ", "ABC", "OWN", "OWN", "50", "0")};
   session.checks.FedErrors = "stale";
   open();
   click(screen->Label34);
@@ -328,7 +318,7 @@ TEST_F(RelationshipsScreenTest, confirmLeavesTheListAsSaveWritesIt) {
                 "ABC\r\nXYZ\r\nUMB\r\nOWN\r\n80\r\n80\r\n0\r\n0\r\n0\r\n-\r\n0\r\n-\r\n");
 
   // Ending the last relationship leaves an empty file.
-  session.model.PromRelList = {rel("ABC", "XYZ", "1", "1", "9", "9")};
+  session.model.PromRelList = {promRel("ABC", "XYZ", "1", "1", "9", "9")};
   open();
   choose("ABC x XYZ");
   setPanel(0, 0, "9", "9");

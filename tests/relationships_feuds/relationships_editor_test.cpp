@@ -14,12 +14,7 @@ using ::testing::IsEmpty;
 PromRelRecord rel(const std::string& a, const std::string& b, const std::string& typeA = "OWN",
                   const std::string& typeB = "UMB", const std::string& happyA = "50",
                   const std::string& happyB = "50") {
-  PromRelRecord r = validPromRel(a, b);
-  r.PromRelTypeA = typeA;
-  r.PromRelTypeB = typeB;
-  r.PromRelHappinessA = happyA;
-  r.PromRelHappinessB = happyB;
-  return r;
+  return promRel(a, b, typeA, typeB, happyA, happyB);
 }
 
 FedTable fedTableOf(std::initializer_list<const char*> initials) {
