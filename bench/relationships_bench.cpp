@@ -2,7 +2,9 @@
 // relationships): opening it, the offer of new partners and its Confirm.
 #include <benchmark/benchmark.h>
 
+#include "common/text_file.h"
 #include "large_pack.h"
+#include "relationships_feuds/promrel_file.h"
 #include "relationships_feuds/relationships_editor.h"
 
 namespace {
@@ -52,5 +54,16 @@ void BM_RelationshipsConfirm(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_RelationshipsConfirm)->Unit(benchmark::kMillisecond);
+
+// The yardstick: reading "promrel.qz1"'s bytes raw, which the open does once.
+void BM_RelationshipsFileRaw(benchmark::State& state) {
+  const auto path = LargePack::get().packFolder() / kPromRelFileName;
+  for (auto _ : state) {
+    auto bytes = readBytes(path);
+    if (!bytes) state.SkipWithError("no relationships file");
+    benchmark::DoNotOptimize(bytes);
+  }
+}
+BENCHMARK(BM_RelationshipsFileRaw)->Unit(benchmark::kMillisecond);
 
 }  // namespace
