@@ -121,6 +121,16 @@ PromRelRecord validPromRel(const std::string& a, const std::string& b) {
   return r;
 }
 
+PromRelRecord promRel(const std::string& a, const std::string& b, const std::string& typeA,
+                      const std::string& typeB, const std::string& happyA, const std::string& happyB) {
+  PromRelRecord r = validPromRel(a, b);
+  r.PromRelTypeA = typeA;
+  r.PromRelTypeB = typeB;
+  r.PromRelHappinessA = happyA;
+  r.PromRelHappinessB = happyB;
+  return r;
+}
+
 PromotionFixture::PromotionFixture() {
   model.gameFolder = makeGameFolder(dir.path());
   model.identity.DataPackName = "Test Pack";

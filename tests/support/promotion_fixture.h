@@ -24,6 +24,9 @@ TitleRecord validSinglesTitle(const std::string& owner, const std::string& name,
 TitleRecord validTagTitle(const std::string& owner, const std::string& name);
 PreGameFeudRecord validFeud();
 PromRelRecord validPromRel(const std::string& a, const std::string& b);
+// A relationship with these types and happiness values and reserved lines as written.
+PromRelRecord promRel(const std::string& a, const std::string& b, const std::string& typeA,
+                      const std::string& typeB, const std::string& happyA, const std::string& happyB);
 
 // A game folder with the pack "Test Pack": promotion ABC (abc.fed, abc.titles,
 // abc-feuds.qz1) in FedTable row 0 and XYZ (xyz.fed, xyz.titles) in row 1, the
