@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPalette>
 
 #include "lifecycle/session.h"
 #include "roster/roster_reload.h"
@@ -92,6 +93,8 @@ void RosterScreen::buildControls() {
   SearchText = new QLineEdit(this);
   SearchText->setObjectName(QStringLiteral("SearchText"));
   setTypingLimit(SearchText, -1);
+  setBackColour(SearchText, White);
+  setForeColour(SearchText, Black);
   setEditorFont(SearchText, 14.25);
   placeTwips(SearchText, 5760, 960, 4935, 465);
 
@@ -125,6 +128,13 @@ void RosterScreen::buildControls() {
   setBackColour(Check1, Black);
   setForeColour(Check1, White);
   setEditorFont(Check1, 9.75);
+  {
+    // The box itself white with a black tick, as a check box is drawn anywhere.
+    QPalette box = Check1->palette();
+    box.setColor(QPalette::Base, Qt::white);
+    box.setColor(QPalette::Text, Qt::black);
+    Check1->setPalette(box);
+  }
   placeTwips(Check1, 4320, 9480, 6255, 240);
 
   Label3 = makeNavyButton(this, "Label3", "Cancel", kButtonPoints);

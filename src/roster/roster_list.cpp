@@ -71,17 +71,25 @@ std::string RosterListing::totals() const {
 
 namespace {
 
-// The search's two patterns, built once per rebuild.
-struct SearchPatterns {
-  std::string name, alias;
-  explicit SearchPatterns(std::string_view search) {
-    const std::string lowered = toLower(search);
-    name = "*" + lowered + "*";
-    alias = "*<asn=" + lowered + ">*";
+// "<asn=" in the tags once lower-cased: only then can a whole alias match.
+bool holdsAliasTag(std::string_view tags) {
+  for (std::size_t at = tags.find('<'); at != std::string_view::npos; at = tags.find('<', at + 1)) {
+    const std::string_view key = tags.substr(at + 1, 4);
+    if (key.size() == 4 && (key[0] | 0x20) == 'a' && (key[1] | 0x20) == 's' &&
+        (key[2] | 0x20) == 'n' && key[3] == '=')
+      return true;
   }
+  return false;
+}
+
+// The search's two patterns, read once per rebuild.
+struct SearchPatterns {
+  WildcardPattern name, alias;
+  explicit SearchPatterns(std::string_view search)
+      : name("*" + toLower(search) + "*"), alias("*<asn=" + toLower(search) + ">*") {}
   bool match(const W& w) const {
-    return wildcardMatch(toLower(w.NormalName), name) ||
-           wildcardMatch(toLower(w.WrestlerTags), alias);
+    return name.matches(toLower(w.NormalName)) ||
+           (holdsAliasTag(w.WrestlerTags) && alias.matches(toLower(w.WrestlerTags)));
   }
 };
 
