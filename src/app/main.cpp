@@ -8,6 +8,8 @@
 #include "lifecycle/OverviewScreen.h"
 #include "lifecycle/TitleScreen.h"
 #include "lifecycle/session.h"
+#include "roster/RosterScreen.h"
+#include "roster/RosterWiring.h"
 #include "ui/EditorFont.h"
 #include "ui/MainWindow.h"
 #include "ui/Services.h"
@@ -43,6 +45,8 @@ int main(int argc, char** argv) {
   editor::connectConfirmationScreen(*confirmation, window, *overview, *title, errorLog);
   editor::connectPromotionsCheckNow(*overview, session, services, errorLog);
   editor::connectWrestlersCheckNow(*overview, session, services, errorLog);
+  auto* roster = new editor::RosterScreen(session, services, window);
+  editor::connectRosterScreen(*roster, *overview);
 
   if (!title->startUp()) return 0;
   title->ShowTitleScreen(nullptr);

@@ -46,13 +46,7 @@ unsigned char upperByte(char c) { return kCase.upper[static_cast<unsigned char>(
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
-// One position of a wildcard pattern. Every kind but Star matches exactly one
-// character, which is what keeps the greedy star matching correct.
-struct PatternToken {
-  enum Kind { Literal, AnyChar, Digit, Set, Star } kind;
-  char ch = 0;
-  std::bitset<256> set;  // for Set: the characters it accepts
-};
+using PatternToken = WildcardPattern::Token;
 
 std::vector<PatternToken> tokenize(std::string_view pattern) {
   std::vector<PatternToken> tokens;
@@ -263,8 +257,10 @@ bool IsNumericCheck(std::string_view StringToCheck) {
   return true;
 }
 
-bool wildcardMatch(std::string_view text, std::string_view pattern) {
-  const std::vector<PatternToken> tokens = tokenize(pattern);
+WildcardPattern::WildcardPattern(std::string_view pattern) : tokens_(tokenize(pattern)) {}
+
+bool WildcardPattern::matches(std::string_view text) const {
+  const std::vector<Token>& tokens = tokens_;
   const std::size_t n = text.size();
   const std::size_t m = tokens.size();
   std::size_t t = 0;
@@ -288,6 +284,10 @@ bool wildcardMatch(std::string_view text, std::string_view pattern) {
   }
   while (p < m && tokens[p].kind == PatternToken::Star) ++p;
   return p == m;
+}
+
+bool wildcardMatch(std::string_view text, std::string_view pattern) {
+  return WildcardPattern(pattern).matches(text);
 }
 
 std::string formatGrouped(long long n, int minDigits) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <bitset>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -41,6 +42,23 @@ bool IsNumericCheck(std::string_view StringToCheck);
 // nothing and a "[" without its "]" matches itself. Greedy star matching: never
 // more than text length x pattern length steps, no backtracking blow-up.
 bool wildcardMatch(std::string_view text, std::string_view pattern);
+// The same pattern read once, to match many texts.
+class WildcardPattern {
+ public:
+  explicit WildcardPattern(std::string_view pattern);
+  bool matches(std::string_view text) const;
+
+  // One position of a pattern. Every kind but Star matches exactly one
+  // character, which is what keeps the greedy star matching correct.
+  struct Token {
+    enum Kind { Literal, AnyChar, Digit, Set, Star } kind;
+    char ch = 0;
+    std::bitset<256> set;  // for Set: the characters it accepts
+  };
+
+ private:
+  std::vector<Token> tokens_;
+};
 
 // "#,#00": at least two digits, thousands grouped with commas (5 -> "05", 1234 -> "1,234").
 std::string formatCount(long long n);

@@ -1,0 +1,308 @@
+#include "roster/RosterScreen.h"
+
+#include <gmock/gmock.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTest>
+
+#include "common/text_file.h"
+#include "lifecycle/OverviewScreen.h"
+#include "lifecycle/session.h"
+#include "roster/RosterWiring.h"
+#include "roster/wrestlers_file.h"
+#include "support/FakeServices.h"
+#include "support/pack_builder.h"
+#include "support/temp_dir.h"
+#include "support/wrestler_builder.h"
+#include "ui/Colours.h"
+#include "ui/ControlActions.h"
+#include "ui/LabelButton.h"
+#include "ui/MainWindow.h"
+
+namespace editor {
+namespace {
+namespace fs = std::filesystem;
+
+using ::testing::ElementsAre;
+
+const QString kDeleteQuestion =
+    QStringLiteral("**** WARNING! ****\r\n\r\n\r\nAre you sure you want to delete this wrestler?");
+const QString kCancelQuestion =
+    QStringLiteral("Any unsaved changes will be lost.\r\n\r\nLeave this screen?");
+
+struct RosterFixture {
+  TempDir dir;
+  fs::path game = makeGameFolder(dir.path());
+  PackBuilder pack{game, "Test Pack"};
+  FakeServices fakes;
+  Session session;
+  MainWindow window{fakes.programEnd};
+  OverviewScreen* overview = new OverviewScreen(session, fakes.services, window);
+  RosterScreen* roster = new RosterScreen(session, fakes.services, window);
+  std::vector<EditedWrestler> handedOver;
+
+  explicit RosterFixture(std::vector<WrestlerRecord> wrestlers = {}) {
+    session.model.gameFolder = game;
+    session.model.identity.DataPackName = pack.name();
+    setTestStartDate(session.model.identity);
+    session.model.roster = std::move(wrestlers);
+    connectRosterScreen(*roster, *overview);
+    window.show();
+    window.SwitchScreen(nullptr, overview);
+  }
+  void openRoster() { QTest::mouseClick(overview->WrestlersEdit, Qt::LeftButton); }
+  void withEditor() {
+    roster->openEditor = [this](const EditedWrestler& e) { handedOver.push_back(e); };
+  }
+  void click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
+  void clickRow(int row) {
+    QListWidget* list = roster->List1;
+    QListWidgetItem* item = list->item(row);
+    ASSERT_NE(item, nullptr);
+    list->scrollToItem(item);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+  }
+  std::vector<std::string> listed() const {
+    std::vector<std::string> names;
+    for (int i = 0; i < roster->List1->count(); ++i)
+      names.push_back(roster->List1->item(i)->text().toStdString());
+    return names;
+  }
+  std::vector<std::string> modelNames() const {
+    std::vector<std::string> names;
+    for (const auto& w : session.model.roster) names.push_back(w.NormalName);
+    return names;
+  }
+};
+
+void expectVisible(const std::vector<QWidget*>& widgets, bool visible) {
+  for (QWidget* w : widgets) EXPECT_EQ(w->isVisible(), visible) << w->objectName().toStdString();
+}
+
+TEST(RosterScreenTest, emptyPackOpensOnStartCreatingWrestlers) {
+  RosterFixture f;
+  f.openRoster();
+  RosterScreen* r = f.roster;
+  EXPECT_EQ(f.window.currentScreen(), r);
+  expectVisible({r->NoWrestlersLabel, r->NoWrestlersButton1, r->NoWrestlersButton2}, true);
+  expectVisible({r->SearchText, r->List1, r->TotalsLabel, r->ModeLabel1, r->Label2}, false);
+  EXPECT_EQ(r->NoWrestlersLabel->text(), "There are no wrestlers in this Data Pack yet.");
+
+  f.click(r->NoWrestlersButton1);
+  expectVisible({r->NoWrestlersLabel, r->NoWrestlersButton1, r->NoWrestlersButton2}, false);
+  expectVisible({r->SearchLabel, r->SearchText, r->PromotionCombo, r->FilterCombo, r->List1,
+                 r->TotalsLabel, r->ModeLabel1, r->ModeLabel2, r->Check1, r->Label2, r->Label3,
+                 r->Label4},
+                true);
+  EXPECT_EQ(r->TotalsLabel->text(), "Total Wrestlers Listed: 00 (00 Male / 00 Female)");
+}
+
+TEST(RosterScreenTest, opensSortedWithSelectorModeAndConfirmation) {
+  auto wrestlers = validRoster({"beta", "Alpha", "Gamma"});
+  wrestlers[1].ContractPromotion = " XYZ ";
+  wrestlers[2].Gender = "Female";
+  RosterFixture f(wrestlers);
+  f.session.model.fedTable.resize(1);
+  f.session.model.fedTable[0].ListOfFedInitials = "DEF";
+  f.roster->SearchText->setText(QStringLiteral("left over"));
+  f.openRoster();
+  RosterScreen* r = f.roster;
+
+  EXPECT_EQ(r->SearchText->text(), "");
+  EXPECT_THAT(f.listed(), ElementsAre("Alpha", "beta", "Gamma"));
+  EXPECT_EQ(r->TotalsLabel->text(), "Total Wrestlers Listed: 03 (02 Male / 01 Female)");
+  EXPECT_THAT(r->selectorItems(), ElementsAre("All Wrestlers", "Free Agents", "ABC", "DEF", "XYZ"));
+  EXPECT_THAT(r->SortedPromList, ElementsAre("ABC", "DEF", "XYZ"));
+  EXPECT_EQ(f.session.model.roster[1].ContractPromotion, "XYZ");
+  EXPECT_EQ(r->FilterCombo->count(), 29);
+  expectVisible({r->List1, r->Check1}, true);
+  expectVisible({r->NoWrestlersLabel}, false);
+
+  // Select Mode in dark yellow, Delete Mode in grey, both in white.
+  EXPECT_TRUE(r->selectMode());
+  EXPECT_EQ(backColour(r->ModeLabel1), toQColor(DarkYellow));
+  EXPECT_EQ(backColour(r->ModeLabel2), toQColor(ModeGrey));
+  f.click(r->ModeLabel2);
+  EXPECT_FALSE(r->selectMode());
+  EXPECT_EQ(backColour(r->ModeLabel1), toQColor(ModeGrey));
+  EXPECT_EQ(backColour(r->ModeLabel2), toQColor(DarkYellow));
+  EXPECT_EQ(foreColour(r->ModeLabel1), toQColor(White));
+
+  EXPECT_TRUE(r->Check1->isChecked());
+  EXPECT_EQ(r->Check1->text(), "Request confirmation before deleting (on)");
+  f.click(r->Check1);
+  EXPECT_EQ(r->Check1->text(), "Request confirmation before deleting (off)");
+  f.click(r->Check1);
+  EXPECT_EQ(r->Check1->text(), "Request confirmation before deleting (on)");
+  f.click(r->Check1);
+
+  // Opening again: Select Mode and confirmation on.
+  f.overview->showFrom(r);
+  f.openRoster();
+  EXPECT_TRUE(r->selectMode());
+  EXPECT_TRUE(r->Check1->isChecked());
+  EXPECT_EQ(r->Check1->text(), "Request confirmation before deleting (on)");
+}
+
+TEST(RosterScreenTest, rebuildKeepsTheSettings) {
+  auto wrestlers = validRoster({"Ann", "Anna", "Bob", "Annie"});
+  wrestlers[1].Gender = "Female";
+  wrestlers[3].ContractPromotion = "Free Agent";
+  RosterFixture f(wrestlers);
+  f.openRoster();
+  RosterScreen* r = f.roster;
+
+  QTest::keyClicks(r->SearchText, "an");
+  EXPECT_THAT(f.listed(), ElementsAre("Ann", "Anna", "Annie"));
+  setChoiceText(r->PromotionCombo, QStringLiteral("ABC"));
+  setChoiceText(r->FilterCombo, QStringLiteral("Males Only"));
+  EXPECT_THAT(f.listed(), ElementsAre("Ann"));
+  r->List1->setCurrentRow(0);
+
+  f.session.model.roster[1].Gender = "Male";
+  r->chooseFilterAgain();
+  EXPECT_THAT(f.listed(), ElementsAre("Ann", "Anna"));
+  EXPECT_EQ(r->List1->currentRow(), -1);
+  EXPECT_EQ(r->SearchText->text(), "an");
+  EXPECT_EQ(r->PromotionCombo->currentText(), "ABC");
+  EXPECT_EQ(r->FilterCombo->currentText(), "Males Only");
+
+  // The editor's custom initials join the selector; the choice stays.
+  r->rebuildPromotionSelector(std::string(" NEW "));
+  EXPECT_THAT(r->selectorItems(), ElementsAre("All Wrestlers", "Free Agents", "ABC", "NEW"));
+  EXPECT_EQ(r->PromotionCombo->currentText(), "ABC");
+  EXPECT_THAT(f.listed(), ElementsAre("Ann", "Anna"));
+}
+
+TEST(RosterScreenTest, deleteModeAsksUnlessConfirmationIsOff) {
+  RosterFixture f(validRoster({"Ann", "Bob", "Cid", "Dee"}));
+  f.openRoster();
+  RosterScreen* r = f.roster;
+  f.click(r->ModeLabel2);
+
+  f.fakes.dialogs.answer(Answer::No);
+  f.clickRow(1);
+  EXPECT_THAT(f.fakes.dialogs.take(), ElementsAre(questionBox(kDeleteQuestion)));
+  EXPECT_THAT(f.modelNames(), ElementsAre("Ann", "Bob", "Cid", "Dee"));
+
+  f.fakes.dialogs.answer(Answer::Yes);
+  f.clickRow(1);
+  EXPECT_THAT(f.fakes.dialogs.take(), ElementsAre(questionBox(kDeleteQuestion)));
+  EXPECT_THAT(f.modelNames(), ElementsAre("Ann", "Cid", "Dee"));
+  EXPECT_THAT(f.listed(), ElementsAre("Ann", "Cid", "Dee"));
+
+  f.click(r->Check1);
+  f.clickRow(2);
+  EXPECT_THAT(f.modelNames(), ElementsAre("Ann", "Cid"));
+  EXPECT_THAT(f.listed(), ElementsAre("Ann", "Cid"));
+  EXPECT_EQ(r->TotalsLabel->text(), "Total Wrestlers Listed: 02 (02 Male / 00 Female)");
+  EXPECT_FALSE(r->selectMode());  // still Delete Mode
+  EXPECT_FALSE(fs::exists(f.pack.folder() / kWrestlersFileName));  // nothing written
+}
+
+TEST(RosterScreenTest, eachRowOfEqualNamesActsOnItsOwnWrestler) {
+  auto wrestlers = validRoster({"Twin", "Other", "Twin"});
+  wrestlers[0].ShortName = "first";
+  wrestlers[2].ShortName = "second";
+  RosterFixture f(wrestlers);
+  f.openRoster();
+
+  // Without the editor, a click in Select Mode does nothing.
+  f.clickRow(1);
+  f.click(f.roster->Label4);
+  EXPECT_EQ(f.window.currentScreen(), f.roster);
+
+  f.withEditor();
+  f.clickRow(1);
+  f.clickRow(2);
+  ASSERT_EQ(f.handedOver.size(), 2u);
+  EXPECT_EQ(f.handedOver[0].modelIndex, 0u);
+  EXPECT_EQ(f.handedOver[0].ShortNameTxt, "first");
+  EXPECT_EQ(f.handedOver[1].modelIndex, 2u);
+  EXPECT_EQ(f.handedOver[1].ShortNameTxt, "second");
+
+  f.click(f.roster->Label4);
+  ASSERT_EQ(f.handedOver.size(), 3u);
+  EXPECT_EQ(f.handedOver[2].WrestlerEditing, "- NEW -");
+  EXPECT_THAT(f.handedOver[2].PromotionComboItems, ElementsAre("Free Agent", "ABC", "Other..."));
+
+  // Delete Mode removes the clicked row's wrestler, not the first of its name.
+  f.click(f.roster->ModeLabel2);
+  f.fakes.dialogs.answer(Answer::Yes);
+  f.clickRow(2);
+  f.fakes.dialogs.take();
+  EXPECT_THAT(f.modelNames(), ElementsAre("Twin", "Other"));
+  EXPECT_EQ(f.session.model.roster[0].ShortName, "first");
+}
+
+TEST(RosterScreenTest, dateOfBirthWarningComesBeforeTheEditor) {
+  auto wrestlers = validRoster({"Odd"});
+  wrestlers[0].WrestlerTags = "<BASE=USA><DOB=xx>";
+  RosterFixture f(wrestlers);
+  f.openRoster();
+  f.roster->openEditor = [&f](const EditedWrestler&) {
+    EXPECT_THAT(f.fakes.dialogs.take(),
+                ElementsAre(warningBox("There is a problem with the Date of Birth format.")));
+  };
+  f.clickRow(0);
+}
+
+TEST(RosterScreenTest, cancelNoChangesNothingYesReadsTheFileBack) {
+  auto stored = validRoster({"Alpha", "Beta"});
+  RosterFixture f(stored);
+  f.pack.wrestlers(stored);
+  f.session.overview.WrestlersInfo = {"02 Wrestlers", StatusColour::Red};
+  f.openRoster();
+  f.click(f.roster->ModeLabel2);
+  f.click(f.roster->Check1);
+  f.clickRow(0);
+  f.session.model.roster[0].NormalName = "Renamed";
+
+  f.fakes.dialogs.answer(Answer::No);
+  f.click(f.roster->Label3);
+  EXPECT_THAT(f.fakes.dialogs.take(), ElementsAre(questionBox(kCancelQuestion)));
+  EXPECT_EQ(f.window.currentScreen(), f.roster);
+  EXPECT_THAT(f.modelNames(), ElementsAre("Renamed"));
+
+  f.fakes.dialogs.answer(Answer::Yes);
+  f.click(f.roster->Label3);
+  EXPECT_THAT(f.fakes.dialogs.take(), ElementsAre(questionBox(kCancelQuestion)));
+  EXPECT_EQ(f.window.currentScreen(), f.overview);
+  EXPECT_THAT(f.modelNames(), ElementsAre("Alpha", "Beta"));
+  EXPECT_EQ(f.session.model.roster[0].OriginalName, "Alpha");
+  EXPECT_EQ(f.overview->WrestlersInfo->text(), "02 Wrestlers");
+}
+
+TEST(RosterScreenTest, cancelOnADamagedFileReportsAndLeavesItAlone) {
+  RosterFixture f(validRoster({"Unsaved"}));
+  Lines lines = linesFromRecords(validRoster({"Alpha"}));
+  lines.resize(31);
+  f.pack.file(kWrestlersFileName, lines);
+  const auto before = readBytes(f.pack.folder() / kWrestlersFileName);
+  f.openRoster();
+
+  f.fakes.dialogs.answer(Answer::Yes);
+  f.click(f.roster->Label3);
+  const auto boxes = f.fakes.dialogs.take();
+  ASSERT_EQ(boxes.size(), 1u + WrestlersFileLocator(lines, false).size());
+  EXPECT_EQ(boxes[0], questionBox(kCancelQuestion));
+  EXPECT_TRUE(f.session.model.roster.empty());
+  EXPECT_TRUE(f.session.model.wrestlersFileRefused);
+  EXPECT_EQ(readBytes(f.pack.folder() / kWrestlersFileName), before);
+  EXPECT_EQ(f.window.currentScreen(), f.overview);
+}
+
+TEST(RosterScreenTest, noPicIsTheGreyPlaceholder) {
+  RosterFixture f;
+  const QImage image = f.roster->NoPic->pixmap().toImage();
+  EXPECT_EQ(image.size(), QSize(200, 200));
+  EXPECT_EQ(image.pixelColor(2, 2), QColor(128, 128, 128));
+  EXPECT_FALSE(f.roster->NoPic->isVisible());
+}
+
+}  // namespace
+}  // namespace editor
