@@ -1,12 +1,11 @@
 #include "validation/WrestlersCheckNowAction.h"
 
-#include <QApplication>
-#include <QCursor>
 #include <memory>
 
 #include "lifecycle/ErrorLogWindow.h"
 #include "lifecycle/OverviewScreen.h"
 #include "lifecycle/session.h"
+#include "ui/BusyPointer.h"
 #include "ui/Services.h"
 #include "ui/TextConvert.h"
 #include "common/check_state.h"
@@ -14,19 +13,6 @@
 #include "validation/wrestlers_check.h"
 
 namespace editor {
-
-namespace {
-
-// The hourglass for the length of a scope.
-class BusyPointer {
- public:
-  BusyPointer() { QApplication::setOverrideCursor(QCursor(Qt::WaitCursor)); }
-  ~BusyPointer() { QApplication::restoreOverrideCursor(); }
-  BusyPointer(const BusyPointer&) = delete;
-  BusyPointer& operator=(const BusyPointer&) = delete;
-};
-
-}  // namespace
 
 WrestlersCheckNowAction::WrestlersCheckNowAction(Session& session, Services& services,
                                      ErrorLogWindow& errorLog, QWidget& overview)
