@@ -382,7 +382,8 @@ std::vector<VenueRecord> makeSyntheticVenues(std::size_t count) {
   for (std::size_t k = 0; k < count; ++k) {
     const std::string town = kTowns[k % std::size(kTowns)];
     venues.push_back({"Venue " + num(k + 1), town + ", Region " + num(k % 50 + 1), town,
-                      kCapacities[k % std::size(kCapacities)], kAreas[k % std::size(kAreas)],
+                      kCapacities[(k / std::size(kAreas)) % std::size(kCapacities)],
+                      kAreas[k % std::size(kAreas)],
                       k % 7 == 0 ? "AAA,BBB" : "None"});
   }
   return venues;

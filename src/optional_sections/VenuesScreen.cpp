@@ -66,6 +66,8 @@ QLineEdit* makeBox(QWidget* parent, const char* name, int limit) {
   box->setObjectName(QString::fromLatin1(name));
   if (limit > 0) box->setMaxLength(limit);
   setTypingLimit(box, -1);  // Windows-1252 characters only, never a line break
+  setBackColour(box, White);
+  setForeColour(box, Black);
   setEditorFont(box, kTextPoints);
   return box;
 }
