@@ -82,7 +82,9 @@ AlterEgoSearch searchAlterEgos(const Lines& alterEgos, const std::vector<Wrestle
   lastOnRoster.reserve(roster.size());
   for (std::size_t i = 0; i < roster.size(); ++i) lastOnRoster[roster[i].NormalName] = i;
 
-  const std::string pattern = "*" + toLower(text) + "*";
+  std::string pattern = "*";
+  pattern += toLower(text);
+  pattern += '*';
   AlterEgoSearch search;
   for (std::size_t start = 0; start < alterEgos.size(); start += kRecord) {
     const std::size_t n = linesOf(alterEgos, start);
