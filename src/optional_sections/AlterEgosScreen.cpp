@@ -13,10 +13,10 @@
 #include "ui/EditorFont.h"
 #include "ui/LabelButton.h"
 #include "ui/Placement.h"
+#include "ui/ScreenParts.h"
 #include "ui/Services.h"
 #include "ui/SortedList.h"
 #include "ui/TextConvert.h"
-#include "ui/TypingLimiter.h"
 
 namespace editor {
 
@@ -34,17 +34,6 @@ constexpr const char* kInstructions =
     "Choose a person from the list to view or edit their Alter Egos.\r\n\r\nAlternatively, you "
     "can search for any name in the Alter Egos file using the search bar.";
 
-QLineEdit* makeBox(QWidget* parent, const char* name, int limit, double points) {
-  auto* box = new QLineEdit(parent);
-  box->setObjectName(QString::fromLatin1(name));
-  // Limits typing only: a longer name from the file is shown and kept whole.
-  setTypingLimit(box, limit);
-  setBackColour(box, White);
-  setForeColour(box, Black);
-  setEditorFont(box, points);
-  return box;
-}
-
 }  // namespace
 
 AlterEgosScreen::AlterEgosScreen(Session& session, Services& services, QWidget* parent)
@@ -54,18 +43,8 @@ AlterEgosScreen::AlterEgosScreen(Session& session, Services& services, QWidget* 
 }
 
 void AlterEgosScreen::buildControls() {
-  setObjectName(QStringLiteral("AlterEgosScreen"));
-  setWindowTitle(QStringLiteral("Quazmire: Tollvane Edition - Zovudora Ziva Vozu Varede"));
-  setFixedSize(screenSize());
-  setBackColour(this, DarkBlue);
-  setForeColour(this, White);
-
-  label1 = makeLabel(this, QStringLiteral("label1"), QStringLiteral("Alter Egos Editing"));
-  label1->setAlignment(Qt::AlignCenter);
-  setBackColour(label1, Black);
-  setForeColour(label1, White);
-  setEditorFont(label1, kHeadingPoints);
-  placeTwips(label1, 0, 0, kScreenWidthTwips, 735);
+  setUpScreen(this, "AlterEgosScreen");
+  label1 = makeScreenHeading(this, "label1", QStringLiteral("Alter Egos Editing"), kHeadingPoints);
 
   // The search row across the top.
   TotalsLabel = makeLabel(this, QStringLiteral("TotalsLabel"),
@@ -73,7 +52,7 @@ void AlterEgosScreen::buildControls() {
   TotalsLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   setEditorFont(TotalsLabel, kTextPoints);
   placeTwips(TotalsLabel, kLeft, 1020, 3960, 435);
-  SearchText = makeBox(this, "SearchText", -1, kButtonPoints);
+  SearchText = makeTextBox(this, "SearchText", -1, kButtonPoints);
   placeTwips(SearchText, 4440, 960, 6600, 495);
   onUserEdit(SearchText, [this] { SearchTextEdit(); });
   SearchButton = makeNavyButton(this, "SearchButton", "Search", kButtonPoints);
@@ -107,7 +86,8 @@ void AlterEgosScreen::buildControls() {
                   QStringLiteral("Alter Ego #%1").arg(i + 1));
     setEditorFont(InfoHeadings[static_cast<std::size_t>(i)], kTextPoints);
     placeTwips(InfoHeadings[static_cast<std::size_t>(i)], kRightLeft, top, kRightWidth, 375);
-    *boxSlots[i] = makeBox(this, boxNames[i], limits[i], kTextPoints);
+    // Limits typing only: a longer name from the file is shown and kept whole.
+    *boxSlots[i] = makeTextBox(this, boxNames[i], limits[i], kTextPoints);
     placeTwips(*boxSlots[i], kRightLeft, top + 420, kRightWidth, 465);
   }
 

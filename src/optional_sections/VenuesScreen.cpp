@@ -13,9 +13,9 @@
 #include "ui/EditorFont.h"
 #include "ui/LabelButton.h"
 #include "ui/Placement.h"
+#include "ui/ScreenParts.h"
 #include "ui/Services.h"
 #include "ui/TextConvert.h"
-#include "ui/TypingLimiter.h"
 
 namespace editor {
 
@@ -62,13 +62,8 @@ QLabel* makeValueLabel(QWidget* parent, const QString& name) {
 
 // A venue box cuts any longer text to its limit, the program's own included.
 QLineEdit* makeBox(QWidget* parent, const char* name, int limit) {
-  auto* box = new QLineEdit(parent);
-  box->setObjectName(QString::fromLatin1(name));
+  QLineEdit* box = makeTextBox(parent, name, -1, kTextPoints);
   if (limit > 0) box->setMaxLength(limit);
-  setTypingLimit(box, -1);  // Windows-1252 characters only, never a line break
-  setBackColour(box, White);
-  setForeColour(box, Black);
-  setEditorFont(box, kTextPoints);
   return box;
 }
 
@@ -82,18 +77,8 @@ VenuesScreen::VenuesScreen(Session& session, Services& services, QWidget* parent
 }
 
 void VenuesScreen::buildControls() {
-  setObjectName(QStringLiteral("VenuesScreen"));
-  setWindowTitle(QStringLiteral("Quazmire: Tollvane Edition - Zovudora Ziva Vozu Varede"));
-  setFixedSize(screenSize());
-  setBackColour(this, DarkBlue);
-  setForeColour(this, White);
-
-  Label1 = makeLabel(this, QStringLiteral("Label1"), QStringLiteral("Venue Editing"));
-  Label1->setAlignment(Qt::AlignCenter);
-  setBackColour(Label1, Black);
-  setForeColour(Label1, White);
-  setEditorFont(Label1, kHeadingPoints);
-  placeTwips(Label1, 0, 0, kScreenWidthTwips, 735);
+  setUpScreen(this, "VenuesScreen");
+  Label1 = makeScreenHeading(this, "Label1", QStringLiteral("Venue Editing"), kHeadingPoints);
 
   // The list side.
   AreaCombo = makeCombo(this, "AreaCombo");
