@@ -7,6 +7,7 @@
 
 #include "common/main_data.h"
 #include "common/paths.h"
+#include "optional_sections/venues_file.h"
 #include "promotions/promotion_file.h"
 #include "relationships_feuds/promrel_file.h"
 #include "roster/wrestlers_file.h"
@@ -371,6 +372,23 @@ Lines makeAlterEgos(std::size_t count, const std::vector<WrestlerRecord>& wrestl
 
 }  // namespace
 
+std::vector<VenueRecord> makeSyntheticVenues(std::size_t count) {
+  static const char* const kAreas[] = {"USA", "UK", "Japan", "Other"};
+  static const char* const kTowns[] = {"Springfield", "Leeds", "Osaka", "Lyon", "Austin"};
+  static const char* const kCapacities[] = {"350", "900", "2000", "4500", "8000", "12000",
+                                            "18000", "22000", "40000", "75000"};
+  std::vector<VenueRecord> venues;
+  venues.reserve(count);
+  for (std::size_t k = 0; k < count; ++k) {
+    const std::string town = kTowns[k % std::size(kTowns)];
+    venues.push_back({"Venue " + num(k + 1), town + ", Region " + num(k % 50 + 1), town,
+                      kCapacities[(k / std::size(kAreas)) % std::size(kCapacities)],
+                      kAreas[k % std::size(kAreas)],
+                      k % 7 == 0 ? "AAA,BBB" : "None"});
+  }
+  return venues;
+}
+
 SyntheticPackSize largeSyntheticPack() { return {10000, 100, 20, 10, 500, 2000}; }
 
 Lines syntheticMainData(const std::string& packName, const std::string& author,
@@ -443,6 +461,7 @@ SyntheticPack makeSyntheticPack(const SyntheticPackOptions& options) {
   }
   pack.relationships = makeRelationships(size.relationships, initials);
   pack.alterEgos = makeAlterEgos(size.alterEgos, pack.wrestlers);
+  pack.venues = makeSyntheticVenues(options.venues);
   return pack;
 }
 
@@ -481,6 +500,8 @@ Status writeSyntheticPack(const fs::path& gameFolder, const SyntheticPackOptions
     if (Status s = writePromRelFile(folder, pack.relationships); !s) return s;
   if (!pack.alterEgos.empty())
     if (Status s = saveLines(folder / "alteregos.qz1", pack.alterEgos); !s) return s;
+  if (!pack.venues.empty())
+    if (Status s = writeVenuesFile(folder, pack.venues); !s) return s;
   return {};
 }
 

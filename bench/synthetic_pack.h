@@ -31,6 +31,8 @@ struct SyntheticPackOptions {
   SyntheticPackSize size;
   // The game's default main data to start from (447 lines); empty: made up here.
   Lines baseMainData;
+  // Venues of the pack's own "venues.txt"; none: no file.
+  std::size_t venues = 0;
 };
 
 // A valid pack in memory: every value in range, names unique, every person a
@@ -49,6 +51,7 @@ struct SyntheticPack {
   std::vector<Promotion> promotions;
   std::vector<PromRelRecord> relationships;
   Lines alterEgos;
+  std::vector<VenueRecord> venues;
 };
 
 SyntheticPack makeSyntheticPack(const SyntheticPackOptions& options);
@@ -58,6 +61,9 @@ SyntheticPack makeSyntheticPack(const SyntheticPackOptions& options);
 // "Data/maindata.qz1" when the game folder lacks them.
 Status writeSyntheticPack(const std::filesystem::path& gameFolder,
                           const SyntheticPackOptions& options);
+
+// Venues with unique names, every area and every capacity band.
+std::vector<VenueRecord> makeSyntheticVenues(std::size_t count);
 
 // 447 made-up main data lines for a pack of that name starting 1st May 2022.
 Lines syntheticMainData(const std::string& packName, const std::string& author,

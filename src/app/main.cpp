@@ -10,6 +10,7 @@
 #include "lifecycle/session.h"
 #include "roster/RosterScreen.h"
 #include "roster/RosterWiring.h"
+#include "optional_sections/OptionalSectionsWiring.h"
 #include "ui/EditorFont.h"
 #include "ui/MainWindow.h"
 #include "ui/Services.h"
@@ -47,6 +48,7 @@ int main(int argc, char** argv) {
   editor::connectWrestlersCheckNow(*overview, session, services, errorLog);
   auto* roster = new editor::RosterScreen(session, services, window);
   editor::connectRosterScreen(*roster, *overview);
+  editor::connectVenuesAndAlterEgos(*overview, window, session, services);
 
   if (!title->startUp()) return 0;
   title->ShowTitleScreen(nullptr);

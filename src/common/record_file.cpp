@@ -1,5 +1,7 @@
 #include "common/record_file.h"
 
+#include <system_error>
+
 #include "common/paths.h"
 
 namespace editor {
@@ -14,6 +16,18 @@ std::string incompleteRecordFileMessage(const std::string& fileName, std::size_t
 std::filesystem::path packFilePath(const std::filesystem::path& folder, const std::string& name) {
   if (auto found = findNoCase(folder, name)) return *found;
   return folder / name;
+}
+
+Status deletePackFile(const std::filesystem::path& folder, const std::string& name) {
+  namespace fs = std::filesystem;
+  if (!isBareName(name)) return Status::failure("'" + name + "' is not a valid file name.");
+  const fs::path path = packFilePath(folder, name);
+  std::error_code ec;
+  if (!fs::exists(fs::symlink_status(path, ec))) return {};
+  if (!fs::remove(path, ec) || ec)
+    return Status::failure("The file '" + name + "' could not be deleted" +
+                           (ec ? " (" + ec.message() + ")" : std::string()) + ".");
+  return {};
 }
 
 }  // namespace editor

@@ -48,6 +48,10 @@ RecordFile<R> recordFileFromBytes(std::string_view bytes, const std::string& fil
 // otherwise the exact name.
 std::filesystem::path packFilePath(const std::filesystem::path& folder, const std::string& name);
 
+// Deletes the file `name` of `folder` (found without regard to letter case); a
+// link is removed as a link. A missing file is no failure. The error names the file.
+Status deletePackFile(const std::filesystem::path& folder, const std::string& name);
+
 // Reads `name` in `folder`, found without regard to letter case.
 template <class R>
 RecordFile<R> readRecordFile(const std::filesystem::path& folder, const std::string& name) {

@@ -54,4 +54,9 @@ void showMode(QWidget* modeButton, bool chosen) {
   setForeColour(modeButton, White);
 }
 
+void showChosenOnNavy(QWidget* button, bool chosen) {
+  setBackColour(button, chosen ? DarkYellow : Navy);
+  setForeColour(button, White);
+}
+
 }  // namespace editor

@@ -36,5 +36,7 @@ QColor foreColour(const QWidget* widget);
 void showChosen(QWidget* option, bool chosen);
 // A mode button: dark yellow when chosen, grey when not, white text either way.
 void showMode(QWidget* modeButton, bool chosen);
+// A choice among navy buttons: dark yellow when chosen, navy when not, white text.
+void showChosenOnNavy(QWidget* button, bool chosen);
 
 }  // namespace editor

@@ -30,6 +30,7 @@ TEST(SyntheticPack, opensCleanAndPassesTheChecks) {
     SyntheticPackOptions options;
     options.name = "Generated";
     options.size = size;
+    options.venues = size.alterEgos;
     ASSERT_TRUE(writeSyntheticPack(session.model.gameFolder, options).ok());
 
     const OpenResult r = OpenPack(session, "Generated");
@@ -39,6 +40,8 @@ TEST(SyntheticPack, opensCleanAndPassesTheChecks) {
     EXPECT_EQ(session.model.fedTable.size(), size.promotions);
     EXPECT_EQ(session.model.PromRelList.size(), size.relationships);
     EXPECT_EQ(session.model.AlterEgos.size(), 4 * size.alterEgos);
+    EXPECT_EQ(session.overview.VenuesInfo.colour,
+              size.alterEgos ? StatusColour::Green : StatusColour::Orange);
     EXPECT_EQ(session.overview.KeyDetailsInfo.caption, "Complete");
     EXPECT_EQ(session.overview.OverviewHeading,
               "Data Pack: Generated / Start: Sunday, 1st May 2022");

@@ -1,0 +1,485 @@
+#include "optional_sections/VenuesScreen.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+
+#include "lifecycle/session.h"
+#include "optional_sections/venues_file.h"
+#include "ui/BusyPointer.h"
+#include "ui/Colours.h"
+#include "ui/ControlActions.h"
+#include "ui/EditorFont.h"
+#include "ui/LabelButton.h"
+#include "ui/Placement.h"
+#include "ui/ScreenParts.h"
+#include "ui/Services.h"
+#include "ui/TextConvert.h"
+
+namespace editor {
+
+namespace {
+
+constexpr double kHeadingPoints = 20.25;
+constexpr double kBigButtonPoints = 18;
+constexpr double kButtonPoints = 14.25;
+constexpr double kTextPoints = 12;
+
+// The list side on the left, the details panel on the right.
+constexpr int kListLeft = 360, kListWidth = 5400;
+constexpr int kPanelLeft = 6240, kPanelWidth = 8400;
+constexpr int kRowTop = 1800, kRowStep = 1080;
+constexpr int kValueLeft = 8880, kValueWidth = kPanelLeft + kPanelWidth - kValueLeft;
+constexpr int kInfoWidth = 495;
+
+const char* const kHeadingCaptions[] = {"Venue Name", "Town & State", "Town Only", "Capacity",
+                                        "Exclusive To"};
+
+QString lines(const std::string& text) { return fromCp1252Lines(text); }
+
+void setShown(std::initializer_list<QWidget*> widgets, bool shown) {
+  for (QWidget* w : widgets) w->setVisible(shown);
+}
+
+QComboBox* makeCombo(QWidget* parent, const char* name) {
+  auto* box = new QComboBox(parent);
+  box->setObjectName(QString::fromLatin1(name));
+  box->setEditable(false);
+  setEditorFont(box, kTextPoints);
+  return box;
+}
+
+QLabel* makeValueLabel(QWidget* parent, const QString& name) {
+  QLabel* label = makeLabel(parent, name);
+  label->setFrameStyle(QFrame::Box | QFrame::Plain);
+  label->setIndent(6);
+  setBackColour(label, White);
+  setForeColour(label, Black);
+  setEditorFont(label, kTextPoints);
+  return label;
+}
+
+// A venue box cuts any longer text to its limit, the program's own included.
+QLineEdit* makeBox(QWidget* parent, const char* name, int limit) {
+  QLineEdit* box = makeTextBox(parent, name, -1, kTextPoints);
+  if (limit > 0) box->setMaxLength(limit);
+  return box;
+}
+
+}  // namespace
+
+VenuesScreen::VenuesScreen(Session& session, Services& services, QWidget* parent)
+    : QWidget(parent), session_(session), services_(services) {
+  buildControls();
+  hidePanel();
+  showNoFileState();
+}
+
+void VenuesScreen::buildControls() {
+  setUpScreen(this, "VenuesScreen");
+  Label1 = makeScreenHeading(this, "Label1", QStringLiteral("Venue Editing"), kHeadingPoints);
+
+  // The list side.
+  AreaCombo = makeCombo(this, "AreaCombo");
+  for (const char* entry : kAreaFilterEntries) AreaCombo->addItem(QString::fromLatin1(entry));
+  placeTwips(AreaCombo, kListLeft, 960, kListWidth, 420);
+  CapacityCombo = makeCombo(this, "CapacityCombo");
+  for (const char* entry : kCapacityFilterEntries)
+    CapacityCombo->addItem(QString::fromLatin1(entry));
+  placeTwips(CapacityCombo, kListLeft, 1500, kListWidth, 420);
+  onUserChoice(AreaCombo, [this] { RebuildList(); });
+  onUserChoice(CapacityCombo, [this] { RebuildList(); });
+
+  VenueList = new QListWidget(this);
+  VenueList->setObjectName(QStringLiteral("VenueList"));
+  VenueList->setFrameStyle(QFrame::Box | QFrame::Plain);
+  setBackColour(VenueList, Navy);
+  setForeColour(VenueList, White);
+  setEditorFont(VenueList, kTextPoints);
+  placeTwips(VenueList, kListLeft, 2040, kListWidth, 6240);
+  onUserChoice(VenueList, [this] { ChooseVenue(); });
+
+  AddVenueButton = makeNavyButton(this, "AddVenueButton", "Add New Venue", kButtonPoints);
+  placeTwips(AddVenueButton, kListLeft, 8400, kListWidth, 495);
+  VenueCount = makeLabel(this, QStringLiteral("VenueCount"));
+  VenueCount->setAlignment(Qt::AlignCenter);
+  setEditorFont(VenueCount, kTextPoints);
+  placeTwips(VenueCount, kListLeft, 9000, kListWidth, 375);
+
+  // The no-file message, in the middle.
+  NoFileLabel = makeLabel(this, QStringLiteral("NoFileLabel"),
+                          QStringLiteral("There is no Venues file in this Data Pack."));
+  NoFileLabel->setAlignment(Qt::AlignCenter);
+  setEditorFont(NoFileLabel, kButtonPoints);
+  placeTwips(NoFileLabel, 1500, 3600, 12000, 495);
+  StartNewFileButton =
+      makeNavyButton(this, "StartNewFileButton", "Start Brand New File", kButtonPoints);
+  placeTwips(StartNewFileButton, 2100, 4440, 5100, 555);
+  ImportButton =
+      makeNavyButton(this, "ImportButton", "Import From The Default File", kButtonPoints);
+  placeTwips(ImportButton, 7800, 4440, 5100, 555);
+
+  // The details panel.
+  const char* areaNames[] = {"AreaUSA", "AreaUK", "AreaJapan", "AreaOther"};
+  constexpr int kAreaWidth = (kPanelWidth - 3 * 160) / 4;
+  for (std::size_t i = 0; i < AreaButtons.size(); ++i) {
+    AreaButtons[i] = makeNavyButton(this, areaNames[i], kVenueAreas[i], kButtonPoints);
+    placeTwips(AreaButtons[i], kPanelLeft + static_cast<int>(i) * (kAreaWidth + 160), 960,
+               kAreaWidth, 495);
+    connect(AreaButtons[i], &LabelButton::clicked, this, [this, i] { AreaClick(i); });
+  }
+  const char* headingNames[] = {"NameHeading", "TownStateHeading", "TownHeading",
+                                "CapacityHeading", "ExclusiveHeading"};
+  const char* valueNames[] = {"NameLabel", "TownStateLabel", "TownLabel", "CapacityLabel",
+                              "ExclusiveLabel"};
+  for (std::size_t i = 0; i < Headings.size(); ++i) {
+    const int top = kRowTop + static_cast<int>(i) * kRowStep;
+    Headings[i] = makeLabel(this, QString::fromLatin1(headingNames[i]),
+                            QString::fromLatin1(kHeadingCaptions[i]));
+    setForeColour(Headings[i], White);
+    setEditorFont(Headings[i], kTextPoints);
+    placeTwips(Headings[i], kPanelLeft, top + 60, kValueLeft - kPanelLeft - 120, 375);
+    Values[i] = makeValueLabel(this, QString::fromLatin1(valueNames[i]));
+    placeTwips(Values[i], kValueLeft, top, kValueWidth, 465);
+  }
+  NameText = makeBox(this, "NameText", static_cast<int>(kVenueNameLimit));
+  TownStateText = makeBox(this, "TownStateText", static_cast<int>(kTownStateLimit));
+  TownText = makeBox(this, "TownText", static_cast<int>(kTownLimit));
+  CapacityText = makeBox(this, "CapacityText", static_cast<int>(kCapacityLimit));
+  ExclusiveText = makeBox(this, "ExclusiveText", -1);
+  const auto all = boxes();
+  for (std::size_t i = 0; i < all.size(); ++i) {
+    const int width = i + 1 == all.size() ? kValueWidth - kInfoWidth - 120 : kValueWidth;
+    placeTwips(all[i], kValueLeft, kRowTop + static_cast<int>(i) * kRowStep, width, 465);
+  }
+  connect(TownStateText, &QLineEdit::textChanged, this, [this] { TownStateChange(); });
+  InfoButton = makeNavyButton(this, "InfoButton", "i", kButtonPoints);
+  placeTwips(InfoButton, kValueLeft + kValueWidth - kInfoWidth, kRowTop + 4 * kRowStep,
+             kInfoWidth, 465);
+  connect(InfoButton, &LabelButton::clicked, this, &VenuesScreen::InfoClick);
+
+  DeleteVenueButton = makeNavyButton(this, "DeleteVenueButton", "Delete Venue", kButtonPoints);
+  placeTwips(DeleteVenueButton, kPanelLeft, 7560, (kPanelWidth - 240) / 2, 555);
+  EditVenueButton = makeNavyButton(this, "EditVenueButton", "Edit Venue", kButtonPoints);
+  placeTwips(EditVenueButton, kPanelLeft + (kPanelWidth + 240) / 2, 7560,
+             (kPanelWidth - 240) / 2, 555);
+  connect(DeleteVenueButton, &LabelButton::clicked, this, [this] {
+    if (panel_ == Panel::Viewing)
+      DeleteVenueClick();
+    else
+      CancelClick();
+  });
+  connect(EditVenueButton, &LabelButton::clicked, this, [this] {
+    if (panel_ == Panel::Viewing)
+      EditVenueClick();
+    else
+      ConfirmClick();
+  });
+
+  // Along the bottom.
+  constexpr int kBottomTop = 9960, kBottomWidth = 4500;
+  BackButton = makeNavyButton(this, "BackButton", "Back", kBigButtonPoints);
+  placeTwips(BackButton, kListLeft, kBottomTop, kBottomWidth, 615);
+  DeleteFileButton = makeNavyButton(this, "DeleteFileButton", "Delete The File", kBigButtonPoints);
+  placeTwips(DeleteFileButton, (kScreenWidthTwips - kBottomWidth) / 2, kBottomTop, kBottomWidth,
+             615);
+  SaveButton = makeNavyButton(this, "SaveButton", "Confirm & Save", kBigButtonPoints);
+  placeTwips(SaveButton, kScreenWidthTwips - kListLeft - kBottomWidth, kBottomTop, kBottomWidth,
+             615);
+
+  connect(AddVenueButton, &LabelButton::clicked, this, &VenuesScreen::AddVenueClick);
+  connect(StartNewFileButton, &LabelButton::clicked, this, &VenuesScreen::StartNewFileClick);
+  connect(ImportButton, &LabelButton::clicked, this, &VenuesScreen::ImportClick);
+  connect(SaveButton, &LabelButton::clicked, this, &VenuesScreen::SaveClick);
+  connect(DeleteFileButton, &LabelButton::clicked, this, &VenuesScreen::DeleteFileClick);
+  connect(BackButton, &LabelButton::clicked, this, &VenuesScreen::BackClick);
+}
+
+std::array<QLineEdit*, 5> VenuesScreen::boxes() const {
+  return {NameText, TownStateText, TownText, CapacityText, ExclusiveText};
+}
+
+bool VenuesScreen::open() {
+  if (venuesPanelDamaged(session_.overview.VenuesInfo))
+    services_.dialogs.warning(QStringLiteral(
+        "The venues file in this Data Pack is damaged. It is recommended that you delete the "
+        "file and create a new one."));
+  BusyPointer busy;
+  RecordFile<VenueRecord> file = readVenuesFile(session_.model.packFolder());
+  if (!file.status) {
+    services_.dialogs.warning(lines(file.status.error()));
+    return false;
+  }
+  venues_ = std::move(file.records);
+  hidePanel();
+  if (file.exists) {
+    showListState();
+  } else {
+    showNoFileState();
+    SaveButton->setEnabled(false);
+    DeleteFileButton->setEnabled(false);
+  }
+  BackButton->setEnabled(true);
+  return true;
+}
+
+void VenuesScreen::showListState() {
+  setShown({NoFileLabel, StartNewFileButton, ImportButton}, false);
+  setChoice(AreaCombo, 0);
+  setChoice(CapacityCombo, 0);
+  setShown({AreaCombo, CapacityCombo, VenueList, VenueCount, AddVenueButton}, true);
+  lockListSide(false);
+}
+
+void VenuesScreen::showNoFileState() {
+  venues_.clear();
+  VenueList->clear();
+  setShown({AreaCombo, CapacityCombo, VenueList, VenueCount, AddVenueButton}, false);
+  setShown({NoFileLabel, StartNewFileButton, ImportButton}, true);
+}
+
+void VenuesScreen::hidePanel() {
+  panel_ = Panel::Hidden;
+  shown_.reset();
+  for (QWidget* w : AreaButtons) w->hide();
+  for (QWidget* w : Headings) w->hide();
+  for (QWidget* w : Values) w->hide();
+  for (QWidget* w : boxes()) w->hide();
+  setShown({InfoButton, DeleteVenueButton, EditVenueButton}, false);
+}
+
+void VenuesScreen::lockListSide(bool locked) {
+  for (QWidget* w : {static_cast<QWidget*>(AreaCombo), static_cast<QWidget*>(CapacityCombo),
+                     static_cast<QWidget*>(VenueList), static_cast<QWidget*>(AddVenueButton),
+                     static_cast<QWidget*>(SaveButton), static_cast<QWidget*>(DeleteFileButton),
+                     static_cast<QWidget*>(BackButton)})
+    w->setEnabled(!locked);
+}
+
+void VenuesScreen::RebuildList() {
+  BusyPointer busy;
+  const std::vector<ListedVenue> listed =
+      listVenues(venues_, toCp1252(AreaCombo->currentText()),
+                 static_cast<std::size_t>(std::max(0, CapacityCombo->currentIndex())));
+  VenueList->setUpdatesEnabled(false);
+  VenueList->clear();
+  for (const ListedVenue& v : listed) {
+    auto* item = new QListWidgetItem(fromCp1252(v.name));
+    item->setData(Qt::UserRole, QVariant::fromValue<qulonglong>(v.index));
+    VenueList->addItem(item);
+  }
+  VenueList->setUpdatesEnabled(true);
+  VenueCount->setText(lines(venuesListedCaption(listed.size())));
+}
+
+void VenuesScreen::showArea(std::optional<std::size_t> area) {
+  area_ = area;
+  for (std::size_t i = 0; i < AreaButtons.size(); ++i)
+    showChosenOnNavy(AreaButtons[i], area && *area == i);
+}
+
+void VenuesScreen::showVenue(std::size_t index) {
+  const VenueRecord& v = venues_[index];
+  const std::string exclusive = v.VenueExclusiveTo == "None" ? std::string() : v.VenueExclusiveTo;
+  const std::string shown[] = {v.VenueName, v.VenueTownState, v.VenueTown,
+                               capacityCaption(v.VenueCapacity), exclusive};
+  for (std::size_t i = 0; i < Values.size(); ++i) Values[i]->setText(fromCp1252(shown[i]));
+  const std::string typed[] = {v.VenueName, v.VenueTownState, v.VenueTown, v.VenueCapacity,
+                               exclusive};
+  const auto all = boxes();
+  // The town box comes after town and state, so what it stores wins over the fill-in.
+  for (std::size_t i = 0; i < all.size(); ++i) all[i]->setText(fromCp1252(typed[i]));
+  std::optional<std::size_t> area;
+  for (std::size_t i = 0; i < kVenueAreas.size(); ++i)
+    if (v.VenueArea == kVenueAreas[i]) area = i;
+  showArea(area);
+}
+
+void VenuesScreen::ChooseVenue() {
+  const QListWidgetItem* item = VenueList->currentItem();
+  if (!item) return;
+  const std::size_t index = item->data(Qt::UserRole).toULongLong();
+  if (index >= venues_.size()) return;
+  panel_ = Panel::Viewing;
+  shown_ = index;
+  showVenue(index);
+  DeleteVenueButton->setText(QStringLiteral("Delete Venue"));
+  EditVenueButton->setText(QStringLiteral("Edit Venue"));
+  for (QWidget* w : boxes()) w->hide();
+  InfoButton->hide();
+  for (QWidget* w : AreaButtons) {
+    w->show();
+    w->setCursor(Qt::ArrowCursor);
+  }
+  for (QWidget* w : Headings) w->show();
+  for (QWidget* w : Values) w->show();
+  setShown({DeleteVenueButton, EditVenueButton}, true);
+}
+
+void VenuesScreen::AddVenueClick() {
+  panel_ = Panel::Adding;
+  shown_.reset();
+  lockListSide(true);
+  showArea(std::nullopt);
+  for (QLineEdit* box : boxes()) box->clear();
+  for (QWidget* w : Values) w->hide();
+  for (QWidget* w : AreaButtons) {
+    w->show();
+    w->setCursor(Qt::PointingHandCursor);
+  }
+  for (QWidget* w : Headings) w->show();
+  for (QWidget* w : boxes()) w->show();
+  InfoButton->show();
+  DeleteVenueButton->setText(QStringLiteral("Cancel"));
+  EditVenueButton->setText(QStringLiteral("Confirm"));
+  setShown({DeleteVenueButton, EditVenueButton}, true);
+  NameText->setFocus();
+}
+
+void VenuesScreen::EditVenueClick() {
+  panel_ = Panel::Editing;
+  lockListSide(true);
+  for (QWidget* w : AreaButtons) w->setCursor(Qt::PointingHandCursor);
+  for (QWidget* w : Values) w->hide();
+  for (QWidget* w : boxes()) w->show();
+  InfoButton->show();
+  DeleteVenueButton->setText(QStringLiteral("Cancel"));
+  EditVenueButton->setText(QStringLiteral("Confirm"));
+  NameText->setFocus();
+}
+
+void VenuesScreen::AreaClick(std::size_t area) {
+  if (panel_ != Panel::Adding && panel_ != Panel::Editing) return;
+  showArea(area);
+}
+
+void VenuesScreen::TownStateChange() {
+  if (auto town = townAutoFill(toCp1252(TownText->text()), toCp1252(TownStateText->text())))
+    TownText->setText(fromCp1252(*town));
+}
+
+void VenuesScreen::InfoClick() {
+  services_.dialogs.information(QStringLiteral(
+      "If this venue can be used by any promotion, leave the text box blank.\n\nIf the venue is "
+      "exclusive to one or more promotions, enter the initials of the promotion(s). Separate "
+      "multiple promotions with a comma, e.g. WWE,AEW,ROH"));
+}
+
+void VenuesScreen::ConfirmClick() {
+  VenueDraft draft{toCp1252(NameText->text()),      toCp1252(TownStateText->text()),
+                   toCp1252(TownText->text()),      toCp1252(CapacityText->text()),
+                   toCp1252(ExclusiveText->text()), std::nullopt};
+  if (area_) draft.area = kVenueAreas[*area_];
+  const std::optional<std::size_t> edited =
+      panel_ == Panel::Editing ? shown_ : std::optional<std::size_t>();
+  const VenueCheck check = checkVenue(venues_, draft, edited);
+  CapacityText->setText(fromCp1252(check.capacity));
+  services_.dialogs.showAll(check.messages);
+  if (!check.ok()) return;
+  storeVenue(venues_, venueFromDraft(draft, check.capacity), edited);
+  hidePanel();
+  setChoice(AreaCombo, 0);
+  lockListSide(false);
+}
+
+void VenuesScreen::CancelClick() {
+  lockListSide(false);
+  for (QWidget* w : AreaButtons) w->setCursor(Qt::ArrowCursor);
+  for (QWidget* w : boxes()) w->hide();
+  InfoButton->hide();
+  if (panel_ == Panel::Adding || !shown_) {
+    hidePanel();
+    return;
+  }
+  // The stored venue comes back into the labels, the boxes and the area buttons.
+  panel_ = Panel::Viewing;
+  showVenue(*shown_);
+  for (QWidget* w : Values) w->show();
+  DeleteVenueButton->setText(QStringLiteral("Delete Venue"));
+  EditVenueButton->setText(QStringLiteral("Edit Venue"));
+}
+
+void VenuesScreen::DeleteVenueClick() {
+  if (!shown_) return;
+  if (services_.dialogs.askYesNo(QStringLiteral(
+          "Are you sure you want to delete this venue?\n\nNote: Even if you answer Yes here, if "
+          "you leave this screen without saving, there will be no changes to the file.")) !=
+      Answer::Yes) {
+    services_.dialogs.information(QStringLiteral("Deletion cancelled."));
+    return;
+  }
+  venues_.erase(venues_.begin() + static_cast<std::ptrdiff_t>(*shown_));
+  hidePanel();
+  setChoice(AreaCombo, AreaCombo->currentIndex());
+  services_.dialogs.information(QStringLiteral("Venue deleted."));
+}
+
+void VenuesScreen::SaveClick() {
+  if (services_.dialogs.askYesNo(
+          QStringLiteral("Are you sure you want to save all changes to the Venues file?")) !=
+      Answer::Yes) {
+    services_.dialogs.information(QStringLiteral("Save aborted."));
+    return;
+  }
+  VenuesSave save;
+  {
+    BusyPointer busy;
+    save = saveVenues(session_.model.packFolder(), venues_);
+  }
+  if (save.panel) session_.overview.VenuesInfo = *save.panel;
+  services_.dialogs.showAll(save.messages);
+}
+
+void VenuesScreen::DeleteFileClick() {
+  const auto pack = session_.model.packFolder();
+  if (!venuesFileExists(pack)) {
+    services_.dialogs.warning(QStringLiteral("There is no venues file to delete!"));
+    return;
+  }
+  if (services_.dialogs.askYesNo(QStringLiteral(
+          "Are you sure you want to delete the whole venues file in this Data Pack?")) !=
+      Answer::Yes) {
+    services_.dialogs.information(QStringLiteral("Delete aborted."));
+    return;
+  }
+  if (const Messages failed = deleteVenuesFile(pack); !failed.empty()) {
+    services_.dialogs.showAll(failed);
+    return;
+  }
+  session_.overview.VenuesInfo = noVenuesPanel();
+  hidePanel();
+  showNoFileState();
+}
+
+void VenuesScreen::StartNewFileClick() {
+  venues_.clear();
+  showListState();
+}
+
+void VenuesScreen::ImportClick() {
+  RecordFile<VenueRecord> file;
+  {
+    BusyPointer busy;
+    file = readDefaultVenuesFile(session_.model.gameFolder);
+  }
+  if (!file.exists) {
+    services_.dialogs.warning(QStringLiteral("No default Venues file has been found!"));
+    return;
+  }
+  if (!file.status) {
+    services_.dialogs.warning(lines(file.status.error()));
+    return;
+  }
+  venues_ = std::move(file.records);
+  showListState();
+}
+
+void VenuesScreen::BackClick() {
+  if (services_.dialogs.askYesNo(QStringLiteral("Unsaved changes will be lost.\n\nLeave screen?")) !=
+      Answer::Yes)
+    return;
+  if (backToOverview) backToOverview();
+}
+
+}  // namespace editor

@@ -1,0 +1,43 @@
+#include "ui/ScreenParts.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+#include "ui/Colours.h"
+#include "ui/EditorFont.h"
+#include "ui/LabelButton.h"
+#include "ui/Placement.h"
+#include "ui/TypingLimiter.h"
+
+namespace editor {
+
+void setUpScreen(QWidget* screen, const char* objectName) {
+  screen->setObjectName(QString::fromLatin1(objectName));
+  screen->setWindowTitle(QStringLiteral("Quazmire: Tollvane Edition - Zovudora Ziva Vozu Varede"));
+  screen->setFixedSize(screenSize());
+  setBackColour(screen, DarkBlue);
+  setForeColour(screen, White);
+}
+
+QLabel* makeScreenHeading(QWidget* screen, const char* name, const QString& caption,
+                          double points) {
+  QLabel* heading = makeLabel(screen, QString::fromLatin1(name), caption);
+  heading->setAlignment(Qt::AlignCenter);
+  setBackColour(heading, Black);
+  setForeColour(heading, White);
+  setEditorFont(heading, points);
+  placeTwips(heading, 0, 0, kScreenWidthTwips, 735);
+  return heading;
+}
+
+QLineEdit* makeTextBox(QWidget* parent, const char* name, int typingLimit, double points) {
+  auto* box = new QLineEdit(parent);
+  box->setObjectName(QString::fromLatin1(name));
+  setTypingLimit(box, typingLimit);
+  setBackColour(box, White);
+  setForeColour(box, Black);
+  setEditorFont(box, points);
+  return box;
+}
+
+}  // namespace editor

@@ -1,0 +1,22 @@
+#pragma once
+#include <QString>
+
+class QLabel;
+class QLineEdit;
+class QWidget;
+
+namespace editor {
+
+// A full screen of the window: its name, the program's caption, the fixed
+// size and white on dark blue.
+void setUpScreen(QWidget* screen, const char* objectName);
+
+// The heading across the top of a screen: white on black, centred.
+QLabel* makeScreenHeading(QWidget* screen, const char* name, const QString& caption,
+                          double points);
+
+// A text box, black on white, whose typing is limited to `typingLimit`
+// characters (-1: none) of Windows-1252.
+QLineEdit* makeTextBox(QWidget* parent, const char* name, int typingLimit, double points);
+
+}  // namespace editor

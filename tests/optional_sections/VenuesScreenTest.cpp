@@ -1,0 +1,351 @@
+#include "optional_sections/VenuesScreen.h"
+
+#include <gmock/gmock.h>
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTest>
+
+#include "lifecycle/session.h"
+#include "optional_sections/venues_file.h"
+#include "support/FakeServices.h"
+#include "support/pack_builder.h"
+#include "support/read_only.h"
+#include "support/temp_dir.h"
+#include "ui/Colours.h"
+#include "ui/ControlActions.h"
+#include "ui/LabelButton.h"
+
+namespace editor {
+namespace {
+
+namespace fs = std::filesystem;
+using ::testing::ElementsAre;
+
+const StatusLabel kNone{
+    "None\r\n\r\n(Optional - will use default venues file if none created)", StatusColour::Orange};
+const StatusLabel kDamaged{"Problem with file\r\n\r\n(Click Edit for details)", StatusColour::Red};
+const QString kNoFile = QStringLiteral("There is no Venues file in this Data Pack.");
+const QString kSaveQuestion =
+    QStringLiteral("Are you sure you want to save all changes to the Venues file?");
+const QString kBackQuestion = QStringLiteral("Unsaved changes will be lost.\n\nLeave screen?");
+
+class VenuesScreenTest : public ::testing::Test {
+ protected:
+  VenuesScreenTest() {
+    session.model.gameFolder = game;
+    session.model.identity.DataPackName = pack.name();
+    session.overview.VenuesInfo = kNone;
+    screen.backToOverview = [this] { ++leftScreen; };
+    screen.show();
+  }
+
+  fs::path file() const { return pack.folder() / "venues.txt"; }
+  void click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
+  void answer(Answer a) { fakes.dialogs.answer(a); }
+  std::vector<ShownBox> boxes() { return fakes.dialogs.take(); }
+  QStringList listed() const {
+    QStringList names;
+    for (int i = 0; i < screen.VenueList->count(); ++i) names << screen.VenueList->item(i)->text();
+    return names;
+  }
+  void open() {
+    ASSERT_TRUE(screen.open());
+  }
+  // Adds a venue through the panel, as typed.
+  void add(const QString& name, const QString& townState, const QString& capacity,
+           LabelButton* area) {
+    click(screen.AddVenueButton);
+    QTest::keyClicks(screen.NameText, name);
+    QTest::keyClicks(screen.TownStateText, townState);
+    QTest::keyClicks(screen.CapacityText, capacity);
+    click(area);
+    click(screen.EditVenueButton);  // "Confirm"
+  }
+  bool listStateShown() const {
+    return screen.AreaCombo->isVisible() && screen.CapacityCombo->isVisible() &&
+           screen.VenueList->isVisible() && screen.VenueCount->isVisible() &&
+           screen.AddVenueButton->isVisible() && !screen.NoFileLabel->isVisible() &&
+           !screen.StartNewFileButton->isVisible() && !screen.ImportButton->isVisible();
+  }
+  bool noFileStateShown() const {
+    return !screen.AreaCombo->isVisible() && !screen.VenueList->isVisible() &&
+           !screen.VenueCount->isVisible() && !screen.AddVenueButton->isVisible() &&
+           screen.NoFileLabel->isVisible() && screen.NoFileLabel->text() == kNoFile &&
+           screen.StartNewFileButton->isVisible() && screen.ImportButton->isVisible();
+  }
+
+  TempDir dir;
+  fs::path game = makeGameFolder(dir.path());
+  PackBuilder pack{game, "Venue Pack"};
+  Session session;
+  FakeServices fakes;
+  VenuesScreen screen{session, fakes.services};
+  int leftScreen = 0;
+};
+
+TEST_F(VenuesScreenTest, noFile_showsTheMessageAndDisablesSaveAndDelete) {
+  open();
+  EXPECT_TRUE(noFileStateShown());
+  EXPECT_FALSE(screen.SaveButton->isEnabled());
+  EXPECT_FALSE(screen.DeleteFileButton->isEnabled());
+  EXPECT_TRUE(screen.BackButton->isEnabled());
+  EXPECT_FALSE(screen.EditVenueButton->isVisible());
+  EXPECT_TRUE(boxes().empty());
+}
+
+TEST_F(VenuesScreenTest, startBrandNewFile_emptyListAndBackLeavesNoFile) {
+  open();
+  click(screen.StartNewFileButton);
+  EXPECT_TRUE(listStateShown());
+  EXPECT_EQ(screen.VenueCount->text(), "Venues Listed: 0");
+  EXPECT_EQ(screen.AreaCombo->currentText(), "All Areas");
+  EXPECT_EQ(screen.CapacityCombo->currentText(), "All Capacities");
+  EXPECT_TRUE(screen.SaveButton->isEnabled());
+  EXPECT_TRUE(screen.DeleteFileButton->isEnabled());
+
+  answer(Answer::No);
+  click(screen.BackButton);
+  EXPECT_EQ(leftScreen, 0);
+  answer(Answer::Yes);
+  click(screen.BackButton);
+  EXPECT_THAT(boxes(), ElementsAre(questionBox(kBackQuestion), questionBox(kBackQuestion)));
+  EXPECT_EQ(leftScreen, 1);
+  EXPECT_FALSE(fs::exists(file()));
+  EXPECT_EQ(session.overview.VenuesInfo, kNone);
+}
+
+TEST_F(VenuesScreenTest, importReadsTheDefaultFileOnlyWhenThereIsOne) {
+  open();
+  click(screen.ImportButton);
+  EXPECT_THAT(boxes(), ElementsAre(warningBox("No default Venues file has been found!")));
+  EXPECT_TRUE(noFileStateShown());
+
+  ASSERT_TRUE(writeVenuesFile(game / "Data", {sampleVenue("Default Dome"), sampleVenue("Barn")}));
+  click(screen.ImportButton);
+  EXPECT_TRUE(boxes().empty());
+  EXPECT_TRUE(listStateShown());
+  EXPECT_EQ(listed(), QStringList({"Barn", "Default Dome"}));
+  EXPECT_EQ(screen.VenueCount->text(), "Venues Listed: 2");
+  EXPECT_FALSE(fs::exists(file()));
+  EXPECT_EQ(session.overview.VenuesInfo, kNone);
+}
+
+TEST_F(VenuesScreenTest, damagedFile_warnsThenShowsWhatCouldBeRead) {
+  Lines lines = linesFromRecords(std::vector<VenueRecord>{sampleVenue("One"), sampleVenue("Two")});
+  lines.push_back("Part");
+  pack.file("venues.txt", lines);
+  session.overview.VenuesInfo = kDamaged;
+  open();
+  EXPECT_THAT(boxes(), ElementsAre(warningBox(
+                           "The venues file in this Data Pack is damaged. It is recommended that "
+                           "you delete the file and create a new one.")));
+  EXPECT_TRUE(listStateShown());
+  EXPECT_EQ(listed(), QStringList({"One", "Part", "Two"}));
+  EXPECT_EQ(screen.venues().size(), 3u);
+}
+
+TEST_F(VenuesScreenTest, filtersCombineAreaAndCapacity) {
+  VenueRecord small = sampleVenue("Small"), right = sampleVenue("Right"), big = sampleVenue("Big"),
+              us = sampleVenue("Yank");
+  small.VenueArea = right.VenueArea = big.VenueArea = "UK";
+  small.VenueCapacity = "500";
+  right.VenueCapacity = "1000";
+  big.VenueCapacity = "1001";
+  us.VenueCapacity = "700";
+  pack.venues({small, right, big, us});
+  open();
+  EXPECT_EQ(screen.VenueCount->text(), "Venues Listed: 4");
+  setChoice(screen.AreaCombo, 2);  // "UK"
+  setChoice(screen.CapacityCombo, 2);  // "Capacity 501 - 1,000"
+  EXPECT_EQ(listed(), QStringList({"Right"}));
+  EXPECT_EQ(screen.VenueCount->text(), "Venues Listed: 1");
+}
+
+TEST_F(VenuesScreenTest, addAndConfirmAndSave_writesTheFileAndCountsItGreen) {
+  open();
+  click(screen.StartNewFileButton);
+  click(screen.AddVenueButton);
+  EXPECT_FALSE(screen.VenueList->isEnabled());
+  EXPECT_FALSE(screen.BackButton->isEnabled());
+  QTest::keyClicks(screen.NameText, "Town Hall");
+  QTest::keyClicks(screen.TownStateText, "Leeds, Yorkshire");
+  EXPECT_EQ(screen.TownText->text(), "Leeds");  // filled in at the comma
+  QTest::keyClicks(screen.CapacityText, "12,500");
+  click(screen.EditVenueButton);  // "Confirm" with no area chosen
+  EXPECT_THAT(boxes(), ElementsAre(warningBox("No Area has been selected for this venue.")));
+  EXPECT_EQ(screen.CapacityText->text(), "12500");
+  click(screen.AreaButtons[1]);
+  EXPECT_EQ(backColour(screen.AreaButtons[1]), toQColor(DarkYellow));
+  EXPECT_EQ(backColour(screen.AreaButtons[0]), toQColor(Navy));
+  click(screen.EditVenueButton);
+  EXPECT_TRUE(boxes().empty());
+  EXPECT_EQ(listed(), QStringList({"Town Hall"}));
+  EXPECT_FALSE(screen.NameText->isVisible());
+  EXPECT_TRUE(screen.BackButton->isEnabled());
+
+  answer(Answer::No);
+  click(screen.SaveButton);
+  EXPECT_THAT(boxes(), ElementsAre(questionBox(kSaveQuestion), informationBox("Save aborted.")));
+  EXPECT_FALSE(fs::exists(file()));
+
+  answer(Answer::Yes);
+  click(screen.SaveButton);
+  EXPECT_THAT(boxes(), ElementsAre(questionBox(kSaveQuestion), informationBox("Saved to file.")));
+  EXPECT_EQ(readBytes(file()), "Town Hall\r\nLeeds, Yorkshire\r\nLeeds\r\n12500\r\nUK\r\nNone\r\n");
+  EXPECT_EQ(session.overview.VenuesInfo, (StatusLabel{"01 Venues", StatusColour::Green}));
+}
+
+TEST_F(VenuesScreenTest, viewingAVenueShowsItsValuesAndIgnoresAreaClicks) {
+  VenueRecord v{"Arena", "Osaka, Kansai", "Osaka", "12500", "Japan", "None"};
+  pack.venues({v});
+  open();
+  setChoice(screen.VenueList, 0);
+  EXPECT_EQ(screen.Values[0]->text(), "Arena");
+  EXPECT_EQ(screen.Values[3]->text(), "12,500");
+  EXPECT_EQ(screen.Values[4]->text(), "");
+  EXPECT_EQ(screen.CapacityText->text(), "12500");
+  EXPECT_FALSE(screen.NameText->isVisible());
+  EXPECT_EQ(screen.DeleteVenueButton->text(), "Delete Venue");
+  EXPECT_EQ(screen.EditVenueButton->text(), "Edit Venue");
+  EXPECT_EQ(backColour(screen.AreaButtons[2]), toQColor(DarkYellow));
+  click(screen.AreaButtons[0]);
+  EXPECT_EQ(backColour(screen.AreaButtons[0]), toQColor(Navy));
+
+  // An edit that is cancelled stores nothing and shows the stored venue again.
+  click(screen.EditVenueButton);
+  screen.CapacityText->setText(QStringLiteral("99"));
+  click(screen.DeleteVenueButton);  // "Cancel"
+  EXPECT_EQ(screen.Values[3]->text(), "12,500");
+  EXPECT_EQ(linesFromRecords(screen.venues()), linesFromRecords(std::vector<VenueRecord>{v}));
+  EXPECT_TRUE(screen.Values[0]->isVisible());
+}
+
+TEST_F(VenuesScreenTest, twoVenuesOfOneName_eachEditedAndDeletedOnItsOwn) {
+  VenueRecord first = sampleVenue("Twin"), second = sampleVenue("Twin");
+  first.VenueCapacity = "100";
+  second.VenueCapacity = "200";
+  pack.venues({first, second});
+  open();
+  ASSERT_EQ(listed(), QStringList({"Twin", "Twin"}));
+
+  setChoice(screen.VenueList, 1);
+  EXPECT_EQ(screen.Values[3]->text(), "200");
+  click(screen.EditVenueButton);
+  screen.CapacityText->setText(QStringLiteral("300"));
+  click(screen.EditVenueButton);  // "Confirm": its own name passes
+  EXPECT_TRUE(boxes().empty());
+  EXPECT_EQ(screen.venues()[0].VenueCapacity, "100");
+  EXPECT_EQ(screen.venues()[1].VenueCapacity, "300");
+
+  setChoice(screen.VenueList, 0);
+  answer(Answer::No);
+  click(screen.DeleteVenueButton);
+  const QString question = QStringLiteral(
+      "Are you sure you want to delete this venue?\n\nNote: Even if you answer Yes here, if you "
+      "leave this screen without saving, there will be no changes to the file.");
+  EXPECT_THAT(boxes(), ElementsAre(questionBox(question), informationBox("Deletion cancelled.")));
+  answer(Answer::Yes);
+  click(screen.DeleteVenueButton);
+  EXPECT_THAT(boxes(), ElementsAre(questionBox(question), informationBox("Venue deleted.")));
+  ASSERT_EQ(screen.venues().size(), 1u);
+  EXPECT_EQ(screen.venues()[0].VenueCapacity, "300");
+  EXPECT_FALSE(screen.Values[0]->isVisible());
+}
+
+TEST_F(VenuesScreenTest, everyVenueDeletedAndSaved_removesTheFile) {
+  pack.venues({sampleVenue("Only")});
+  session.overview.VenuesInfo = {"01 Venues", StatusColour::Green};
+  open();
+  setChoice(screen.VenueList, 0);
+  answer(Answer::Yes);
+  click(screen.DeleteVenueButton);
+  answer(Answer::Yes);
+  click(screen.SaveButton);
+  EXPECT_THAT(boxes(),
+              ElementsAre(questionBox(QStringLiteral("Are you sure you want to delete this venue?\n\n"
+                                                     "Note: Even if you answer Yes here, if you leave "
+                                                     "this screen without saving, there will be no "
+                                                     "changes to the file.")),
+                          informationBox("Venue deleted."), questionBox(kSaveQuestion),
+                          informationBox("As there are no venues created, the venues file has been deleted."),
+                          informationBox("Saved to file.")));
+  EXPECT_FALSE(fs::exists(file()));
+  EXPECT_EQ(session.overview.VenuesInfo, kNone);
+  EXPECT_TRUE(listStateShown());
+}
+
+TEST_F(VenuesScreenTest, deleteTheFile_asksAndThenShowsTheNoFileState) {
+  pack.venues({sampleVenue("Only")});
+  session.overview.VenuesInfo = {"01 Venues", StatusColour::Green};
+  open();
+  const QString question =
+      QStringLiteral("Are you sure you want to delete the whole venues file in this Data Pack?");
+  answer(Answer::No);
+  click(screen.DeleteFileButton);
+  EXPECT_THAT(boxes(), ElementsAre(questionBox(question), informationBox("Delete aborted.")));
+  EXPECT_TRUE(fs::exists(file()));
+
+  answer(Answer::Yes);
+  click(screen.DeleteFileButton);
+  EXPECT_THAT(boxes(), ElementsAre(questionBox(question)));
+  EXPECT_FALSE(fs::exists(file()));
+  EXPECT_EQ(session.overview.VenuesInfo, kNone);
+  EXPECT_TRUE(noFileStateShown());
+  EXPECT_TRUE(screen.venues().empty());
+  EXPECT_TRUE(screen.SaveButton->isEnabled());
+  EXPECT_TRUE(screen.DeleteFileButton->isEnabled());
+
+  click(screen.DeleteFileButton);
+  EXPECT_THAT(boxes(), ElementsAre(warningBox("There is no venues file to delete!")));
+  answer(Answer::Yes);
+  click(screen.SaveButton);
+  EXPECT_THAT(boxes(), ElementsAre(questionBox(kSaveQuestion),
+                                   informationBox("There are no venues to save and no venues file - no changes made."),
+                                   informationBox("Saved to file.")));
+}
+
+TEST_F(VenuesScreenTest, backDropsTheWorkingCopy) {
+  pack.venues({sampleVenue("Kept")});
+  open();
+  add("Dropped", "York, Yorkshire", "700", screen.AreaButtons[1]);
+  ASSERT_EQ(listed(), QStringList({"Dropped", "Kept"}));
+  answer(Answer::Yes);
+  click(screen.BackButton);
+  boxes();
+  open();
+  EXPECT_EQ(listed(), QStringList({"Kept"}));
+}
+
+TEST_F(VenuesScreenTest, readOnlyPackFolder_failureNamedAndPanelKept) {
+  pack.venues({sampleVenue("Kept")});
+  const StatusLabel before{"01 Venues", StatusColour::Green};
+  session.overview.VenuesInfo = before;
+  open();
+  add("New", "York, Yorkshire", "700", screen.AreaButtons[1]);
+  const auto bytes = readBytes(file());
+  ReadOnlyFolder lock(pack.folder());
+  if (!lock.active()) GTEST_SKIP() << "cannot make a read-only folder here";
+
+  answer(Answer::Yes);
+  click(screen.SaveButton);
+  auto shown = boxes();
+  ASSERT_EQ(shown.size(), 2u);
+  EXPECT_EQ(shown[1].icon, DialogIcon::Warning);
+  EXPECT_TRUE(shown[1].text.contains("venues.txt")) << shown[1].text.toStdString();
+
+  answer(Answer::Yes);
+  click(screen.DeleteFileButton);
+  shown = boxes();
+  ASSERT_EQ(shown.size(), 2u);
+  EXPECT_TRUE(shown[1].text.contains("could not be deleted")) << shown[1].text.toStdString();
+  EXPECT_TRUE(listStateShown());
+  EXPECT_EQ(screen.venues().size(), 2u);
+  EXPECT_EQ(readBytes(file()), bytes);
+  EXPECT_EQ(session.overview.VenuesInfo, before);
+}
+
+}  // namespace
+}  // namespace editor
