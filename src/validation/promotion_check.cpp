@@ -19,28 +19,6 @@ std::string promotionErrorsHeading(const std::string& initials) {
 
 namespace fedcheck {
 
-RosterIndex::RosterIndex(const std::vector<WrestlerRecord>& roster) : next_(roster.size(), kNone) {
-  first_.reserve(roster.size());
-  for (std::size_t i = roster.size(); i-- > 0;) {
-    auto [it, inserted] = first_.try_emplace(roster[i].NormalName, i);
-    if (!inserted) {
-      next_[i] = it->second;
-      it->second = i;
-    }
-  }
-}
-
-std::size_t RosterIndex::first(std::string_view name) const {
-  const auto it = first_.find(name);
-  return it == first_.end() ? kNone : it->second;
-}
-
-std::size_t RosterIndex::last(std::string_view name) const {
-  std::size_t found = kNone;
-  for (std::size_t i = first(name); i != kNone; i = next_[i]) found = i;
-  return found;
-}
-
 void Context::error(bool& sectionFailed, const std::string& message) {
   CheckMessageLine(checks.FedErrors, message);
   sectionFailed = true;
