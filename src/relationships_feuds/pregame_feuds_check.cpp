@@ -17,14 +17,6 @@ bool numericWithin(std::string_view text, double low, double high) {
   return v >= low && v <= high;
 }
 
-FedSectionLabel sectionLabel(std::string caption, bool failed) {
-  FedSectionLabel label;
-  label.caption = std::move(caption);
-  label.coloured = true;
-  label.status = failed ? FedSectionStatus::Red : FedSectionStatus::Green;
-  return label;
-}
-
 }  // namespace
 
 DateRegister packStartDate(const PackIdentity& id) {
@@ -49,7 +41,7 @@ FedSectionLabel checkPreGameFeudRecords(OpenPromotion& open, const std::vector<W
                                         std::string& FedErrors) {
   if (!open.PGFeudsWhole) {
     CheckMessageLine(FedErrors, "The Pre-Game Feuds file for this promotion contains an incorrect number of lines.");
-    return sectionLabel("Pre-Game Feuds (Error)", true);
+    return checkedSection("Pre-Game Feuds (Error)", true);
   }
   bool failed = false;
   auto error = [&](const std::string& message) {
@@ -108,7 +100,7 @@ FedSectionLabel checkPreGameFeudRecords(OpenPromotion& open, const std::vector<W
       f.FeudSideBName = teams.pair(f.FeudParticipant3, f.FeudParticipant4);
     }
   }
-  return sectionLabel("Pre-Game Feuds (" + std::to_string(open.PGFeudsList.size()) + ")", failed);
+  return checkedSection("Pre-Game Feuds (" + std::to_string(open.PGFeudsList.size()) + ")", failed);
 }
 
 FeudsConfirmation confirmPreGameFeuds(PackModel& model, CheckState& checks) {

@@ -7,6 +7,7 @@
 #include "common/paths.h"
 #include "common/text.h"
 #include "common/text_file.h"
+#include "relationships_feuds/pregame_feuds_check.h"
 #include "validation/promotion_check_context.h"
 
 namespace editor {
@@ -32,10 +33,7 @@ bool Context::pictureExists(const fs::path& dir, const std::string& name) {
   return found && fs::is_regular_file(*found, ec);
 }
 
-DateRegister Context::startDate() const {
-  const PackIdentity& id = model.identity;
-  return {id.DataPackStartDay, id.DataPackStartNumber, id.DataPackStartMonth, id.DataPackStartYear};
-}
+DateRegister Context::startDate() const { return packStartDate(model.identity); }
 
 bool numericInRange(std::string_view text, double low, double high) {
   if (!IsNumericCheck(text)) return false;

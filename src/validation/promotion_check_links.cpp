@@ -20,14 +20,6 @@ bool forbiddenPair(const std::string& a, const std::string& b) {
          (a == "UMB" && b == "UMB") || (a == "OWN" && b == "OWN");
 }
 
-FedSectionLabel sectionLabel(std::string caption, bool failed) {
-  FedSectionLabel label;
-  label.caption = std::move(caption);
-  label.coloured = true;
-  label.status = failed ? FedSectionStatus::Red : FedSectionStatus::Green;
-  return label;
-}
-
 }  // namespace
 
 void checkRelationships(Context& c) {
@@ -36,7 +28,7 @@ void checkRelationships(Context& c) {
   if (!c.model.PromRelWhole) {
     bool unused = false;
     c.error(unused, "The Promotion Relationships file contains an incorrect number of lines.");
-    label = sectionLabel("Promotion Relationships (Error)", true);
+    label = checkedSection("Promotion Relationships (Error)", true);
     return;
   }
   bool failed = false;
@@ -58,7 +50,7 @@ void checkRelationships(Context& c) {
       c.error(failed, between + " contains an invalid value for Happiness of " + b + ".");
     r.PromRelReservedLines = {"0", "0", "0", "-", "0", "-"};
   }
-  label = sectionLabel("Promotion Relationships (" + std::to_string(count) + ")", failed);
+  label = checkedSection("Promotion Relationships (" + std::to_string(count) + ")", failed);
 }
 
 void checkPreGameFeuds(Context& c) {
