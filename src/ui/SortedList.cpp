@@ -1,6 +1,8 @@
 #include "ui/SortedList.h"
 
+#include <QComboBox>
 #include <QListWidget>
+#include <QStringList>
 #include <algorithm>
 
 #include "common/text.h"
@@ -30,6 +32,29 @@ void fillSorted(QListWidget* list, std::vector<std::string> entries) {
   sortForList(entries);
   list->clear();
   for (const std::string& entry : entries) list->addItem(fromCp1252(entry));
+}
+
+namespace {
+QStringList markerFirst(const std::string& marker, std::vector<std::string> entries) {
+  sortForList(entries);
+  QStringList items;
+  items.reserve(static_cast<qsizetype>(entries.size()) + 1);
+  items.append(fromCp1252(marker));
+  for (const std::string& entry : entries) items.append(fromCp1252(entry));
+  return items;
+}
+}  // namespace
+
+void fillSortedAfterMarker(QListWidget* list, const std::string& marker,
+                           std::vector<std::string> entries) {
+  list->clear();
+  list->addItems(markerFirst(marker, std::move(entries)));
+}
+
+void fillSortedAfterMarker(QComboBox* box, const std::string& marker,
+                           std::vector<std::string> entries) {
+  box->clear();
+  box->addItems(markerFirst(marker, std::move(entries)));
 }
 
 }  // namespace editor

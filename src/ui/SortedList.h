@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+class QComboBox;
 class QListWidget;
 
 namespace editor {
@@ -15,5 +16,11 @@ void sortForList(std::vector<std::string>& entries);
 void addSorted(QListWidget* list, const std::string& entry);
 // Replaces the list's entries with these, in list order.
 void fillSorted(QListWidget* list, std::vector<std::string> entries);
+// The marker entry ("- Create New -", "- Select Wrestler -") first, whatever
+// the entries are, then the entries in list order.
+void fillSortedAfterMarker(QListWidget* list, const std::string& marker,
+                           std::vector<std::string> entries);
+void fillSortedAfterMarker(QComboBox* box, const std::string& marker,
+                           std::vector<std::string> entries);
 
 }  // namespace editor

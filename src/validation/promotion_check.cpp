@@ -7,6 +7,7 @@
 #include "common/paths.h"
 #include "common/text.h"
 #include "common/text_file.h"
+#include "relationships_feuds/pregame_feuds_check.h"
 #include "validation/promotion_check_context.h"
 
 namespace editor {
@@ -18,28 +19,6 @@ std::string promotionErrorsHeading(const std::string& initials) {
 }
 
 namespace fedcheck {
-
-RosterIndex::RosterIndex(const std::vector<WrestlerRecord>& roster) : next_(roster.size(), kNone) {
-  first_.reserve(roster.size());
-  for (std::size_t i = roster.size(); i-- > 0;) {
-    auto [it, inserted] = first_.try_emplace(roster[i].NormalName, i);
-    if (!inserted) {
-      next_[i] = it->second;
-      it->second = i;
-    }
-  }
-}
-
-std::size_t RosterIndex::first(std::string_view name) const {
-  const auto it = first_.find(name);
-  return it == first_.end() ? kNone : it->second;
-}
-
-std::size_t RosterIndex::last(std::string_view name) const {
-  std::size_t found = kNone;
-  for (std::size_t i = first(name); i != kNone; i = next_[i]) found = i;
-  return found;
-}
 
 void Context::error(bool& sectionFailed, const std::string& message) {
   CheckMessageLine(checks.FedErrors, message);
@@ -54,10 +33,7 @@ bool Context::pictureExists(const fs::path& dir, const std::string& name) {
   return found && fs::is_regular_file(*found, ec);
 }
 
-DateRegister Context::startDate() const {
-  const PackIdentity& id = model.identity;
-  return {id.DataPackStartDay, id.DataPackStartNumber, id.DataPackStartMonth, id.DataPackStartYear};
-}
+DateRegister Context::startDate() const { return packStartDate(model.identity); }
 
 bool numericInRange(std::string_view text, double low, double high) {
   if (!IsNumericCheck(text)) return false;

@@ -1,6 +1,7 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/pack_model.h"
@@ -19,6 +20,15 @@ struct FedSectionLabel {
   std::optional<std::string> caption;
   bool operator==(const FedSectionLabel&) const = default;
 };
+
+// A section button a check coloured and captioned: green, or red when it failed.
+inline FedSectionLabel checkedSection(std::string caption, bool failed) {
+  FedSectionLabel label;
+  label.coloured = true;
+  label.status = failed ? FedSectionStatus::Red : FedSectionStatus::Green;
+  label.caption = std::move(caption);
+  return label;
+}
 
 struct FedSectionLabels {
   FedSectionLabel LblGenDetails, LblWeeklyShows, LblBigShows, LblChampionships, LblAuthFigs,

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/date_service.h"
+#include "common/roster_index.h"
 #include "promotions/promotion_file.h"
 #include "validation/promotion_check.h"
 
@@ -15,21 +16,8 @@ namespace editor::fedcheck {
 
 namespace line = ::editor::fed_line;
 
-inline constexpr std::size_t kNone = static_cast<std::size_t>(-1);
-
-// Wrestlers by NormalName, each name's entries chained in roster order, built
-// once per check so no rule scans the roster.
-class RosterIndex {
- public:
-  explicit RosterIndex(const std::vector<WrestlerRecord>& roster);
-  std::size_t first(std::string_view name) const;
-  std::size_t next(std::size_t i) const { return next_[i]; }
-  std::size_t last(std::string_view name) const;
-
- private:
-  std::unordered_map<std::string_view, std::size_t> first_;
-  std::vector<std::size_t> next_;
-};
+using ::editor::RosterIndex;
+inline constexpr std::size_t kNone = RosterIndex::npos;
 
 struct Context {
   PackModel& model;
