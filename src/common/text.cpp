@@ -239,8 +239,10 @@ std::string formatGrouped(long long n, int minDigits) {
 
 std::string formatCount(long long n) { return formatGrouped(n, 2); }
 
-std::string formatFourDecimals(double value) {
-  if (!std::isfinite(value)) return "0.0000";
+std::string formatDecimals(double value, int places) {
+  if (places < 0) places = 0;
+  const auto n = static_cast<std::size_t>(places);
+  if (!std::isfinite(value)) return n ? "0." + std::string(n, '0') : "0";
   // Round the shortest decimal form, so 1.00005 goes up as it reads.
   std::array<char, 400> buf{};
   const auto res = std::to_chars(buf.data(), buf.data() + buf.size(), std::fabs(value),
@@ -252,8 +254,8 @@ std::string formatFourDecimals(double value) {
     whole = digits.substr(0, dot);
     frac = digits.substr(dot + 1);
   }
-  const bool roundUp = frac.size() > 4 && frac[4] >= '5';
-  frac.resize(4, '0');
+  const bool roundUp = frac.size() > n && frac[n] >= '5';
+  frac.resize(n, '0');
   std::string all = whole + frac;
   if (roundUp) {
     std::size_t i = all.size();
@@ -268,11 +270,13 @@ std::string formatFourDecimals(double value) {
       }
     }
   }
-  const std::string intPart = all.substr(0, all.size() - 4);
-  const std::string fracPart = all.substr(all.size() - 4);
+  const std::string intPart = all.substr(0, all.size() - n);
+  const std::string fracPart = all.substr(all.size() - n);
   const bool zero = all.find_first_not_of('0') == std::string::npos;
-  return (value < 0 && !zero ? "-" : "") + intPart + "." + fracPart;
+  return (value < 0 && !zero ? "-" : "") + intPart + (n ? "." + fracPart : std::string());
 }
+
+std::string formatFourDecimals(double value) { return formatDecimals(value, 4); }
 
 std::string formatPlain(double value) {
   if (!std::isfinite(value) || value == 0) return "0";

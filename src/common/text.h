@@ -42,6 +42,8 @@ std::string formatCount(long long n);
 std::string formatGrouped(long long n, int minDigits);
 // "0.0000": four decimals, rounded half away from zero.
 std::string formatFourDecimals(double value);
+// The same with `places` decimals ("0.000" is 3), always that many, "." as the sign.
+std::string formatDecimals(double value, int places);
 // A number as a plain decimal text without needless zeros ("0.85", "2", "12.5"),
 // at most 15 significant digits, never an exponent.
 std::string formatPlain(double value);
