@@ -8,6 +8,7 @@
 #include "lifecycle/OverviewScreen.h"
 #include "lifecycle/TitleScreen.h"
 #include "lifecycle/session.h"
+#include "pack_settings/KeyDetailsScreen.h"
 #include "ui/EditorFont.h"
 #include "ui/MainWindow.h"
 #include "ui/Services.h"
@@ -43,6 +44,7 @@ int main(int argc, char** argv) {
   editor::connectConfirmationScreen(*confirmation, window, *overview, *title, errorLog);
   editor::connectPromotionsCheckNow(*overview, session, services, errorLog);
   editor::connectWrestlersCheckNow(*overview, session, services, errorLog);
+  editor::connectKeyDetails(*new editor::KeyDetailsScreen(session, services), *overview, window);
 
   if (!title->startUp()) return 0;
   title->ShowTitleScreen(nullptr);
