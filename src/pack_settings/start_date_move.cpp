@@ -24,11 +24,47 @@ constexpr std::size_t kFeudLength = 1, kFeudStart = 2;
 
 std::string lastFour(const std::string& s) { return s.size() <= 4 ? s : s.substr(s.size() - 4); }
 
-// A walk from one LongDate text towards a date, on registers of its own.
+// A walk from one LongDate text towards a date.
 int walkFromText(const std::string& longDate, const DateRegister& to, int limit) {
   DateRegisters regs;
   FullDateToParts(regs, longDate);
-  return DayWalk(regs, regs.in, to, limit);
+  return dayDistance(regs.in, to, limit);
+}
+
+int weekdayOf(std::string_view name) {
+  for (int i = 0; i < 7; ++i)
+    if (name == kWeekdayNames[i]) return i;
+  return -1;
+}
+
+// A whole number text exactly as the day service writes one: digits, no
+// leading zero, within [lo, hi]; -1 otherwise.
+long long plainWhole(std::string_view text, long long lo, long long hi) {
+  if (text.empty() || text.size() > 6 || text[0] == '0') return -1;
+  long long n = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') return -1;
+    n = n * 10 + (c - '0');
+  }
+  return n >= lo && n <= hi ? n : -1;
+}
+
+int monthLength(int month, long long year) {
+  static const int kLengths[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  return month == 2 && isLeapYear(year) ? 29 : kLengths[month - 1];
+}
+
+// The day's number from a fixed origin under the leap rule (every fourth year),
+// or -1 when the parts are no such date as a walk writes it.
+long long serialDay(const DateRegister& d) {
+  const int month = monthNumber(d.month);
+  const long long year = plainWhole(d.year, 1, 99999);
+  if (month == 0 || year < 0) return -1;
+  const long long day = plainWhole(d.num, 1, monthLength(month, year));
+  if (day < 0) return -1;
+  long long serial = 365 * year + (year + 3) / 4 + day;
+  for (int m = 1; m < month; ++m) serial += monthLength(m, year);
+  return serial;
 }
 
 bool isBirthDateCode(const std::string& code) {
@@ -36,6 +72,26 @@ bool isBirthDateCode(const std::string& code) {
 }
 
 }  // namespace
+
+int dayDistance(const DateRegister& from, const DateRegister& to, int limit) {
+  if (from == to) return 0;
+  const int fromWeekday = weekdayOf(from.day);
+  const long long start = serialDay(from);
+  // Only a whole date with a weekday name walks as the calendar counts; the
+  // bounds keep every year the walk reaches a plain number.
+  if (fromWeekday < 0 || start < 0 || from.year.size() > 4 || limit > 100000) {
+    DateRegisters regs;
+    return DayWalk(regs, from, to, limit);
+  }
+  // Every step of such a walk is again a whole date written plainly, so a
+  // target that is none is never met.
+  const long long end = serialDay(to);
+  const int toWeekday = weekdayOf(to.day);
+  if (end < 0 || toWeekday < 0) return -1;
+  const long long steps = end - start;
+  if (steps < 1 || steps > limit) return -1;
+  return (fromWeekday + steps) % 7 == toWeekday ? static_cast<int>(steps) : -1;
+}
 
 DayCount countDays(const DateRegister& oldDate, const DateRegister& newDate) {
   DayCount c;
@@ -48,9 +104,8 @@ DayCount countDays(const DateRegister& oldDate, const DateRegister& newDate) {
   else
     c.MovedForwards = readNumber(newDate.num) >= readNumber(oldDate.num);
 
-  DateRegisters regs;
-  const int steps = c.MovedForwards ? DayWalk(regs, oldDate, newDate, kMoveDayLimit)
-                                    : DayWalk(regs, newDate, oldDate, kMoveDayLimit);
+  const int steps = c.MovedForwards ? dayDistance(oldDate, newDate, kMoveDayLimit)
+                                    : dayDistance(newDate, oldDate, kMoveDayLimit);
   c.found = steps >= 0;
   c.DaysMoved = c.found ? steps : kMoveDayLimit;
   return c;
@@ -114,8 +169,7 @@ bool moveNextBigShow(Lines& fedfile, const DateRegister& newDate, MoveCounts& co
   if (name == "None" || date.empty()) return true;
   DateRegisters regs;
   FullDateToParts(regs, date);
-  const DateRegister showDate = regs.in;
-  if (DayWalk(regs, newDate, showDate, kNextBigShowDayLimit) >= 0) return true;
+  if (dayDistance(newDate, regs.in, kNextBigShowDayLimit) >= 0) return true;
   name = "None";
   fedfile[fedIdx(fed_line::NextBigShowLevel)].clear();
   date.clear();
