@@ -18,24 +18,11 @@ namespace {
 Message warning(std::string text) { return {MessageIcon::Warning, std::move(text), {}}; }
 Message information(std::string text) { return {MessageIcon::Information, std::move(text), {}}; }
 
-DateRegister storedDate(const PackIdentity& id) {
-  return {id.DataPackStartDay, id.DataPackStartNumber, id.DataPackStartMonth,
-          id.DataPackStartYear};
-}
-
 void setStoredDate(PackIdentity& id, const DateRegister& d) {
   id.DataPackStartDay = d.day;
   id.DataPackStartNumber = d.num;
   id.DataPackStartMonth = d.month;
   id.DataPackStartYear = d.year;
-}
-
-void setStartLines(Lines& maindata, const DateRegister& d) {
-  const int lines[] = {maindata_line::GameStartDay, maindata_line::GameStartNumber,
-                       maindata_line::GameStartMonth, maindata_line::GameStartYear};
-  const std::string* parts[] = {&d.day, &d.num, &d.month, &d.year};
-  for (int i = 0; i < 4; ++i)
-    if (idx(lines[i]) < maindata.size()) maindata[idx(lines[i])] = *parts[i];
 }
 
 // Writes in order and stops at the first failure, which names the file and
@@ -124,7 +111,7 @@ std::string descriptionCounter(std::size_t characters) {
   return std::to_string(characters) + " / " + std::to_string(kDescriptionLimit);
 }
 
-DateRegister shownStartDate(const PackIdentity& id) { return DateComboClamp(storedDate(id)); }
+DateRegister shownStartDate(const PackIdentity& id) { return DateComboClamp(storedStartDate(id)); }
 
 KeyDetailsResult ConfirmKeyDetails(PackModel& model, OverviewStatus& overview,
                                    const KeyDetailsEntry& entry, Random& random,
@@ -148,9 +135,9 @@ KeyDetailsResult ConfirmKeyDetails(PackModel& model, OverviewStatus& overview,
                         picked.year == entry.shown.year;
   if (sameDate) {
     // A stored date the opening had to correct is written as it was shown.
-    if (picked != storedDate(model.identity)) {
+    if (picked != storedStartDate(model.identity)) {
       Lines maindata = model.maindata;
-      setStartLines(maindata, picked);
+      setStartDateLines(maindata, picked);
       writeStartDate(model, overview, std::move(maindata), picked, run);
     }
     if (!run.failed()) writeScenario(model, overview, entry, run);

@@ -275,14 +275,25 @@ std::optional<Lines> readForMove(const LineReader& read, const fs::path& path,
 
 }  // namespace
 
+DateRegister storedStartDate(const PackIdentity& id) {
+  return {id.DataPackStartDay, id.DataPackStartNumber, id.DataPackStartMonth,
+          id.DataPackStartYear};
+}
+
+void setStartDateLines(Lines& maindata, const DateRegister& d) {
+  const int lines[] = {maindata_line::GameStartDay, maindata_line::GameStartNumber,
+                       maindata_line::GameStartMonth, maindata_line::GameStartYear};
+  const std::string* parts[] = {&d.day, &d.num, &d.month, &d.year};
+  for (int i = 0; i < 4; ++i)
+    if (idx(lines[i]) < maindata.size()) maindata[idx(lines[i])] = *parts[i];
+}
+
 std::optional<Lines> readLinesForMove(const fs::path& path) { return readLines(path); }
 
 StartDateMoveResult StartDateMove(const PackModel& model, const DateRegister& newDate,
                                   Random& random, const LineReader& read) {
   StartDateMoveResult r;
-  const PackIdentity& id = model.identity;
-  const DateRegister oldDate{id.DataPackStartDay, id.DataPackStartNumber, id.DataPackStartMonth,
-                             id.DataPackStartYear};
+  const DateRegister oldDate = storedStartDate(model.identity);
   const fs::path pack = model.packFolder();
 
   r.maindata = model.maindata;
@@ -317,11 +328,7 @@ StartDateMoveResult StartDateMove(const PackModel& model, const DateRegister& ne
     r.files.push_back({*feudsPath, feudsName, std::move(*feuds)});
   }
 
-  const int startLines[] = {maindata_line::GameStartDay, maindata_line::GameStartNumber,
-                            maindata_line::GameStartMonth, maindata_line::GameStartYear};
-  const std::string* parts[] = {&newDate.day, &newDate.num, &newDate.month, &newDate.year};
-  for (int i = 0; i < 4; ++i)
-    if (idx(startLines[i]) < r.maindata.size()) r.maindata[idx(startLines[i])] = *parts[i];
+  setStartDateLines(r.maindata, newDate);
 
   r.ages = ageMessage(countAgesOutOfRange(r.roster ? *r.roster : model.roster, newDate));
   r.summary = summaryMessage(r.days, r.counts);

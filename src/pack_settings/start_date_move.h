@@ -74,6 +74,10 @@ Message ageMessage(int outOfRange);
 std::string distanceLine(const DayCount& days);
 Message summaryMessage(const DayCount& days, const MoveCounts& counts);
 
+// The pack's stored start date, and the main data lines that hold it.
+DateRegister storedStartDate(const PackIdentity& identity);
+void setStartDateLines(Lines& maindata, const DateRegister& date);
+
 // One file the move rewrites, with its whole new content.
 struct FileWrite {
   std::filesystem::path path;
