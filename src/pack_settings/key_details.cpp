@@ -34,7 +34,7 @@ class WriteRun {
     if (!status) {
       failure_ = status.error() + kCrLf + kCrLf +
                  (written_.empty() ? std::string("No file has been changed.")
-                                   : "Already written: " + joined() + ".");
+                                   : "Files already written: " + joined() + ".");
       return false;
     }
     written_.push_back(name);

@@ -268,8 +268,8 @@ std::optional<Lines> readForMove(const LineReader& read, const fs::path& path,
   auto lines = read(path);
   if (!lines)
     status = Status::failure("The file '" + name +
-                             "' could not be read, so the start date was not changed. Nothing "
-                             "has been changed.");
+                             "' could not be read, so the start date has not been changed and "
+                             "no file has been changed.");
   return lines;
 }
 

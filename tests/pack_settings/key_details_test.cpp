@@ -249,7 +249,7 @@ TEST_F(KeyDetailsConfirmTest, writeFailure_stopsAndNamesWhatWasWritten) {
   ASSERT_EQ(r.messages.size(), 1u);
   const std::string& text = r.messages[0].text;
   EXPECT_NE(text.find("maindata.qz1"), std::string::npos) << text;
-  EXPECT_NE(text.find("Already written: wrestlers.qz1, GPW.titles, GPW.fed, GPW-feuds.qz1."),
+  EXPECT_NE(text.find("Files already written: wrestlers.qz1, GPW.titles, GPW.fed, GPW-feuds.qz1."),
             std::string::npos)
       << text;
   EXPECT_FALSE(r.summary);
