@@ -11,6 +11,7 @@
 #include "roster/RosterScreen.h"
 #include "roster/RosterWiring.h"
 #include "optional_sections/OptionalSectionsWiring.h"
+#include "pack_settings/KeyDetailsScreen.h"
 #include "ui/EditorFont.h"
 #include "ui/MainWindow.h"
 #include "ui/Services.h"
@@ -49,6 +50,7 @@ int main(int argc, char** argv) {
   auto* roster = new editor::RosterScreen(session, services, window);
   editor::connectRosterScreen(*roster, *overview);
   editor::connectVenuesAndAlterEgos(*overview, window, session, services);
+  editor::connectKeyDetails(*new editor::KeyDetailsScreen(session, services), *overview, window);
 
   if (!title->startUp()) return 0;
   title->ShowTitleScreen(nullptr);

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <chrono>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace editor {
@@ -174,6 +175,12 @@ TEST(Text, formats) {
       {-1.23456, "-1.2346"},  {-0.00001, "0.0000"},    {12345.6, "12345.6000"},
   };
   for (const auto& [v, text] : fours) EXPECT_EQ(formatFourDecimals(v), text) << v;
+
+  const std::tuple<double, int, const char*> decimals[] = {
+      {0.15, 3, "0.150"}, {0.0015, 3, "0.002"}, {2, 3, "2.000"},   {-0.0004, 3, "0.000"},
+      {9.9996, 3, "10.000"}, {0.125, 2, "0.13"}, {2.5, 0, "3"},    {0, 3, "0.000"},
+  };
+  for (const auto& [v, places, text] : decimals) EXPECT_EQ(formatDecimals(v, places), text) << v;
 
   const std::pair<double, const char*> plains[] = {
       {2000000 / 1e6, "2"},   {850000 / 1e6, "0.85"},  {150000 / 1e6, "0.15"},
