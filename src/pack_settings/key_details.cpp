@@ -53,14 +53,10 @@ class WriteRun {
   std::string failure_;
 };
 
-fs::path mainDataPath(const PackModel& model) {
-  return entryNoCase(model.packFolder(), kMainDataFileName);
-}
-
 // Main data with the given start date, the new heading following it.
 bool writeStartDate(PackModel& model, OverviewStatus& overview, Lines maindata,
                     const DateRegister& date, WriteRun& run) {
-  if (!run.write(kMainDataFileName, saveLines(mainDataPath(model), maindata))) return false;
+  if (!run.write(kMainDataFileName, writeMainData(model.packFolder(), maindata))) return false;
   model.maindata = std::move(maindata);
   setStoredDate(model.identity, date);
   const PackIdentity& id = model.identity;
