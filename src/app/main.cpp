@@ -8,6 +8,10 @@
 #include "lifecycle/OverviewScreen.h"
 #include "lifecycle/TitleScreen.h"
 #include "lifecycle/session.h"
+#include "pack_settings/PPVFinancialScreen.h"
+#include "pack_settings/PackSettingsWiring.h"
+#include "pack_settings/TVParametersScreen.h"
+#include "pack_settings/VisualsScreen.h"
 #include "ui/EditorFont.h"
 #include "ui/MainWindow.h"
 #include "ui/Services.h"
@@ -43,6 +47,10 @@ int main(int argc, char** argv) {
   editor::connectConfirmationScreen(*confirmation, window, *overview, *title, errorLog);
   editor::connectPromotionsCheckNow(*overview, session, services, errorLog);
   editor::connectWrestlersCheckNow(*overview, session, services, errorLog);
+  auto* tvParameters = new editor::TVParametersScreen(session, services, window);
+  auto* ppvFinancial = new editor::PPVFinancialScreen(session, services, window);
+  auto* visuals = new editor::VisualsScreen(session, services, window);
+  editor::connectPackSettingsScreens(*tvParameters, *ppvFinancial, *visuals, *overview, errorLog);
 
   if (!title->startUp()) return 0;
   title->ShowTitleScreen(nullptr);

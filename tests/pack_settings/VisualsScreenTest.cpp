@@ -63,6 +63,10 @@ struct VisualsScreenTest : ::testing::Test {
     const fs::path pack = session.model.gameFolder / "Data Packs" / "Tollvane Demo";
     images = pack / "Images";
     screens = images / "Screens";
+    // The test's own pictures only, whatever the demo pack brings.
+    for (const fs::path& folder : {images, screens})
+      for (const auto& entry : fs::directory_iterator(folder))
+        if (entry.is_regular_file()) fs::remove(entry.path());
     writePicture(images / "cover.bmp", Qt::red);
     writePicture(images / "Another.gif", Qt::green);
     writePicture(screens / "bg_demo1.jpg", Qt::blue);
