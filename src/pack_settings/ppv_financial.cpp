@@ -49,6 +49,13 @@ bool isStartingBuys(PpvMode mode, std::size_t row) {
   return mode == PpvMode::PayPerView && row < 3;
 }
 
+// "$" and the "#,#00" form.
+std::string dollars(double value) {
+  std::string out(1, '$');
+  out += formatFigure(value);
+  return out;
+}
+
 std::string entry(const Lines& maindata, int line) {
   return maindata.size() > idx(line) ? maindata[idx(line)] : std::string();
 }
@@ -91,7 +98,7 @@ void loadFinancial(PpvFinancialValues& values, Lines& maindata) {
 
 std::string ppvFigureCaption(const PpvFinancialValues& values, PpvMode mode, std::size_t row) {
   const double v = valueOfText(values.at(mode, row));
-  if (mode == PpvMode::Financial) return "$" + formatFigure(v);
+  if (mode == PpvMode::Financial) return dollars(v);
   return formatFigure(isStartingBuys(mode, row) ? v * kBuysPerUnit : v);
 }
 
@@ -107,7 +114,7 @@ std::string acceptPpvEntry(PpvFinancialValues& values, PpvMode mode, std::size_t
     values.at(mode, row) = formatFourDecimals(value / kBuysPerUnit);
   else
     values.at(mode, row) = storedFormOfEntry(typed);
-  return (mode == PpvMode::Financial ? "$" : "") + formatFigure(value);
+  return mode == PpvMode::Financial ? dollars(value) : formatFigure(value);
 }
 
 std::string CheckPpvFinancial(const PpvFinancialValues& values, PpvMode mode) {
