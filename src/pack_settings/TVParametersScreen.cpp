@@ -49,12 +49,12 @@ void TVParametersScreen::buildControls() {
   // Starting viewership: lead text, figure, level.
   const int startTops[] = {1320, 1920, 2520};
   makeRowText(this, QStringLiteral("StartLabel"), QStringLiteral("A new Primary Show starts with:"),
-              kLeftText, startTops[0], 4950);
+              kLeftText, startTops[0], 5400);
   for (int i = 0; i < 3; ++i) {
-    figure(static_cast<F>(i), 5700, startTops[i], 2895, Qt::AlignRight);
+    figure(static_cast<F>(i), 6180, startTops[i], 2895, Qt::AlignRight);
     makeRowText(this, QStringLiteral("StartLevelLabel%1").arg(4 + i),
-                QStringLiteral("viewers for Level %1 promotions").arg(4 + i), 8760, startTops[i],
-                5460);
+                QStringLiteral("viewers for Level %1 promotions").arg(4 + i), 9240, startTops[i],
+                5000);
   }
   // Progress.
   const int progressTops[] = {3720, 4320};
