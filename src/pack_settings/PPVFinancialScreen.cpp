@@ -168,11 +168,7 @@ void PPVFinancialScreen::Confirm_Click() {
     if (!errors.empty()) {
       if (showErrorLog) showErrorLog(this, std::string(kErrorsHeading) + "\r\n" + errors);
     } else {
-      Lines stored = storePpvFinancial(md, values, mode_);
-      if (Status s = writeMainData(session_.model.packFolder(), stored); !s) {
-        services_.dialogs.warning(fromCp1252Lines(s.error()));
-      } else {
-        md = std::move(stored);
+      if (commitMainData(session_, services_.dialogs, storePpvFinancial(md, values, mode_))) {
         if (mode_ == PpvMode::PayPerView) {
           setMode(PpvMode::Financial);
           loadFinancial(values, md);

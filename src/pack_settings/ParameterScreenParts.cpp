@@ -2,10 +2,14 @@
 
 #include <QLabel>
 
+#include "common/main_data.h"
+#include "lifecycle/session.h"
 #include "ui/Colours.h"
+#include "ui/Dialogs.h"
 #include "ui/EditorFont.h"
 #include "ui/LabelButton.h"
 #include "ui/Placement.h"
+#include "ui/TextConvert.h"
 
 namespace editor {
 
@@ -74,6 +78,15 @@ void makeBottomButtons(QWidget* screen, LabelButton** back, LabelButton** reset,
   placeTwips(*reset, 5283, 10080, 4425, 615);
   *confirm = makeNavyButton(screen, "ConfirmButton", "Confirm", kBottomButtonPoints);
   placeTwips(*confirm, 9801, 10080, 4425, 615);
+}
+
+bool commitMainData(Session& session, Dialogs& dialogs, Lines stored) {
+  if (Status s = writeMainData(session.model.packFolder(), stored); !s) {
+    dialogs.warning(fromCp1252Lines(s.error()));
+    return false;
+  }
+  session.model.maindata = std::move(stored);
+  return true;
 }
 
 }  // namespace editor

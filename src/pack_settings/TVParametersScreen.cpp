@@ -172,18 +172,14 @@ void TVParametersScreen::Reset_Click() {
 
 void TVParametersScreen::Confirm_Click() {
   if (services_.dialogs.askYesNo(QStringLiteral("Save these values to file?")) == Answer::Yes) {
-    Lines& md = session_.model.maindata;
+    const Lines& md = session_.model.maindata;
     const std::string errors = CheckTvParameters(values, Pre2014RatingRule(md));
     if (!errors.empty()) {
       if (showErrorLog) showErrorLog(this, std::string(kErrorsHeading) + "\r\n" + errors);
     } else {
-      Lines stored = storeTvParameters(md, values);
-      if (Status s = writeMainData(session_.model.packFolder(), stored); !s) {
-        services_.dialogs.warning(fromCp1252Lines(s.error()));
-      } else {
-        md = std::move(stored);
-        if (openPayPerView) openPayPerView(this);
-      }
+      if (commitMainData(session_, services_.dialogs, storeTvParameters(md, values)) &&
+          openPayPerView)
+        openPayPerView(this);
     }
   }
   HideValueBox();

@@ -9,6 +9,7 @@
 #include "common/cp1252.h"
 #include "common/main_data.h"
 #include "lifecycle/session.h"
+#include "pack_settings/ParameterScreenParts.h"
 #include "ui/Colours.h"
 #include "ui/ControlActions.h"
 #include "ui/EditorFont.h"
@@ -262,12 +263,8 @@ void VisualsScreen::Cancel_Click() {
 void VisualsScreen::Confirm_Click() {
   choice.scheme = toCp1252(ColSchemeCombo->currentText());
   const fs::path pack = session_.model.packFolder();
-  Lines stored = storeVisuals(session_.model.maindata, pack, choice);
-  if (Status s = writeMainData(pack, stored); !s) {
-    services_.dialogs.warning(fromCp1252Lines(s.error()));
+  if (!commitMainData(session_, services_.dialogs, storeVisuals(session_.model.maindata, pack, choice)))
     return;
-  }
-  session_.model.maindata = std::move(stored);
   session_.overview.VisualsInfo = {"Confirmed", StatusColour::Green};
   if (showOverview) showOverview(this);
 }

@@ -5,7 +5,8 @@
 #include "common/main_data.h"
 #include "common/text.h"
 #include "common/value_entry.h"
-#include "support/temp_dir.h"
+#include "support/demo_main_data.h"
+#include "support/promotion_fixture.h"
 
 namespace editor {
 namespace {
@@ -13,22 +14,9 @@ namespace ml = maindata_line;
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
 
-Lines demoMainData() {
-  return *readLines(demoGameSource() / "Data Packs" / "Tollvane Demo" / "maindata.qz1");
-}
-
-std::vector<std::string> messages(const std::string& errors) {
-  std::vector<std::string> out;
-  for (std::string line : split(errors, '\n')) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (!line.empty()) out.push_back(line);
-  }
-  return out;
-}
-
 TEST(PpvFinancial, payPerViewFigures_loadShowAndFillTheBox) {
   PpvFinancialValues v;
-  loadPayPerView(v, demoMainData());
+  loadPayPerView(v, demoPackMainData());
   EXPECT_THAT(v.payPerView, ElementsAre("2.8986", "11.5942", "43.4783", "12000", "45000", "180000"));
   EXPECT_EQ(ppvFigureCaption(v, PpvMode::PayPerView, 0), "10,000");
   EXPECT_EQ(ppvBoxText(v, PpvMode::PayPerView, 0), "10000");
@@ -99,42 +87,42 @@ TEST(PpvFinancial, boxRanges_bothBoundsPassAndTheirWarnings) {
 
 TEST(PpvFinancial, payPerViewChecks_inOrder) {
   PpvFinancialValues v;
-  loadPayPerView(v, demoMainData());
+  loadPayPerView(v, demoPackMainData());
   EXPECT_EQ(CheckPpvFinancial(v, PpvMode::PayPerView), "");
   v.payPerView[1] = v.payPerView[0];  // equal starting buys fail
   v.payPerView[3] = "200000";         // expected above level 5's, no rule against starting buys
   v.payPerView[5] = "100000001";
-  EXPECT_THAT(messages(CheckPpvFinancial(v, PpvMode::PayPerView)),
-              ElementsAre("- Value for Level 6 Promotion's Expected Buys not within required range.",
-                          "- Value for Level 4 Promotion's Starting Buys must be lower than value for Level 5 Promotion's Starting Buys.",
-                          "- Value for Level 4 Promotion's Expected Buys must be lower than value for Level 5 Promotion's Expected Buys."));
+  EXPECT_THAT(reportLines(CheckPpvFinancial(v, PpvMode::PayPerView)),
+              ElementsAre("Value for Level 6 Promotion's Expected Buys not within required range.",
+                          "Value for Level 4 Promotion's Starting Buys must be lower than value for Level 5 Promotion's Starting Buys.",
+                          "Value for Level 4 Promotion's Expected Buys must be lower than value for Level 5 Promotion's Expected Buys."));
   PpvFinancialValues empty;
-  EXPECT_EQ(messages(CheckPpvFinancial(empty, PpvMode::PayPerView)).size(), 10u);
+  EXPECT_EQ(reportLines(CheckPpvFinancial(empty, PpvMode::PayPerView)).size(), 10u);
   empty.payPerView[0] = "0.2898";  // 999.81 buys
-  EXPECT_EQ(messages(CheckPpvFinancial(empty, PpvMode::PayPerView)).front(),
-            "- Value for Level 4 Promotion's Starting Buys not within required range.");
+  EXPECT_EQ(reportLines(CheckPpvFinancial(empty, PpvMode::PayPerView)).front(),
+            "Value for Level 4 Promotion's Starting Buys not within required range.");
 }
 
 TEST(PpvFinancial, financialChecks_inOrder) {
-  Lines md = demoMainData();
+  Lines md = demoPackMainData();
   PpvFinancialValues v;
   loadFinancial(v, md);
   EXPECT_EQ(CheckPpvFinancial(v, PpvMode::Financial), "");
   v.financial[1] = v.financial[0];
   v.financial[5] = "1000000001";
   v.financial[kNewIndieRow] = "99999";
-  EXPECT_THAT(messages(CheckPpvFinancial(v, PpvMode::Financial)),
-              ElementsAre("- Value for Accepted Bank Balance For Level 6 Promotions not within required range.",
-                          "- Value for Accepted Balance for Level 1 Promotions must be lower than value for Accepted Balance for Level 2 Promotions.",
-                          "- Value for Starting Balance For New Indie Promotion not within required range."));
+  EXPECT_THAT(reportLines(CheckPpvFinancial(v, PpvMode::Financial)),
+              ElementsAre("Value for Accepted Bank Balance For Level 6 Promotions not within required range.",
+                          "Value for Accepted Balance for Level 1 Promotions must be lower than value for Accepted Balance for Level 2 Promotions.",
+                          "Value for Starting Balance For New Indie Promotion not within required range."));
   PpvFinancialValues empty;
-  const auto all = messages(CheckPpvFinancial(empty, PpvMode::Financial));
+  const auto all = reportLines(CheckPpvFinancial(empty, PpvMode::Financial));
   ASSERT_EQ(all.size(), 12u);
-  EXPECT_EQ(all[10], "- Value for Accepted Balance for Level 5 Promotions must be lower than value for Accepted Balance for Level 6 Promotions.");
+  EXPECT_EQ(all[10], "Value for Accepted Balance for Level 5 Promotions must be lower than value for Accepted Balance for Level 6 Promotions.");
 }
 
 TEST(PpvFinancial, switchIntoFinancial_turnsADashInto300000InMemory) {
-  Lines md = demoMainData();
+  Lines md = demoPackMainData();
   md[idx(ml::NewIndieStartBalance)] = "-";
   PpvFinancialValues v;
   loadFinancial(v, md);
@@ -147,7 +135,7 @@ TEST(PpvFinancial, switchIntoFinancial_turnsADashInto300000InMemory) {
 }
 
 TEST(PpvFinancial, store_writesOnlyTheModesLines) {
-  Lines md = demoMainData();
+  Lines md = demoPackMainData();
   PpvFinancialValues v;
   loadPayPerView(v, md);
   loadFinancial(v, md);

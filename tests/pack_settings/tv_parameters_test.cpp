@@ -5,16 +5,13 @@
 #include "common/check_state.h"
 #include "common/main_data.h"
 #include "common/text.h"
-#include "support/temp_dir.h"
+#include "support/demo_main_data.h"
+#include "support/promotion_fixture.h"
 
 namespace editor {
 namespace {
 namespace ml = maindata_line;
 using F = TvFigure;
-
-Lines demoMainData() {
-  return *readLines(demoGameSource() / "Data Packs" / "Tollvane Demo" / "maindata.qz1");
-}
 
 Lines withYear(Lines md, const char* year) {
   md[idx(ml::GameStartYear)] = year;
@@ -22,7 +19,7 @@ Lines withYear(Lines md, const char* year) {
 }
 
 TEST(TvParameters, loadAndCaptions_onBothSidesOf2014) {
-  Lines md = demoMainData();
+  Lines md = demoPackMainData();
   md[idx(ml::AxeViewersL4)] = "0.05";
   md[idx(ml::ExpectedViewersL4)] = "0.15";
   md[idx(ml::PrimaryStartViewersL4)] = "15.0";
@@ -47,7 +44,7 @@ TEST(TvParameters, loadAndCaptions_onBothSidesOf2014) {
 }
 
 TEST(TvParameters, acceptedEntry_storedFormAndCaption) {
-  TvParameters tv = loadTvParameters(demoMainData());
+  TvParameters tv = loadTvParameters(demoPackMainData());
   const struct {
     F figure;
     bool pre2014;
@@ -70,7 +67,7 @@ TEST(TvParameters, acceptedEntry_storedFormAndCaption) {
 }
 
 TEST(TvParameters, store_writesOnlyTheElevenLinesInTheFilesUnits) {
-  const Lines md = withYear(demoMainData(), "2013");
+  const Lines md = withYear(demoPackMainData(), "2013");
   TvParameters tv = loadTvParameters(md);
   tv[F::L4PrimaryStart] = "155555";
   tv[F::L4ExpPrimary] = "0.16";
@@ -86,15 +83,6 @@ TEST(TvParameters, store_writesOnlyTheElevenLinesInTheFilesUnits) {
   Lines messy = md;
   messy[idx(ml::AxeViewersL6)] = "60.0";
   EXPECT_EQ(storeTvParameters(messy, loadTvParameters(messy))[idx(ml::AxeViewersL6)], "60");
-}
-
-std::vector<std::string> messages(const std::string& errors) {
-  std::vector<std::string> out;
-  for (std::string line : split(errors, '\n')) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (!line.empty()) out.push_back(line);
-  }
-  return out;
 }
 
 TvParameters valid() {
@@ -115,33 +103,33 @@ TEST(TvParameters, checks_eachMessageAndTheBoundaries) {
     const char* value;
     std::vector<std::string> expected;
   } cases[] = {
-      {F::L4PrimaryStart, "999", {"- Value for Level 4 Primary Show Starting Viewership not within required range.",
-                                  "- Viewership That Axes Level 4 Primary Show must be less than Starting Viewership For Level 4 Primary Show."}},
-      {F::L5PrimaryStart, "100000001", {"- Value for Level 5 Primary Show Starting Viewership not within required range.",
-                                        "- Starting Viewership for Level 6 Primary Show must be higher than Starting Viewership for Level 5 Primary Show.",
-                                        "- Viewership To Progress From Level 5 To Level 6 must be higher than Starting Viewership for Level 5 Primary Show."}},
+      {F::L4PrimaryStart, "999", {"Value for Level 4 Primary Show Starting Viewership not within required range.",
+                                  "Viewership That Axes Level 4 Primary Show must be less than Starting Viewership For Level 4 Primary Show."}},
+      {F::L5PrimaryStart, "100000001", {"Value for Level 5 Primary Show Starting Viewership not within required range.",
+                                        "Starting Viewership for Level 6 Primary Show must be higher than Starting Viewership for Level 5 Primary Show.",
+                                        "Viewership To Progress From Level 5 To Level 6 must be higher than Starting Viewership for Level 5 Primary Show."}},
       {F::L6PrimaryStart, "100000000", {}},
       {F::Progress4to5, "150000", {}},  // equal to the start passes
-      {F::Progress4to5, "1000000", {"- Viewership To Progress From Level 5 To Level 6 must be higher than Viewership To Progress From Level 4 To Level 5."}},
-      {F::Progress5to6, "-", {"- Value for Viewership Required To Progress From Level 5 To Level 6 not within required range.",
-                              "- Viewership To Progress From Level 5 To Level 6 must be higher than Starting Viewership for Level 5 Primary Show.",
-                              "- Viewership To Progress From Level 5 To Level 6 must be higher than Viewership To Progress From Level 4 To Level 5."}},
-      {F::L4PrimaryStart, "400000", {"- Viewership To Progress From Level 4 To Level 5 must be higher than Starting Viewership for Level 4 Primary Show."}},
-      {F::L4PrimaryAxe, "180000", {"- Viewership That Axes Level 4 Primary Show must be less than Viewership That Axes Level 5 Primary Show.",
-                                   "- Viewership That Axes Level 4 Primary Show must be less than Starting Viewership For Level 4 Primary Show."}},
-      {F::L5PrimaryAxe, "600000", {"- Viewership That Axes Level 5 Primary Show must be less than Viewership That Axes Level 6 Primary Show.",
-                                   "- Viewership That Axes Level 5 Primary Show must be less than Starting Viewership For Level 5 Primary Show."}},
-      {F::L6PrimaryAxe, "1200000", {"- Viewership That Axes Level 6 Primary Show must be less than Starting Viewership For Level 6 Primary Show."}},
-      {F::L4ExpPrimary, "850000", {"- Expected viewership for Level 4 Primary Show must be lower than Expected viewership for Level 5 Primary Show."}},
-      {F::L6ExpPrimary, "850000", {"- Expected viewership for Level 5 Primary Show must be lower than Expected viewership for Level 6 Primary Show."}},
+      {F::Progress4to5, "1000000", {"Viewership To Progress From Level 5 To Level 6 must be higher than Viewership To Progress From Level 4 To Level 5."}},
+      {F::Progress5to6, "-", {"Value for Viewership Required To Progress From Level 5 To Level 6 not within required range.",
+                              "Viewership To Progress From Level 5 To Level 6 must be higher than Starting Viewership for Level 5 Primary Show.",
+                              "Viewership To Progress From Level 5 To Level 6 must be higher than Viewership To Progress From Level 4 To Level 5."}},
+      {F::L4PrimaryStart, "400000", {"Viewership To Progress From Level 4 To Level 5 must be higher than Starting Viewership for Level 4 Primary Show."}},
+      {F::L4PrimaryAxe, "180000", {"Viewership That Axes Level 4 Primary Show must be less than Viewership That Axes Level 5 Primary Show.",
+                                   "Viewership That Axes Level 4 Primary Show must be less than Starting Viewership For Level 4 Primary Show."}},
+      {F::L5PrimaryAxe, "600000", {"Viewership That Axes Level 5 Primary Show must be less than Viewership That Axes Level 6 Primary Show.",
+                                   "Viewership That Axes Level 5 Primary Show must be less than Starting Viewership For Level 5 Primary Show."}},
+      {F::L6PrimaryAxe, "1200000", {"Viewership That Axes Level 6 Primary Show must be less than Starting Viewership For Level 6 Primary Show."}},
+      {F::L4ExpPrimary, "850000", {"Expected viewership for Level 4 Primary Show must be lower than Expected viewership for Level 5 Primary Show."}},
+      {F::L6ExpPrimary, "850000", {"Expected viewership for Level 5 Primary Show must be lower than Expected viewership for Level 6 Primary Show."}},
       {F::L4ExpPrimary, "50000", {}},  // equal to the axe passes
-      {F::L4ExpPrimary, "49999", {"- Viewership That Axes Level 4 Primary Show must be less than Expected Viewership For Level 4 Primary Show."}},
-      {F::L6ExpPrimary, "1e400", {"- Value for Expected TV Viewership For Level 6 Primary Show not within required range."}},
+      {F::L4ExpPrimary, "49999", {"Viewership That Axes Level 4 Primary Show must be less than Expected Viewership For Level 4 Primary Show."}},
+      {F::L6ExpPrimary, "1e400", {"Value for Expected TV Viewership For Level 6 Primary Show not within required range."}},
   };
   for (const auto& c : cases) {
     TvParameters tv = valid();
     tv[c.figure] = c.value;
-    EXPECT_THAT(messages(CheckTvParameters(tv, false)), ::testing::ElementsAreArray(c.expected))
+    EXPECT_THAT(reportLines(CheckTvParameters(tv, false)), ::testing::ElementsAreArray(c.expected))
         << c.value;
   }
 }
@@ -154,20 +142,20 @@ TEST(TvParameters, checks_ratingsBefore2014) {
   EXPECT_EQ(CheckTvParameters(tv, true), "");
   tv[F::L4ExpPrimary] = "0.04";
   tv[F::L6ExpPrimary] = "100.01";
-  EXPECT_THAT(messages(CheckTvParameters(tv, true)),
+  EXPECT_THAT(reportLines(CheckTvParameters(tv, true)),
               ::testing::ElementsAre(
-                  "- Value for Expected TV Rating For Level 4 Primary Show not within required range.",
-                  "- Value for Expected TV Rating For Level 6 Primary Show not within required range.",
-                  "- Viewership That Axes Level 4 Primary Show must be less than Expected Viewership For Level 4 Primary Show."));
+                  "Value for Expected TV Rating For Level 4 Primary Show not within required range.",
+                  "Value for Expected TV Rating For Level 6 Primary Show not within required range.",
+                  "Viewership That Axes Level 4 Primary Show must be less than Expected Viewership For Level 4 Primary Show."));
 }
 
 TEST(TvParameters, checks_allFailuresInTableOrderAsCrLfLines) {
   TvParameters tv;  // every value "" reads 0
   const std::string errors = CheckTvParameters(tv, false);
-  const auto lines = messages(errors);
+  const auto lines = reportLines(errors);
   ASSERT_EQ(lines.size(), 11u + 7u);  // eleven ranges and the seven strict orders
-  EXPECT_EQ(lines.front(), "- Value for Level 4 Primary Show Starting Viewership not within required range.");
-  EXPECT_EQ(lines.back(), "- Expected viewership for Level 5 Primary Show must be lower than Expected viewership for Level 6 Primary Show.");
+  EXPECT_EQ(lines.front(), "Value for Level 4 Primary Show Starting Viewership not within required range.");
+  EXPECT_EQ(lines.back(), "Expected viewership for Level 5 Primary Show must be lower than Expected viewership for Level 6 Primary Show.");
   EXPECT_EQ(errors.substr(0, 4), "\r\n- ");
 }
 
