@@ -12,6 +12,10 @@
 #include "roster/RosterWiring.h"
 #include "optional_sections/OptionalSectionsWiring.h"
 #include "pack_settings/KeyDetailsScreen.h"
+#include "pack_settings/PPVFinancialScreen.h"
+#include "pack_settings/PackSettingsWiring.h"
+#include "pack_settings/TVParametersScreen.h"
+#include "pack_settings/VisualsScreen.h"
 #include "ui/EditorFont.h"
 #include "ui/MainWindow.h"
 #include "ui/Services.h"
@@ -51,6 +55,10 @@ int main(int argc, char** argv) {
   editor::connectRosterScreen(*roster, *overview);
   editor::connectVenuesAndAlterEgos(*overview, window, session, services);
   editor::connectKeyDetails(*new editor::KeyDetailsScreen(session, services), *overview, window);
+  auto* tvParameters = new editor::TVParametersScreen(session, services, window);
+  auto* ppvFinancial = new editor::PPVFinancialScreen(session, services, window);
+  auto* visuals = new editor::VisualsScreen(session, services, window);
+  editor::connectPackSettingsScreens(*tvParameters, *ppvFinancial, *visuals, *overview, errorLog);
 
   if (!title->startUp()) return 0;
   title->ShowTitleScreen(nullptr);

@@ -10,6 +10,7 @@
 #include "common/date_service.h"
 #include "common/main_data.h"
 #include "common/paths.h"
+#include "common/recap_pictures.h"
 #include "common/text.h"
 #include "common/text_file.h"
 #include "lifecycle/open_promotions.h"
@@ -179,16 +180,6 @@ void moveRootPictures(const fs::path& pack, Messages& messages) {
     return;
   }
   for (const auto& name : pictures) moveReplacing(pack / name, childNoCase(images, name), messages);
-}
-
-std::size_t countPictures(const fs::path& dir) {
-  std::size_t n = 0;
-  std::error_code ec;
-  for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
-    std::error_code fec;
-    if (it->is_regular_file(fec) && isPictureName(it->path().filename().string())) ++n;
-  }
-  return n;
 }
 
 }  // namespace
@@ -374,9 +365,8 @@ OpenResult OpenPack(Session& session, const std::string& folderName) {
         AlterEgosPanel(alterEgos.exists ? std::optional<std::size_t>(alterEgos.lines.size())
                                         : std::nullopt);
   }
-  const fs::path recapImages = childNoCase(childNoCase(pack, kImagesFolder), "Recap");
   overview.RecapInfo = RecapPanel(listFilesWithExtension(pack, kRecapFileExtension).size(),
-                                  countPictures(recapImages));
+                                  countRecapPictures(pack));
   overview.VenuesInfo = VenuesInfoLabel(venuesFileState(pack));
   overview.ParametersInfo = {"Unconfirmed", StatusColour::Red};
   overview.VisualsInfo = {"Unconfirmed", StatusColour::Red};

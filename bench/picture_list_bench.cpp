@@ -1,0 +1,48 @@
+// The picture picker's listing of a folder of 2,000 pictures, beside a raw walk
+// of the same folder: the ratio of the two holds on any machine.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "common/paths.h"
+
+namespace {
+namespace fs = std::filesystem;
+using namespace editor;
+
+const fs::path& pictureFolder() {
+  static const fs::path folder = [] {
+    const fs::path dir = fs::temp_directory_path() / "editor_bench_pictures";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const char* extensions[] = {".jpg", ".GIF", ".bmp", ".png"};  // one in four is left out
+    for (int i = 0; i < 2000; ++i)
+      std::ofstream(dir / ("bg_Picture " + std::to_string(2000 - i) + extensions[i % 4])) << "x";
+    return dir;
+  }();
+  return folder;
+}
+
+void BM_File1PictureListing(benchmark::State& state) {
+  pictureFolder();  // made once, outside the timing
+  for (auto _ : state) {
+    auto names = File1(pictureFolder(), "bg_*.jpg;bg_*.gif;bg_*.bmp");
+    if (names.size() != 1500) state.SkipWithError("unexpected listing");
+    benchmark::DoNotOptimize(names.data());
+  }
+}
+BENCHMARK(BM_File1PictureListing)->Unit(benchmark::kMillisecond);
+
+void BM_RawFolderWalk(benchmark::State& state) {
+  pictureFolder();
+  for (auto _ : state) {
+    std::size_t n = 0;
+    for (const auto& entry : fs::directory_iterator(pictureFolder())) n += entry.is_regular_file();
+    benchmark::DoNotOptimize(n);
+  }
+}
+BENCHMARK(BM_RawFolderWalk)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,186 @@
+#include "optional_sections/recap_editing.h"
+
+#include <algorithm>
+#include <system_error>
+
+#include "common/cp1252.h"
+#include "common/paths.h"
+#include "common/recap_pictures.h"
+#include "common/text.h"
+#include "promotions/promotion_file.h"
+
+namespace editor {
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::size_t kNamedMissing = 10;
+
+void warning(Messages& m, std::string text) { m.push_back({MessageIcon::Warning, std::move(text), {}}); }
+void information(Messages& m, std::string text) {
+  m.push_back({MessageIcon::Information, std::move(text), {}});
+}
+
+void sortList(std::vector<std::string>& list) {
+  std::sort(list.begin(), list.end());
+  std::stable_sort(list.begin(), list.end(),
+                   [](const std::string& a, const std::string& b) { return listOrderLess(a, b); });
+}
+
+}  // namespace
+
+RecapLists RecapListsRefresh(const FedTable& fedTable, const fs::path& packFolder) {
+  RecapLists lists;
+  for (const FedTableRow& row : fedTable) {
+    const std::string name = recapFileName(row.FedBaseName());
+    std::error_code ec;
+    const auto found = findNoCase(packFolder, cp1252ToUtf8(name));
+    const bool exists = found && fs::is_regular_file(*found, ec);
+    lists.recapfilenames.push_back(exists ? name : std::string("-"));
+    (exists ? lists.EditList : lists.CreateList).push_back(row.ListOfFedInitials);
+  }
+  sortList(lists.CreateList);
+  sortList(lists.EditList);
+  return lists;
+}
+
+int RecapEdit::add(const std::string& image, const std::string& text) {
+  screens.push_back({image, kBottomPosition, text.empty() ? kNoRecapText : text});
+  return static_cast<int>(screens.size()) - 1;
+}
+
+void RecapEdit::setText(int k, const std::string& text) {
+  screens.at(static_cast<std::size_t>(k)).RecapText = text.empty() ? kNoRecapText : text;
+}
+
+int RecapEdit::orderUp(int k) {
+  if (k <= 0 || k >= static_cast<int>(screens.size())) return k;
+  std::swap(screens[static_cast<std::size_t>(k)], screens[static_cast<std::size_t>(k - 1)]);
+  return k - 1;
+}
+
+int RecapEdit::orderDown(int k) {
+  if (k < 0 || k + 1 >= static_cast<int>(screens.size())) return k;
+  std::swap(screens[static_cast<std::size_t>(k)], screens[static_cast<std::size_t>(k + 1)]);
+  return k + 1;
+}
+
+int RecapEdit::deleteScreen(int k) {
+  if (k < 0 || k >= static_cast<int>(screens.size())) return screens.empty() ? -1 : k;
+  const bool last = k == static_cast<int>(screens.size()) - 1;
+  screens.erase(screens.begin() + k);
+  if (screens.empty()) return -1;
+  return last ? k - 1 : k;
+}
+
+std::vector<std::string> missingRecapImages(const std::vector<RecapScreen>& screens,
+                                            const fs::path& packFolder) {
+  std::vector<std::string> missing;
+  for (const RecapScreen& s : screens)
+    if (!recapPictureExists(packFolder, s.RecapImage)) missing.push_back(s.RecapImage);
+  return missing;
+}
+
+std::string MissingImagesWarning(const std::vector<std::string>& missing,
+                                 const fs::path& packFolder) {
+  std::error_code ec;
+  fs::path folder = recapImagesDir(packFolder);
+  const fs::path absolute = fs::absolute(folder, ec);
+  if (!ec) folder = absolute;
+  std::string text = "The following image files required by this Recap could not be found in " +
+                     utf8ToCp1252(folder.string()) + kCrLf;
+  for (std::size_t i = 0; i < missing.size() && i < kNamedMissing; ++i)
+    text += kCrLf + missing[i];
+  if (missing.size() > kNamedMissing) {
+    const std::size_t others = missing.size() - kNamedMissing;
+    text += std::string(kCrLf) + kCrLf +
+            (others == 1 ? std::string("And 1 Other") : "And " + std::to_string(others) + " Others");
+  }
+  return text;
+}
+
+std::size_t recapImageUseCount(const fs::path& packFolder, const std::string& image) {
+  std::size_t count = 0;
+  for (const std::string& file : listFilesWithExtension(packFolder, kRecapFileExtension)) {
+    const auto bytes = readBytes(packFolder / file);
+    if (!bytes) continue;
+    std::size_t i = 0;
+    forEachLine(*bytes, [&](std::string_view line) {
+      if (i++ % 3 == 0 && line == image) ++count;
+    });
+  }
+  return count;
+}
+
+std::string useCountSentence(std::size_t count) {
+  if (count == 1) return "This is the only screen in this Data Pack that refers to this image.";
+  return "This image file is referenced " + std::to_string(count) +
+         " times by Recaps in this Data Pack.";
+}
+
+RecapSaveResult saveRecap(RecapEdit& recap, const fs::path& packFolder) {
+  RecapSaveResult result;
+  Messages& m = result.messages;
+  if (recap.screens.empty()) {
+    warning(m, "You haven't created any screens to save!");
+    return result;
+  }
+  const std::vector<std::string> missing = missingRecapImages(recap.screens, packFolder);
+  if (!missing.empty()) {
+    warning(m, MissingImagesWarning(missing, packFolder));
+    return result;
+  }
+  bool positionsOk = true;
+  for (RecapScreen& s : recap.screens) {
+    if (s.RecapText.empty()) s.RecapText = kNoRecapText;
+    if (s.RecapTextPosition != kTopPosition && s.RecapTextPosition != kBottomPosition)
+      positionsOk = false;
+  }
+  if (!positionsOk) {
+    warning(m,
+            "Please check through your Recap screens to make sure you have selected the text "
+            "position (Top/Bottom) for every screen.");
+    return result;
+  }
+  // The file first: a picture goes only once the recap that dropped it is saved.
+  const std::string& file = recap.CurrentRecapFile;
+  const std::size_t ext = std::string_view(kRecapFileExtension).size();
+  const std::string base = file.size() >= ext ? file.substr(0, file.size() - ext) : file;
+  if (Status s = writeRecapFile(packFolder, base, recap.screens); !s) {
+    warning(m, s.error());
+    return result;
+  }
+  result.saved = true;
+  information(m, "Recap saved successfully.");
+  for (const std::string& image : recap.ImageFilesToDelete) {
+    const bool stillNamed = std::any_of(recap.screens.begin(), recap.screens.end(),
+                                        [&](const RecapScreen& s) { return s.RecapImage == image; });
+    if (stillNamed || !recapPictureExists(packFolder, image)) continue;
+    if (Status s = deleteRecapPicture(packFolder, image); !s) warning(m, s.error());
+  }
+  recap.ImageFilesToDelete.clear();
+  return result;
+}
+
+Status deleteRecapFile(const fs::path& packFolder, const std::string& recapFile) {
+  if (!isBareName(recapFile))
+    return Status::failure("'" + recapFile + "' is not a valid file name.");
+  const auto found = findNoCase(packFolder, cp1252ToUtf8(recapFile));
+  if (!found) return Status();
+  std::error_code ec, gone;
+  fs::remove(*found, ec);
+  if (ec || fs::exists(fs::symlink_status(*found, gone)))
+    return Status::failure("The file '" + recapFile + "' could not be deleted.");
+  return Status();
+}
+
+Messages deleteRecapPictures(const std::vector<RecapScreen>& screens, const fs::path& packFolder) {
+  Messages m;
+  for (const RecapScreen& s : screens) {
+    if (!recapPictureExists(packFolder, s.RecapImage)) continue;
+    if (Status st = deleteRecapPicture(packFolder, s.RecapImage); !st) warning(m, st.error());
+  }
+  return m;
+}
+
+}  // namespace editor

@@ -1,0 +1,69 @@
+#pragma once
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "common/message.h"
+#include "common/pack_model.h"
+#include "common/records.h"
+#include "common/status.h"
+
+namespace editor {
+
+// The choice of a promotion: per FedTable row the recap file's name or "-",
+// and the initials with and without a recap, each in list order.
+struct RecapLists {
+  std::vector<std::string> recapfilenames;
+  std::vector<std::string> CreateList, EditList;
+};
+// A recap file counts in any letter case.
+RecapLists RecapListsRefresh(const FedTable& fedTable, const std::filesystem::path& packFolder);
+
+inline constexpr const char* kTopPosition = "top";
+inline constexpr const char* kBottomPosition = "bottom";
+inline constexpr const char* kNoRecapText = "-";
+
+// The recap being edited, in the game's order, with the pictures marked for
+// deletion at the next "Save". Each operation returns the screen that is
+// current after it (-1: none left).
+struct RecapEdit {
+  std::string CurrentRecapFile;  // FedBaseName + ".recap"
+  std::vector<RecapScreen> screens;
+  std::vector<std::string> ImageFilesToDelete;
+
+  int add(const std::string& image, const std::string& text);  // appended, "bottom"
+  void setText(int k, const std::string& text);                 // "" becomes "-"
+  int orderUp(int k);
+  int orderDown(int k);
+  int deleteScreen(int k);
+};
+
+// The pictures of the screens that are missing (a name that is not bare
+// counts as missing), in screen order, repeated as often as named.
+std::vector<std::string> missingRecapImages(const std::vector<RecapScreen>& screens,
+                                            const std::filesystem::path& packFolder);
+std::string MissingImagesWarning(const std::vector<std::string>& missing,
+                                 const std::filesystem::path& packFolder);
+
+// How many screens of every "*.recap" of the pack folder, as on disk, name
+// the picture exactly; and the sentence that tells it.
+std::size_t recapImageUseCount(const std::filesystem::path& packFolder, const std::string& image);
+std::string useCountSentence(std::size_t count);
+
+// "Save": the checks in order, the write, then the marked pictures no screen
+// still names. `saved` is true once the file is written; the messages are the
+// boxes to show, in order.
+struct RecapSaveResult {
+  bool saved = false;
+  Messages messages;
+};
+RecapSaveResult saveRecap(RecapEdit& recap, const std::filesystem::path& packFolder);
+
+// "Delete Recap", first step: the recap file goes (no file is no failure).
+Status deleteRecapFile(const std::filesystem::path& packFolder, const std::string& recapFile);
+// Its second step on Yes: every existing picture the screens name; one
+// warning per picture that could not be deleted.
+Messages deleteRecapPictures(const std::vector<RecapScreen>& screens,
+                             const std::filesystem::path& packFolder);
+
+}  // namespace editor
