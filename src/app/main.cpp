@@ -8,6 +8,7 @@
 #include "lifecycle/OverviewScreen.h"
 #include "lifecycle/TitleScreen.h"
 #include "lifecycle/session.h"
+#include "promotions/PromotionsWiring.h"
 #include "ui/EditorFont.h"
 #include "ui/MainWindow.h"
 #include "ui/Services.h"
@@ -43,6 +44,8 @@ int main(int argc, char** argv) {
   editor::connectConfirmationScreen(*confirmation, window, *overview, *title, errorLog);
   editor::connectPromotionsCheckNow(*overview, session, services, errorLog);
   editor::connectWrestlersCheckNow(*overview, session, services, errorLog);
+  [[maybe_unused]] const editor::PromotionScreens promotions =
+      editor::connectPromotions(*overview, window, session, services, errorLog);
 
   if (!title->startUp()) return 0;
   title->ShowTitleScreen(nullptr);
