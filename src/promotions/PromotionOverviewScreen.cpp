@@ -100,7 +100,8 @@ void PromotionOverviewScreen::buildControls() {
   setEditorFont(Label38, 12);
   placeTwips(Label38, kLeft, 9640, kWidth, 330);
 
-  Label32 = makeNavyButton(this, "Label32", web::kWrestlingDatabaseButton, kActionPoints);
+  // The database's name is longer than the other captions: a smaller size keeps it whole.
+  Label32 = makeNavyButton(this, "Label32", web::kWrestlingDatabaseButton, 14.25);
   placeTwips(Label32, 360, kActionTop, 4815, kActionHeight);
   Label11 = makeNavyButton(this, "Label11", "Delete", kActionPoints);
   placeTwips(Label11, 5280, kActionTop, 2535, kActionHeight);
