@@ -30,20 +30,6 @@ constexpr int kLeft = 765;
 constexpr int kRight = 7800;  // the column of the counters and buttons
 constexpr int kRightWidth = 6420;
 
-void connectHook(LabelButton* button, const std::function<void()>& hook) {
-  QObject::connect(button, &LabelButton::clicked, button, [&hook] {
-    if (hook) hook();
-  });
-}
-
-// Shows what the check asked of the report window, centred over `over`.
-void showCheckReport(ErrorLogWindow& errorLog, const ErrorLogRequest& request, QWidget* over) {
-  if (!request.show) return;
-  errorLog.setReport(request.text);
-  errorLog.setAction(QString::fromStdString(request.button));
-  errorLog.showOver(over, request.focus);
-}
-
 }  // namespace
 
 PromotionListScreen::PromotionListScreen(Session& session, Services& services, MainWindow& window,
@@ -177,12 +163,12 @@ void PromotionListScreen::openPromotion(const std::string& text) {
       services_.dialogs.show({MessageIcon::Warning, opened.warning, {}});
       return;
     case Outcome::WrongLength:
-      showCheckReport(errorLog_, opened.check.errorLog, this);
+      errorLog_.showRequest(opened.check.errorLog, this);
       services_.dialogs.show({MessageIcon::Warning, opened.warning, {}});
       return;
     case Outcome::Opened:
       if (showPromotionOverview) showPromotionOverview(this);
-      showCheckReport(errorLog_, opened.check.errorLog, window_.currentScreen());
+      errorLog_.showRequest(opened.check.errorLog, window_.currentScreen());
       return;
   }
 }

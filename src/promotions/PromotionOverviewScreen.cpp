@@ -157,13 +157,6 @@ void PromotionOverviewScreen::applySectionLabel(Section section, const FedSectio
   refresh();
 }
 
-void PromotionOverviewScreen::showCheckReport(const ErrorLogRequest& request, QWidget* over) {
-  if (!request.show) return;
-  errorLog_.setReport(request.text);
-  errorLog_.setAction(QString::fromStdString(request.button));
-  errorLog_.showOver(over, request.focus);
-}
-
 void PromotionOverviewScreen::Label10_Click() {
   Label10->setCursor(Qt::WaitCursor);
   const PromotionSaveResult saved =
@@ -181,17 +174,17 @@ void PromotionOverviewScreen::Label10_Click() {
     case Outcome::Cancelled:
       return;
     case Outcome::CheckErrors:
-      showCheckReport(saved.check.errorLog, this);
+      errorLog_.showRequest(saved.check.errorLog, this);
       return;
     case Outcome::Failed:
-      showCheckReport(saved.check.errorLog, this);
+      errorLog_.showRequest(saved.check.errorLog, this);
       services_.dialogs.show({MessageIcon::Warning, saved.failure, {}});
       return;
     case Outcome::Saved:
       if (refreshPromotionList) refreshPromotionList();
       if (showPromotionList) showPromotionList(this);
       // Warnings stay open over the list.
-      showCheckReport(saved.check.errorLog, window_.currentScreen());
+      errorLog_.showRequest(saved.check.errorLog, window_.currentScreen());
       return;
   }
 }

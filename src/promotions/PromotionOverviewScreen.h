@@ -67,7 +67,6 @@ class PromotionOverviewScreen : public QWidget {
   void Label11_Click();
   void Label9_Click();
   void Label32_Click();
-  void showCheckReport(const ErrorLogRequest& request, QWidget* over);
 
   Session& session_;
   Services& services_;

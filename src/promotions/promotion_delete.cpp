@@ -17,14 +17,6 @@ namespace {
 
 inline constexpr const char* kRecapPicturesFolder = "Recap";
 
-Status deleteIfExists(const fs::path& folder, const std::string& name) {
-  const auto path = findNoCase(folder, name);
-  if (!path) return {};
-  std::error_code ec;
-  if (!fs::remove(*path, ec) || ec) return Status::failure("The file '" + name + "' could not be deleted.");
-  return {};
-}
-
 // This pack's own "Images\Recap", when it exists and leads nowhere outside the pack.
 std::optional<fs::path> recapPicturesFolder(const fs::path& pack) {
   const auto images = findNoCase(pack, kImagesFolder);
@@ -110,7 +102,7 @@ PromotionDeletion deletePromotion(PackModel& model, const std::string& initials,
     if (step == Step::Recap && findNoCase(pack, recapFileName(base))) {
       if (deleteRecapPictures_ && deleteRecapPictures_()) done = deleteRecapPictures(pack, base);
     }
-    if (done) done = deleteIfExists(pack, fileOf(step));
+    if (done) done = deletePackFileIfExists(pack, fileOf(step));
     if (step == Step::Promotion && done) {
       // Only now, with its file gone (or never there), does the row leave the table.
       model.fedTable.erase(model.fedTable.begin() + static_cast<std::ptrdiff_t>(*row));

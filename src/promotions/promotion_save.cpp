@@ -45,15 +45,6 @@ std::string failureReport(const std::string& error, const std::vector<std::strin
          joined(written) + "\r\nNot saved: " + joined(notWritten);
 }
 
-Status deleteIfExists(const fs::path& pack, const std::string& name) {
-  const auto path = findNoCase(pack, name);
-  if (!path) return {};
-  std::error_code ec;
-  if (!fs::remove(*path, ec) || ec)
-    return Status::failure("The file '" + name + "' could not be deleted.");
-  return {};
-}
-
 }  // namespace
 
 bool saveReplacesRefusedWrestlers(const PackModel& model) {
@@ -116,7 +107,7 @@ PromotionSaveResult savePromotion(PackModel& model, CheckState& checks,
   written.push_back(championshipsFileName(base));
   if (Status s = writePromRelFile(pack, model.PromRelList); !s) return fail(s.error());
   written.push_back(kPromRelFileName);
-  const Status feuds = open.PGFeudsList.empty() ? deleteIfExists(pack, preGameFeudsFileName(base))
+  const Status feuds = open.PGFeudsList.empty() ? deletePackFileIfExists(pack, preGameFeudsFileName(base))
                                                 : writePreGameFeudsFile(pack, base, open.PGFeudsList);
   if (!feuds) return fail(feuds.error());
   result.outcome = PromotionSaveResult::Outcome::Saved;
