@@ -1,6 +1,8 @@
 #include "promotions/PromotionsWiring.h"
 
 #include "lifecycle/OverviewScreen.h"
+#include "lifecycle/session.h"
+#include "promotions/promotion_create.h"
 #include "promotions/PromotionListScreen.h"
 #include "promotions/PromotionOverviewScreen.h"
 
@@ -18,6 +20,10 @@ PromotionScreens connectPromotions(OverviewScreen& hub, MainWindow& window, Sess
   list->showPromotionOverview = [overview](QWidget* caller) { overview->showFrom(caller); };
   overview->showPromotionList = [list](QWidget* caller) { list->showFrom(caller); };
   overview->refreshPromotionList = [list] { list->refilter(); };
+  list->createPromotion = [&session, list, overview] {
+    createPromotion(session.model.openPromotion, session.promotionOverview);
+    overview->showFrom(list);
+  };
   return screens;
 }
 

@@ -205,6 +205,25 @@ TEST(PromotionScreensTest, overviewDelete_returnsToTheRebuiltList) {
   EXPECT_EQ(s.listed(), QStringList{"XYZ"});
 }
 
+TEST(PromotionScreensTest, createPromotion_opensGeneralDetailsOnlyAndSaveRefuses) {
+  Screens s;
+  s.openFromHub("ABC");
+  s.fakes.dialogs.answer(Answer::Yes);
+  s.click(s.overview.Label9);
+  s.fakes.dialogs.take();
+  s.click(s.list.Label4);
+  ASSERT_EQ(s.window.currentScreen(), &s.overview);
+  EXPECT_EQ(s.overview.label1->text(), "Promotion Overview (New Promotion)");
+  EXPECT_TRUE(s.overview.LblGenDetails->isEnabled());
+  EXPECT_EQ(backColour(s.overview.LblGenDetails), toQColor(StatusRed));
+  for (LabelButton* off : {s.overview.LblWeeklyShows, s.overview.LblDivisions, s.overview.Label11, s.overview.Label32})
+    EXPECT_FALSE(off->isEnabled()) << off->objectName().toStdString();
+  EXPECT_EQ(s.overview.LblChampionships->text(), "Championships (0)");
+  s.click(s.overview.Label10);
+  EXPECT_EQ(s.fakes.dialogs.take(), std::vector<ShownBox>{warningBox(kSectionNeedsAttention)});
+  EXPECT_EQ(s.window.currentScreen(), &s.overview);
+}
+
 TEST(PromotionScreensTest, search_opensTheEncodedAddressOrWarns) {
   Screens s;
   s.openFromHub("ABC");
