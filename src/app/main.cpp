@@ -16,6 +16,7 @@
 #include "pack_settings/PackSettingsWiring.h"
 #include "pack_settings/TVParametersScreen.h"
 #include "pack_settings/VisualsScreen.h"
+#include "promotions/PromotionsWiring.h"
 #include "ui/EditorFont.h"
 #include "ui/MainWindow.h"
 #include "ui/Services.h"
@@ -59,6 +60,8 @@ int main(int argc, char** argv) {
   auto* ppvFinancial = new editor::PPVFinancialScreen(session, services, window);
   auto* visuals = new editor::VisualsScreen(session, services, window);
   editor::connectPackSettingsScreens(*tvParameters, *ppvFinancial, *visuals, *overview, errorLog);
+  [[maybe_unused]] const editor::PromotionScreens promotions =
+      editor::connectPromotions(*overview, window, session, services, errorLog);
 
   if (!title->startUp()) return 0;
   title->ShowTitleScreen(nullptr);

@@ -31,6 +31,16 @@ struct FedTableRow {
 };
 using FedTable = std::vector<FedTableRow>;
 
+// What one unsaved change of a promotion's initials rewrote, so that "Back"
+// can put back exactly those values and nothing that already held the new ones.
+struct InitialsChangeStep {
+  std::string oldInitials, newInitials;
+  std::vector<std::size_t> fedRows;    // FedTable rows whose ListOfFedInitials it changed
+  std::vector<std::size_t> wrestlers;  // roster entries whose ContractPromotion it changed
+  std::vector<std::size_t> relSidesA;  // PromRelList records whose PromRelInitialsA it changed
+  std::vector<std::size_t> relSidesB;  // ... and whose PromRelInitialsB
+};
+
 // The one promotion being edited. `row` is the FedTable row it was loaded from:
 // it is written back there, never to whatever row matches its initials.
 struct OpenPromotion {
@@ -42,6 +52,8 @@ struct OpenPromotion {
   // False when the feuds file's line count was not a whole multiple of 12: the
   // check reports it and examines no feud.
   bool PGFeudsWhole = true;
+  // The changes of initials since the last Save, oldest first.
+  std::vector<InitialsChangeStep> initialsChanges;
   void clear() { *this = OpenPromotion{}; }
 };
 

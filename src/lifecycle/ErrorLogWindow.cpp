@@ -12,6 +12,7 @@
 #include "ui/ProgramEnd.h"
 #include "ui/TextConvert.h"
 #include "common/check_state.h"
+#include "validation/promotion_check.h"
 
 namespace editor {
 
@@ -71,6 +72,13 @@ void ErrorLogWindow::showOver(QWidget* caller, bool giveFocus) {
   CentreOnCaller(this, caller);
   raise();
   if (giveFocus) activateWindow();
+}
+
+void ErrorLogWindow::showRequest(const ErrorLogRequest& request, QWidget* caller) {
+  if (!request.show) return;
+  setReport(request.text);
+  setAction(QString::fromStdString(request.button));
+  showOver(caller, request.focus);
 }
 
 void ErrorLogWindow::showWarnings() {

@@ -10,6 +10,7 @@ namespace editor {
 
 class LabelButton;
 class ProgramEnd;
+struct ErrorLogRequest;
 struct Session;
 
 inline constexpr const char* kNoWarningsText = "No warnings found.";
@@ -57,6 +58,9 @@ class ErrorLogWindow : public QWidget {
   void showWhereItStands(bool giveFocus = false);
   // Shows it centred over the caller's window.
   void showOver(QWidget* caller, bool giveFocus = false);
+  // Shows what a check asked for, centred over the caller's window; nothing
+  // when it asked for nothing.
+  void showRequest(const ErrorLogRequest& request, QWidget* caller);
 
   QPlainTextEdit* ErrorLogText;
   LabelButton* ErrorLogButton;

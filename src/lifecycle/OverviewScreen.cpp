@@ -61,12 +61,6 @@ void showStatus(QLabel* label, const StatusLabel& status) {
   setForeColour(label, statusColour(status.colour));
 }
 
-void connectHook(LabelButton* button, const std::function<void()>& hook) {
-  QObject::connect(button, &LabelButton::clicked, button, [&hook] {
-    if (hook) hook();
-  });
-}
-
 }  // namespace
 
 OverviewScreen::OverviewScreen(Session& session, Services& services, MainWindow& window,

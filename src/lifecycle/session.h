@@ -2,6 +2,7 @@
 #include "common/pack_model.h"
 #include "common/overview_status.h"
 #include "common/check_state.h"
+#include "promotions/promotion_overview_state.h"
 
 namespace editor {
 
@@ -12,6 +13,7 @@ struct Session {
   PackModel model;
   OverviewStatus overview;
   CheckState checks;
+  PromotionOverviewState promotionOverview;
 };
 
 }  // namespace editor

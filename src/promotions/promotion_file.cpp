@@ -50,6 +50,14 @@ Status writePromotionFile(const fs::path& packFolder, const std::string& fileNam
                   [&](std::ostream& out) { writePromotionLines(fedfile, out); });
 }
 
+Status deletePackFileIfExists(const fs::path& packFolder, const std::string& name) {
+  const auto path = findNoCase(packFolder, name);
+  if (!path) return {};
+  std::error_code ec;
+  if (!fs::remove(*path, ec) || ec) return Status::failure("The file '" + name + "' could not be deleted.");
+  return {};
+}
+
 RecordFile<TitleRecord> titlesFromBytes(std::string_view bytes, const std::string& fileName) {
   return recordFileFromBytes<TitleRecord>(bytes, fileName);
 }

@@ -133,6 +133,10 @@ void writePromotionLines(const Lines& fedfile, std::ostream& out);
 Status writePromotionFile(const std::filesystem::path& packFolder, const std::string& fileName,
                           const Lines& fedfile);
 
+// Deletes a file of the pack folder (any letter case) when it is there; a
+// missing file is no failure. A link is removed as a link.
+Status deletePackFileIfExists(const std::filesystem::path& packFolder, const std::string& name);
+
 // ---- Companion files: record lists read from bytes, and thin file wrappers ----
 
 RecordFile<TitleRecord> titlesFromBytes(std::string_view bytes, const std::string& fileName);

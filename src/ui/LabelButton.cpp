@@ -44,4 +44,10 @@ QLabel* makeLabel(QWidget* parent, const QString& objectName, const QString& cap
   return label;
 }
 
+void connectHook(LabelButton* button, const std::function<void()>& hook) {
+  QObject::connect(button, &LabelButton::clicked, button, [&hook] {
+    if (hook) hook();
+  });
+}
+
 }  // namespace editor

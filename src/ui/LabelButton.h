@@ -1,5 +1,6 @@
 #pragma once
 #include <QLabel>
+#include <functional>
 
 namespace editor {
 
@@ -24,6 +25,9 @@ class LabelButton : public QLabel {
 
 // The editor's usual button: a boxed, centred caption in white on navy.
 LabelButton* makeNavyButton(QWidget* parent, const char* name, const char* caption, double points);
+
+// Connects a click to a hook the program may set later; an empty hook does nothing.
+void connectHook(LabelButton* button, const std::function<void()>& hook);
 
 // A plain-text label with a name, for data and captions alike.
 QLabel* makeLabel(QWidget* parent, const QString& objectName, const QString& caption = QString());

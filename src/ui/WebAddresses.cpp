@@ -34,6 +34,14 @@ QUrl encyclopediaArticle(const QString& title) {
                  QStringLiteral("/wiki/") + QString::fromLatin1(QUrl::toPercentEncoding(name)));
 }
 
+QUrl wrestlingDatabaseSearch(const QString& name) {
+  QByteArray value = QUrl::toPercentEncoding(name);
+  value.replace("%20", "+");
+  QUrl url = address(kWrestlingDatabaseHost, QStringLiteral("/"));
+  url.setQuery(QStringLiteral("id=666&search=") + QString::fromLatin1(value), QUrl::StrictMode);
+  return url;
+}
+
 QUrl fileHost1Home() { return address(kFileHost1, QStringLiteral("/")); }
 QUrl fileHost2Home() { return address(kFileHost2, QStringLiteral("/")); }
 QUrl forumHome() { return address(kForumHost, QStringLiteral("/")); }

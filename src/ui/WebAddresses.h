@@ -14,6 +14,11 @@ inline constexpr const char* kFileHost2 = "www.dropbox.com";
 // The game's community has no public address yet; .example never resolves.
 inline constexpr const char* kForumHost = "forum.quazmire-tollvane.example";
 
+// The online wrestling database searched from the promotion overview, and the
+// caption of the button that searches it.
+inline constexpr const char* kWrestlingDatabaseHost = "www.ringside-archive.example";
+inline constexpr const char* kWrestlingDatabaseButton = "Ringside Archive Profile";
+
 // An https address; each query value is percent-encoded whole, so user text
 // can never add a parameter or change the path.
 QUrl address(const char* host, const QString& path,
@@ -23,6 +28,10 @@ QUrl address(const char* host, const QString& path,
 // and one of its articles by title.
 QUrl encyclopediaSearch(const QString& text);
 QUrl encyclopediaArticle(const QString& title);
+
+// The database's search for a name: "/?id=666&search=" and the name, blanks as
+// "+" and every other character that could change the address percent-encoded.
+QUrl wrestlingDatabaseSearch(const QString& name);
 
 // Home pages of the file hosts and the forum.
 QUrl fileHost1Home();

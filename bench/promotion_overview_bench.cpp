@@ -1,0 +1,105 @@
+// The promotion list and overview on the large synthetic pack: the list's
+// rebuild, opening a promotion (read and check), Save, and Save after a change
+// of initials (which writes the wrestlers file), beside reading raw the files
+// an open reads.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <stdexcept>
+#include <vector>
+
+#include "common/text_file.h"
+#include "large_pack.h"
+#include "lifecycle/session.h"
+#include "promotions/initials_change.h"
+#include "promotions/promotion_file.h"
+#include "promotions/promotion_list.h"
+#include "promotions/promotion_open.h"
+#include "promotions/promotion_save.h"
+
+namespace {
+namespace fs = std::filesystem;
+using namespace editor;
+
+struct OpenedPack {
+  static OpenedPack& get() {
+    static OpenedPack pack;
+    return pack;
+  }
+  OpenedPack() : session(LargePack::get().open()) {
+    initials = session.model.fedTable.at(0).ListOfFedInitials;
+    open();
+    const fs::path pack = session.model.packFolder();
+    const FedTableRow& row = session.model.fedTable.at(0);
+    for (const std::string& name : {row.ListOfFedFiles, championshipsFileName(row.FedBaseName()),
+                                    preGameFeudsFileName(row.FedBaseName())})
+      readByOpen.push_back(pack / name);
+  }
+  void open() {
+    const auto r = openPromotionFromList(session.model, session.checks, session.promotionOverview, initials);
+    if (r.outcome != PromotionOpenResult::Outcome::Opened || !session.checks.FedErrors.empty())
+      throw std::runtime_error("the first promotion does not open clean");
+  }
+  Session session;
+  std::string initials;
+  std::vector<fs::path> readByOpen;
+};
+
+void BM_PromotionListRebuild(benchmark::State& state) {
+  const FedTable& table = OpenedPack::get().session.model.fedTable;
+  for (auto _ : state) {
+    PromotionListView view = rebuildPromotionList(table, 0);
+    benchmark::DoNotOptimize(view.initials.data());
+  }
+  state.counters["promotions"] = static_cast<double>(table.size());
+}
+BENCHMARK(BM_PromotionListRebuild)->Unit(benchmark::kMillisecond);
+
+void BM_OpenPromotion(benchmark::State& state) {
+  OpenedPack& pack = OpenedPack::get();
+  for (auto _ : state) pack.open();
+}
+BENCHMARK(BM_OpenPromotion)->Unit(benchmark::kMillisecond);
+
+void BM_ReadOpenedFilesRaw(benchmark::State& state) {
+  const OpenedPack& pack = OpenedPack::get();
+  for (auto _ : state) {
+    std::size_t total = 0;
+    for (const fs::path& file : pack.readByOpen) total += readBytes(file).value_or("").size();
+    benchmark::DoNotOptimize(total);
+  }
+}
+BENCHMARK(BM_ReadOpenedFilesRaw)->Unit(benchmark::kMillisecond);
+
+void BM_SavePromotion(benchmark::State& state) {
+  OpenedPack& pack = OpenedPack::get();
+  Session& s = pack.session;
+  for (auto _ : state) {
+    const auto r = savePromotion(s.model, s.checks, s.promotionOverview, {});
+    if (r.outcome != PromotionSaveResult::Outcome::Saved) state.SkipWithError("not saved");
+  }
+}
+BENCHMARK(BM_SavePromotion)->Unit(benchmark::kMillisecond);
+
+// Each pass renames the promotion back and forth, so "wrestlers.qz1" is written
+// with other contracts every time.
+void BM_SaveAfterChangeOfInitials(benchmark::State& state) {
+  OpenedPack& pack = OpenedPack::get();
+  Session& s = pack.session;
+  const std::string other = pack.initials + "X";
+  bool renamed = false;
+  for (auto _ : state) {
+    state.PauseTiming();
+    const std::string& next = renamed ? pack.initials : other;
+    changeOpenPromotionInitials(s.model, next);
+    s.model.openPromotion.fedfile[fedIdx(fed_line::FedInitials)] = next;
+    renamed = !renamed;
+    state.ResumeTiming();
+    const auto r = savePromotion(s.model, s.checks, s.promotionOverview, {});
+    if (r.outcome != PromotionSaveResult::Outcome::Saved) state.SkipWithError("not saved");
+  }
+  state.counters["wrestlers"] = static_cast<double>(s.model.roster.size());
+}
+BENCHMARK(BM_SaveAfterChangeOfInitials)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,196 @@
+#include "promotions/PromotionListScreen.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+
+#include "lifecycle/ErrorLogWindow.h"
+#include "lifecycle/session.h"
+#include "promotions/promotion_delete.h"
+#include "promotions/promotion_list.h"
+#include "promotions/promotion_open.h"
+#include "ui/Colours.h"
+#include "ui/ControlActions.h"
+#include "ui/EditorFont.h"
+#include "ui/LabelButton.h"
+#include "ui/MainWindow.h"
+#include "ui/Placement.h"
+#include "ui/Services.h"
+#include "ui/SortedList.h"
+#include "ui/TextConvert.h"
+
+namespace editor {
+
+namespace {
+
+constexpr double kHeadingPoints = 20.25;
+constexpr double kButtonPoints = 14.25;
+constexpr double kListPoints = 12;
+constexpr int kLeft = 765;
+constexpr int kRight = 7800;  // the column of the counters and buttons
+constexpr int kRightWidth = 6420;
+
+}  // namespace
+
+PromotionListScreen::PromotionListScreen(Session& session, Services& services, MainWindow& window,
+                                         ErrorLogWindow& errorLog, QWidget* parent)
+    : QWidget(parent), session_(session), services_(services), window_(window), errorLog_(errorLog) {
+  buildControls();
+  window_.addScreen(this);
+}
+
+void PromotionListScreen::buildControls() {
+  setObjectName(QStringLiteral("PromotionListScreen"));
+  setBackColour(this, DarkBlue);
+  setForeColour(this, White);
+
+  Heading = makeLabel(this, QStringLiteral("Heading"), QStringLiteral("Promotions"));
+  Heading->setAlignment(Qt::AlignCenter);
+  setBackColour(Heading, Black);
+  setEditorFont(Heading, kHeadingPoints);
+  placeTwips(Heading, kLeft, 225, 13455, 630);
+
+  FilterCombo = new QComboBox(this);
+  FilterCombo->setObjectName(QStringLiteral("FilterCombo"));
+  for (const char* filter : kPromotionFilters) FilterCombo->addItem(QString::fromLatin1(filter));
+  setEditorFont(FilterCombo, kListPoints);
+  placeTwips(FilterCombo, kLeft, 1200, 6375, 420);
+  onUserChoice(FilterCombo, [this] { FilterCombo_Click(); });
+
+  List1 = new QListWidget(this);
+  List1->setObjectName(QStringLiteral("List1"));
+  setBackColour(List1, Navy);
+  setForeColour(List1, White);
+  setEditorFont(List1, kListPoints);
+  List1->setCursor(Qt::PointingHandCursor);
+  placeTwips(List1, kLeft, 1800, 6375, 5160);
+  onUserChoice(List1, [this] { List1_Click(); });
+
+  TotalsLabel = makeLabel(this, QStringLiteral("TotalsLabel"));
+  TotalsLabel->setAlignment(Qt::AlignCenter);
+  setEditorFont(TotalsLabel, kListPoints);
+  placeTwips(TotalsLabel, kLeft, 7080, 6375, 420);
+
+  for (int level = 0; level < 6; ++level) {
+    const int top = 1800 + level * 600;
+    QLabel* caption = makeLabel(this, QStringLiteral("LevelCaption%1").arg(level + 1),
+                                QStringLiteral("Level %1").arg(level + 1));
+    setForeColour(caption, DarkYellow);
+    setEditorFont(caption, kButtonPoints);
+    placeTwips(caption, kRight, top, 3000, 495);
+    QLabel* count = makeLabel(this, QStringLiteral("Lv%1Count").arg(level + 1), QStringLiteral("0"));
+    count->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    setEditorFont(count, kButtonPoints);
+    placeTwips(count, kRight + 3000, top, 1500, 495);
+    LevelCaptions[static_cast<std::size_t>(level)] = caption;
+    LevelCounts[static_cast<std::size_t>(level)] = count;
+  }
+
+  ModeLabel1 = makeNavyButton(this, "ModeLabel1", "Select Mode", kButtonPoints);
+  placeTwips(ModeLabel1, kRight, 5640, 3105, 495);
+  ModeLabel2 = makeNavyButton(this, "ModeLabel2", "Delete Mode", kButtonPoints);
+  placeTwips(ModeLabel2, kRight + 3315, 5640, 3105, 495);
+  showMode(ModeLabel1, true);
+  showMode(ModeLabel2, false);
+  Label4 = makeNavyButton(this, "Label4", "Create Promotion", kButtonPoints);
+  placeTwips(Label4, kRight, 6465, kRightWidth, 495);
+  Label2 = makeNavyButton(this, "Label2", "Import Promotion", kButtonPoints);
+  placeTwips(Label2, kRight, 7080, kRightWidth, 495);
+  Label3 = makeNavyButton(this, "Label3", "Back", kButtonPoints);
+  placeTwips(Label3, (kScreenWidthTwips - 3015) / 2, 10200, 3015, 495);
+
+  connect(ModeLabel1, &LabelButton::clicked, this, &PromotionListScreen::ModeLabel1_Click);
+  connect(ModeLabel2, &LabelButton::clicked, this, &PromotionListScreen::ModeLabel2_Click);
+  connect(Label3, &LabelButton::clicked, this, &PromotionListScreen::Label3_Click);
+  connectHook(Label4, createPromotion);
+  connectHook(Label2, importPromotion);
+}
+
+void PromotionListScreen::showFromHub(QWidget* caller) {
+  setChoice(FilterCombo, 0);
+  ModeLabel1_Click();
+  window_.SwitchScreen(caller, this);
+}
+
+void PromotionListScreen::showFrom(QWidget* caller) { window_.SwitchScreen(caller, this); }
+
+void PromotionListScreen::refilter() { setChoice(FilterCombo, FilterCombo->currentIndex()); }
+
+bool PromotionListScreen::deleteMode() const {
+  return backColour(ModeLabel1) == toQColor(ModeGrey);
+}
+
+void PromotionListScreen::FilterCombo_Click() {
+  const int filter = FilterCombo->currentIndex();
+  const PromotionListView view =
+      rebuildPromotionList(session_.model.fedTable, static_cast<std::size_t>(filter < 0 ? 0 : filter));
+  fillSorted(List1, view.initials);
+  for (std::size_t level = 0; level < 6; ++level)
+    LevelCounts[level]->setText(QString::number(view.levelCounts[level]));
+  TotalsLabel->setText(QString::fromStdString(view.totals));
+}
+
+void PromotionListScreen::ModeLabel1_Click() {
+  showMode(ModeLabel1, true);
+  showMode(ModeLabel2, false);
+}
+
+void PromotionListScreen::ModeLabel2_Click() {
+  showMode(ModeLabel1, false);
+  showMode(ModeLabel2, true);
+}
+
+void PromotionListScreen::List1_Click() {
+  const QListWidgetItem* item = List1->currentItem();
+  const std::string text = item ? toCp1252(item->text()) : std::string();
+  if (text.empty()) return;
+  if (deleteMode())
+    deletePromotion(text);
+  else
+    openPromotion(text);
+}
+
+void PromotionListScreen::openPromotion(const std::string& text) {
+  List1->setCursor(Qt::WaitCursor);
+  const PromotionOpenResult opened =
+      openPromotionFromList(session_.model, session_.checks, session_.promotionOverview, text);
+  List1->setCursor(Qt::PointingHandCursor);
+  using Outcome = PromotionOpenResult::Outcome;
+  switch (opened.outcome) {
+    case Outcome::Nothing:
+      return;
+    case Outcome::Unreadable:
+      services_.dialogs.show({MessageIcon::Warning, opened.warning, {}});
+      return;
+    case Outcome::WrongLength:
+      errorLog_.showRequest(opened.check.errorLog, this);
+      services_.dialogs.show({MessageIcon::Warning, opened.warning, {}});
+      return;
+    case Outcome::Opened:
+      if (showPromotionOverview) showPromotionOverview(this);
+      errorLog_.showRequest(opened.check.errorLog, window_.currentScreen());
+      return;
+  }
+}
+
+void PromotionListScreen::deletePromotion(const std::string& text) {
+  if (services_.dialogs.askYesNo(QString::fromLatin1(kDeleteFromListQuestion)) != Answer::Yes) {
+    services_.dialogs.information(QString::fromLatin1(kDeletionCancelled));
+    return;
+  }
+  List1->setCursor(Qt::WaitCursor);
+  const PromotionDeletion deleted =
+      editor::deletePromotion(session_.model, text, PromotionDeleteFrom::List, [this] {
+        return services_.dialogs.askYesNo(QString::fromLatin1(kDeleteRecapPicturesQuestion)) == Answer::Yes;
+      });
+  refilter();
+  List1->setCursor(Qt::PointingHandCursor);
+  services_.dialogs.show({deleted.complete ? MessageIcon::None : MessageIcon::Warning, deleted.message, {}});
+}
+
+void PromotionListScreen::Label3_Click() {
+  session_.overview.PromotionsInfo = promotionsPanelFromDisk(session_.model.packFolder());
+  if (showHub) showHub(this);
+}
+
+}  // namespace editor

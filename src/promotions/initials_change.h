@@ -1,0 +1,19 @@
+#pragma once
+#include <string>
+
+#include "common/pack_model.h"
+
+namespace editor {
+
+// A change of the open promotion's initials in memory, as General Details
+// confirms it: every FedTable row, championship owner, contract and
+// relationship side that held the old initials gets the new ones, PromEditing
+// follows, and what was changed is recorded for "Back". Nothing is written.
+void changeOpenPromotionInitials(PackModel& model, const std::string& newInitials);
+
+// "Back" from the promotion overview: puts back exactly what the recorded
+// changes rewrote, newest first, and forgets them. The championship owners stay
+// as they are: the next open reloads them.
+void undoInitialsChanges(PackModel& model);
+
+}  // namespace editor

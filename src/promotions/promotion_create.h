@@ -1,0 +1,27 @@
+#pragma once
+#include <filesystem>
+#include <string>
+
+#include "common/pack_model.h"
+#include "common/text_file.h"
+#include "promotions/promotion_overview_state.h"
+
+namespace editor {
+
+// What "Create Promotion" puts into `fedfile`: the 164 values a new promotion starts from.
+const Lines& NewPromotionTemplate();
+
+// The initials a promotion in creation holds until General Details names it.
+inline constexpr const char* kNewPromotionInitials = "-NEW-";
+
+// "Create Promotion": the template in the open promotion, and the overview in
+// its Template state (only General Details, Save and Back available).
+void createPromotion(OpenPromotion& open, PromotionOverviewState& overview);
+
+// The file name of a promotion named for the first time: its initials in lower
+// case, made safe as a file name, numbered 1, 2, ... while a FedTable row or any
+// file of the pack folder already uses that base. Ends in ".fed".
+std::string newPromotionFileName(const std::filesystem::path& packFolder, const FedTable& table,
+                                 const std::string& initials);
+
+}  // namespace editor

@@ -1,0 +1,88 @@
+#include "promotions/promotion_open.h"
+
+#include <utility>
+#include <vector>
+
+#include "common/paths.h"
+#include "promotions/promotion_file.h"
+
+namespace editor {
+
+namespace {
+
+std::string unreadable(const std::string& fileName) {
+  return "The file '" + fileName + "' could not be read, so the promotion cannot be edited.";
+}
+
+}  // namespace
+
+PromotionOpenResult openPromotionFromList(PackModel& model, CheckState& checks,
+                                          PromotionOverviewState& overview, const std::string& text) {
+  PromotionOpenResult result;
+  if (text.empty()) return result;
+  const std::filesystem::path pack = model.packFolder();
+
+  // Everything is read before the open promotion is touched, so that a file
+  // that cannot be read is never taken for an empty one and written back.
+  OpenPromotion loaded;
+  loaded.PromEditing = text;
+  std::string lastFile;
+  for (std::size_t r = 0; r < model.fedTable.size(); ++r) {
+    const FedTableRow& row = model.fedTable[r];
+    if (row.ListOfFedInitials != text) continue;
+    lastFile = row.ListOfFedFiles;
+    loaded.row = r;
+    // A row left by a new promotion that was never saved has no file: it reads
+    // as empty, so the open is refused for its length.
+    if (findNoCase(pack, row.ListOfFedFiles)) {
+      auto lines = readPromotionFile(pack, row.ListOfFedFiles);
+      if (!lines) {
+        result.outcome = PromotionOpenResult::Outcome::Unreadable;
+        result.warning = unreadable(row.ListOfFedFiles);
+        return result;
+      }
+      loaded.fedfile.insert(loaded.fedfile.end(), std::make_move_iterator(lines->begin()),
+                            std::make_move_iterator(lines->end()));
+    }
+    const std::string base = row.FedBaseName();
+    auto titles = readChampionshipsFile(pack, base);
+    if (!titles.status) {
+      result.outcome = PromotionOpenResult::Outcome::Unreadable;
+      result.warning = unreadable(championshipsFileName(base));
+      return result;
+    }
+    auto feuds = readPreGameFeudsFile(pack, base);
+    if (!feuds.status) {
+      result.outcome = PromotionOpenResult::Outcome::Unreadable;
+      result.warning = unreadable(preGameFeudsFileName(base));
+      return result;
+    }
+    for (auto& t : titles.records) loaded.TitlesFile.push_back(std::move(t));
+    for (auto& f : feuds.records) loaded.PGFeudsList.push_back(std::move(f));
+    loaded.PGFeudsWhole = loaded.PGFeudsWhole && feuds.complete;
+  }
+  model.openPromotion = std::move(loaded);
+
+  result.check = FedFileCheck(model, checks);
+  // A picture repair that failed lost nothing, but the user hears of it with the warnings.
+  for (const std::string& problem : result.check.fileProblems)
+    CheckMessageLine(checks.WarningsFound, problem);
+  applyCheckLabels(overview, result.check.labels);
+
+  if (model.openPromotion.fedfile.size() != kPromotionFileLines) {
+    result.outcome = PromotionOpenResult::Outcome::WrongLength;
+    result.warning = "There is a problem with the number of lines within the file '" + lastFile +
+                     "' and so it cannot be edited.";
+    return result;
+  }
+  result.outcome = PromotionOpenResult::Outcome::Opened;
+  for (SectionButtonState& button : overview.sections) button.enabled = true;
+  overview[Section::LblDivisions].caption = divisionsCaption(model.openPromotion.fedfile);
+  overview.deleteEnabled = true;
+  overview.heading = promotionOverviewHeading(text);
+  overview.searchEnabled = true;
+  overview.creation = PromotionCreation::Saved;
+  return result;
+}
+
+}  // namespace editor

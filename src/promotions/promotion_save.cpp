@@ -1,0 +1,117 @@
+#include "promotions/promotion_save.h"
+
+#include <cstddef>
+#include <system_error>
+#include <vector>
+
+#include "common/message.h"
+#include "common/paths.h"
+#include "promotions/promotion_file.h"
+#include "relationships_feuds/promrel_file.h"
+#include "roster/wrestlers_file.h"
+#include "validation/checked_wrestlers_write.h"
+
+namespace editor {
+namespace fs = std::filesystem;
+
+namespace {
+
+bool initialsChanged(const FedTable& table) {
+  for (const FedTableRow& row : table)
+    if (row.OGinitials != row.ListOfFedInitials) return true;
+  return false;
+}
+
+// The row the open promotion was loaded from; a promotion named in this
+// session without one is found by its initials.
+std::optional<std::size_t> ownRow(const PackModel& model) {
+  const OpenPromotion& open = model.openPromotion;
+  if (open.row && *open.row < model.fedTable.size()) return open.row;
+  std::optional<std::size_t> found;
+  for (std::size_t r = 0; r < model.fedTable.size(); ++r)
+    if (model.fedTable[r].ListOfFedInitials == open.PromEditing) found = r;
+  return found;
+}
+
+std::string joined(const std::vector<std::string>& names) {
+  std::string text;
+  for (const std::string& n : names) text += (text.empty() ? "" : ", ") + n;
+  return text.empty() ? "none" : text;
+}
+
+std::string failureReport(const std::string& error, const std::vector<std::string>& written,
+                          const std::vector<std::string>& notWritten) {
+  return "The promotion could not be saved completely:\r\n" + error + "\r\n\r\nSaved: " +
+         joined(written) + "\r\nNot saved: " + joined(notWritten);
+}
+
+}  // namespace
+
+bool saveReplacesRefusedWrestlers(const PackModel& model) {
+  return model.wrestlersFileRefused && initialsChanged(model.fedTable);
+}
+
+PromotionSaveResult savePromotion(PackModel& model, CheckState& checks,
+                                  PromotionOverviewState& overview,
+                                  const std::function<bool()>& replaceRefusedWrestlers) {
+  PromotionSaveResult result;
+  if (anyColouredSectionRed(overview)) return result;
+  if (saveReplacesRefusedWrestlers(model) && !(replaceRefusedWrestlers && replaceRefusedWrestlers())) {
+    result.outcome = PromotionSaveResult::Outcome::Cancelled;
+    return result;
+  }
+
+  checks.FedErrors.clear();
+  result.check = FedFileCheck(model, checks);
+  for (const std::string& problem : result.check.fileProblems)
+    CheckMessageLine(checks.WarningsFound, problem);
+  applyCheckLabels(overview, result.check.labels);
+  if (!checks.FedErrors.empty()) {
+    result.outcome = PromotionSaveResult::Outcome::CheckErrors;
+    return result;
+  }
+
+  const OpenPromotion& open = model.openPromotion;
+  const fs::path pack = model.packFolder();
+  const auto row = ownRow(model);
+  const std::string fedName = row ? model.fedTable[*row].ListOfFedFiles : std::string();
+  const std::string base = FedBaseName(fedName);
+  // The files in the order they are written; the feuds file may be deleted instead.
+  std::vector<std::string> pending;
+  const bool wrestlers = initialsChanged(model.fedTable);
+  if (wrestlers) pending.push_back(kWrestlersFileName);
+  pending.insert(pending.end(), {fedName, championshipsFileName(base), kPromRelFileName,
+                                 preGameFeudsFileName(base)});
+  std::vector<std::string> written;
+  const auto fail = [&](const std::string& error) {
+    result.outcome = PromotionSaveResult::Outcome::Failed;
+    const std::vector<std::string> notWritten(pending.begin() + static_cast<std::ptrdiff_t>(written.size()),
+                                              pending.end());
+    result.failure = failureReport(error, written, notWritten);
+    return result;
+  };
+
+  if (!row) return fail("The promotion '" + open.PromEditing + "' has no entry in this Data Pack.");
+  if (wrestlers) {
+    const Status done = model.wrestlersFileRefused ? writeCheckedWrestlers(model)
+                                                   : WrestlersFileWrite(pack, model.roster);
+    if (!done) return fail(done.error());
+    written.push_back(kWrestlersFileName);
+    // The new initials are now on disk in the contracts: they are the saved ones.
+    for (FedTableRow& r : model.fedTable) r.OGinitials = r.ListOfFedInitials;
+    model.openPromotion.initialsChanges.clear();
+  }
+  if (Status s = writePromotionFile(pack, fedName, open.fedfile); !s) return fail(s.error());
+  written.push_back(fedName);
+  if (Status s = writeChampionshipsFile(pack, base, open.TitlesFile); !s) return fail(s.error());
+  written.push_back(championshipsFileName(base));
+  if (Status s = writePromRelFile(pack, model.PromRelList); !s) return fail(s.error());
+  written.push_back(kPromRelFileName);
+  const Status feuds = open.PGFeudsList.empty() ? deletePackFileIfExists(pack, preGameFeudsFileName(base))
+                                                : writePreGameFeudsFile(pack, base, open.PGFeudsList);
+  if (!feuds) return fail(feuds.error());
+  result.outcome = PromotionSaveResult::Outcome::Saved;
+  return result;
+}
+
+}  // namespace editor

@@ -1,0 +1,356 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+
+#include "common/text_file.h"
+#include "promotions/initials_change.h"
+#include "promotions/promotion_delete.h"
+#include "promotions/promotion_open.h"
+#include "promotions/promotion_save.h"
+#include "relationships_feuds/promrel_file.h"
+#include "roster/wrestlers_file.h"
+#include "support/pack_builder.h"
+#include "support/promotion_fixture.h"
+
+namespace editor {
+namespace {
+
+namespace fs = std::filesystem;
+namespace L = fed_line;
+using ::testing::HasSubstr;
+using Outcome = PromotionOpenResult::Outcome;
+using SaveOutcome = PromotionSaveResult::Outcome;
+
+std::string bytesOf(const fs::path& path) { return readBytes(path).value_or("<missing>"); }
+
+// Replaces a file by a folder holding a file: neither reading, nor replacing,
+// nor deleting it succeeds, also for the superuser.
+void blockFile(const fs::path& path) {
+  fs::remove(path);
+  fs::create_directories(path / "inside");
+  std::ofstream(path / "inside" / "x.txt") << "x";
+}
+
+class PromotionActionsTest : public ::testing::Test {
+ protected:
+  PromotionActionsTest() { f.model.openPromotion.clear(); }
+  fs::path pack() const { return f.pack(); }
+  PromotionOpenResult open(const std::string& text) {
+    return openPromotionFromList(f.model, f.checks, state, text);
+  }
+  PromotionSaveResult save(bool replaceRefused = false) {
+    ++saves;
+    return savePromotion(f.model, f.checks, state, [&] {
+      ++asked;
+      return replaceRefused;
+    });
+  }
+  PromotionFixture f;
+  PromotionOverviewState state;
+  int saves = 0;
+  int asked = 0;
+};
+
+// ---- Open ---------------------------------------------------------------------
+
+TEST_F(PromotionActionsTest, openClean_showsCheckCaptionsAndDivisions) {
+  Lines file = validFedFile("ABC");
+  file[fedIdx(L::divisionLine(1))] = "Cruisers";
+  file[fedIdx(L::divisionLine(2))] = "";
+  file[fedIdx(L::divisionLine(4))] = "Women";
+  PackBuilder(f.model.gameFolder, "Test Pack").promotion("abc.fed", file);
+  state[Section::LblDivisions].enabled = false;
+  state.deleteEnabled = state.searchEnabled = false;
+
+  const PromotionOpenResult r = open("ABC");
+  ASSERT_EQ(r.outcome, Outcome::Opened);
+  EXPECT_EQ(f.model.openPromotion.row, 0u);
+  EXPECT_EQ(f.model.openPromotion.PromEditing, "ABC");
+  EXPECT_EQ(f.model.openPromotion.TitlesFile.size(), 2u);
+  EXPECT_EQ(f.model.openPromotion.PGFeudsList.size(), 1u);
+  EXPECT_EQ(state.heading, "Promotion Overview (ABC)");
+  EXPECT_EQ(state[Section::LblDivisions].caption, "Divisions (2)");
+  EXPECT_EQ(state[Section::LblChampionships].caption, "Championships (2)");
+  EXPECT_EQ(state[Section::LblGenDetails].caption, "General Details");
+  EXPECT_EQ(state[Section::LblPGTitleHistories].caption, "Pre-Game Title Histories");
+  for (const SectionButtonState& s : state.sections) {
+    EXPECT_EQ(s.status, FedSectionStatus::Green) << s.caption;
+    EXPECT_TRUE(s.enabled) << s.caption;
+  }
+  EXPECT_TRUE(state.deleteEnabled);
+  EXPECT_TRUE(state.searchEnabled);
+  EXPECT_FALSE(r.check.errorLog.show);
+}
+
+TEST_F(PromotionActionsTest, openWithErrors_opensRedWithTheReport) {
+  Lines file = validFedFile("ABC");
+  file[fedIdx(L::FedDescription)] = "";
+  PackBuilder(f.model.gameFolder, "Test Pack").promotion("abc.fed", file);
+  const PromotionOpenResult r = open("ABC");
+  ASSERT_EQ(r.outcome, Outcome::Opened);
+  EXPECT_EQ(state[Section::LblGenDetails].status, FedSectionStatus::Red);
+  EXPECT_EQ(state[Section::LblWeeklyShows].status, FedSectionStatus::Green);
+  EXPECT_TRUE(r.check.errorLog.show);
+  EXPECT_EQ(r.check.errorLog.button, "Next");
+  EXPECT_THAT(r.check.errorLog.text, HasSubstr("Promotion Description cannot be blank."));
+}
+
+TEST_F(PromotionActionsTest, openRefused_wrongLengthNamesTheFileAndWritesNothing) {
+  struct Case {
+    const char* name;
+    std::function<void(PromotionFixture&)> arrange;
+    std::string file;
+  };
+  const std::vector<Case> cases = {
+      {"163 lines", [](PromotionFixture& x) { PackBuilder(x.model.gameFolder, "Test Pack").file("abc.fed", Lines(163, "ABC")); }, "abc.fed"},
+      {"165 lines", [](PromotionFixture& x) { PackBuilder(x.model.gameFolder, "Test Pack").file("abc.fed", Lines(165, "ABC")); }, "abc.fed"},
+      {"equal initials", [](PromotionFixture& x) { x.model.fedTable[1].ListOfFedInitials = "ABC"; }, "xyz.fed"},
+      {"missing file", [](PromotionFixture& x) { x.model.fedTable.push_back({"new.fed", "NEW", "NEW", "1", "USA"}); }, "new.fed"},
+  };
+  for (const Case& c : cases) {
+    PromotionFixture x;
+    c.arrange(x);
+    const std::string initials = c.file == "new.fed" ? "NEW" : "ABC";
+    const std::string before = bytesOf(x.pack() / c.file);
+    PromotionOverviewState s;
+    const PromotionOpenResult r = openPromotionFromList(x.model, x.checks, s, initials);
+    EXPECT_EQ(r.outcome, Outcome::WrongLength) << c.name;
+    EXPECT_EQ(r.warning, "There is a problem with the number of lines within the file '" + c.file +
+                             "' and so it cannot be edited.")
+        << c.name;
+    EXPECT_EQ(r.check.errorLog.button, "Close Window") << c.name;
+    EXPECT_EQ(bytesOf(x.pack() / c.file), before) << c.name;
+    EXPECT_EQ(s.heading, "Promotion Overview") << c.name;
+  }
+}
+
+TEST_F(PromotionActionsTest, openUnreadable_namesTheFileAndChecksNothing) {
+  f.model.openPromotion.PromEditing = "XYZ";
+  blockFile(pack() / "abc.titles");
+  const std::string fed = bytesOf(pack() / "abc.fed");
+  const PromotionOpenResult r = open("ABC");
+  EXPECT_EQ(r.outcome, Outcome::Unreadable);
+  EXPECT_THAT(r.warning, HasSubstr("'abc.titles' could not be read"));
+  EXPECT_EQ(f.model.openPromotion.PromEditing, "XYZ");  // the open promotion is untouched
+  EXPECT_EQ(bytesOf(pack() / "abc.fed"), fed);
+  EXPECT_EQ(open("").outcome, Outcome::Nothing);
+}
+
+// ---- Save ---------------------------------------------------------------------
+
+class PromotionSaveTest : public PromotionActionsTest {
+ protected:
+  PromotionSaveTest() { EXPECT_EQ(open("ABC").outcome, Outcome::Opened); }
+  std::vector<std::string> packBytes() {
+    std::vector<std::string> all;
+    for (const char* name : {"abc.fed", "abc.titles", "abc-feuds.qz1", "promrel.qz1", "wrestlers.qz1"})
+      all.push_back(bytesOf(pack() / name));
+    return all;
+  }
+};
+
+TEST_F(PromotionSaveTest, refusedWhileRedOrOnCheckErrors_writesNothing) {
+  const auto before = packBytes();
+  f.line(L::FedDescription) = "Changed in memory";
+  state[Section::LblPreGameFeuds].status = FedSectionStatus::Red;
+  EXPECT_EQ(save().outcome, SaveOutcome::SectionRed);
+  // Title histories and divisions are not tested.
+  state[Section::LblPreGameFeuds].status = FedSectionStatus::Green;
+  state[Section::LblDivisions].status = FedSectionStatus::Red;
+  f.line(L::FedLongName) = "";
+  const PromotionSaveResult r = save();
+  EXPECT_EQ(r.outcome, SaveOutcome::CheckErrors);
+  EXPECT_EQ(state[Section::LblGenDetails].status, FedSectionStatus::Red);
+  EXPECT_EQ(packBytes(), before);
+}
+
+TEST_F(PromotionSaveTest, clean_writesEachFileWhole) {
+  f.line(L::FedDescription) = "A new description";
+  f.model.openPromotion.TitlesFile.clear();
+  f.model.openPromotion.PGFeudsList.clear();
+  f.model.PromRelList.push_back(validPromRel("XYZ", "QQQ"));  // between two others
+  const std::string wrestlers = bytesOf(pack() / "wrestlers.qz1");
+  ASSERT_EQ(save().outcome, SaveOutcome::Saved);
+  EXPECT_EQ(asked, 0);
+  EXPECT_EQ(bytesOf(pack() / "abc.fed"), joinLines(f.model.openPromotion.fedfile));
+  EXPECT_THAT(bytesOf(pack() / "abc.fed"), HasSubstr("\r\nA new description\r\n"));
+  EXPECT_EQ(bytesOf(pack() / "abc.titles"), "");
+  EXPECT_FALSE(fs::exists(pack() / "abc-feuds.qz1"));
+  EXPECT_EQ(bytesOf(pack() / "promrel.qz1"),
+            joinLines(linesFromRecords(std::vector<PromRelRecord>{validPromRel("ABC", "XYZ"),
+                                                                  validPromRel("XYZ", "QQQ")})));
+  EXPECT_EQ(bytesOf(pack() / "wrestlers.qz1"), wrestlers);  // no change of initials
+  EXPECT_EQ(bytesOf(pack() / "xyz.fed"), joinLines(validFedFile("XYZ")));
+}
+
+TEST_F(PromotionSaveTest, afterChangeOfInitials_writesWrestlersThenSetsOGinitials) {
+  changeOpenPromotionInitials(f.model, "QRS");
+  f.line(L::FedInitials) = "QRS";
+  ASSERT_EQ(save().outcome, SaveOutcome::Saved);
+  EXPECT_EQ(f.model.fedTable[0].OGinitials, "QRS");
+  EXPECT_TRUE(f.model.openPromotion.initialsChanges.empty());
+  const auto written = WrestlersFileRead(pack(), false);
+  EXPECT_EQ(linesFromRecords(written.roster), linesFromRecords(f.model.roster));
+  EXPECT_EQ(f.wrestler("Max Power").ContractPromotion, "QRS");
+  // The file keeps its name; the owner line of its titles follows the initials.
+  EXPECT_EQ(readChampionshipsFile(pack(), "abc").records.at(0).TitleOwnerInitials, "QRS");
+}
+
+TEST_F(PromotionSaveTest, refusedWrestlersFile_askedFirstAndNoStopsBeforeAnyWrite) {
+  f.model.wrestlersFileRefused = true;
+  changeOpenPromotionInitials(f.model, "QRS");
+  f.line(L::FedInitials) = "QRS";
+  const auto before = packBytes();
+  EXPECT_EQ(save(false).outcome, SaveOutcome::Cancelled);
+  EXPECT_EQ(asked, 1);
+  EXPECT_EQ(packBytes(), before);
+  EXPECT_EQ(f.model.fedTable[0].OGinitials, "ABC");
+
+  ASSERT_EQ(save(true).outcome, SaveOutcome::Saved);
+  EXPECT_EQ(bytesOf(pack() / "wrestlers.qz1.bak"), before[4]);
+  EXPECT_FALSE(f.model.wrestlersFileRefused);
+}
+
+TEST_F(PromotionSaveTest, writeFailure_namesWhatWasAndWasNotWritten) {
+  f.line(L::FedDescription) = "Saved before the failure";
+  f.model.openPromotion.PGFeudsList.clear();
+  blockFile(pack() / "promrel.qz1");
+  const PromotionSaveResult r = save();
+  ASSERT_EQ(r.outcome, SaveOutcome::Failed) << f.checks.FedErrors;
+  EXPECT_THAT(r.failure, HasSubstr("promrel.qz1' could not be written"));
+  EXPECT_THAT(r.failure, HasSubstr("Saved: abc.fed, abc.titles\r\nNot saved: promrel.qz1, abc-feuds.qz1"));
+  EXPECT_THAT(bytesOf(pack() / "abc.fed"), HasSubstr("Saved before the failure"));
+  EXPECT_TRUE(fs::exists(pack() / "abc-feuds.qz1"));  // not deleted after the failure
+}
+
+TEST_F(PromotionSaveTest, wrestlersWriteFailure_keepsOGinitialsAndWritesNothingElse) {
+  changeOpenPromotionInitials(f.model, "QRS");
+  f.line(L::FedInitials) = "QRS";
+  blockFile(pack() / "wrestlers.qz1");
+  const std::string promrel = bytesOf(pack() / "promrel.qz1");
+  const PromotionSaveResult r = save();
+  ASSERT_EQ(r.outcome, SaveOutcome::Failed);
+  EXPECT_THAT(r.failure, HasSubstr("Saved: none\r\nNot saved: wrestlers.qz1, abc.fed"));
+  EXPECT_EQ(f.model.fedTable[0].OGinitials, "ABC");
+  EXPECT_FALSE(f.model.openPromotion.initialsChanges.empty());  // Back can still undo it
+  EXPECT_EQ(bytesOf(pack() / "promrel.qz1"), promrel);
+}
+
+// ---- Delete -------------------------------------------------------------------
+
+// The fixture pack with ABC's recap (its pictures, one shared with XYZ's recap)
+// and title histories.
+struct DeletePack {
+  DeletePack() {
+    PackBuilder p(f.model.gameFolder, "Test Pack");
+    // A recap name that leads out of the folder must reach nothing.
+    p.file("abc.recap", {"own.jpg", "1", "a", "shared.JPG", "1", "b", "../../../outside.jpg", "1", "c",
+                         "trailing.jpg"})
+        .file("xyz.recap", {"Shared.jpg", "1", "x"})
+        .file("abc.history", {"ABC World", "1st May 2022", "Max Power"})
+        .file("Images/Recap/own.jpg", {"p"})
+        .file("Images/Recap/shared.jpg", {"p"})
+        .file("Images/Recap/trailing.jpg", {"p"})
+        .file("../outside.jpg", {"p"});
+  }
+  PromotionDeletion remove(PromotionDeleteFrom from, bool pictures, const std::string& initials = "ABC") {
+    return deletePromotion(f.model, initials, from, [&] {
+      ++asked;
+      return pictures;
+    });
+  }
+  bool has(const std::string& name) const { return fs::exists(f.pack() / name); }
+  PromotionFixture f;
+  int asked = 0;
+};
+
+TEST(PromotionDeleteTest, fromList_yesDeletesOnlyOwnRecapPictures) {
+  DeletePack t;
+  const PromotionDeletion d = t.remove(PromotionDeleteFrom::List, true);
+  EXPECT_TRUE(d.complete);
+  EXPECT_EQ(d.message, "The promotion ABC has now been deleted from this Data Pack.");
+  EXPECT_EQ(t.asked, 1);
+  for (const char* gone : {"abc.fed", "abc.titles", "abc-feuds.qz1", "abc.recap", "Images/Recap/own.jpg"})
+    EXPECT_FALSE(t.has(gone)) << gone;
+  // Kept: the title histories (the list keeps them), a picture another recap
+  // names, a trailing incomplete screen's picture, and anything outside.
+  for (const char* kept : {"abc.history", "Images/Recap/shared.jpg", "Images/Recap/trailing.jpg", "../outside.jpg",
+                           "xyz.fed", "xyz.recap"})
+    EXPECT_TRUE(t.has(kept)) << kept;
+  ASSERT_EQ(t.f.model.fedTable.size(), 1u);
+  EXPECT_EQ(t.f.model.fedTable[0].ListOfFedInitials, "XYZ");
+  EXPECT_EQ(t.f.model.PromRelList.size(), 1u);  // relationships naming it stay
+}
+
+TEST(PromotionDeleteTest, fromOverview_noKeepsPicturesAndDeletesHistory) {
+  DeletePack t;
+  const PromotionDeletion d = t.remove(PromotionDeleteFrom::Overview, false);
+  EXPECT_TRUE(d.complete);
+  for (const char* gone : {"abc.fed", "abc.titles", "abc-feuds.qz1", "abc.recap", "abc.history"})
+    EXPECT_FALSE(t.has(gone)) << gone;
+  EXPECT_TRUE(t.has("Images/Recap/own.jpg"));
+}
+
+TEST(PromotionDeleteTest, failure_stopsInEachOrderAndKeepsTheRow) {
+  // The titles file cannot go: the list has deleted the recap before it, the
+  // overview the title histories only.
+  for (const auto from : {PromotionDeleteFrom::List, PromotionDeleteFrom::Overview}) {
+    DeletePack t;
+    blockFile(t.f.pack() / "abc.titles");
+    const PromotionDeletion d = t.remove(from, false);
+    EXPECT_FALSE(d.complete);
+    EXPECT_FALSE(d.rowRemoved);
+    EXPECT_THAT(d.message, HasSubstr("The file 'abc.titles' could not be deleted."));
+    EXPECT_THAT(d.message, HasSubstr("abc.fed"));
+    EXPECT_EQ(t.f.model.fedTable.size(), 2u);
+    EXPECT_TRUE(t.has("abc.fed"));
+    EXPECT_EQ(t.has("abc.recap"), from == PromotionDeleteFrom::Overview);
+    EXPECT_EQ(t.has("abc.history"), from == PromotionDeleteFrom::List);
+  }
+}
+
+TEST(PromotionDeleteTest, rowWithoutFiles_goesAndEqualInitialsLoseTheLastRow) {
+  DeletePack t;
+  t.f.model.fedTable.push_back({"new.fed", "XYZ", "XYZ", "1", "USA"});  // never saved
+  const PromotionDeletion d = t.remove(PromotionDeleteFrom::List, true, "XYZ");
+  EXPECT_TRUE(d.complete);
+  EXPECT_EQ(t.asked, 0);  // no recap file, no question
+  ASSERT_EQ(t.f.model.fedTable.size(), 2u);
+  EXPECT_EQ(t.f.model.fedTable[1].ListOfFedFiles, "xyz.fed");
+  EXPECT_TRUE(t.has("xyz.fed"));
+}
+
+// ---- Back ---------------------------------------------------------------------
+
+TEST_F(PromotionActionsTest, back_undoesExactlyWhatTheChangeRewrote) {
+  ASSERT_EQ(open("ABC").outcome, Outcome::Opened);
+  // A contract and a relationship side that already held the new initials.
+  f.model.roster.push_back(sampleWrestler("Early Bird"));
+  f.model.roster.back().ContractPromotion = "QRS";
+  f.model.PromRelList.push_back(validPromRel("QRS", "ABC"));
+  const Lines roster = linesFromRecords(f.model.roster);
+  const Lines rels = linesFromRecords(f.model.PromRelList);
+
+  changeOpenPromotionInitials(f.model, "LMN");
+  changeOpenPromotionInitials(f.model, "QRS");
+  EXPECT_EQ(f.model.fedTable[0].ListOfFedInitials, "QRS");
+  EXPECT_EQ(f.wrestler("Max Power").ContractPromotion, "QRS");
+  EXPECT_EQ(f.model.PromRelList[1].PromRelInitialsB, "QRS");
+  undoInitialsChanges(f.model);
+  EXPECT_EQ(f.model.fedTable[0].ListOfFedInitials, "ABC");
+  EXPECT_EQ(linesFromRecords(f.model.roster), roster);
+  EXPECT_EQ(linesFromRecords(f.model.PromRelList), rels);
+  EXPECT_TRUE(f.model.openPromotion.initialsChanges.empty());
+
+  // Without a change there is nothing to undo.
+  const auto table = f.model.fedTable;
+  undoInitialsChanges(f.model);
+  EXPECT_EQ(linesFromRecords(f.model.roster), roster);
+  EXPECT_EQ(f.model.fedTable.size(), table.size());
+}
+
+}  // namespace
+}  // namespace editor
