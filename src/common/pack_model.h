@@ -42,6 +42,9 @@ struct OpenPromotion {
   // False when the feuds file's line count was not a whole multiple of 12: the
   // check reports it and examines no feud.
   bool PGFeudsWhole = true;
+  // Not empty when the championships file was not whole records: what is wrong
+  // with it. The check reports it and writes nothing back, so no line is invented.
+  std::string TitlesProblem;
   void clear() { *this = OpenPromotion{}; }
 };
 
