@@ -853,6 +853,18 @@ TEST(PromotionCheck, doubledExtensionRepair_neverDeletesOutsideThePack) {
   EXPECT_FALSE(fs::exists(outside / "x.jpg"));
 }
 
+TEST(PromotionCheck, doubledExtensionRepair_leavesLinksAlone) {
+  PromotionFixture f;
+  const fs::path outside = f.dir.path() / "outside";
+  fs::create_directory(outside);
+  ASSERT_TRUE(saveLines(outside / "secret.txt", {"outside"}));
+  fs::create_symlink(outside / "secret.txt", f.pack() / "Images" / "y.jpg.jpg");
+  f.check();
+  EXPECT_TRUE(fs::is_symlink(f.pack() / "Images" / "y.jpg.jpg"));
+  EXPECT_FALSE(fs::exists(f.pack() / "Images" / "y.jpg"));  // no outside bytes copied in
+  EXPECT_EQ(fileBytes(outside / "secret.txt"), "outside\r\n");
+}
+
 TEST(PromotionCheck, errors_reportUnderHeadingWithNextAndWriteNothing) {
   PromotionFixture f;
   f.line(L::FedDescription) = "";
