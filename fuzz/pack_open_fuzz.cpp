@@ -1,6 +1,6 @@
 // The open's own readers take any bytes: lines are cut alike by every cutter,
 // the wrestlers file read straight from its bytes equals the load of its lines,
-// a 1.3 main data list of any texts converts to 417 lines, and the start-date
+// a 1.3 main data list of any texts converts to 417 lines or is refused whole, and the start-date
 // test answers for any four texts.
 #include <cstddef>
 #include <cstdint>
@@ -33,8 +33,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   editor::Lines maindata = lines;
   maindata.resize(editor::kMainDataLines13);
-  editor::Updatev13tov14MainData(maindata, "Pack", "Author");
-  if (maindata.size() != editor::kMainDataLines417) std::abort();
+  const editor::Lines before = maindata;
+  if (editor::Updatev13tov14MainData(maindata, "Pack", "Author")) {
+    if (maindata.size() != editor::kMainDataLines417) std::abort();
+  } else if (maindata != before) {
+    std::abort();  // a refused conversion leaves the list as it was
+  }
 
   const auto part = [&](std::size_t i) { return i < lines.size() ? lines[i] : std::string(); };
   if (editor::StartDateCheck(part(0), part(1), part(2), part(3))) {

@@ -92,4 +92,11 @@ std::string utf8ToCp1252(std::string_view in) {
   return out;
 }
 
+std::optional<std::string> utf8ToCp1252Exact(std::string_view utf8) {
+  std::string out = utf8ToCp1252(utf8);
+  // Lenient decoding may have replaced or skipped something: the round trip shows it.
+  if (cp1252ToUtf8(out) != utf8) return std::nullopt;
+  return out;
+}
+
 }  // namespace editor

@@ -15,5 +15,8 @@ std::optional<unsigned char> unicodeToCp1252(char32_t codePoint);
 // Whole-text conversions. Characters outside the code page become '?'.
 std::string cp1252ToUtf8(std::string_view bytes);
 std::string utf8ToCp1252(std::string_view utf8);
+// The exact conversion: nullopt when the text is not valid UTF-8 or holds a
+// character the code page lacks.
+std::optional<std::string> utf8ToCp1252Exact(std::string_view utf8);
 
 }  // namespace editor

@@ -12,12 +12,6 @@ struct StatusLabel {
   bool operator==(const StatusLabel&) const = default;
 };
 
-// The caption and colour a panel's check leaves on its status label.
-inline StatusLabel checkedStatus(bool errorsFound) {
-  return errorsFound ? StatusLabel{"Checked\r\nErrors Found", StatusColour::Red}
-                     : StatusLabel{"Checked\r\nNo Errors Found", StatusColour::Green};
-}
-
 // What the overview shows of the open pack: its heading and the ten status
 // labels of its eight panels. The open, creation, the checks and the section
 // editors set it; the overview screen only shows it.
@@ -29,3 +23,6 @@ struct OverviewStatus {
 };
 
 }  // namespace editor
+
+// Whoever sets a label needs its captions too.
+#include "common/overview_captions.h"  // IWYU pragma: export

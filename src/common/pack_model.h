@@ -54,6 +54,9 @@ struct OpenPromotion {
   bool PGFeudsWhole = true;
   // The changes of initials since the last Save, oldest first.
   std::vector<InitialsChangeStep> initialsChanges;
+  // Not empty when the championships file was not whole records: what is wrong
+  // with it. The check reports it and writes nothing back, so no line is invented.
+  std::string TitlesProblem;
   void clear() { *this = OpenPromotion{}; }
 };
 

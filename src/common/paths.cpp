@@ -9,14 +9,37 @@ namespace editor {
 namespace fs = std::filesystem;
 
 namespace {
-char asciiLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; }
-
 bool equalNoCase(std::string_view a, std::string_view b) {
-  return a.size() == b.size() &&
-         std::equal(a.begin(), a.end(), b.begin(),
-                    [](char x, char y) { return asciiLower(x) == asciiLower(y); });
+  return a.size() == b.size() && toLower(a) == toLower(b);
 }
 }  // namespace
+
+fs::path diskName(std::string_view text) { return fs::path(cp1252ToUtf8(text)); }
+
+std::optional<std::string> nameText(const fs::path& entry) {
+  return utf8ToCp1252Exact(entry.filename().native());
+}
+
+std::string shownName(const fs::path& entry) {
+  return utf8ToCp1252(entry.filename().native());
+}
+
+std::string shownPath(const fs::path& path, const fs::path& base) {
+  const fs::path rel = path.lexically_relative(base);
+  if (rel.empty() || *rel.begin() == "..") return shownName(path);
+  std::string out;
+  for (const fs::path& part : rel) {
+    if (part.empty() || part == ".") continue;
+    if (!out.empty()) out += '\\';
+    out += utf8ToCp1252(part.native());
+  }
+  return out.empty() ? shownName(path) : out;
+}
+
+bool isLink(const fs::path& entry) {
+  std::error_code ec;
+  return fs::is_symlink(fs::symlink_status(entry, ec));
+}
 
 // Start-up accepts these folders in any letter case, so every later path must
 // find them the same way; the exact name stands when there is none yet.
@@ -25,7 +48,7 @@ fs::path dataPacksDir(const fs::path& gameFolder) {
 }
 
 fs::path packDir(const fs::path& gameFolder, const std::string& packName) {
-  return dataPacksDir(gameFolder) / packName;
+  return dataPacksDir(gameFolder) / diskName(packName);
 }
 
 fs::path defaultMainDataPath(const fs::path& gameFolder) {
@@ -45,28 +68,35 @@ bool isBareName(std::string_view name) {
 std::optional<fs::path> findNoCase(const fs::path& dir, std::string_view name) {
   if (!isBareName(name)) return std::nullopt;
   std::error_code ec;
-  fs::path exact = dir / std::string(name);
+  fs::path exact = dir / diskName(name);
   if (fs::exists(exact, ec)) return exact;
+  const std::string lowered = toLower(name);
   for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
-    if (equalNoCase(it->path().filename().string(), name)) return it->path();
+    const auto text = nameText(it->path());
+    if (text && text->size() == lowered.size() && toLower(*text) == lowered) return it->path();
   }
   return std::nullopt;
 }
 
 fs::path entryNoCase(const fs::path& dir, std::string_view name) {
-  return findNoCase(dir, name).value_or(dir / std::string(name));
+  return findNoCase(dir, name).value_or(dir / diskName(name));
 }
 
-std::vector<std::string> listFilesWithExtension(const fs::path& dir, std::string_view extension) {
+std::vector<std::string> listFilesWithExtension(const fs::path& dir, std::string_view extension,
+                                                std::vector<std::string>* unheld) {
   std::vector<std::string> names;
   std::error_code ec;
   for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
     std::error_code fec;
-    if (!it->is_regular_file(fec)) continue;
-    const std::string name = it->path().filename().string();
-    if (name.size() >= extension.size() &&
-        equalNoCase(std::string_view(name).substr(name.size() - extension.size()), extension))
-      names.push_back(name);
+    if (it->is_symlink(fec) || !it->is_regular_file(fec)) continue;
+    const std::string shown = shownName(it->path());
+    if (shown.size() < extension.size() ||
+        !equalNoCase(std::string_view(shown).substr(shown.size() - extension.size()), extension))
+      continue;
+    if (auto text = nameText(it->path()))
+      names.push_back(std::move(*text));
+    else if (unheld)
+      unheld->push_back(shown);
   }
   std::sort(names.begin(), names.end());
   return names;
@@ -110,12 +140,16 @@ std::vector<std::string> File1(const fs::path& dir, std::string_view patterns) {
   return names;
 }
 
-std::vector<std::string> listSubfolders(const fs::path& dir) {
-  std::vector<std::string> names;
+std::vector<ListedName> listSubfolders(const fs::path& dir) {
+  std::vector<ListedName> names;
   std::error_code ec;
   for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
     std::error_code dec;
-    if (it->is_directory(dec)) names.push_back(it->path().filename().string());
+    if (it->is_symlink(dec) || !it->is_directory(dec)) continue;
+    fs::path name = it->path().filename();
+    if (name.native().rfind('.', 0) == 0) continue;
+    auto text = nameText(name);
+    names.push_back({std::move(name), std::move(text)});
   }
   return names;
 }

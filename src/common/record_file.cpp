@@ -15,7 +15,7 @@ std::string incompleteRecordFileMessage(const std::string& fileName, std::size_t
 
 std::filesystem::path packFilePath(const std::filesystem::path& folder, const std::string& name) {
   if (auto found = findNoCase(folder, name)) return *found;
-  return folder / name;
+  return folder / diskName(name);
 }
 
 Status deletePackFile(const std::filesystem::path& folder, const std::string& name) {

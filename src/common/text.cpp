@@ -41,6 +41,38 @@ constexpr CaseTables makeCaseTables() {
 
 constexpr CaseTables kCase = makeCaseTables();
 
+// The base letter of each accented Windows-1252 letter, in upper case, so
+// sorted lists keep "àlpha" among the a's as the game's platform does.
+constexpr std::array<unsigned char, 256> makeBaseLetters(const CaseTables& c) {
+  std::array<unsigned char, 256> t{};
+  for (int i = 0; i < 256; ++i) t[i] = c.upper[i];
+  auto base = [&t, &c](int from, int to, char letter) {
+    for (int i = from; i <= to; ++i) {
+      t[i] = static_cast<unsigned char>(letter);
+      t[c.lower[i]] = static_cast<unsigned char>(letter);
+    }
+  };
+  base(0xC0, 0xC6, 'A');
+  base(0xC7, 0xC7, 'C');
+  base(0xC8, 0xCB, 'E');
+  base(0xCC, 0xCF, 'I');
+  base(0xD0, 0xD0, 'D');
+  base(0xD1, 0xD1, 'N');
+  base(0xD2, 0xD6, 'O');
+  base(0xD8, 0xD8, 'O');
+  base(0xD9, 0xDC, 'U');
+  base(0xDD, 0xDD, 'Y');
+  base(0x8A, 0x8A, 'S');
+  base(0x8C, 0x8C, 'O');
+  base(0x8E, 0x8E, 'Z');
+  base(0x9F, 0x9F, 'Y');
+  t[0xDF] = 'S';
+  t[0x83] = 'F';
+  return t;
+}
+
+constexpr std::array<unsigned char, 256> kBaseLetter = makeBaseLetters(kCase);
+
 unsigned char lowerByte(char c) { return kCase.lower[static_cast<unsigned char>(c)]; }
 unsigned char upperByte(char c) { return kCase.upper[static_cast<unsigned char>(c)]; }
 
@@ -423,6 +455,13 @@ std::optional<std::string> textAfterFirst(std::string_view line, std::string_vie
 
 bool listOrderLess(std::string_view a, std::string_view b) {
   const std::size_t n = a.size() < b.size() ? a.size() : b.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    const unsigned char ca = kBaseLetter[static_cast<unsigned char>(a[i])];
+    const unsigned char cb = kBaseLetter[static_cast<unsigned char>(b[i])];
+    if (ca != cb) return ca < cb;
+  }
+  if (a.size() != b.size()) return a.size() < b.size();
+  // Same letters: the accents decide, so the order stays total.
   for (std::size_t i = 0; i < n; ++i) {
     const unsigned char ca = upperByte(a[i]);
     const unsigned char cb = upperByte(b[i]);

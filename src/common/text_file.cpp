@@ -9,6 +9,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "common/file_faults.h"
+#include "common/paths.h"
+
 namespace editor {
 namespace fs = std::filesystem;
 
@@ -47,11 +50,15 @@ std::optional<std::string> readBytes(const fs::path& path) {
 std::optional<std::string> readFileBytes(const fs::path& path, std::string* error) {
   std::error_code ec;
   if (!fs::is_regular_file(path, ec)) {
-    if (error) *error = "The file '" + path.filename().string() + "' was not found.";
+    if (error) {
+      *error = fs::is_directory(path, ec)
+                   ? "'" + shownName(path) + "' is a folder where a file of that name should be."
+                   : "The file '" + shownName(path) + "' was not found.";
+    }
     return std::nullopt;
   }
   auto bytes = readBytes(path);
-  if (!bytes && error) *error = "The file '" + path.filename().string() + "' could not be read.";
+  if (!bytes && error) *error = "The file '" + shownName(path) + "' could not be read.";
   return bytes;
 }
 
@@ -81,8 +88,20 @@ namespace {
 
 Status failed(const fs::path& path, const char* what) {
   std::string reason = errno ? std::strerror(errno) : "unknown error";
-  return Status::failure("The file '" + path.string() + "' could not be " + what + " (" +
+  return Status::failure("The file '" + shownName(path) + "' could not be " + what + " (" +
                          reason + ").");
+}
+
+constexpr std::string_view kTemporaryMark = ".zvtmp.";
+constexpr std::size_t kTemporaryRandom = 6;  // mkstemp's "XXXXXX"
+
+// Makes a completed rename last through a crash; a folder that cannot be
+// synced (some file systems refuse) leaves the file written all the same.
+void syncFolder(const fs::path& dir) {
+  const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
 }
 
 bool writeAll(int fd, const std::string& bytes) {
@@ -102,8 +121,9 @@ bool writeAll(int fd, const std::string& bytes) {
 
 Status saveFile(const fs::path& path, const std::function<void(std::ostream&)>& writer) {
   std::ostringstream buffer;
+  if (faultAt(path)) buffer.setstate(std::ios::badbit);
   writer(buffer);
-  if (!buffer) return Status::failure("The file '" + path.string() + "' could not be written.");
+  if (!buffer) return Status::failure("The file '" + shownName(path) + "' could not be written.");
   const std::string bytes = std::move(buffer).str();
 
   // A file that already holds exactly these bytes is left alone: the result is
@@ -114,7 +134,8 @@ Status saveFile(const fs::path& path, const std::function<void(std::ostream&)>& 
   }
 
   const fs::path dir = path.has_parent_path() ? path.parent_path() : fs::path(".");
-  std::string tmpl = (dir / ("." + path.filename().string() + ".XXXXXX")).string();
+  std::string tmpl =
+      (dir / ("." + path.filename().native() + std::string(kTemporaryMark) + "XXXXXX")).string();
   errno = 0;
   const int fd = ::mkstemp(tmpl.data());
   if (fd < 0) return failed(path, "written");
@@ -141,6 +162,7 @@ Status saveFile(const fs::path& path, const std::function<void(std::ostream&)>& 
     errno = e;
     return failed(path, "written");
   }
+  syncFolder(dir);
   return {};
 }
 
@@ -152,9 +174,21 @@ Status copyFileAtomic(const fs::path& from, const fs::path& to) {
   auto bytes = readBytes(from);
   if (!bytes) {
     errno = 0;
-    return Status::failure("The file '" + from.string() + "' could not be read.");
+    return Status::failure("The file '" + shownName(from) + "' could not be read.");
   }
   return saveFile(to, [&](std::ostream& out) { out << *bytes; });
+}
+
+bool isLeftoverTemporaryName(std::string_view name) {
+  if (name.size() < 1 + 1 + kTemporaryMark.size() + kTemporaryRandom || name[0] != '.')
+    return false;
+  const std::size_t mark = name.size() - kTemporaryRandom - kTemporaryMark.size();
+  if (name.substr(mark, kTemporaryMark.size()) != kTemporaryMark) return false;
+  for (char c : name.substr(name.size() - kTemporaryRandom)) {
+    const bool alnum = (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+    if (!alnum) return false;
+  }
+  return true;
 }
 
 }  // namespace editor

@@ -34,8 +34,8 @@ std::size_t countLines(std::string_view bytes);
 // Reads a whole file as raw bytes, or nullopt when it cannot be read.
 std::optional<std::string> readBytes(const std::filesystem::path& path);
 
-// Reads a file's bytes; nullopt (and the reason in *error) when it is no file or
-// cannot be read.
+// Reads a file's bytes; nullopt (and the reason in *error, naming the file)
+// when it is missing, is a folder or cannot be read.
 std::optional<std::string> readFileBytes(const std::filesystem::path& path,
                                          std::string* error = nullptr);
 
@@ -50,12 +50,16 @@ std::string joinLines(const Lines& lines);
 // Writes a file whole: the writer fills a temporary file in the same folder,
 // which is flushed and renamed over the target. On any failure the old file is
 // left as it was and the error names the file. A file that already holds the
-// same bytes is not touched.
+// same bytes is not touched. The folder is synced after the rename.
 Status saveFile(const std::filesystem::path& path,
                 const std::function<void(std::ostream&)>& writer);
 Status saveLines(const std::filesystem::path& path, const Lines& lines);
 
 // Copies a file through the same atomic write.
 Status copyFileAtomic(const std::filesystem::path& from, const std::filesystem::path& to);
+
+// True when a name is one of saveFile's temporary files, which a write that
+// was killed midway leaves beside its target.
+bool isLeftoverTemporaryName(std::string_view name);
 
 }  // namespace editor

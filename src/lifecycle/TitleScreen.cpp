@@ -7,10 +7,13 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <algorithm>
 
 #include "common/date_service.h"
 #include "common/paths.h"
+#include "common/text.h"
 #include "lifecycle/pack_creation.h"
+#include "lifecycle/pack_open.h"
 #include "lifecycle/session.h"
 #include "lifecycle/startup.h"
 #include "ui/Colours.h"
@@ -20,7 +23,6 @@
 #include "ui/MainWindow.h"
 #include "ui/Placement.h"
 #include "ui/Services.h"
-#include "ui/SortedList.h"
 #include "ui/TextConvert.h"
 #include "ui/TypingLimiter.h"
 
@@ -41,6 +43,8 @@ const char* const kDatePrompt = "On what date will this Data Pack's game begin?"
 constexpr int kNameLimit = 35;
 constexpr int kDescriptionLimit = 350;
 constexpr int kAuthorLimit = 30;
+constexpr int kDiskNameRole = Qt::UserRole;     // the folder's name as the system gives it
+constexpr int kCancelRole = Qt::UserRole + 1;  // the "- Cancel" entry, whatever folder names hold
 
 QFrame* makeFilledBox(QWidget* parent, const char* name, VbColour colour) {
   auto* box = new QFrame(parent);
@@ -228,14 +232,26 @@ void TitleScreen::openDateStep() {
 void TitleScreen::Command2_Click() {
   Label2->setText(QString::fromLatin1(kPackListPrompt));
   // Built afresh each time, so a pack folder added meanwhile is listed.
-  std::vector<std::string> entries = listSubfolders(dataPacksDir(session_.model.gameFolder));
-  entries.emplace_back(kCancelEntry);
-  sortForList(entries);
+  struct Entry {
+    std::string order;  // the listed text, which decides the order
+    QString shown;
+    QByteArray onDisk;
+  };
+  std::vector<Entry> entries;
+  for (const ListedName& name : listSubfolders(dataPacksDir(session_.model.gameFolder))) {
+    const QByteArray onDisk = QByteArray::fromStdString(name.onDisk.native());
+    // A name the code page cannot hold is shown as the system shows it.
+    entries.push_back({name.text ? *name.text : shownName(name.onDisk),
+                       name.text ? fromCp1252(*name.text) : QFile::decodeName(onDisk), onDisk});
+  }
+  entries.push_back({kCancelEntry, QString::fromLatin1(kCancelEntry), QByteArray()});
+  std::stable_sort(entries.begin(), entries.end(),
+                   [](const Entry& a, const Entry& b) { return listOrderLess(a.order, b.order); });
   List1->clear();
-  for (const std::string& name : entries) {
-    // Shown as the system names the folder; opened by its exact name.
-    auto* item = new QListWidgetItem(QFile::decodeName(QByteArray::fromStdString(name)), List1);
-    item->setData(Qt::UserRole, QByteArray::fromStdString(name));
+  for (const Entry& entry : entries) {
+    auto* item = new QListWidgetItem(entry.shown, List1);
+    item->setData(kDiskNameRole, entry.onDisk);
+    item->setData(kCancelRole, entry.onDisk.isEmpty());
   }
   Command1->hide();
   Command2->hide();
@@ -247,15 +263,22 @@ void TitleScreen::Command2_Click() {
 void TitleScreen::List1_Click() {
   const QListWidgetItem* item = List1->currentItem();
   if (item == nullptr) return;
-  const std::string name = item->data(Qt::UserRole).toByteArray().toStdString();
-  if (name == kCancelEntry) {
+  if (item->data(kCancelRole).toBool()) {
     Label2->hide();
     List1->hide();
     Command1->show();
     Command2->show();
     return;
   }
-  if (openPack) openPack(name);
+  const QByteArray onDisk = item->data(kDiskNameRole).toByteArray();
+  const auto name = nameText(std::filesystem::path(onDisk.toStdString()));
+  if (!name) {
+    // Never opened: its name would reach the pack's files with "?" or foreign bytes.
+    services_.dialogs.warning(
+        fromCp1252Lines(unheldFolderMessage("%1")).arg(QFile::decodeName(onDisk)));
+    return;
+  }
+  if (openPack) openPack(*name);
 }
 
 void TitleScreen::LabelButton1_Click() {

@@ -1,5 +1,6 @@
 #include "lifecycle/open_promotions.h"
 
+#include "common/paths.h"
 #include "common/record_file.h"
 #include "common/text.h"
 #include "common/text_file.h"
@@ -16,10 +17,6 @@ void warn(Messages& messages, std::string text) {
   messages.push_back({MessageIcon::Warning, std::move(text), {}});
 }
 
-std::string twoParagraphs(const std::string& first, const char* second) {
-  return first + kCrLf + kCrLf + second;
-}
-
 }  // namespace
 
 void LoadFedTable(const fs::path& packFolder, const std::vector<std::string>& fedFiles,
@@ -30,7 +27,7 @@ void LoadFedTable(const fs::path& packFolder, const std::vector<std::string>& fe
     row.ListOfFedFiles = name;
     std::string error;
     // Only three lines are wanted: pick them from the bytes, a missing one reads as "".
-    if (const auto bytes = readFileBytes(packFolder / name, &error)) {
+    if (const auto bytes = readFileBytes(packFolder / diskName(name), &error)) {
       int line = 0;
       forEachLine(*bytes, [&](std::string_view text) {
         ++line;
@@ -46,11 +43,7 @@ void LoadFedTable(const fs::path& packFolder, const std::vector<std::string>& fe
   }
 }
 
-StatusLabel PromotionsPanel(std::size_t n) {
-  if (n == 0) return {twoParagraphs("None", "Minimum: 2"), StatusColour::Red};
-  if (n == 1) return {twoParagraphs("1 Promotion", "Minimum: 2"), StatusColour::Red};
-  return {twoParagraphs(std::to_string(n) + " Promotions", "Minimum: 2"), StatusColour::Green};
-}
+StatusLabel PromotionsPanel(std::size_t n) { return promotionsCountStatus(n); }
 
 void LoadRelationshipsAndAlterEgos(PackModel& model, Messages& messages) {
   const fs::path pack = model.packFolder();
@@ -71,17 +64,14 @@ void LoadRelationshipsAndAlterEgos(PackModel& model, Messages& messages) {
 }
 
 StatusLabel AlterEgosPanel(const std::optional<std::size_t>& lineCount) {
-  if (!lineCount || *lineCount == 0)
-    return {twoParagraphs("None", "(Optional)"), StatusColour::Orange};
-  if (*lineCount % kAlterEgoRecordLines != 0)
-    return {twoParagraphs("Problem with file", "(Click Edit for details)"), StatusColour::Red};
-  return {formatCount(static_cast<long long>(*lineCount / kAlterEgoRecordLines)) + " Wrestlers",
-          StatusColour::Green};
+  if (!lineCount || *lineCount == 0) return alterEgosStatus(SectionFile::None, 0);
+  if (*lineCount % kAlterEgoRecordLines != 0) return alterEgosStatus(SectionFile::Damaged, 0);
+  return alterEgosStatus(SectionFile::Whole, *lineCount / kAlterEgoRecordLines);
 }
 
 void LoadPromotionsStage(PackModel& model, const std::vector<std::string>& fedFiles,
                          OverviewStatus& overview, Messages& messages) {
-  overview.PromotionsInfo2 = {"Unchecked", StatusColour::Red};
+  overview.PromotionsInfo2 = uncheckedStatus();
   LoadFedTable(model.packFolder(), fedFiles, model.fedTable, messages);
   overview.PromotionsInfo = PromotionsPanel(fedFiles.size());
   LoadRelationshipsAndAlterEgos(model, messages);

@@ -17,7 +17,8 @@ StatusLabel WrestlersInfoLabel(std::size_t wrestlerCount);
 // WrestlersInfo2. A file of the wrong line count is not loaded: the locator's
 // messages are queued, the roster stays empty, the file is left as it is and
 // model.wrestlersFileRefused is set. Messages come back in the order to show.
-void LoadWrestlersStage(PackModel& model, bool isV13Scenario, OverviewStatus& overview,
+// False only when a 1.3 scenario's wrestlers could not be written back.
+bool LoadWrestlersStage(PackModel& model, bool isV13Scenario, OverviewStatus& overview,
                         Messages& messages);
 
 }  // namespace editor

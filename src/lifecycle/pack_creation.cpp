@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "common/date_service.h"
+#include "common/file_faults.h"
 #include "common/main_data.h"
 #include "common/paths.h"
 #include "common/text.h"
@@ -38,12 +39,13 @@ class MadeSoFar {
   std::vector<fs::path> made_;
 };
 
-Status makeFolder(const fs::path& dir, MadeSoFar& made) {
+Status makeFolder(const fs::path& dir, const fs::path& packs, MadeSoFar& made) {
   std::error_code ec;
-  if (!fs::create_directory(dir, ec)) {
+  if (faultAt(dir)) ec = std::make_error_code(std::errc::permission_denied);
+  if (ec || !fs::create_directory(dir, ec)) {
     const std::string reason = ec ? ec.message() : std::string("something of that name is there");
-    return Status::failure("The folder '" + dir.string() + "' could not be created (" + reason +
-                           ").");
+    return Status::failure("The folder '" + shownPath(dir, packs) + "' could not be created (" +
+                           reason + ").");
   }
   made.add(dir);
   return {};
@@ -82,20 +84,18 @@ Lines newPackMainData(Lines maindata, const PackIdentity& id) {
 }
 
 OverviewStatus freshPackOverview(const PackIdentity& id) {
-  const std::string gap = "\r\n\r\n";
   OverviewStatus s;
   s.OverviewHeading = OverviewHeadingText(id, true);
-  s.KeyDetailsInfo = {"Complete", StatusColour::Green};
-  s.ParametersInfo = {"Unconfirmed", StatusColour::Red};
-  s.VisualsInfo = {"Unconfirmed", StatusColour::Red};
-  s.PromotionsInfo = {"None" + gap + "Minimum: 2", StatusColour::Red};
-  s.PromotionsInfo2 = {"Unchecked", StatusColour::Red};
-  s.WrestlersInfo2 = {"Unchecked", StatusColour::Red};
-  s.WrestlersInfo = {"None" + gap + "Minimum: 20", StatusColour::Red};
-  s.AlterEgosInfo = {"None" + gap + "(Optional)", StatusColour::Orange};
-  s.RecapInfo = {"None" + gap + "(Optional)", StatusColour::Orange};
-  s.VenuesInfo = {"None" + gap + "(Optional - will use default venues file if none created)",
-                  StatusColour::Orange};
+  s.KeyDetailsInfo = keyDetailsStatus(true, true);
+  s.ParametersInfo = unconfirmedStatus();
+  s.VisualsInfo = unconfirmedStatus();
+  s.PromotionsInfo = promotionsCountStatus(0);
+  s.PromotionsInfo2 = uncheckedStatus();
+  s.WrestlersInfo2 = uncheckedStatus();
+  s.WrestlersInfo = wrestlersCountStatus(0);
+  s.AlterEgosInfo = alterEgosStatus(SectionFile::None, 0);
+  s.RecapInfo = recapStatus(0, 0);
+  s.VenuesInfo = venuesStatus(SectionFile::None, 0);
   return s;
 }
 
@@ -104,30 +104,33 @@ Status createPack(const fs::path& gameFolder, const PackIdentity& id, PackModel&
   // Read the default first, so a bad one stops creation before anything is made.
   const fs::path defaults = defaultMainDataPath(gameFolder);
   auto defaultLines = readLines(defaults);
+  const std::string shownDefaults = shownPath(defaults, gameFolder);
   if (!defaultLines)
-    return Status::failure("The default main data file '" + defaults.string() +
+    return Status::failure("The default main data file '" + shownDefaults +
                            "' could not be read. The Data Pack was not created.");
-  if (defaultLines->size() < kMainDataLines)
-    return Status::failure("The default main data file '" + defaults.string() + "' has only " +
-                           std::to_string(defaultLines->size()) + " lines; it needs " +
+  // Any other length makes a pack that the next open refuses.
+  if (defaultLines->size() != kMainDataLines)
+    return Status::failure("The default main data file '" + shownDefaults + "' has " +
+                           std::to_string(defaultLines->size()) + " lines; it needs exactly " +
                            std::to_string(kMainDataLines) + ". The Data Pack was not created.");
   if (!isBareName(id.DataPackName))
     return Status::failure("The name '" + id.DataPackName + "' cannot be used as a folder name.");
   Lines maindata = newPackMainData(std::move(*defaultLines), id);
 
   const fs::path pack = packDir(gameFolder, id.DataPackName);
+  const fs::path packs = dataPacksDir(gameFolder);
   MadeSoFar made;
   auto fail = [&](const Status& why) {
     std::string text = why.error() + "\r\n\r\nThe Data Pack was not created.";
     if (!made.undo())
       text += " Some of what was made could not be removed again; please check the folder '" +
-              pack.string() + "'.";
+              id.DataPackName + "'.";
     return Status::failure(text);
   };
 
-  if (Status s = makeFolder(pack, made); !s) return fail(s);
+  if (Status s = makeFolder(pack, packs, made); !s) return fail(s);
   for (const char* sub : kPackImageFolders)
-    if (Status s = makeFolder(pack / fs::path(sub), made); !s) return fail(s);
+    if (Status s = makeFolder(pack / fs::path(sub), packs, made); !s) return fail(s);
 
   // Recorded before the write: a failed write leaves nothing, a later failure
   // must take the written file away too.

@@ -2,6 +2,7 @@
 
 #include <system_error>
 
+#include "common/file_faults.h"
 #include "common/paths.h"
 
 namespace editor {
@@ -34,7 +35,10 @@ bool emptyFolder(const fs::path& dir, std::vector<fs::path>& left) {
       continue;
     }
     std::error_code rec;
-    fs::remove(entry, rec);  // a link is removed as a link
+    if (faultAt(entry))
+      rec = std::make_error_code(std::errc::permission_denied);
+    else
+      fs::remove(entry, rec);  // a link is removed as a link
     if (rec) {
       left.push_back(entry);
       all = false;
@@ -58,7 +62,7 @@ PackDeletion deletePack(const fs::path& gameFolder, const std::string& packName)
   const fs::path realPack = fs::canonical(pack, e2);
   if (!isBareName(packName) || e1 || e2 || !isRealFolder(pack) ||
       realPack.parent_path() != realPacks || realPack == realPacks) {
-    result.message = "The folder '" + pack.string() +
+    result.message = "The folder '" + packName +
                      "' is not a Data Pack folder inside your Data Packs folder, so nothing was "
                      "deleted.";
     return result;
@@ -66,7 +70,10 @@ PackDeletion deletePack(const fs::path& gameFolder, const std::string& packName)
 
   if (emptyFolder(realPack, result.left)) {
     std::error_code ec;
-    fs::remove(realPack, ec);
+    if (faultAt(realPack))
+      ec = std::make_error_code(std::errc::permission_denied);
+    else
+      fs::remove(realPack, ec);
     if (ec) result.left.push_back(realPack);
   }
   if (result.left.empty()) {
@@ -79,8 +86,7 @@ PackDeletion deletePack(const fs::path& gameFolder, const std::string& packName)
   result.message = "The Data Pack '" + packName +
                    "' could not be removed completely. These items are still there:\r\n";
   for (std::size_t i = 0; i < result.left.size() && i < kMaxListed; ++i) {
-    const fs::path shown = result.left[i].lexically_relative(realPacks);
-    result.message += "\r\n" + (shown.empty() ? result.left[i] : shown).string();
+    result.message += "\r\n" + shownPath(result.left[i], realPacks);
   }
   if (result.left.size() > kMaxListed)
     result.message += "\r\n... and " + std::to_string(result.left.size() - kMaxListed) + " more";

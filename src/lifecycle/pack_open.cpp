@@ -7,6 +7,7 @@
 #include <system_error>
 #include <vector>
 
+#include "common/cp1252.h"
 #include "common/date_service.h"
 #include "common/main_data.h"
 #include "common/paths.h"
@@ -31,7 +32,7 @@ void warn(Messages& messages, std::string text) {
   messages.push_back({MessageIcon::Warning, std::move(text), {}});
 }
 
-std::string quoted(const fs::path& p) { return "'" + p.filename().string() + "'"; }
+std::string quoted(const fs::path& p) { return "'" + shownName(p) + "'"; }
 
 // The entry of `dir` named `name` whatever its letter case, else the exact path.
 fs::path childNoCase(const fs::path& dir, const std::string& name) {
@@ -49,15 +50,16 @@ bool isPictureName(std::string_view name) {
          endsWithNoCase(name, ".bmp");
 }
 
-// Plain files only (a link is neither followed nor moved), sorted by name.
+// Plain files only (a link is neither followed nor moved), sorted by name; a
+// name the code page cannot hold stays where it is.
 std::vector<std::string> listPictures(const fs::path& dir) {
   std::vector<std::string> names;
   std::error_code ec;
   for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
     std::error_code sec;
-    if (!it->is_symlink(sec) && it->is_regular_file(sec) &&
-        isPictureName(it->path().filename().string()))
-      names.push_back(it->path().filename().string());
+    if (it->is_symlink(sec) || !it->is_regular_file(sec)) continue;
+    auto name = nameText(it->path());
+    if (name && isPictureName(*name)) names.push_back(std::move(*name));
   }
   std::sort(names.begin(), names.end());
   return names;
@@ -80,16 +82,18 @@ void moveReplacing(const fs::path& from, const fs::path& to, Messages& messages)
 
 // "1_abc.fed" becomes "abc.fed" (replacing it), for every companion kind.
 // One listing serves every kind: a strip keeps the name's ending, so no pass can
-// create a file that another kind's pass would list.
-void stripCompanionPrefixes(const fs::path& pack, Messages& messages) {
-  std::vector<std::string> prefixed;
+// create a file that another kind's pass would list. Links are left alone: their
+// bytes may lie outside the pack. Returns what was renamed, for the messages.
+std::vector<std::string> stripCompanionPrefixes(const fs::path& pack, Messages& messages) {
+  std::vector<std::string> prefixed, renamed;
   std::error_code ec;
   for (fs::directory_iterator it(pack, ec), end; !ec && it != end; it.increment(ec)) {
     std::error_code fec;
-    std::string name = it->path().filename().string();
-    if (name.rfind("1_", 0) == 0 && it->is_regular_file(fec)) prefixed.push_back(std::move(name));
+    auto name = nameText(it->path());
+    if (name && name->rfind("1_", 0) == 0 && !it->is_symlink(fec) && it->is_regular_file(fec))
+      prefixed.push_back(std::move(*name));
   }
-  if (prefixed.empty()) return;
+  if (prefixed.empty()) return renamed;
   std::sort(prefixed.begin(), prefixed.end());
   for (const char* ending : {kRecapFileExtension, kPreGameHistoryFileExtension,
                              kPreGameFeudsFileSuffix, kChampionshipsFileExtension,
@@ -98,9 +102,43 @@ void stripCompanionPrefixes(const fs::path& pack, Messages& messages) {
       if (!endsWithNoCase(name, ending)) continue;
       const std::string target = name.substr(2);
       if (!isBareName(target)) continue;
-      moveReplacing(pack / name, childNoCase(pack, target), messages);
+      const std::size_t before = messages.size();
+      moveReplacing(pack / diskName(name), childNoCase(pack, target), messages);
+      if (messages.size() == before) renamed.push_back("'" + name + "' to '" + target + "'");
     }
   }
+  return renamed;
+}
+
+// What a refused 1.3 conversion has changed after all.
+std::string changedSoFar(const std::vector<std::string>& renamed) {
+  if (renamed.empty()) return "Nothing has been changed.";
+  std::string text = "Only these files have been renamed:";
+  for (const auto& r : renamed) text += std::string(kCrLf) + r;
+  return text;
+}
+
+// A write killed midway leaves its temporary file beside the target; such files
+// must not go out with a distributed pack. Real folders only: links are not entered.
+void removeLeftoverTemporaryFiles(const fs::path& dir, int depth = 0) {
+  std::vector<fs::path> leftovers, folders;
+  std::error_code ec;
+  for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+    std::error_code fec;
+    if (it->is_symlink(fec)) continue;
+    if (it->is_directory(fec)) {
+      folders.push_back(it->path());
+    } else if (it->is_regular_file(fec) &&
+               isLeftoverTemporaryName(it->path().filename().native())) {
+      leftovers.push_back(it->path());
+    }
+  }
+  for (const auto& file : leftovers) {
+    std::error_code rec;
+    fs::remove(file, rec);
+  }
+  if (depth < 3)
+    for (const auto& folder : folders) removeLeftoverTemporaryFiles(folder, depth + 1);
 }
 
 bool isOneOf(std::string_view text, const char* const* list, std::size_t n) {
@@ -179,10 +217,29 @@ void moveRootPictures(const fs::path& pack, Messages& messages) {
                    "folder, which is missing.");
     return;
   }
-  for (const auto& name : pictures) moveReplacing(pack / name, childNoCase(images, name), messages);
+  for (const auto& name : pictures)
+    moveReplacing(pack / diskName(name), childNoCase(images, name), messages);
 }
 
 }  // namespace
+
+std::string packFolderIsLinkMessage(const std::string& folderName) {
+  return "The Data Pack folder '" + folderName +
+         "' is a link to another place. Only real folders inside your Data Packs folder can be "
+         "opened, so nothing has been changed.";
+}
+
+std::string unheldFolderMessage(const std::string& shown) {
+  return "The name of the folder '" + shown +
+         "' holds characters that the game's files cannot hold, so it cannot be used as a Data "
+         "Pack. Please rename the folder using letters of Western European languages only.";
+}
+
+std::string unheldFileMessage(const std::string& shown) {
+  return "The name of the file '" + shown +
+         "' holds characters that the game's files cannot hold, so the Editor has left it out. "
+         "Please rename the file using letters of Western European languages only.";
+}
 
 bool StartDateCheck(std::string_view day, std::string_view number, std::string_view month,
                     std::string_view year) {
@@ -214,19 +271,10 @@ std::string OverviewHeadingText(const PackIdentity& id, bool dateValid) {
 }
 
 StatusLabel KeyDetailsPanel(const PackIdentity& id, bool dateValid) {
-  if (id.DataPackAuthor.empty() || id.DataPackDesc.empty())
-    return {"Incomplete", StatusColour::Red};
-  if (!dateValid) return {"Date Error", StatusColour::Red};
-  return {"Complete", StatusColour::Green};
+  return keyDetailsStatus(!id.DataPackAuthor.empty() && !id.DataPackDesc.empty(), dateValid);
 }
 
-StatusLabel RecapPanel(std::size_t r, std::size_t i) {
-  if (r == 0 && i == 0) return {std::string("None") + kCrLf + kCrLf + "(Optional)",
-                                StatusColour::Orange};
-  return {std::to_string(r) + (r == 1 ? " Recap File" : " Recap Files") + kCrLf + kCrLf +
-              std::to_string(i) + (i == 1 ? " Recap Image" : " Recap Images"),
-          StatusColour::Green};
-}
+StatusLabel RecapPanel(std::size_t r, std::size_t i) { return recapStatus(r, i); }
 
 OpenResult OpenPack(Session& session, const std::string& folderName) {
   OpenResult result;
@@ -241,13 +289,19 @@ OpenResult OpenPack(Session& session, const std::string& folderName) {
     warn(messages, "The Data Pack folder '" + folderName + "' was not found.");
     return result;
   }
+  // The open rewrites files in the pack: a link would carry the writes elsewhere.
+  if (isLink(pack)) {
+    warn(messages, packFolderIsLinkMessage(folderName));
+    return result;
+  }
 
   // Start.
   PackIdentity& id = model.identity;
   id.clear();
   id.DataPackName = folderName;
 
-  stripCompanionPrefixes(pack, messages);
+  removeLeftoverTemporaryFiles(pack);
+  const std::vector<std::string> renamed = stripCompanionPrefixes(pack, messages);
 
   const ScenarioInfo scenario = readScenarioFile(pack);
   id.DataPackDesc = scenario.description;
@@ -302,35 +356,56 @@ OpenResult OpenPack(Session& session, const std::string& folderName) {
         messages.insert(messages.end(), located.begin(), located.end());
         warn(messages,
              "The Quazmire 1.3 scenario has not been converted, because its 'wrestlers.qz1' "
-             "file does not hold whole wrestlers of 31 lines. Nothing has been changed." +
+             "file does not hold whole wrestlers of 31 lines. " + changedSoFar(renamed) +
                  std::string(kCrLf) + kCrLf +
                  "Please correct the file and open the scenario again.");
       } else {
         // Not a count fault: say what really stopped the conversion.
         warn(messages, readError + kCrLf + kCrLf +
-                           "The Quazmire 1.3 scenario has not been converted. Nothing has been "
-                           "changed.");
+                           "The Quazmire 1.3 scenario has not been converted. " +
+                           changedSoFar(renamed));
       }
       return result;
     }
   }
 
-  // Upgrades of the main data.
+  // Upgrades of the main data, made in the list and written once.
+  std::optional<std::string> scenarioBytes;  // a 1.3 file as it was, to put back
+  bool mainDataChanged = false;
   if (isV13) {
-    Updatev13tov14MainData(model.maindata, id.DataPackName, id.DataPackAuthor);
-    if (Status s = writeMainData(pack, model.maindata); !s) {
-      // The wrestlers must not be rewritten for a main data file that stayed in the old form.
-      warn(messages, s.error());
+    scenarioBytes = readBytes(mainDataPath);
+    if (!scenarioBytes) {
+      warn(messages, "The file '" + std::string(kMainDataFileName) + "' could not be read." +
+                         kCrLf + kCrLf + "The Quazmire 1.3 scenario has not been converted. " +
+                         changedSoFar(renamed));
       return result;
     }
+    if (Status s = Updatev13tov14MainData(model.maindata, id.DataPackName, id.DataPackAuthor); !s) {
+      warn(messages, s.error() + kCrLf + kCrLf +
+                         "The Quazmire 1.3 scenario has not been converted. " +
+                         changedSoFar(renamed));
+      return result;
+    }
+    mainDataChanged = true;
   }
   if (model.maindata.size() == kMainDataLines417) {
     appendMainDataTailExtension(model.maindata);
-    if (Status s = writeMainData(pack, model.maindata); !s) warn(messages, s.error());
+    mainDataChanged = true;
   }
-
-  if (packRenameRepair(model.maindata, id.DataPackName)) {
-    if (Status s = writeMainData(pack, model.maindata); !s) warn(messages, s.error());
+  const bool renameRepaired = packRenameRepair(model.maindata, id.DataPackName);
+  if (mainDataChanged || renameRepaired) {
+    if (Status s = writeMainData(pack, model.maindata); !s) {
+      if (isV13) {
+        // The wrestlers must not be rewritten for a main data file that stayed in the old form.
+        warn(messages, s.error() + kCrLf + kCrLf +
+                           "The Quazmire 1.3 scenario has not been converted. " +
+                           changedSoFar(renamed));
+        return result;
+      }
+      warn(messages, s.error());
+    }
+  }
+  if (renameRepaired) {
     if (Status s = writeScenarioFile(pack, {id.DataPackName, id.DataPackDesc, id.DataPackAuthor});
         !s)
       warn(messages, s.error());
@@ -348,9 +423,30 @@ OpenResult OpenPack(Session& session, const std::string& folderName) {
   model.PromRelWhole = true;
   model.AlterEgos.clear();
 
-  LoadWrestlersStage(model, isV13, overview, messages);
+  if (!LoadWrestlersStage(model, isV13, overview, messages)) {
+    // All or nothing: 447-line main data beside 31-line wrestlers would open as
+    // misaligned wrestlers. The 1.3 file goes back, so the next open converts it again.
+    std::string text = "The Quazmire 1.3 scenario has not been converted";
+    const std::string bytes = *scenarioBytes;
+    if (Status s = saveFile(mainDataPath, [&](std::ostream& out) { out << bytes; }); s) {
+      text += ": its '" + std::string(kMainDataFileName) +
+              "' file has been put back as it was, so it will be converted when the Data Pack "
+              "is next opened.";
+    } else {
+      text += ", and its '" + std::string(kMainDataFileName) +
+              "' file could not be put back as it was: " + s.error() +
+              " Please restore the scenario's files before opening it again.";
+    }
+    if (!renamed.empty()) text += std::string(kCrLf) + kCrLf + changedSoFar(renamed);
+    warn(messages, text);
+    model.roster.clear();
+    return result;
+  }
 
-  const std::vector<std::string> fedFiles = listFilesWithExtension(pack, kPromotionFileExtension);
+  std::vector<std::string> unheld;
+  const std::vector<std::string> fedFiles =
+      listFilesWithExtension(pack, kPromotionFileExtension, &unheld);
+  for (const auto& name : unheld) warn(messages, unheldFileMessage(name));
   UpgradePromotionFiles(pack, fedFiles, packStartYearOnDisk(pack), messages);
   LoadPromotionsStage(model, fedFiles, overview, messages);
 
@@ -368,8 +464,8 @@ OpenResult OpenPack(Session& session, const std::string& folderName) {
   overview.RecapInfo = RecapPanel(listFilesWithExtension(pack, kRecapFileExtension).size(),
                                   countRecapPictures(pack));
   overview.VenuesInfo = VenuesInfoLabel(venuesFileState(pack));
-  overview.ParametersInfo = {"Unconfirmed", StatusColour::Red};
-  overview.VisualsInfo = {"Unconfirmed", StatusColour::Red};
+  overview.ParametersInfo = unconfirmedStatus();
+  overview.VisualsInfo = unconfirmedStatus();
 
   overview.OverviewHeading = OverviewHeadingText(id, dateValid);
   result.opened = true;

@@ -20,6 +20,13 @@ inline constexpr const char* kNotAPackMessage =
     "This Data Pack is neither a valid Quazmire: Tollvane Edition Data Pack nor a Quazmire 1.3 "
     "Scenario.";
 
+// A pack folder that is a link is neither listed nor opened.
+std::string packFolderIsLinkMessage(const std::string& folderName);
+// A folder whose name Windows-1252 cannot hold; `shown` is its name for the message.
+std::string unheldFolderMessage(const std::string& shown);
+// A file in the pack whose name Windows-1252 cannot hold.
+std::string unheldFileMessage(const std::string& shown);
+
 struct OpenResult {
   bool opened = false;   // false: the title screen stays, with the pack list shown
   Messages messages;     // every message box of the open, in order

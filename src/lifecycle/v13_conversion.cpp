@@ -13,17 +13,23 @@ void appendRepeated(Lines& out, const char* text, int count) {
   for (int k = 0; k < count; ++k) out.emplace_back(text);
 }
 
+Status outOfRange(std::size_t index, const std::string& text) {
+  return Status::failure("Line " + std::to_string(index + 1) + " of the Quazmire 1.3 scenario's "
+                         "'maindata.qz1' file holds '" + text +
+                         "', which is out of range once converted.");
+}
+
 }  // namespace
 
-void Updatev13tov14MainData(Lines& maindata, const std::string& DataPackName,
-                            const std::string& DataPackAuthor) {
+Status Updatev13tov14MainData(Lines& maindata, const std::string& DataPackName,
+                              const std::string& DataPackAuthor) {
   const double startYear =
       maindata.size() > idx(maindata_line::GameStartYear)
           ? readNumber(maindata[idx(maindata_line::GameStartYear)])
           : 0.0;
   const bool from2014 = startYear >= 2014;
 
-  Lines& m = maindata;
+  Lines m = maindata;
   m.reserve(m.size() + 165);
   appendRepeated(m, "-", 2);
   m.emplace_back("N");
@@ -74,15 +80,22 @@ void Updatev13tov14MainData(Lines& maindata, const std::string& DataPackName,
       const double value = readNumber(line);
       const double limit = (i == 20 || i == 22) ? 1000.0 : 100.0;
       if (value >= limit) continue;
-      line = formatGrouped(std::llround(value * 1000000.0), 3);
+      // llround's range, kept clear of its edge where a double rounds up past it.
+      const double scaled = std::round(value * 1000000.0);
+      if (!(std::fabs(scaled) < 9.2e18)) return outOfRange(i, line);
+      line = formatGrouped(std::llround(scaled), 3);
     }
   }
 
   for (std::size_t i : {std::size_t{48}, std::size_t{24}, std::size_t{26}}) {
     std::string& line = m[i];
     if (line.empty() || line == "-") continue;
-    line = formatPlain(readNumber(line) * 345000.0);
+    const double scaled = readNumber(line) * 345000.0;
+    if (!std::isfinite(scaled)) return outOfRange(i, line);
+    line = formatPlain(scaled);
   }
+  maindata = std::move(m);
+  return {};
 }
 
 }  // namespace editor

@@ -48,18 +48,11 @@ VenuesFileState venuesFileState(const fs::path& packFolder) {
 
 StatusLabel VenuesInfoLabel(const VenuesFileState& state) {
   switch (state.kind) {
-    case VenuesFileKind::None:
-      return {std::string("None") + kCrLf + kCrLf +
-                  "(Optional - will use default venues file if none created)",
-              StatusColour::Orange};
-    case VenuesFileKind::Damaged:
-      return {std::string("Problem with file") + kCrLf + kCrLf + "(Click Edit for details)",
-              StatusColour::Red};
-    case VenuesFileKind::Venues:
-      break;
+    case VenuesFileKind::None: return venuesStatus(SectionFile::None, 0);
+    case VenuesFileKind::Damaged: return venuesStatus(SectionFile::Damaged, 0);
+    case VenuesFileKind::Venues: break;
   }
-  return {formatCount(static_cast<long long>(state.lineCount / kVenueRecordLines)) + " Venues",
-          StatusColour::Green};
+  return venuesStatus(SectionFile::Whole, state.lineCount / kVenueRecordLines);
 }
 
 }  // namespace editor

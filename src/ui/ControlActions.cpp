@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QKeyEvent>
 #include <QListWidget>
 
 namespace editor {
@@ -36,10 +37,38 @@ void onUserChoice(QComboBox* box, std::function<void()> action) {
     QObject::connect(box, &QComboBox::activated, box, [box](int) { runAction(box); });
 }
 
+namespace {
+// Enter on a list does what a click on its current entry does, so the
+// keyboard alone can choose.
+class EnterChooses : public QObject {
+ public:
+  explicit EnterChooses(QListWidget* list) : QObject(list), list_(list) {
+    list->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == list_ && event->type() == QEvent::KeyPress) {
+      const int key = static_cast<QKeyEvent*>(event)->key();
+      if ((key == Qt::Key_Return || key == Qt::Key_Enter) && list_->currentItem()) {
+        runAction(list_);
+        return true;
+      }
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  QListWidget* list_;
+};
+}  // namespace
+
 void onUserChoice(QListWidget* list, std::function<void()> action) {
-  if (remember(list, std::move(action)))
+  if (remember(list, std::move(action))) {
     QObject::connect(list, &QListWidget::itemClicked, list,
-                   [list](QListWidgetItem*) { runAction(list); });
+                     [list](QListWidgetItem*) { runAction(list); });
+    new EnterChooses(list);
+  }
 }
 
 void onUserChoice(QCheckBox* box, std::function<void()> action) {

@@ -31,7 +31,7 @@ class ControlAction : public QObject {
 };
 
 void onUserChoice(QComboBox* box, std::function<void()> action);     // activated
-void onUserChoice(QListWidget* list, std::function<void()> action);  // itemClicked
+void onUserChoice(QListWidget* list, std::function<void()> action);  // itemClicked, Enter
 void onUserChoice(QCheckBox* box, std::function<void()> action);     // clicked
 void onUserEdit(QLineEdit* edit, std::function<void()> action);      // textEdited
 

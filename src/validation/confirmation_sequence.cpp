@@ -180,6 +180,7 @@ ConfirmationSequence::TickResult ConfirmationSequence::promotionsStep() {
   if (!titles.status) return stopOn("- " + titles.status.error());
   if (!feuds.status) return stopOn("- " + feuds.status.error());
   open.TitlesFile = std::move(titles.records);
+  open.TitlesProblem = titles.problem;
   open.PromEditing = initials;
   open.row = ListOfFedFilesPos;
   open.PGFeudsList = std::move(feuds.records);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <fstream>
+#include <stdexcept>
 
 #include "common/message.h"
 #include "common/paths.h"
@@ -77,19 +78,20 @@ std::optional<std::string> readSecondLine(const fs::path& path) {
 // Copies each "*.jpg.jpg" picture of the images folder to its name less the
 // doubled extension, then deletes it; a failed copy keeps the original. An images
 // folder that leads out of the pack is left alone: nothing outside it is deleted.
+// Links are not listed, so no outside file's bytes are copied into the pack.
 void repairDoubledExtensions(const fs::path& imagesDir, const fs::path& packFolder,
                              std::vector<std::string>& problems) {
   std::error_code ec;
   if (!fs::is_directory(imagesDir, ec) || !isInside(imagesDir, packFolder)) return;
   for (const std::string& name : listFilesWithExtension(imagesDir, ".jpg.jpg")) {
-    const fs::path from = imagesDir / name;
-    const fs::path to = imagesDir / name.substr(0, name.size() - 4);
+    const fs::path from = imagesDir / diskName(name);
+    const fs::path to = imagesDir / diskName(name.substr(0, name.size() - 4));
     if (Status copied = copyFileAtomic(from, to); !copied) {
       problems.push_back(copied.error());
       continue;
     }
     if (!fs::remove(from, ec) || ec)
-      problems.push_back("The file '" + from.string() + "' could not be deleted.");
+      problems.push_back("The file '" + name + "' could not be deleted.");
   }
 }
 
@@ -218,9 +220,7 @@ namespace {
 // After a clean check: the promotion file and the championships file of the row
 // the promotion was loaded from, each only when it exists on disk.
 void writeBack(Context& c) {
-  const auto& row = c.model.openPromotion.row;
-  if (!row || *row >= c.model.fedTable.size()) return;
-  const FedTableRow& entry = c.model.fedTable[*row];
+  const FedTableRow& entry = c.model.fedTable[*c.model.openPromotion.row];
   bool failed = false;
   if (const auto fedPath = findNoCase(c.packFolder, entry.ListOfFedFiles)) {
     if (Status s = saveLines(*fedPath, c.fed); s)
@@ -260,6 +260,10 @@ FedCheckResult FedFileCheck(PackModel& model, CheckState& checks) {
   checks.FedErrors.clear();
   checks.WarningsFound.clear();
   OpenPromotion& open = model.openPromotion;
+  // Write back goes by identity: without the row it was loaded from, a clean
+  // check would pass without saving anything.
+  if (!open.row || *open.row >= model.fedTable.size())
+    throw std::logic_error("FedFileCheck needs the row the promotion was loaded from");
   const fs::path pack = model.packFolder();
   // The pack's open finds its folders whatever their letter case; so must the check.
   Context c{model,

@@ -61,6 +61,8 @@ std::string promotionErrorsHeading(const std::string& initials);
 // place, appends its error lines to checks.FedErrors and its warnings to
 // checks.WarningsFound (both emptied first) and, after a clean check, writes
 // the promotion file and championships file of the row it was loaded from.
+// model.openPromotion.row must name that row: without it the check throws
+// std::logic_error (a caller's fault), rather than pass without saving.
 FedCheckResult FedFileCheck(PackModel& model, CheckState& checks);
 
 }  // namespace editor

@@ -90,7 +90,7 @@ PackTitles readPackTitles(const Context& c) {
   PackTitles titles;
   for (const std::string& name : listFilesWithExtension(c.packFolder, ".titles")) {
     if (!ownFile.empty() && toLower(name) == ownFile) continue;
-    if (auto bytes = readBytes(c.packFolder / name)) titles.addFile(std::move(*bytes));
+    if (auto bytes = readBytes(c.packFolder / diskName(name))) titles.addFile(std::move(*bytes));
   }
   return titles;
 }
@@ -215,6 +215,12 @@ void checkChampionships(Context& c) {
   for (const TitleRecord& t : titles) count += !t.TitleOwnerInitials.empty();
   c.result.labels.LblChampionships.caption = "Championships (" + std::to_string(count) + ")";
   bool failed = false;
+  if (!c.model.openPromotion.TitlesProblem.empty()) {
+    c.error(failed, c.model.openPromotion.TitlesProblem);
+    c.result.labels.LblChampionships.coloured = true;
+    c.result.labels.LblChampionships.status = FedSectionStatus::Red;
+    return;
+  }
   const DateRegister start = c.startDate();
   const fs::path pictures = entryNoCase(c.imagesDir, "Championships");
   std::optional<PackTitles> packTitles;  // read at the first record that needs it

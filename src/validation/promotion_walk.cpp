@@ -63,6 +63,7 @@ FedWalkStep IndividualFedCheck(PackModel& model, CheckState& checks, OverviewSta
   open.PGFeudsWhole = feuds.complete;
   open.fedfile = std::move(*fedfile);
   open.TitlesFile = std::move(titles.records);
+  open.TitlesProblem = titles.problem;
 
   FedWalkStep step;
   step.check = FedFileCheck(model, checks);

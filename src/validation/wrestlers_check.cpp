@@ -63,15 +63,9 @@ bool tagText(const std::string& tags, std::string_view key, std::string& value) 
 
 std::string lastFour(const std::string& s) { return s.size() > 4 ? s.substr(s.size() - 4) : s; }
 
-char asciiLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; }
-std::string asciiLowered(std::string_view s) {
-  std::string out(s);
-  std::transform(out.begin(), out.end(), out.begin(), asciiLower);
-  return out;
-}
-
 // The pack's "People" pictures, listed once per check and only when a wrestler
-// names a picture. The game ignores letter case in file names.
+// names a picture. The game ignores letter case in file names, accented
+// letters included; names are compared as the pack's Windows-1252 texts.
 class PictureFolder {
  public:
   explicit PictureFolder(fs::path dir) : dir_(std::move(dir)) {}
@@ -79,7 +73,7 @@ class PictureFolder {
   bool has(const std::string& name) {
     if (!isBareName(name)) return false;
     if (!listed_) list();
-    return exact_.count(name) != 0 || lowered_.count(asciiLowered(name)) != 0;
+    return exact_.count(name) != 0 || lowered_.count(toLower(name)) != 0;
   }
 
  private:
@@ -89,9 +83,10 @@ class PictureFolder {
     for (fs::directory_iterator it(dir_, ec), end; !ec && it != end; it.increment(ec)) {
       std::error_code fec;
       if (!it->is_regular_file(fec)) continue;
-      std::string name = it->path().filename().string();
-      lowered_.insert(asciiLowered(name));
-      exact_.insert(std::move(name));
+      auto name = nameText(it->path());
+      if (!name) continue;  // no pack text can name it
+      lowered_.insert(toLower(*name));
+      exact_.insert(std::move(*name));
     }
   }
 

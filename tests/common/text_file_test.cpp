@@ -95,5 +95,27 @@ TEST(SaveFile, failedWriteLeavesOldFileWhole) {
   }
 }
 
+TEST(SaveFile, messagesNameTheFileNotItsPath) {
+  TempDir dir;
+  const auto path = dir.path() / "M\xC3\xA9x.txt";
+  ASSERT_TRUE(saveLines(path, {"old"}));
+  const Status failing = saveFile(path, [](std::ostream& out) { out.setstate(std::ios::badbit); });
+  EXPECT_EQ(failing.error(), "The file 'M\xE9x.txt' could not be written.");
+  std::string error;
+  EXPECT_FALSE(readFileBytes(dir.path() / "none.txt", &error));
+  EXPECT_EQ(error, "The file 'none.txt' was not found.");
+}
+
+TEST(SaveFile, leftoverTemporaryNames_areOnlyTheWritersOwn) {
+  TempDir dir;
+  ASSERT_TRUE(saveLines(dir.path() / "a.txt", {"x"}));
+  for (const auto& e : std::filesystem::directory_iterator(dir.path()))
+    EXPECT_FALSE(isLeftoverTemporaryName(e.path().filename().native()));
+  const std::pair<const char*, bool> cases[] = {
+      {".a.txt.zvtmp.Ab12Yz", true}, {".zvtmp.Ab12Yz", false},   {"a.txt.zvtmp.Ab12Yz", false},
+      {".a.txt.zvtmp.Ab12Y", false}, {".a.txt.zvtmp.Ab1-Yz", false}, {".hidden", false}};
+  for (const auto& [name, leftover] : cases) EXPECT_EQ(isLeftoverTemporaryName(name), leftover) << name;
+}
+
 }  // namespace
 }  // namespace editor

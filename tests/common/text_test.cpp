@@ -228,6 +228,13 @@ TEST(Text, listOrderLess_caseInsensitiveOrdinal) {
   EXPECT_FALSE(listOrderLess("ABC", "abc"));
   EXPECT_TRUE(listOrderLess("ab", "abc"));
   EXPECT_TRUE(listOrderLess("\xE9ta", "\xC9TZ"));  // é sorts as É
+
+  // Accented letters sort with their base letter; the accent only breaks ties.
+  std::vector<std::string> names = {"beta", "\xE0lpha", "Zed", "alpha", "\xC9" "cole", "Ecole", "azur"};
+  std::stable_sort(names.begin(), names.end(),
+                   [](const std::string& a, const std::string& b) { return listOrderLess(a, b); });
+  EXPECT_EQ(names, (std::vector<std::string>{"alpha", "\xE0lpha", "azur", "beta", "Ecole",
+                                             "\xC9" "cole", "Zed"}));
 }
 
 TEST(Text, split_keepsEmptyParts) {

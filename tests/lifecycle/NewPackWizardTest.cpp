@@ -1,5 +1,4 @@
 #include <gmock/gmock.h>
-#include <unistd.h>
 
 #include <QComboBox>
 #include <QLabel>
@@ -16,6 +15,7 @@
 #include "lifecycle/pack_deletion.h"
 #include "lifecycle/session.h"
 #include "support/FakeServices.h"
+#include "support/read_only.h"
 #include "support/temp_dir.h"
 #include "ui/Colours.h"
 #include "ui/ControlActions.h"
@@ -314,11 +314,11 @@ TEST_F(NewPackWizardTest, creationFailure_isReportedAndLeavesNothing) {
 }
 
 TEST_F(NewPackWizardTest, readOnlyDataPacks_isReportedAndLeavesNothing) {
-  if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind root";
   walkToDate();
-  fs::permissions(packs(), fs::perms::owner_write, fs::perm_options::remove);
-  ok();
-  fs::permissions(packs(), fs::perms::owner_write, fs::perm_options::add);
+  {
+    const FailingPaths readOnly(named("Data Pack 1"));
+    ok();
+  }
   const auto boxes = fakes.dialogs.take();
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].icon, DialogIcon::Warning);

@@ -150,6 +150,45 @@ TEST_F(TitleScreenTest, packName_isHandedToTheOpen) {
   EXPECT_THAT(opened, ElementsAre("My Pack"));
 }
 
+TEST_F(TitleScreenTest, edit_listsNamesAsTextsAndSkipsLinksAndHiddenFolders) {
+  useGame({true, true, {"beta", "M\xE9x Pack", "\xE0lpha", "alpha", "Zed"}});
+  const fs::path packs = dataPacksDir(session.model.gameFolder);
+  fs::create_directory(packs / ".git");
+  fs::create_directory_symlink("..", packs / "Up");
+  fs::create_directory(packs / "Pack \xE4\xB8\xAD");  // a name the code page cannot hold
+  window.show();
+  title->Command2->click();
+  EXPECT_THAT(packList(), ElementsAre("- Cancel", "alpha", QString::fromUtf8("\xC3\xA0lpha"), "beta",
+                                      QString::fromUtf8("M\xC3\xA9x Pack"),
+                                      QString::fromUtf8("Pack \xE4\xB8\xAD"), "Zed"));
+
+  std::vector<std::string> opened;
+  title->openPack = [&](const std::string& name) { opened.push_back(name); };
+  clickEntry(QString::fromUtf8("M\xC3\xA9x Pack"));
+  EXPECT_THAT(opened, ElementsAre("M\xE9x Pack"));  // the pack's Windows-1252 text
+
+  // Never opened: refused with a message that names the folder as it is shown.
+  clickEntry(QString::fromUtf8("Pack \xE4\xB8\xAD"));
+  EXPECT_EQ(opened.size(), 1u);
+  const auto boxes = fakes.dialogs.take();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_TRUE(boxes[0].text.contains(QString::fromUtf8("'Pack \xE4\xB8\xAD'"))) << boxes[0].text.toStdString();
+}
+
+TEST_F(TitleScreenTest, edit_enterActsAsAClick) {
+  useGame({true, true, {"My Pack"}});
+  window.show();
+  std::vector<std::string> opened;
+  title->openPack = [&](const std::string& name) { opened.push_back(name); };
+  title->Command2->click();
+  title->List1->setCurrentRow(1);
+  QTest::keyClick(title->List1, Qt::Key_Return);
+  EXPECT_THAT(opened, ElementsAre("My Pack"));
+  title->List1->setCurrentRow(0);
+  QTest::keyClick(title->List1, Qt::Key_Enter);
+  expectStartState();
+}
+
 TEST_F(TitleScreenTest, exit_noKeepsTheStateAndYesEnds) {
   useGame({true, true, {"Pack"}});
   window.show();

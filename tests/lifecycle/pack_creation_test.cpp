@@ -1,12 +1,12 @@
 #include "lifecycle/pack_creation.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <fstream>
 
 #include "common/main_data.h"
 #include "common/paths.h"
+#include "support/read_only.h"
 #include "support/temp_dir.h"
 
 namespace editor {
@@ -171,7 +171,9 @@ TEST(PackCreation, failureLeavesNothingAndSaysWhatFailed) {
   };
   const Case cases[] = {
       {"short default", [](const fs::path& d) { return makeGame(d / "short", 446); },
-       "has only 446 lines; it needs 447", {}},
+       "'Data\\maindata.qz1' has 446 lines; it needs exactly 447", {}},
+      {"long default", [](const fs::path& d) { return makeGame(d / "long", 448); },
+       "has 448 lines; it needs exactly 447", {}},
       {"missing default",
        [](const fs::path& d) {
          const fs::path g = makeGame(d / "missing");
@@ -204,15 +206,16 @@ TEST(PackCreation, failureLeavesNothingAndSaysWhatFailed) {
 }
 
 TEST(PackCreation, readOnlyDataPacksIsReported) {
-  if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind root";
   TempDir tmp;
   const fs::path game = makeGame(tmp.path() / "game");
-  fs::permissions(dataPacksDir(game), fs::perms::owner_write, fs::perm_options::remove);
   PackModel model;
   OverviewStatus overview;
-  const Status s = createPack(game, identity("New Pack"), model, overview);
-  fs::permissions(dataPacksDir(game), fs::perms::owner_write, fs::perm_options::add);
+  const Status s = [&] {
+    const FailingPaths readOnly(named("New Pack"));
+    return createPack(game, identity("New Pack"), model, overview);
+  }();
   ASSERT_FALSE(s);
+  EXPECT_NE(s.error().find("'New Pack' could not be created"), std::string::npos) << s.error();
   EXPECT_NE(s.error().find("could not be created"), std::string::npos) << s.error();
   EXPECT_TRUE(entries(dataPacksDir(game)).empty());
 }

@@ -1,11 +1,11 @@
 #include "lifecycle/pack_deletion.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <fstream>
 
 #include "common/paths.h"
+#include "support/read_only.h"
 #include "support/temp_dir.h"
 
 namespace editor {
@@ -82,17 +82,17 @@ TEST(PackDeletion, refusesAnythingButAPackFolder) {
 }
 
 TEST(PackDeletion, goesOnPastWhatItCannotRemoveAndListsIt) {
-  if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind root";
   TempDir tmp;
   const fs::path game = makeGameWithPack(tmp.path());
   const fs::path locked = dataPacksDir(game) / "Doomed" / "Images" / "People";
-  fs::permissions(locked, fs::perms::owner_write, fs::perm_options::remove);
-  const PackDeletion d = deletePack(game, "Doomed");
-  fs::permissions(locked, fs::perms::owner_write, fs::perm_options::add);
+  const PackDeletion d = [&] {
+    const FailingPaths lockedPicture(named("a.jpg"));
+    return deletePack(game, "Doomed");
+  }();
 
   EXPECT_EQ(d.outcome, PackDeletion::Outcome::Partial);
   EXPECT_EQ(d.left, std::vector<fs::path>{fs::canonical(locked) / "a.jpg"});
-  EXPECT_NE(d.message.find("Doomed/Images/People/a.jpg"), std::string::npos) << d.message;
+  EXPECT_NE(d.message.find("Doomed\\Images\\People\\a.jpg"), std::string::npos) << d.message;
   EXPECT_EQ(d.message.find("has been removed"), std::string::npos);
   EXPECT_FALSE(fs::exists(dataPacksDir(game) / "Doomed" / "scenario.txt"));
   EXPECT_FALSE(fs::exists(dataPacksDir(game) / "Doomed" / "Images" / "Deep"));

@@ -135,7 +135,7 @@ TEST_F(PackOpen, v13ScenarioWithDamagedWrestlers_isNotConverted) {
       {"a stray line", false,
        {"Incorrect number of lines", "near the wrestler Ace Star.", "has not been converted"}},
       {"unreadable", true,
-       {"The file 'wrestlers.qz1'"}},
+       {"'wrestlers.qz1' is a folder"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

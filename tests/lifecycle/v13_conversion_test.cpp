@@ -87,6 +87,27 @@ TEST(V13Conversion, rescalesMillionsAndRatesFrom2014) {
   }
 }
 
+TEST(V13Conversion, valuesOutOfRangeOnceConverted_areReportedNeverWrapped) {
+  const std::string huge(400, '9');  // reads as the largest double
+  const std::pair<std::size_t, std::string> cases[] = {
+      {20, "-99999999999999"}, {34, "-" + huge}, {48, huge}, {24, "-" + huge}};
+  for (const auto& [index, text] : cases) {
+    SCOPED_TRACE(index);
+    Lines m = oldMainData("2022");
+    m[index] = text;
+    const Lines before = m;
+    const Status s = Updatev13tov14MainData(m, "P", "A");
+    ASSERT_FALSE(s);
+    EXPECT_NE(s.error().find("Line " + std::to_string(index + 1) + " "), std::string::npos);
+    EXPECT_NE(s.error().find("out of range"), std::string::npos);
+    EXPECT_EQ(m, before);  // nothing half converted
+  }
+  Lines m = oldMainData("2022");
+  m[20] = "-9999";  // large but in range
+  ASSERT_TRUE(Updatev13tov14MainData(m, "P", "A"));
+  EXPECT_EQ(m[20], "-9,999,000,000");
+}
+
 TEST(V13Conversion, ratesAreRescaledBefore2014Too) {
   Lines m = oldMainData("1999");
   m[48] = "2";

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "common/main_data.h"
+#include "common/paths.h"
 #include "optional_sections/alter_egos_file.h"
 #include "optional_sections/venues_file.h"
 #include "promotions/promotion_file.h"
@@ -42,7 +43,7 @@ fs::path makeGameFolder(const fs::path& dir) {
 }
 
 PackBuilder::PackBuilder(const fs::path& gameFolder, std::string packName)
-    : folder_(gameFolder / "Data Packs" / packName), name_(std::move(packName)) {
+    : folder_(packDir(gameFolder, packName)), name_(std::move(packName)) {
   fs::create_directories(folder_);
 }
 

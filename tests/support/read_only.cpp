@@ -5,6 +5,8 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+#include "common/file_faults.h"
+
 namespace editor {
 namespace fs = std::filesystem;
 
@@ -45,6 +47,16 @@ ReadOnlyFolder::~ReadOnlyFolder() {
   if (immutable_) setImmutable(folder_, false);
   std::error_code ec;
   fs::permissions(folder_, fs::perms::owner_all, fs::perm_options::add, ec);
+}
+
+FailingPaths::FailingPaths(std::function<bool(const fs::path&)> fails) {
+  setFileFault(std::move(fails));
+}
+
+FailingPaths::~FailingPaths() { setFileFault({}); }
+
+std::function<bool(const fs::path&)> named(std::string name) {
+  return [name = std::move(name)](const fs::path& p) { return p.filename() == name; };
 }
 
 }  // namespace editor

@@ -1,5 +1,7 @@
 #pragma once
 #include <filesystem>
+#include <functional>
+#include <string>
 
 namespace editor {
 
@@ -20,5 +22,19 @@ class ReadOnlyFolder {
   bool immutable_ = false;
   bool active_ = false;
 };
+
+// Makes every write, new folder or removal at a path that `fails` accepts fail
+// for the life of the object, through the core's own fault seam: unlike
+// permissions, this binds the superuser too.
+class FailingPaths {
+ public:
+  explicit FailingPaths(std::function<bool(const std::filesystem::path&)> fails);
+  ~FailingPaths();
+  FailingPaths(const FailingPaths&) = delete;
+  FailingPaths& operator=(const FailingPaths&) = delete;
+};
+
+// A fault for one file or folder name, wherever it lies.
+std::function<bool(const std::filesystem::path&)> named(std::string name);
 
 }  // namespace editor

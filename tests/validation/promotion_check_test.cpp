@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <stdexcept>
 
 #include "common/text_file.h"
 #include "support/promotion_fixture.h"
@@ -852,6 +853,18 @@ TEST(PromotionCheck, doubledExtensionRepair_neverDeletesOutsideThePack) {
   EXPECT_FALSE(fs::exists(outside / "x.jpg"));
 }
 
+TEST(PromotionCheck, doubledExtensionRepair_leavesLinksAlone) {
+  PromotionFixture f;
+  const fs::path outside = f.dir.path() / "outside";
+  fs::create_directory(outside);
+  ASSERT_TRUE(saveLines(outside / "secret.txt", {"outside"}));
+  fs::create_symlink(outside / "secret.txt", f.pack() / "Images" / "y.jpg.jpg");
+  f.check();
+  EXPECT_TRUE(fs::is_symlink(f.pack() / "Images" / "y.jpg.jpg"));
+  EXPECT_FALSE(fs::exists(f.pack() / "Images" / "y.jpg"));  // no outside bytes copied in
+  EXPECT_EQ(fileBytes(outside / "secret.txt"), "outside\r\n");
+}
+
 TEST(PromotionCheck, errors_reportUnderHeadingWithNextAndWriteNothing) {
   PromotionFixture f;
   f.line(L::FedDescription) = "";
@@ -916,12 +929,15 @@ TEST(PromotionCheck, clean_createsNoMissingFile) {
   EXPECT_FALSE(fs::exists(f.pack() / "abc.titles"));
 }
 
-TEST(PromotionCheck, withoutLoadedRow_writesNothing) {
+TEST(PromotionCheck, withoutLoadedRow_failsLoudlyAndWritesNothing) {
   PromotionFixture f;
-  f.model.openPromotion.row.reset();
-  const FedCheckResult r = f.check();
-  EXPECT_EQ(f.checks.FedErrors, "");
-  EXPECT_FALSE(r.wroteFedFile);
+  const std::string before = fileBytes(f.pack() / "abc.fed");
+  f.line(fed_line::FedDescription) += " (edited)";
+  for (const std::optional<std::size_t> row : {std::optional<std::size_t>(), std::optional<std::size_t>(99)}) {
+    f.model.openPromotion.row = row;
+    EXPECT_THROW(f.check(), std::logic_error);
+  }
+  EXPECT_EQ(fileBytes(f.pack() / "abc.fed"), before);
 }
 
 TEST(PromotionCheck, writeFailure_isAnErrorNotASuccess) {

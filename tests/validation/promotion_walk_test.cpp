@@ -95,6 +95,21 @@ TEST(PromotionWalk, feudsFileCutShort_isReportedNotReadPastItsEnd) {
   EXPECT_EQ(s.check.labels.LblPreGameFeuds.caption, "Pre-Game Feuds (Error)");
 }
 
+TEST(PromotionWalk, championshipsFileNotWholeRecords_isReportedAndNotRewritten) {
+  Walk w;
+  const fs::path titles = w.f.pack() / "abc.titles";
+  Lines lines = readLines(titles).value();
+  lines.push_back("A stray line");
+  ASSERT_TRUE(saveLines(titles, lines));
+  const std::string before = readBytes(titles).value();
+  const FedWalkStep s = w.step(0);
+  EXPECT_TRUE(s.failed);
+  EXPECT_NE(w.f.checks.FedErrors.find("'abc.titles'"), std::string::npos) << w.f.checks.FedErrors;
+  EXPECT_EQ(s.check.labels.LblChampionships.status, FedSectionStatus::Red);
+  EXPECT_FALSE(s.check.wroteTitlesFile);
+  EXPECT_EQ(readBytes(titles).value(), before);
+}
+
 TEST(PromotionWalk, unreadableChampionshipsFile_failsAndIsNeverOverwritten) {
   Walk w;
   const fs::path titles = w.f.pack() / "abc.titles";

@@ -52,6 +52,7 @@ class WrestlersCheckTest : public ::testing::Test {
     setTestStartDate(model.identity);
     fs::create_directories(model.packFolder() / "Images" / "People");
     std::ofstream(model.packFolder() / "Images" / "People" / "ann.jpg") << "x";
+    std::ofstream(model.packFolder() / "Images" / "People" / "\xC3\xA9t\xC3\xA9.jpg") << "x";  // "été.jpg"
   }
 
   bool check(std::vector<WrestlerRecord> roster) {
@@ -164,6 +165,8 @@ TEST_F(WrestlersCheckTest, profilePicture_checkedAgainstPeopleFolder) {
        &WrestlerRecord::ProfilePicture, "ann.jpg"},
       {"file found whatever its case", [](auto& w) { w.ProfilePicture = "Ann.jpg"; }, "", "",
        &WrestlerRecord::ProfilePicture, "Ann.jpg"},
+      {"accented letters in either case", [](auto& w) { w.ProfilePicture = "\xC9T\xC9.jpg"; }, "",
+       "", &WrestlerRecord::ProfilePicture, "\xC9T\xC9.jpg"},
       {"none with a blank", [](auto& w) { w.ProfilePicture = " none"; }, "", invalid,
        &WrestlerRecord::ProfilePicture, "None"},
       {"upper-case extension", [](auto& w) { w.ProfilePicture = "ann.JPG"; }, "", invalid,
