@@ -310,6 +310,7 @@ OpenResult OpenPack(Session& session, const std::string& folderName) {
   // Main data: the pack's own, or the game's default in its place.
   model.maindata.clear();
   const auto ownMainData = findNoCase(pack, kMainDataFileName);
+  const fs::path mainDataPath = ownMainData ? *ownMainData : pack / kMainDataFileName;
   {
     const fs::path source = ownMainData ? *ownMainData : defaultMainDataPath(model.gameFolder);
     std::string error;
