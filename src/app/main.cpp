@@ -46,7 +46,7 @@ int main(int argc, char** argv) {
   editor::connectPromotionsCheckNow(*overview, session, services, errorLog);
   editor::connectWrestlersCheckNow(*overview, session, services, errorLog);
   auto* roster = new editor::RosterScreen(session, services, window);
-  editor::connectRosterScreen(*roster, *overview);
+  editor::connectRosterScreen(*roster, *overview, errorLog);
 
   if (!title->startUp()) return 0;
   title->ShowTitleScreen(nullptr);

@@ -7,8 +7,10 @@
 #include <QListWidget>
 #include <QPalette>
 
+#include "lifecycle/ErrorLogWindow.h"
 #include "lifecycle/session.h"
 #include "roster/roster_reload.h"
+#include "roster/roster_save.h"
 #include "roster/wrestler_handover.h"
 #include "ui/BusyPointer.h"
 #include "ui/Colours.h"
@@ -21,6 +23,7 @@
 #include "ui/Services.h"
 #include "ui/TextConvert.h"
 #include "ui/TypingLimiter.h"
+#include "validation/checked_wrestlers_write.h"
 
 namespace editor {
 
@@ -172,9 +175,7 @@ void RosterScreen::buildControls() {
   connect(NoWrestlersButton1, &LabelButton::clicked, this, [this] { showRosterView(true); });
   connect(Label3, &LabelButton::clicked, this, &RosterScreen::Label3Click);
   connect(Label4, &LabelButton::clicked, this, &RosterScreen::Label4Click);
-  connect(Label2, &LabelButton::clicked, this, [this] {
-    if (save) save();
-  });
+  connect(Label2, &LabelButton::clicked, this, &RosterScreen::Label2Click);
   connect(NoWrestlersButton2, &LabelButton::clicked, this, [this] {
     if (importFromAnotherPack) importFromAnotherPack();
   });
@@ -335,6 +336,40 @@ void RosterScreen::Label3Click() {
   }
   if (backToOverview) backToOverview();
   services_.dialogs.showAll(report);
+}
+
+void RosterScreen::Label2Click() {
+  Dialogs& dialogs = services_.dialogs;
+  if (dialogs.askYesNo(QString::fromLatin1(kRosterSaveQuestion)) != Answer::Yes) return;
+  dialogs.information(QString::fromLatin1(kRosterSaveCheckNotice));
+  RosterSaveResult result;
+  {
+    BusyPointer busy;
+    result = saveRoster(session_.model, session_.checks, session_.overview, services_.random, [&] {
+      return dialogs.askYesNo(QString::fromLatin1(kReplaceRefusedWrestlersQuestion),
+                              DialogIcon::Question) == Answer::Yes;
+    });
+  }
+  using Outcome = RosterSaveResult::Outcome;
+  switch (result.outcome) {
+    case Outcome::Conflict:
+      dialogs.warning(fromCp1252Lines(result.conflictMessage));
+      return;
+    case Outcome::Errors:
+      if (showReport) showReport(result.report, ErrorLogAction::Next, true);
+      dialogs.warning(QString::fromLatin1(kRosterSaveErrors));
+      return;
+    case Outcome::Declined:
+      return;
+    case Outcome::WriteFailed:
+      dialogs.warning(fromCp1252Lines(result.failure));
+      return;
+    case Outcome::Saved:
+      break;
+  }
+  dialogs.information(QString::fromLatin1(kRosterSaved));
+  if (backToOverview) backToOverview();
+  if (!result.report.empty() && showReport) showReport(result.report, ErrorLogAction::CloseWindow, false);
 }
 
 }  // namespace editor

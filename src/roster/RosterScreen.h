@@ -57,8 +57,10 @@ class RosterScreen : public QWidget {
   // Set by the program. openEditor shows the wrestler editor with this value;
   // until it is set, "Create Wrestler" and a Select Mode click do nothing.
   std::function<void(const EditedWrestler&)> openEditor;
-  std::function<void()> backToOverview;  // "Cancel" answered Yes
-  std::function<void()> save;            // Label2
+  std::function<void()> backToOverview;  // "Cancel" answered Yes, a finished "Save"
+  // Shows a report in the error log window with its button's caption, centred
+  // over this screen or where the window stands.
+  std::function<void(const std::string& report, const char* caption, bool centred)> showReport;
   std::function<void()> importFromAnotherPack;  // NoWrestlersButton2
 
   QLabel* HeadingImage;
@@ -97,6 +99,7 @@ class RosterScreen : public QWidget {
   void List1Click(QListWidgetItem* item);
   void Label3Click();
   void Label4Click();
+  void Label2Click();
   void Check1Click();
   void showHandOver(const EditedWrestler& edited);
 

@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include "common/text_file.h"
+#include "lifecycle/ErrorLogWindow.h"
 #include "lifecycle/OverviewScreen.h"
 #include "lifecycle/session.h"
 #include "roster/RosterWiring.h"
@@ -43,6 +44,7 @@ struct RosterFixture {
   MainWindow window{fakes.programEnd};
   OverviewScreen* overview = new OverviewScreen(session, fakes.services, window);
   RosterScreen* roster = new RosterScreen(session, fakes.services, window);
+  ErrorLogWindow errorLog{session, fakes.programEnd, &window};
   std::vector<EditedWrestler> handedOver;
 
   explicit RosterFixture(std::vector<WrestlerRecord> wrestlers = {}) {
@@ -50,7 +52,7 @@ struct RosterFixture {
     session.model.identity.DataPackName = pack.name();
     setTestStartDate(session.model.identity);
     session.model.roster = std::move(wrestlers);
-    connectRosterScreen(*roster, *overview);
+    connectRosterScreen(*roster, *overview, errorLog);
     window.show();
     window.SwitchScreen(nullptr, overview);
   }
@@ -294,6 +296,59 @@ TEST(RosterScreenTest, cancelOnADamagedFileReportsAndLeavesItAlone) {
   EXPECT_TRUE(f.session.model.wrestlersFileRefused);
   EXPECT_EQ(readBytes(f.pack.folder() / kWrestlersFileName), before);
   EXPECT_EQ(f.window.currentScreen(), f.overview);
+}
+
+const QString kSaveQuestion = QStringLiteral("Save all changes to the 'wrestlers.qz1' file?");
+const QString kCheckNotice = QStringLiteral(
+    "The Data Pack Editor will now perform a full check of the wrestlers data before saving."
+    "\r\n\r\nPlease wait until the Editor confirms that the check is complete.");
+
+TEST(RosterScreenTest, saveAnsweredNoDoesNothing) {
+  RosterFixture f(validRoster({"Alpha"}));
+  f.openRoster();
+  f.fakes.dialogs.answer(Answer::No);
+  f.click(f.roster->Label2);
+  EXPECT_THAT(f.fakes.dialogs.take(), ElementsAre(questionBox(kSaveQuestion)));
+  EXPECT_FALSE(fs::exists(f.pack.folder() / kWrestlersFileName));
+  EXPECT_EQ(f.window.currentScreen(), f.roster);
+}
+
+TEST(RosterScreenTest, saveWithErrorsShowsThemAndStays) {
+  auto wrestlers = validRoster({"Alpha", ""});
+  RosterFixture f(wrestlers);
+  f.openRoster();
+  f.fakes.dialogs.answer(Answer::Yes);
+  f.click(f.roster->Label2);
+  EXPECT_THAT(f.fakes.dialogs.take(),
+              ElementsAre(questionBox(kSaveQuestion), informationBox(kCheckNotice),
+                          warningBox("The check has found errors, so has not saved the changes.")));
+  EXPECT_TRUE(f.errorLog.isVisible());
+  EXPECT_EQ(f.errorLog.action(), "Next");
+  EXPECT_EQ(f.window.currentScreen(), f.roster);
+  EXPECT_FALSE(fs::exists(f.pack.folder() / kWrestlersFileName));
+  EXPECT_EQ(f.session.overview.WrestlersInfo2, checkedStatus(true));
+}
+
+TEST(RosterScreenTest, saveEndsOnTheOverviewWithItsWarnings) {
+  auto wrestlers = validRoster({"Alpha", "Beta"});
+  RosterFixture f(wrestlers);
+  f.openRoster();
+  for (bool warned : {false, true}) {
+    if (warned) f.session.model.roster[0].ProfilePicture = "missing.jpg";
+    if (warned) f.roster->returnFrom(f.overview, false);
+    f.fakes.dialogs.answer(Answer::Yes);
+    f.click(f.roster->Label2);
+    EXPECT_THAT(f.fakes.dialogs.take(),
+                ElementsAre(questionBox(kSaveQuestion), informationBox(kCheckNotice),
+                            informationBox("Saved successfully.")));
+    EXPECT_EQ(f.window.currentScreen(), f.overview);
+    EXPECT_EQ(f.overview->WrestlersInfo->text(), "02 Wrestlers\n\nMinimum: 20");
+    EXPECT_EQ(f.errorLog.isVisible(), warned);
+    if (warned) {
+      EXPECT_EQ(f.errorLog.action(), "Close Window");
+    }
+  }
+  EXPECT_EQ(WrestlersFileRead(f.pack.folder(), false).roster.size(), 2u);
 }
 
 TEST(RosterScreenTest, noPicIsTheGreyPlaceholder) {
