@@ -1,6 +1,7 @@
 #include "roster/RosterScreen.h"
 
 #include <QCheckBox>
+#include <QFile>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -8,10 +9,13 @@
 #include <QPalette>
 
 #include "lifecycle/ErrorLogWindow.h"
+#include "lifecycle/open_wrestlers.h"
 #include "lifecycle/session.h"
+#include "roster/roster_import.h"
 #include "roster/roster_reload.h"
 #include "roster/roster_save.h"
 #include "roster/wrestler_handover.h"
+#include "common/paths.h"
 #include "ui/BusyPointer.h"
 #include "ui/Colours.h"
 #include "ui/ControlActions.h"
@@ -176,9 +180,8 @@ void RosterScreen::buildControls() {
   connect(Label3, &LabelButton::clicked, this, &RosterScreen::Label3Click);
   connect(Label4, &LabelButton::clicked, this, &RosterScreen::Label4Click);
   connect(Label2, &LabelButton::clicked, this, &RosterScreen::Label2Click);
-  connect(NoWrestlersButton2, &LabelButton::clicked, this, [this] {
-    if (importFromAnotherPack) importFromAnotherPack();
-  });
+  connect(NoWrestlersButton2, &LabelButton::clicked, this, &RosterScreen::NoWrestlersButton2Click);
+  connect(List2, &QListWidget::itemClicked, this, &RosterScreen::List2Click);
 
   chooseMode(true);
   showRosterView(true);
@@ -196,6 +199,7 @@ std::vector<QWidget*> RosterScreen::emptyRosterView() const {
 void RosterScreen::showRosterView(bool roster) {
   for (QWidget* w : rosterControls()) w->setVisible(roster);
   for (QWidget* w : emptyRosterView()) w->setVisible(!roster);
+  List2->hide();
 }
 
 void RosterScreen::chooseMode(bool select) {
@@ -336,6 +340,86 @@ void RosterScreen::Label3Click() {
   }
   if (backToOverview) backToOverview();
   services_.dialogs.showAll(report);
+}
+
+namespace {
+// Folder names as the system spells them.
+QString systemName(const std::string& name) {
+  return QFile::decodeName(QByteArray::fromStdString(name));
+}
+}  // namespace
+
+void RosterScreen::NoWrestlersButton2Click() {
+  NoWrestlersLabel->setText(QString::fromLatin1(kImportPrompt));
+  NoWrestlersButton1->hide();
+  NoWrestlersButton2->hide();
+  List2->clear();
+  for (const std::string& name :
+       importPackList(session_.model.gameFolder, session_.model.identity.DataPackName)) {
+    auto* item = new QListWidgetItem(systemName(name), List2);
+    item->setData(Qt::UserRole, QByteArray::fromStdString(name));
+  }
+  List2->show();
+  List2->raise();
+}
+
+void RosterScreen::List2Click(QListWidgetItem* item) {
+  if (!item) return;
+  const std::string name = item->data(Qt::UserRole).toByteArray().toStdString();
+  if (name == kImportCancel) {
+    NoWrestlersLabel->setText(QString::fromLatin1(kNoWrestlers));
+    List2->hide();
+    NoWrestlersButton1->show();
+    NoWrestlersButton2->show();
+    return;
+  }
+  importFrom(name);
+}
+
+void RosterScreen::showImportedRoster() {
+  fillPromotionCombo(promotionSelectorItems(session_.model.roster, session_.model.fedTable));
+  setChoice(PromotionCombo, 0);
+  setChoice(FilterCombo, 0);
+  showRosterView(true);
+}
+
+void RosterScreen::importFrom(const std::string& pack) {
+  PackModel& model = session_.model;
+  Dialogs& dialogs = services_.dialogs;
+  // A file the open refused may hold the only copy of this pack's wrestlers.
+  if (model.wrestlersFileRefused &&
+      dialogs.askYesNo(QString::fromLatin1(kReplaceRefusedWrestlersQuestion),
+                       DialogIcon::Question) != Answer::Yes)
+    return;
+  const std::filesystem::path other = dataPacksDir(model.gameFolder) / pack;
+  ImportLoad imported;
+  {
+    BusyPointer busy;
+    imported = loadImportedWrestlers(other);
+  }
+  dialogs.showAll(imported.messages);
+  if (!imported.found) return;
+  model.roster = std::move(imported.load.roster);
+
+  {
+    BusyPointer busy;
+    showImportedRoster();
+  }
+  session_.overview.WrestlersInfo = WrestlersInfoLabel(model.roster.size());
+  const std::vector<std::string> pictures = importablePictures(other);
+  if (!pictures.empty()) {
+    const QString question = QStringLiteral("Copy all of the image files from the People folder of the ") +
+                             systemName(pack) + QStringLiteral(" Data Pack into the People folder of ") +
+                             systemName(model.identity.DataPackName) + QStringLiteral("?");
+    if (dialogs.askYesNo(question) == Answer::Yes) {
+      dialogs.show(copyImportedPictures(other, model.packFolder(), pictures));
+    } else {
+      for (WrestlerRecord& w : model.roster) w.ProfilePicture = "None";
+    }
+  }
+  if (!imported.load.accepted) return;
+  if (const Status written = writeCheckedWrestlers(model); !written)
+    dialogs.warning(fromCp1252Lines(written.error()));
 }
 
 void RosterScreen::Label2Click() {

@@ -61,7 +61,6 @@ class RosterScreen : public QWidget {
   // Shows a report in the error log window with its button's caption, centred
   // over this screen or where the window stands.
   std::function<void(const std::string& report, const char* caption, bool centred)> showReport;
-  std::function<void()> importFromAnotherPack;  // NoWrestlersButton2
 
   QLabel* HeadingImage;
   QLabel* label1;
@@ -88,6 +87,8 @@ class RosterScreen : public QWidget {
   Lines ManagersToChange1, ManagersToChange2, tempmaindata;
 
   void showRosterView(bool roster);  // RosterControls or EmptyRosterView
+  // The roster view once an import has run: its selector, list and controls.
+  void showImportedRoster();
   void chooseMode(bool select);
 
  private:
@@ -100,6 +101,9 @@ class RosterScreen : public QWidget {
   void Label3Click();
   void Label4Click();
   void Label2Click();
+  void NoWrestlersButton2Click();
+  void List2Click(QListWidgetItem* item);
+  void importFrom(const std::string& pack);
   void Check1Click();
   void showHandOver(const EditedWrestler& edited);
 

@@ -15,6 +15,7 @@
 #include "lifecycle/session.h"
 #include "roster/RosterWiring.h"
 #include "roster/wrestlers_file.h"
+#include "validation/checked_wrestlers_write.h"
 #include "support/FakeServices.h"
 #include "support/pack_builder.h"
 #include "support/temp_dir.h"
@@ -349,6 +350,97 @@ TEST(RosterScreenTest, saveEndsOnTheOverviewWithItsWarnings) {
     }
   }
   EXPECT_EQ(WrestlersFileRead(f.pack.folder(), false).roster.size(), 2u);
+}
+
+QListWidgetItem* packItem(RosterScreen* r, const QString& name) {
+  const auto found = r->List2->findItems(name, Qt::MatchExactly);
+  return found.isEmpty() ? nullptr : found.front();
+}
+
+void clickPack(RosterFixture& f, const QString& name) {
+  QListWidgetItem* item = packItem(f.roster, name);
+  ASSERT_NE(item, nullptr) << name.toStdString();
+  QTest::mouseClick(f.roster->List2->viewport(), Qt::LeftButton, {},
+                    f.roster->List2->visualItemRect(item).center());
+}
+
+TEST(RosterScreenTest, importPackListAndCancel) {
+  RosterFixture f;
+  PackBuilder(f.game, "Other");
+  f.openRoster();
+  f.click(f.roster->NoWrestlersButton2);
+  RosterScreen* r = f.roster;
+  EXPECT_EQ(r->NoWrestlersLabel->text(), "Import the 'wrestlers.qz1' file from which Data Pack?");
+  EXPECT_TRUE(r->List2->isVisible());
+  expectVisible({r->NoWrestlersButton1, r->NoWrestlersButton2}, false);
+  ASSERT_EQ(r->List2->count(), 2);
+  EXPECT_EQ(r->List2->item(0)->text(), "- Cancel");
+  EXPECT_EQ(r->List2->item(1)->text(), "Other");
+
+  // A pack without a wrestlers file: the warning, and the list stays.
+  clickPack(f, "Other");
+  EXPECT_THAT(f.fakes.dialogs.take(),
+              ElementsAre(warningBox("No wrestlers.qz1 file found in the selected Data Pack.")));
+  EXPECT_TRUE(r->List2->isVisible());
+
+  clickPack(f, "- Cancel");
+  EXPECT_FALSE(r->List2->isVisible());
+  EXPECT_EQ(r->NoWrestlersLabel->text(), "There are no wrestlers in this Data Pack yet.");
+  expectVisible({r->NoWrestlersButton1, r->NoWrestlersButton2}, true);
+}
+
+TEST(RosterScreenTest, importLoadsWritesAndAsksAboutPictures) {
+  for (Answer answer : {Answer::Yes, Answer::No}) {
+    RosterFixture f;
+    f.pack.imagesTree();
+    auto theirs = validRoster({"Zed", "Amy"});
+    theirs[0].ProfilePicture = "zed.jpg";
+    theirs[1].ContractPromotion = " XYZ ";
+    PackBuilder other(f.game, "Other");
+    other.mainData(447).wrestlers(theirs).rawFile("Images/People/zed.jpg", "z");
+    f.openRoster();
+    f.click(f.roster->NoWrestlersButton2);
+    f.fakes.dialogs.answer(answer);
+    clickPack(f, "Other");
+    const QString question = QStringLiteral(
+        "Copy all of the image files from the People folder of the Other Data Pack into the "
+        "People folder of Test Pack?");
+    if (answer == Answer::Yes)
+      EXPECT_THAT(f.fakes.dialogs.take(),
+                  ElementsAre(informationBox("wrestlers.qz1 file imported successfully."),
+                              questionBox(question),
+                              informationBox("Image files copied successfully.")));
+    else
+      EXPECT_THAT(f.fakes.dialogs.take(),
+                  ElementsAre(informationBox("wrestlers.qz1 file imported successfully."),
+                              questionBox(question)));
+    EXPECT_THAT(f.listed(), ElementsAre("Amy", "Zed"));
+    EXPECT_THAT(f.roster->selectorItems(), ElementsAre("All Wrestlers", "Free Agents", "ABC", "XYZ"));
+    EXPECT_TRUE(f.roster->List1->isVisible());
+    EXPECT_EQ(f.session.model.roster[1].ContractPromotion, " XYZ ");  // left as read
+    EXPECT_EQ(f.session.overview.WrestlersInfo.caption, "02 Wrestlers\r\n\r\nMinimum: 20");
+    const auto written = WrestlersFileRead(f.pack.folder(), false);
+    ASSERT_EQ(written.roster.size(), 2u);
+    EXPECT_EQ(written.roster[0].ProfilePicture, answer == Answer::Yes ? "zed.jpg" : "None");
+    EXPECT_EQ(fs::exists(f.pack.folder() / "Images/People/zed.jpg"), answer == Answer::Yes);
+  }
+}
+
+TEST(RosterScreenTest, importIntoARefusedPackAsksFirst) {
+  RosterFixture f;
+  PackBuilder(f.game, "Other").mainData(447).wrestlers(validRoster({"A"}));
+  f.pack.file(kWrestlersFileName, Lines(5, "x"));
+  f.session.model.wrestlersFileRefused = true;
+  f.openRoster();
+  f.click(f.roster->NoWrestlersButton2);
+  f.fakes.dialogs.answer(Answer::No);
+  clickPack(f, "Other");
+  EXPECT_THAT(f.fakes.dialogs.take(),
+              ElementsAre(questionBox(QString::fromLatin1(kReplaceRefusedWrestlersQuestion),
+                                      DialogIcon::Question)));
+  EXPECT_TRUE(f.session.model.roster.empty());
+  EXPECT_EQ(readLines(f.pack.folder() / kWrestlersFileName)->size(), 5u);
+  EXPECT_TRUE(f.roster->List2->isVisible());
 }
 
 TEST(RosterScreenTest, noPicIsTheGreyPlaceholder) {
