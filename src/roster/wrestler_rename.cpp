@@ -191,34 +191,41 @@ void renameAlterEgos(Lines& lines, const RenameMap& renames) {
 Status WrestlerRenamePropagation(PackModel& model, const RenameMap& renames) {
   if (renames.empty()) return {};
   const fs::path pack = model.packFolder();
-  std::vector<std::pair<fs::path, Lines>> files;
+  // Each file as read, then as renamed.
+  struct File {
+    fs::path path;
+    Lines read, lines;
+  };
+  std::vector<File> files;
   auto read = [&files](const fs::path& path) -> Status {
     std::string error;
     std::optional<Lines> lines = readLines(path, &error);
     if (!lines) return Status::failure(error);
-    files.emplace_back(path, std::move(*lines));
+    files.push_back({path, *lines, std::move(*lines)});
     return {};
   };
 
   for (const std::string& name : listFilesWithExtension(pack, kChampionshipsFileExtension)) {
     if (Status s = read(pack / name); !s) return s;
-    renameTitlesFile(files.back().second, renames);
+    renameTitlesFile(files.back().lines, renames);
   }
   for (const FedTableRow& row : model.fedTable) {
     const std::optional<fs::path> fed = findNoCase(pack, row.ListOfFedFiles);
     if (!fed) continue;
     if (Status s = read(*fed); !s) return s;
-    renamePersonLines(files.back().second, renames);
+    renamePersonLines(files.back().lines, renames);
     if (auto feuds = findNoCase(pack, row.FedBaseName() + kPreGameFeudsFileSuffix)) {
       if (Status s = read(*feuds); !s) return s;
-      renameFeudsFile(files.back().second, renames);
+      renameFeudsFile(files.back().lines, renames);
     }
   }
 
   Lines alterEgos = model.AlterEgos;
   renameAlterEgos(alterEgos, renames);
-  for (const auto& [path, lines] : files)
-    if (Status s = saveLines(path, lines); !s) return s;
+  // A file the renames left as it was is not written again.
+  for (const File& file : files)
+    if (file.lines != file.read)
+      if (Status s = saveLines(file.path, file.lines); !s) return s;
   if (!alterEgos.empty()) {
     if (Status s = saveLines(entryNoCase(pack, "alteregos.qz1"), alterEgos); !s) return s;
   }
