@@ -6,6 +6,7 @@
 #include "roster/wrestlers_file.h"
 #include "support/fake_random.h"
 #include "support/pack_builder.h"
+#include "support/read_only.h"
 #include "support/temp_dir.h"
 #include "support/wrestler_builder.h"
 
@@ -170,6 +171,25 @@ TEST(SaveRoster, anUnreadableFileStopsItBeforeAnyWrite) {
   EXPECT_THAT(result.failure, ::testing::HasSubstr("abc-feuds.qz1"));
   EXPECT_EQ(f.allFiles(), before);
   EXPECT_EQ(f.model.roster[0].OriginalName, "Old");
+}
+
+TEST(SaveRoster, aFailedWriteIsNamedAndALaterSaveFinishesTheJob) {
+  SaveFixture f;
+  f.model.roster[0].NormalName = "New";
+  const auto before = f.allFiles();
+  {
+    ReadOnlyFolder locked(f.pack.folder());
+    if (!locked.active()) GTEST_SKIP() << "the folder cannot be made read-only here";
+    const RosterSaveResult failed = f.save();
+    EXPECT_EQ(failed.outcome, Outcome::WriteFailed);
+    EXPECT_THAT(failed.failure, ::testing::HasSubstr("abc"));
+    EXPECT_EQ(f.allFiles(), before);
+    EXPECT_EQ(f.model.roster[0].OriginalName, "Old");
+  }
+  ASSERT_EQ(f.save().outcome, Outcome::Saved);
+  EXPECT_EQ(readLines(f.pack.folder() / "abc.titles")->at(6), "New");
+  EXPECT_EQ(readLines(f.pack.folder() / "abc.fed")->at(7), "New");
+  EXPECT_EQ(WrestlersFileRead(f.pack.folder(), false).roster[0].NormalName, "New");
 }
 
 TEST(SaveRoster, aRefusedFileIsReplacedOnlyWhenTheUserAgrees) {
