@@ -14,6 +14,7 @@
 #include "roster/roster_import.h"
 #include "roster/roster_reload.h"
 #include "roster/roster_save.h"
+#include "roster/wrestler_rename.h"
 #include "roster/wrestler_handover.h"
 #include "common/paths.h"
 #include "ui/BusyPointer.h"
@@ -425,6 +426,11 @@ void RosterScreen::importFrom(const std::string& pack) {
 void RosterScreen::Label2Click() {
   Dialogs& dialogs = services_.dialogs;
   if (dialogs.askYesNo(QString::fromLatin1(kRosterSaveQuestion)) != Answer::Yes) return;
+  // Renames that cannot be carried are refused before any check is announced.
+  if (const RenamePlan plan = planRenames(session_.model.roster); plan.conflict) {
+    dialogs.warning(fromCp1252Lines(renameConflictMessage(*plan.conflict)));
+    return;
+  }
   dialogs.information(QString::fromLatin1(kRosterSaveCheckNotice));
   RosterSaveResult result;
   {

@@ -314,6 +314,22 @@ TEST(RosterScreenTest, saveAnsweredNoDoesNothing) {
   EXPECT_EQ(f.window.currentScreen(), f.roster);
 }
 
+TEST(RosterScreenTest, saveRefusesASwapBeforeChecking) {
+  auto wrestlers = validRoster({"Beta", "Alpha"});
+  wrestlers[0].OriginalName = "Alpha";
+  wrestlers[1].OriginalName = "Beta";
+  RosterFixture f(wrestlers);
+  f.openRoster();
+  f.fakes.dialogs.answer(Answer::Yes);
+  f.click(f.roster->Label2);
+  const auto boxes = f.fakes.dialogs.take();
+  ASSERT_EQ(boxes.size(), 2u);
+  EXPECT_EQ(boxes[1].icon, DialogIcon::Warning);
+  EXPECT_TRUE(boxes[1].text.contains(QStringLiteral("one at a time")));
+  EXPECT_FALSE(fs::exists(f.pack.folder() / kWrestlersFileName));
+  EXPECT_EQ(f.window.currentScreen(), f.roster);
+}
+
 TEST(RosterScreenTest, saveWithErrorsShowsThemAndStays) {
   auto wrestlers = validRoster({"Alpha", ""});
   RosterFixture f(wrestlers);
