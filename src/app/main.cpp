@@ -53,7 +53,7 @@ int main(int argc, char** argv) {
   editor::connectPromotionsCheckNow(*overview, session, services, errorLog);
   editor::connectWrestlersCheckNow(*overview, session, services, errorLog);
   auto* roster = new editor::RosterScreen(session, services, window);
-  editor::connectRosterScreen(*roster, *overview);
+  editor::connectRosterScreen(*roster, *overview, errorLog);
   editor::connectVenuesAndAlterEgos(*overview, window, session, services);
   editor::connectKeyDetails(*new editor::KeyDetailsScreen(session, services), *overview, window);
   auto* tvParameters = new editor::TVParametersScreen(session, services, window);

@@ -1,15 +1,22 @@
 #include "roster/RosterScreen.h"
 
 #include <QCheckBox>
+#include <QFile>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPalette>
 
+#include "lifecycle/ErrorLogWindow.h"
+#include "lifecycle/open_wrestlers.h"
 #include "lifecycle/session.h"
+#include "roster/roster_import.h"
 #include "roster/roster_reload.h"
+#include "roster/roster_save.h"
+#include "roster/wrestler_rename.h"
 #include "roster/wrestler_handover.h"
+#include "common/paths.h"
 #include "ui/BusyPointer.h"
 #include "ui/Colours.h"
 #include "ui/ControlActions.h"
@@ -21,6 +28,7 @@
 #include "ui/Services.h"
 #include "ui/TextConvert.h"
 #include "ui/TypingLimiter.h"
+#include "validation/checked_wrestlers_write.h"
 
 namespace editor {
 
@@ -172,12 +180,9 @@ void RosterScreen::buildControls() {
   connect(NoWrestlersButton1, &LabelButton::clicked, this, [this] { showRosterView(true); });
   connect(Label3, &LabelButton::clicked, this, &RosterScreen::Label3Click);
   connect(Label4, &LabelButton::clicked, this, &RosterScreen::Label4Click);
-  connect(Label2, &LabelButton::clicked, this, [this] {
-    if (save) save();
-  });
-  connect(NoWrestlersButton2, &LabelButton::clicked, this, [this] {
-    if (importFromAnotherPack) importFromAnotherPack();
-  });
+  connect(Label2, &LabelButton::clicked, this, &RosterScreen::Label2Click);
+  connect(NoWrestlersButton2, &LabelButton::clicked, this, &RosterScreen::NoWrestlersButton2Click);
+  connect(List2, &QListWidget::itemClicked, this, &RosterScreen::List2Click);
 
   chooseMode(true);
   showRosterView(true);
@@ -195,6 +200,7 @@ std::vector<QWidget*> RosterScreen::emptyRosterView() const {
 void RosterScreen::showRosterView(bool roster) {
   for (QWidget* w : rosterControls()) w->setVisible(roster);
   for (QWidget* w : emptyRosterView()) w->setVisible(!roster);
+  List2->hide();
 }
 
 void RosterScreen::chooseMode(bool select) {
@@ -335,6 +341,125 @@ void RosterScreen::Label3Click() {
   }
   if (backToOverview) backToOverview();
   services_.dialogs.showAll(report);
+}
+
+namespace {
+// Folder names as the system spells them.
+QString systemName(const std::string& name) {
+  return QFile::decodeName(QByteArray::fromStdString(name));
+}
+}  // namespace
+
+void RosterScreen::NoWrestlersButton2Click() {
+  NoWrestlersLabel->setText(QString::fromLatin1(kImportPrompt));
+  NoWrestlersButton1->hide();
+  NoWrestlersButton2->hide();
+  List2->clear();
+  for (const std::string& name :
+       importPackList(session_.model.gameFolder, session_.model.identity.DataPackName)) {
+    auto* item = new QListWidgetItem(systemName(name), List2);
+    item->setData(Qt::UserRole, QByteArray::fromStdString(name));
+  }
+  List2->show();
+  List2->raise();
+}
+
+void RosterScreen::List2Click(QListWidgetItem* item) {
+  if (!item) return;
+  const std::string name = item->data(Qt::UserRole).toByteArray().toStdString();
+  if (name == kImportCancel) {
+    NoWrestlersLabel->setText(QString::fromLatin1(kNoWrestlers));
+    List2->hide();
+    NoWrestlersButton1->show();
+    NoWrestlersButton2->show();
+    return;
+  }
+  importFrom(name);
+}
+
+void RosterScreen::showImportedRoster() {
+  fillPromotionCombo(promotionSelectorItems(session_.model.roster, session_.model.fedTable));
+  setChoice(PromotionCombo, 0);
+  setChoice(FilterCombo, 0);
+  showRosterView(true);
+}
+
+void RosterScreen::importFrom(const std::string& pack) {
+  PackModel& model = session_.model;
+  Dialogs& dialogs = services_.dialogs;
+  // A file the open refused may hold the only copy of this pack's wrestlers.
+  if (model.wrestlersFileRefused &&
+      dialogs.askYesNo(QString::fromLatin1(kReplaceRefusedWrestlersQuestion),
+                       DialogIcon::Question) != Answer::Yes)
+    return;
+  const std::filesystem::path other = dataPacksDir(model.gameFolder) / pack;
+  ImportLoad imported;
+  {
+    BusyPointer busy;
+    imported = loadImportedWrestlers(other);
+  }
+  dialogs.showAll(imported.messages);
+  if (!imported.found) return;
+  model.roster = std::move(imported.load.roster);
+
+  {
+    BusyPointer busy;
+    showImportedRoster();
+  }
+  session_.overview.WrestlersInfo = WrestlersInfoLabel(model.roster.size());
+  const std::vector<std::string> pictures = importablePictures(other);
+  if (!pictures.empty()) {
+    const QString question = QStringLiteral("Copy all of the image files from the People folder of the ") +
+                             systemName(pack) + QStringLiteral(" Data Pack into the People folder of ") +
+                             systemName(model.identity.DataPackName) + QStringLiteral("?");
+    if (dialogs.askYesNo(question) == Answer::Yes) {
+      dialogs.show(copyImportedPictures(other, model.packFolder(), pictures));
+    } else {
+      for (WrestlerRecord& w : model.roster) w.ProfilePicture = "None";
+    }
+  }
+  if (!imported.load.accepted) return;
+  if (const Status written = writeCheckedWrestlers(model); !written)
+    dialogs.warning(fromCp1252Lines(written.error()));
+}
+
+void RosterScreen::Label2Click() {
+  Dialogs& dialogs = services_.dialogs;
+  if (dialogs.askYesNo(QString::fromLatin1(kRosterSaveQuestion)) != Answer::Yes) return;
+  // Renames that cannot be carried are refused before any check is announced.
+  if (const RenamePlan plan = planRenames(session_.model.roster); plan.conflict) {
+    dialogs.warning(fromCp1252Lines(renameConflictMessage(*plan.conflict)));
+    return;
+  }
+  dialogs.information(QString::fromLatin1(kRosterSaveCheckNotice));
+  RosterSaveResult result;
+  {
+    BusyPointer busy;
+    result = saveRoster(session_.model, session_.checks, session_.overview, services_.random, [&] {
+      return dialogs.askYesNo(QString::fromLatin1(kReplaceRefusedWrestlersQuestion),
+                              DialogIcon::Question) == Answer::Yes;
+    });
+  }
+  using Outcome = RosterSaveResult::Outcome;
+  switch (result.outcome) {
+    case Outcome::Conflict:
+      dialogs.warning(fromCp1252Lines(result.conflictMessage));
+      return;
+    case Outcome::Errors:
+      if (showReport) showReport(result.report, ErrorLogAction::Next, true);
+      dialogs.warning(QString::fromLatin1(kRosterSaveErrors));
+      return;
+    case Outcome::Declined:
+      return;
+    case Outcome::WriteFailed:
+      dialogs.warning(fromCp1252Lines(result.failure));
+      return;
+    case Outcome::Saved:
+      break;
+  }
+  dialogs.information(QString::fromLatin1(kRosterSaved));
+  if (backToOverview) backToOverview();
+  if (!result.report.empty() && showReport) showReport(result.report, ErrorLogAction::CloseWindow, false);
 }
 
 }  // namespace editor

@@ -57,9 +57,10 @@ class RosterScreen : public QWidget {
   // Set by the program. openEditor shows the wrestler editor with this value;
   // until it is set, "Create Wrestler" and a Select Mode click do nothing.
   std::function<void(const EditedWrestler&)> openEditor;
-  std::function<void()> backToOverview;  // "Cancel" answered Yes
-  std::function<void()> save;            // Label2
-  std::function<void()> importFromAnotherPack;  // NoWrestlersButton2
+  std::function<void()> backToOverview;  // "Cancel" answered Yes, a finished "Save"
+  // Shows a report in the error log window with its button's caption, centred
+  // over this screen or where the window stands.
+  std::function<void(const std::string& report, const char* caption, bool centred)> showReport;
 
   QLabel* HeadingImage;
   QLabel* label1;
@@ -86,6 +87,8 @@ class RosterScreen : public QWidget {
   Lines ManagersToChange1, ManagersToChange2, tempmaindata;
 
   void showRosterView(bool roster);  // RosterControls or EmptyRosterView
+  // The roster view once an import has run: its selector, list and controls.
+  void showImportedRoster();
   void chooseMode(bool select);
 
  private:
@@ -97,6 +100,10 @@ class RosterScreen : public QWidget {
   void List1Click(QListWidgetItem* item);
   void Label3Click();
   void Label4Click();
+  void Label2Click();
+  void NoWrestlersButton2Click();
+  void List2Click(QListWidgetItem* item);
+  void importFrom(const std::string& pack);
   void Check1Click();
   void showHandOver(const EditedWrestler& edited);
 

@@ -10,10 +10,12 @@
 #include <QTest>
 
 #include "common/text_file.h"
+#include "lifecycle/ErrorLogWindow.h"
 #include "lifecycle/OverviewScreen.h"
 #include "lifecycle/session.h"
 #include "roster/RosterWiring.h"
 #include "roster/wrestlers_file.h"
+#include "validation/checked_wrestlers_write.h"
 #include "support/FakeServices.h"
 #include "support/pack_builder.h"
 #include "support/temp_dir.h"
@@ -43,6 +45,7 @@ struct RosterFixture {
   MainWindow window{fakes.programEnd};
   OverviewScreen* overview = new OverviewScreen(session, fakes.services, window);
   RosterScreen* roster = new RosterScreen(session, fakes.services, window);
+  ErrorLogWindow errorLog{session, fakes.programEnd, &window};
   std::vector<EditedWrestler> handedOver;
 
   explicit RosterFixture(std::vector<WrestlerRecord> wrestlers = {}) {
@@ -50,7 +53,7 @@ struct RosterFixture {
     session.model.identity.DataPackName = pack.name();
     setTestStartDate(session.model.identity);
     session.model.roster = std::move(wrestlers);
-    connectRosterScreen(*roster, *overview);
+    connectRosterScreen(*roster, *overview, errorLog);
     window.show();
     window.SwitchScreen(nullptr, overview);
   }
@@ -294,6 +297,166 @@ TEST(RosterScreenTest, cancelOnADamagedFileReportsAndLeavesItAlone) {
   EXPECT_TRUE(f.session.model.wrestlersFileRefused);
   EXPECT_EQ(readBytes(f.pack.folder() / kWrestlersFileName), before);
   EXPECT_EQ(f.window.currentScreen(), f.overview);
+}
+
+const QString kSaveQuestion = QStringLiteral("Save all changes to the 'wrestlers.qz1' file?");
+const QString kCheckNotice = QStringLiteral(
+    "The Data Pack Editor will now perform a full check of the wrestlers data before saving."
+    "\r\n\r\nPlease wait until the Editor confirms that the check is complete.");
+
+TEST(RosterScreenTest, saveAnsweredNoDoesNothing) {
+  RosterFixture f(validRoster({"Alpha"}));
+  f.openRoster();
+  f.fakes.dialogs.answer(Answer::No);
+  f.click(f.roster->Label2);
+  EXPECT_THAT(f.fakes.dialogs.take(), ElementsAre(questionBox(kSaveQuestion)));
+  EXPECT_FALSE(fs::exists(f.pack.folder() / kWrestlersFileName));
+  EXPECT_EQ(f.window.currentScreen(), f.roster);
+}
+
+TEST(RosterScreenTest, saveRefusesASwapBeforeChecking) {
+  auto wrestlers = validRoster({"Beta", "Alpha"});
+  wrestlers[0].OriginalName = "Alpha";
+  wrestlers[1].OriginalName = "Beta";
+  RosterFixture f(wrestlers);
+  f.openRoster();
+  f.fakes.dialogs.answer(Answer::Yes);
+  f.click(f.roster->Label2);
+  const auto boxes = f.fakes.dialogs.take();
+  ASSERT_EQ(boxes.size(), 2u);
+  EXPECT_EQ(boxes[1].icon, DialogIcon::Warning);
+  EXPECT_TRUE(boxes[1].text.contains(QStringLiteral("one at a time")));
+  EXPECT_FALSE(fs::exists(f.pack.folder() / kWrestlersFileName));
+  EXPECT_EQ(f.window.currentScreen(), f.roster);
+}
+
+TEST(RosterScreenTest, saveWithErrorsShowsThemAndStays) {
+  auto wrestlers = validRoster({"Alpha", ""});
+  RosterFixture f(wrestlers);
+  f.openRoster();
+  f.fakes.dialogs.answer(Answer::Yes);
+  f.click(f.roster->Label2);
+  EXPECT_THAT(f.fakes.dialogs.take(),
+              ElementsAre(questionBox(kSaveQuestion), informationBox(kCheckNotice),
+                          warningBox("The check has found errors, so has not saved the changes.")));
+  EXPECT_TRUE(f.errorLog.isVisible());
+  EXPECT_EQ(f.errorLog.action(), "Next");
+  EXPECT_EQ(f.window.currentScreen(), f.roster);
+  EXPECT_FALSE(fs::exists(f.pack.folder() / kWrestlersFileName));
+  EXPECT_EQ(f.session.overview.WrestlersInfo2, checkedStatus(true));
+}
+
+TEST(RosterScreenTest, saveEndsOnTheOverviewWithItsWarnings) {
+  auto wrestlers = validRoster({"Alpha", "Beta"});
+  RosterFixture f(wrestlers);
+  f.openRoster();
+  for (bool warned : {false, true}) {
+    if (warned) f.session.model.roster[0].ProfilePicture = "missing.jpg";
+    if (warned) f.roster->returnFrom(f.overview, false);
+    f.fakes.dialogs.answer(Answer::Yes);
+    f.click(f.roster->Label2);
+    EXPECT_THAT(f.fakes.dialogs.take(),
+                ElementsAre(questionBox(kSaveQuestion), informationBox(kCheckNotice),
+                            informationBox("Saved successfully.")));
+    EXPECT_EQ(f.window.currentScreen(), f.overview);
+    EXPECT_EQ(f.overview->WrestlersInfo->text(), "02 Wrestlers\n\nMinimum: 20");
+    EXPECT_EQ(f.errorLog.isVisible(), warned);
+    if (warned) {
+      EXPECT_EQ(f.errorLog.action(), "Close Window");
+    }
+  }
+  EXPECT_EQ(WrestlersFileRead(f.pack.folder(), false).roster.size(), 2u);
+}
+
+QListWidgetItem* packItem(RosterScreen* r, const QString& name) {
+  const auto found = r->List2->findItems(name, Qt::MatchExactly);
+  return found.isEmpty() ? nullptr : found.front();
+}
+
+void clickPack(RosterFixture& f, const QString& name) {
+  QListWidgetItem* item = packItem(f.roster, name);
+  ASSERT_NE(item, nullptr) << name.toStdString();
+  QTest::mouseClick(f.roster->List2->viewport(), Qt::LeftButton, {},
+                    f.roster->List2->visualItemRect(item).center());
+}
+
+TEST(RosterScreenTest, importPackListAndCancel) {
+  RosterFixture f;
+  PackBuilder(f.game, "Other");
+  f.openRoster();
+  f.click(f.roster->NoWrestlersButton2);
+  RosterScreen* r = f.roster;
+  EXPECT_EQ(r->NoWrestlersLabel->text(), "Import the 'wrestlers.qz1' file from which Data Pack?");
+  EXPECT_TRUE(r->List2->isVisible());
+  expectVisible({r->NoWrestlersButton1, r->NoWrestlersButton2}, false);
+  ASSERT_EQ(r->List2->count(), 2);
+  EXPECT_EQ(r->List2->item(0)->text(), "- Cancel");
+  EXPECT_EQ(r->List2->item(1)->text(), "Other");
+
+  // A pack without a wrestlers file: the warning, and the list stays.
+  clickPack(f, "Other");
+  EXPECT_THAT(f.fakes.dialogs.take(),
+              ElementsAre(warningBox("No wrestlers.qz1 file found in the selected Data Pack.")));
+  EXPECT_TRUE(r->List2->isVisible());
+
+  clickPack(f, "- Cancel");
+  EXPECT_FALSE(r->List2->isVisible());
+  EXPECT_EQ(r->NoWrestlersLabel->text(), "There are no wrestlers in this Data Pack yet.");
+  expectVisible({r->NoWrestlersButton1, r->NoWrestlersButton2}, true);
+}
+
+TEST(RosterScreenTest, importLoadsWritesAndAsksAboutPictures) {
+  for (Answer answer : {Answer::Yes, Answer::No}) {
+    RosterFixture f;
+    f.pack.imagesTree();
+    auto theirs = validRoster({"Zed", "Amy"});
+    theirs[0].ProfilePicture = "zed.jpg";
+    theirs[1].ContractPromotion = " XYZ ";
+    PackBuilder other(f.game, "Other");
+    other.mainData(447).wrestlers(theirs).rawFile("Images/People/zed.jpg", "z");
+    f.openRoster();
+    f.click(f.roster->NoWrestlersButton2);
+    f.fakes.dialogs.answer(answer);
+    clickPack(f, "Other");
+    const QString question = QStringLiteral(
+        "Copy all of the image files from the People folder of the Other Data Pack into the "
+        "People folder of Test Pack?");
+    if (answer == Answer::Yes)
+      EXPECT_THAT(f.fakes.dialogs.take(),
+                  ElementsAre(informationBox("wrestlers.qz1 file imported successfully."),
+                              questionBox(question),
+                              informationBox("Image files copied successfully.")));
+    else
+      EXPECT_THAT(f.fakes.dialogs.take(),
+                  ElementsAre(informationBox("wrestlers.qz1 file imported successfully."),
+                              questionBox(question)));
+    EXPECT_THAT(f.listed(), ElementsAre("Amy", "Zed"));
+    EXPECT_THAT(f.roster->selectorItems(), ElementsAre("All Wrestlers", "Free Agents", "ABC", "XYZ"));
+    EXPECT_TRUE(f.roster->List1->isVisible());
+    EXPECT_EQ(f.session.model.roster[1].ContractPromotion, " XYZ ");  // left as read
+    EXPECT_EQ(f.session.overview.WrestlersInfo.caption, "02 Wrestlers\r\n\r\nMinimum: 20");
+    const auto written = WrestlersFileRead(f.pack.folder(), false);
+    ASSERT_EQ(written.roster.size(), 2u);
+    EXPECT_EQ(written.roster[0].ProfilePicture, answer == Answer::Yes ? "zed.jpg" : "None");
+    EXPECT_EQ(fs::exists(f.pack.folder() / "Images/People/zed.jpg"), answer == Answer::Yes);
+  }
+}
+
+TEST(RosterScreenTest, importIntoARefusedPackAsksFirst) {
+  RosterFixture f;
+  PackBuilder(f.game, "Other").mainData(447).wrestlers(validRoster({"A"}));
+  f.pack.file(kWrestlersFileName, Lines(5, "x"));
+  f.session.model.wrestlersFileRefused = true;
+  f.openRoster();
+  f.click(f.roster->NoWrestlersButton2);
+  f.fakes.dialogs.answer(Answer::No);
+  clickPack(f, "Other");
+  EXPECT_THAT(f.fakes.dialogs.take(),
+              ElementsAre(questionBox(QString::fromLatin1(kReplaceRefusedWrestlersQuestion),
+                                      DialogIcon::Question)));
+  EXPECT_TRUE(f.session.model.roster.empty());
+  EXPECT_EQ(readLines(f.pack.folder() / kWrestlersFileName)->size(), 5u);
+  EXPECT_TRUE(f.roster->List2->isVisible());
 }
 
 TEST(RosterScreenTest, noPicIsTheGreyPlaceholder) {

@@ -1,0 +1,76 @@
+// The roster's Save on the large synthetic pack, without renames and with 100
+// renamed wrestlers carried through every file, and the import of its
+// wrestlers file into another pack. Each works on its own copy of the pack.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <map>
+
+#include "common/random.h"
+#include "large_pack.h"
+#include "lifecycle/session.h"
+#include "roster/roster_import.h"
+#include "roster/roster_save.h"
+#include "validation/checked_wrestlers_write.h"
+
+namespace {
+namespace fs = std::filesystem;
+using namespace editor;
+
+// An opened copy of the large pack under another name.
+Session openedCopy(const std::string& name) {
+  const LargePack& large = LargePack::get();
+  const fs::path copy = large.gameFolder() / "Data Packs" / name;
+  std::error_code ec;
+  fs::remove_all(copy, ec);
+  fs::copy(large.packFolder(), copy, fs::copy_options::recursive);
+  Session session = large.open();
+  session.model.identity.DataPackName = name;
+  return session;
+}
+
+void BM_RosterSave(benchmark::State& state) {
+  const int renames = static_cast<int>(state.range(0));
+  Session pack = openedCopy("Save Pack " + std::to_string(renames));
+  EngineRandom random;
+  std::size_t step = 0;
+  const fs::path folder = pack.model.packFolder();
+  std::map<fs::path, fs::file_time_type> before;
+  for (const auto& entry : fs::directory_iterator(folder))
+    if (entry.is_regular_file()) before[entry.path()] = entry.last_write_time();
+  for (auto _ : state) {
+    state.PauseTiming();
+    // New names each pass, so every pass carries the renames through the files.
+    ++step;
+    for (int i = 0; i < renames; ++i) {
+      WrestlerRecord& w = pack.model.roster[static_cast<std::size_t>(i) * 97];
+      w.NormalName = w.OriginalName + " R" + std::to_string(step);
+    }
+    state.ResumeTiming();
+    CheckState checks;
+    const RosterSaveResult result =
+        saveRoster(pack.model, checks, pack.overview, random, [] { return true; });
+    if (result.outcome != RosterSaveResult::Outcome::Saved)
+      state.SkipWithError((result.failure + result.report).substr(0, 300).c_str());
+  }
+  state.counters["renames"] = renames;
+  int changed = 0;
+  for (const auto& [path, time] : before) changed += fs::last_write_time(path) != time ? 1 : 0;
+  state.counters["files_written"] = changed;
+}
+BENCHMARK(BM_RosterSave)->Arg(0)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_ImportWrestlers(benchmark::State& state) {
+  Session target = openedCopy("Import Pack");
+  const fs::path source = LargePack::get().packFolder();
+  for (auto _ : state) {
+    ImportLoad imported = loadImportedWrestlers(source);
+    target.model.roster = std::move(imported.load.roster);
+    if (!imported.load.accepted || !writeCheckedWrestlers(target.model))
+      state.SkipWithError("the import failed");
+  }
+  state.counters["wrestlers"] = static_cast<double>(target.model.roster.size());
+}
+BENCHMARK(BM_ImportWrestlers)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,64 @@
+#include "roster/roster_save.h"
+
+#include <utility>
+#include <vector>
+
+#include "lifecycle/open_wrestlers.h"
+#include "roster/wrestler_rename.h"
+#include "validation/checked_wrestlers_write.h"
+#include "validation/wrestlers_check.h"
+
+namespace editor {
+
+RosterSaveResult saveRoster(PackModel& model, CheckState& checks, OverviewStatus& overview,
+                            Random& random, const std::function<bool()>& replaceRefused) {
+  RosterSaveResult result;
+  const RenamePlan plan = planRenames(model.roster);
+  if (plan.conflict) {
+    result.outcome = RosterSaveResult::Outcome::Conflict;
+    result.conflictMessage = renameConflictMessage(*plan.conflict);
+    return result;
+  }
+
+  // A renamed manager is held back as "no" during the check, by index, so the
+  // check does not report him missing; he is given back whatever it finds.
+  std::vector<std::pair<std::size_t, std::string>> held;
+  for (const auto& [oldName, newName] : plan.renames)
+    for (std::size_t j = 0; j < model.roster.size(); ++j)
+      if (model.roster[j].ManagerName == oldName) {
+        held.emplace_back(j, newName);
+        model.roster[j].ManagerName = "no";
+      }
+  checks.ErrorsFound.clear();
+  checks.WarningsFound.clear();
+  const bool ok = CheckWrestlersFile(model, checks, random);
+  for (const auto& [j, manager] : held)
+    if (j < model.roster.size()) model.roster[j].ManagerName = manager;
+
+  overview.WrestlersInfo2 = checkedStatus(!ok);
+  if (!ok) {
+    result.outcome = RosterSaveResult::Outcome::Errors;
+    result.report = std::string(kErrorsHeading) + "\r\n" + checks.ErrorsFound;
+    return result;
+  }
+  if (model.wrestlersFileRefused && !replaceRefused()) {
+    result.outcome = RosterSaveResult::Outcome::Declined;
+    return result;
+  }
+
+  Status written = WrestlerRenamePropagation(model, plan.renames);
+  if (written) written = writeCheckedWrestlers(model);
+  if (!written) {
+    // OriginalName is kept, so the next Save carries the renames again.
+    result.outcome = RosterSaveResult::Outcome::WriteFailed;
+    result.failure = written.error();
+    return result;
+  }
+  for (WrestlerRecord& w : model.roster) w.OriginalName = w.NormalName;
+  overview.WrestlersInfo = WrestlersInfoLabel(model.roster.size());
+  if (!checks.WarningsFound.empty())
+    result.report = std::string(kWarningsHeading) + "\r\n" + checks.WarningsFound;
+  return result;
+}
+
+}  // namespace editor

@@ -1,0 +1,236 @@
+#include "roster/wrestler_rename.h"
+
+#include <array>
+#include <set>
+#include <system_error>
+#include <utility>
+
+#include "common/paths.h"
+#include "common/text.h"
+#include "promotions/promotion_file.h"
+
+namespace editor {
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::size_t kTitleLines = 20, kFeudLines = 12, kAlterEgoLines = 4;
+
+// A record's lines, padded with empty ones; only lines that exist go back.
+struct RecordView {
+  Lines& lines;
+  std::size_t first;
+  Lines record;
+  RecordView(Lines& l, std::size_t f, std::size_t size) : lines(l), first(f), record(size) {
+    for (std::size_t i = 0; i < size && first + i < lines.size(); ++i) record[i] = lines[first + i];
+  }
+  ~RecordView() {
+    for (std::size_t i = 0; i < record.size() && first + i < lines.size(); ++i)
+      lines[first + i] = std::move(record[i]);
+  }
+  RecordView(const RecordView&) = delete;
+  RecordView& operator=(const RecordView&) = delete;
+  std::string& operator[](std::size_t i) { return record[i]; }
+};
+
+bool has(const std::string& text, std::string_view token) {
+  return text.find(token) != std::string::npos;
+}
+
+bool startsWith(const std::string& text, const std::string& prefix) {
+  return text.size() >= prefix.size() && text.compare(0, prefix.size(), prefix) == 0;
+}
+
+bool endsWith(const std::string& text, const std::string& suffix) {
+  return text.size() >= suffix.size() &&
+         text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
+}
+
+void renameTitle(RecordView& r, const std::string& oldName, const std::string& newName) {
+  std::string& text = r[6];
+  std::string &c1 = r[7], &c2 = r[8], &c3 = r[9];
+  std::string& history = r[15];
+  const std::string& tags = r[17];
+  const std::string amp = " & ";
+  auto both = [&](std::string value) {
+    text = value;
+    history = std::move(value);
+  };
+  if (has(tags, "<TYP=TAG>")) {
+    if (text == oldName + amp + c2) both(newName + amp + c2);
+    if (text == c1 + amp + oldName) both(c1 + amp + newName);
+  }
+  if (has(tags, "<TYP=TRIO>")) {
+    if (text == oldName + amp + c2 + amp + c3) both(newName + amp + c2 + amp + c3);
+    if (text == c1 + amp + oldName + amp + c3) both(c1 + amp + newName + amp + c3);
+    if (text == c1 + amp + c2 + amp + oldName) both(c1 + amp + c2 + amp + newName);
+    // Only the single member's own segment: a team's name keeps its letters.
+    bool changed = false;
+    std::string renamed = text;
+    if (startsWith(renamed, oldName + amp)) {
+      renamed = newName + renamed.substr(oldName.size());
+      changed = true;
+    }
+    if (endsWith(renamed, amp + oldName)) {
+      renamed = renamed.substr(0, renamed.size() - oldName.size()) + newName;
+      changed = true;
+    }
+    if (changed) both(renamed);
+  }
+  if (text == oldName && has(tags, "<TYP=SING>")) text = newName;
+  for (std::string* member : {&c1, &c2, &c3})
+    if (*member == oldName) *member = newName;
+  if (history == oldName && has(tags, "<TYP=SING>")) history = newName;
+}
+
+void renameFeud(RecordView& r, const std::string& oldName, const std::string& newName) {
+  for (std::size_t i = 6; i <= 9; ++i)
+    if (r[i] == oldName) r[i] = newName;
+  const std::string amp = " & ";
+  auto side = [&](std::string& name, const std::string& first, const std::string& second) {
+    if (name == oldName + amp + second) name = newName + amp + second;
+    if (name == first + amp + oldName) name = first + amp + newName;
+  };
+  side(r[10], r[6], r[7]);
+  side(r[11], r[8], r[9]);
+}
+
+void renameAlterEgo(RecordView& r, const std::string& oldName, const std::string& newName) {
+  for (std::size_t i = 0; i < kAlterEgoLines; ++i) {
+    if (r[i] != oldName) continue;
+    bool elsewhere = false;
+    for (std::size_t j = 0; j < kAlterEgoLines; ++j) elsewhere = elsewhere || (j != i && r[j] == newName);
+    if (!elsewhere) r[i] = newName;
+  }
+}
+
+std::vector<std::size_t> personLineIndices() {
+  namespace L = fed_line;
+  std::vector<std::size_t> lines{fedIdx(L::FedOwner), fedIdx(L::talkShowLine(0, L::TalkShowHost)),
+                                 fedIdx(L::talkShowLine(1, L::TalkShowHost)),
+                                 fedIdx(L::FedInterviewer1), fedIdx(L::FedInterviewer2)};
+  for (int slot = 0; slot < 4; ++slot)
+    lines.push_back(fedIdx(L::authorityFigureLine(slot, L::AuthorityFigureName)));
+  for (int slot = 0; slot < 4; ++slot)
+    for (int seat = 0; seat < 4; ++seat) lines.push_back(fedIdx(L::commentatorLine(slot, seat)));
+  return lines;
+}
+
+template <class Rule>
+void eachRecord(Lines& lines, std::size_t size, const RenameMap& renames, Rule rule) {
+  for (std::size_t first = 0; first < lines.size(); first += size) {
+    RecordView r(lines, first, size);
+    for (const auto& [oldName, newName] : renames) rule(r, oldName, newName);
+  }
+}
+
+}  // namespace
+
+bool isEmptyMarker(std::string_view text) {
+  const std::string t = toLower(trim(text));
+  return t.empty() || t == "-" || t == "na" || t == "none" || t == "no" || t == "vacant";
+}
+
+RenamePlan planRenames(const std::vector<WrestlerRecord>& roster) {
+  RenamePlan plan;
+  std::set<std::string> newNames;
+  for (const WrestlerRecord& w : roster) {
+    if (w.NormalName == w.OriginalName || isEmptyMarker(w.OriginalName)) continue;
+    if (!plan.renames.emplace(w.OriginalName, w.NormalName).second && !plan.conflict)
+      plan.conflict = w.OriginalName;
+    newNames.insert(w.NormalName);
+  }
+  for (const auto& [oldName, newName] : plan.renames)
+    if (!plan.conflict && newNames.count(oldName)) plan.conflict = oldName;
+  return plan;
+}
+
+std::string renameConflictMessage(const std::string& name) {
+  return "The name " + name +
+         " is given up and taken by renamed wrestlers in the same save, so the pack's other "
+         "files could not tell them apart.\r\n\r\nNothing has been saved. Please save these "
+         "renames one at a time.";
+}
+
+void renameTitleRecord(Lines& lines, std::size_t first, const RenameMap& renames) {
+  RecordView r(lines, first, kTitleLines);
+  for (const auto& [oldName, newName] : renames) renameTitle(r, oldName, newName);
+}
+
+void renameFeudRecord(Lines& lines, std::size_t first, const RenameMap& renames) {
+  RecordView r(lines, first, kFeudLines);
+  for (const auto& [oldName, newName] : renames) renameFeud(r, oldName, newName);
+}
+
+void renameAlterEgoRecord(Lines& lines, std::size_t first, const RenameMap& renames) {
+  RecordView r(lines, first, kAlterEgoLines);
+  for (const auto& [oldName, newName] : renames) renameAlterEgo(r, oldName, newName);
+}
+
+void renamePersonLines(Lines& promotionFile, const RenameMap& renames) {
+  static const std::vector<std::size_t> indices = personLineIndices();
+  for (std::size_t i : indices) {
+    if (i >= promotionFile.size()) continue;
+    const auto found = renames.find(promotionFile[i]);
+    if (found != renames.end()) promotionFile[i] = found->second;
+  }
+}
+
+void renameTitlesFile(Lines& lines, const RenameMap& renames) {
+  eachRecord(lines, kTitleLines, renames, renameTitle);
+}
+
+void renameFeudsFile(Lines& lines, const RenameMap& renames) {
+  eachRecord(lines, kFeudLines, renames, renameFeud);
+}
+
+void renameAlterEgos(Lines& lines, const RenameMap& renames) {
+  eachRecord(lines, kAlterEgoLines, renames, renameAlterEgo);
+}
+
+Status WrestlerRenamePropagation(PackModel& model, const RenameMap& renames) {
+  if (renames.empty()) return {};
+  const fs::path pack = model.packFolder();
+  // Each file as read, then as renamed.
+  struct File {
+    fs::path path;
+    Lines read, lines;
+  };
+  std::vector<File> files;
+  auto read = [&files](const fs::path& path) -> Status {
+    std::string error;
+    std::optional<Lines> lines = readLines(path, &error);
+    if (!lines) return Status::failure(error);
+    files.push_back({path, *lines, std::move(*lines)});
+    return {};
+  };
+
+  for (const std::string& name : listFilesWithExtension(pack, kChampionshipsFileExtension)) {
+    if (Status s = read(pack / name); !s) return s;
+    renameTitlesFile(files.back().lines, renames);
+  }
+  for (const FedTableRow& row : model.fedTable) {
+    const std::optional<fs::path> fed = findNoCase(pack, row.ListOfFedFiles);
+    if (!fed) continue;
+    if (Status s = read(*fed); !s) return s;
+    renamePersonLines(files.back().lines, renames);
+    if (auto feuds = findNoCase(pack, row.FedBaseName() + kPreGameFeudsFileSuffix)) {
+      if (Status s = read(*feuds); !s) return s;
+      renameFeudsFile(files.back().lines, renames);
+    }
+  }
+
+  Lines alterEgos = model.AlterEgos;
+  renameAlterEgos(alterEgos, renames);
+  // A file the renames left as it was is not written again.
+  for (const File& file : files)
+    if (file.lines != file.read)
+      if (Status s = saveLines(file.path, file.lines); !s) return s;
+  if (!alterEgos.empty()) {
+    if (Status s = saveLines(entryNoCase(pack, "alteregos.qz1"), alterEgos); !s) return s;
+  }
+  model.AlterEgos = std::move(alterEgos);
+  return {};
+}
+
+}  // namespace editor

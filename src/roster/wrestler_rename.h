@@ -1,0 +1,54 @@
+#pragma once
+#include <cstddef>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/pack_model.h"
+#include "common/records.h"
+#include "common/status.h"
+#include "common/text_file.h"
+
+namespace editor {
+
+// Old name to new name of every wrestler renamed since the roster was loaded.
+using RenameMap = std::map<std::string, std::string>;
+
+// The texts that stand for "nobody" in the lines a rename rewrites ("", "-",
+// "NA", "None", "no", "Vacant", trimmed, any letter case).
+bool isEmptyMarker(std::string_view text);
+
+struct RenamePlan {
+  RenameMap renames;  // old names that are empty markers are left out
+  // A name that is both given up and taken in this Save, or given up by two
+  // wrestlers: such renames cannot be carried apart and are refused.
+  std::optional<std::string> conflict;
+};
+RenamePlan planRenames(const std::vector<WrestlerRecord>& roster);
+
+// The refusal of a plan with a conflict.
+std::string renameConflictMessage(const std::string& name);
+
+// The rules of one record, starting at `first`; lines past the end read as
+// empty and are never added.
+void renameTitleRecord(Lines& lines, std::size_t first, const RenameMap& renames);
+void renameFeudRecord(Lines& lines, std::size_t first, const RenameMap& renames);
+void renameAlterEgoRecord(Lines& lines, std::size_t first, const RenameMap& renames);
+// The person lines of a promotion file.
+void renamePersonLines(Lines& promotionFile, const RenameMap& renames);
+
+// Every record of a whole file.
+void renameTitlesFile(Lines& lines, const RenameMap& renames);
+void renameFeudsFile(Lines& lines, const RenameMap& renames);
+void renameAlterEgos(Lines& lines, const RenameMap& renames);
+
+// Carries the renames into every "*.titles" file of the pack folder, every
+// FedTable promotion file on disk with its feuds file, and the model's
+// AlterEgos (written to "alteregos.qz1"). Every file is read and changed in
+// memory first; a file that cannot be read stops it before anything is
+// written. A failed write is named; files written before it stay written.
+Status WrestlerRenamePropagation(PackModel& model, const RenameMap& renames);
+
+}  // namespace editor

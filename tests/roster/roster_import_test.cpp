@@ -1,0 +1,113 @@
+#include "roster/roster_import.h"
+
+#include <gmock/gmock.h>
+
+#include "common/main_data.h"
+#include "common/text_file.h"
+#include "support/pack_builder.h"
+#include "support/temp_dir.h"
+#include "support/wrestler_builder.h"
+
+namespace editor {
+namespace {
+namespace fs = std::filesystem;
+
+using ::testing::ElementsAre;
+
+struct ImportFixture {
+  TempDir dir;
+  fs::path game = makeGameFolder(dir.path());
+  PackBuilder here{game, "Here"};
+  PackBuilder other{game, "other pack"};
+};
+
+TEST(ImportPackList, cancelFirstThenOtherPacksButNotTheOpenOne) {
+  ImportFixture f;
+  PackBuilder(f.game, "-Dash");
+  PackBuilder(f.game, "alpha");
+  EXPECT_THAT(importPackList(f.game, "Here"), ElementsAre("- Cancel", "-Dash", "alpha", "other pack"));
+  TempDir lonely;
+  const fs::path game = makeGameFolder(lonely.path());
+  PackBuilder only(game, "Only");
+  EXPECT_THAT(importPackList(game, "Only"), ElementsAre("- Cancel"));
+}
+
+TEST(LoadImportedWrestlers, missingFilesAreNamedWrestlersFirst) {
+  ImportFixture f;
+  ImportLoad none = loadImportedWrestlers(f.other.folder());
+  EXPECT_FALSE(none.found);
+  ASSERT_EQ(none.messages.size(), 1u);
+  EXPECT_EQ(none.messages[0].text, kImportNoWrestlersFile);
+
+  f.other.wrestlers(validRoster({"A"}));
+  ImportLoad noMain = loadImportedWrestlers(f.other.folder());
+  EXPECT_FALSE(noMain.found);
+  EXPECT_EQ(noMain.messages.at(0).text, kImportNoMainData);
+}
+
+TEST(LoadImportedWrestlers, currentScenarioAndRefusedFiles) {
+  ImportFixture f;
+  f.other.mainData(447).wrestlers(validRoster({"A", "B"}));
+  ImportLoad current = loadImportedWrestlers(f.other.folder());
+  ASSERT_TRUE(current.found);
+  EXPECT_FALSE(current.olderForm);
+  EXPECT_EQ(current.load.roster.size(), 2u);
+  ASSERT_EQ(current.messages.size(), 1u);
+  EXPECT_EQ(current.messages[0].text, kImportDone);
+
+  f.other.mainData(kMainDataLines13);
+  Lines legacy = legacyWrestlerLines("Old Timer", "UK");
+  f.other.file("WRESTLERS.QZ1", legacy);
+  fs::remove(f.other.folder() / "wrestlers.qz1");
+  ImportLoad scenario = loadImportedWrestlers(f.other.folder());
+  ASSERT_TRUE(scenario.found);
+  EXPECT_TRUE(scenario.olderForm);
+  ASSERT_EQ(scenario.load.roster.size(), 1u);
+  EXPECT_EQ(scenario.load.roster[0].ProfilePicture, "None");
+  EXPECT_EQ(scenario.messages.front().text, kImportScenarioNotice);
+  EXPECT_EQ(scenario.messages.back().text, kImportDone);
+
+  legacy.pop_back();
+  f.other.file("WRESTLERS.QZ1", legacy);
+  ImportLoad refused = loadImportedWrestlers(f.other.folder());
+  EXPECT_TRUE(refused.found);
+  EXPECT_FALSE(refused.load.accepted);
+  EXPECT_TRUE(refused.load.roster.empty());
+  EXPECT_EQ(refused.messages.size(), 1u + WrestlersFileLocator(legacy, true).size());
+}
+
+TEST(CopyImportedPictures, copiesOnlyPicturesAndNeverOverwrites) {
+  ImportFixture f;
+  f.here.imagesTree();
+  f.other.rawFile("Images/People/a.JPG", "from other");
+  f.other.rawFile("Images/People/b.gif", "b");
+  f.other.rawFile("Images/People/notes.txt", "no picture");
+  f.other.subfolder("Images/People/folder.bmp");
+  f.here.rawFile("Images/People/A.jpg", "already here");
+
+  const auto names = importablePictures(f.other.folder());
+  EXPECT_THAT(names, ElementsAre("a.JPG", "b.gif"));
+  EXPECT_EQ(copyImportedPictures(f.other.folder(), f.here.folder(), names).text,
+            kImportPicturesCopied);
+  EXPECT_EQ(readBytes(f.here.folder() / "Images/People/A.jpg"), "already here");
+  EXPECT_FALSE(fs::exists(f.here.folder() / "Images/People/a.JPG") &&
+               !fs::equivalent(f.here.folder() / "Images/People/a.JPG",
+                               f.here.folder() / "Images/People/A.jpg"));
+  EXPECT_EQ(readBytes(f.here.folder() / "Images/People/b.gif"), "b");
+
+  TempDir empty;
+  EXPECT_TRUE(importablePictures(empty.path()).empty());
+}
+
+TEST(CopyImportedPictures, aFailedCopyIsNamed) {
+  ImportFixture f;
+  f.other.rawFile("Images/People/a.jpg", "a");
+  // This pack's People "folder" is a file: nothing can be copied into it.
+  f.here.rawFile("Images/People", "not a folder");
+  const Message m = copyImportedPictures(f.other.folder(), f.here.folder(), {"a.jpg"});
+  EXPECT_EQ(m.icon, MessageIcon::Warning);
+  EXPECT_THAT(m.text, ::testing::HasSubstr("a.jpg"));
+}
+
+}  // namespace
+}  // namespace editor
