@@ -59,23 +59,18 @@ void PromotionListScreen::buildControls() {
   placeTwips(FilterCombo, kLeft, 1200, 6375, 420);
   onUserChoice(FilterCombo, [this] { FilterCombo_Click(); });
 
-  List1 = new QListWidget(this);
-  List1->setObjectName(QStringLiteral("List1"));
-  setBackColour(List1, Navy);
-  setForeColour(List1, White);
-  setEditorFont(List1, kListPoints);
-  List1->setCursor(Qt::PointingHandCursor);
-  placeTwips(List1, kLeft, 1800, 6375, 5160);
-  onUserChoice(List1, [this] { List1_Click(); });
-
-  List2 = new QListWidget(this);
-  List2->setObjectName(QStringLiteral("List2"));
-  setBackColour(List2, Navy);
-  setForeColour(List2, White);
-  setEditorFont(List2, kListPoints);
-  List2->setCursor(Qt::PointingHandCursor);
-  placeTwips(List2, kLeft, 1800, 6375, 5160);
+  // Both lists stand in one place: the import's list replaces the promotions while it runs.
+  for (QListWidget** list : {&List1, &List2}) {
+    *list = new QListWidget(this);
+    (*list)->setObjectName(list == &List1 ? QStringLiteral("List1") : QStringLiteral("List2"));
+    setBackColour(*list, Navy);
+    setForeColour(*list, White);
+    setEditorFont(*list, kListPoints);
+    (*list)->setCursor(Qt::PointingHandCursor);
+    placeTwips(*list, kLeft, 1800, 6375, 5160);
+  }
   List2->hide();
+  onUserChoice(List1, [this] { List1_Click(); });
   onUserChoice(List2, [this] { List2_Click(); });
 
   TotalsLabel = makeLabel(this, QStringLiteral("TotalsLabel"));
