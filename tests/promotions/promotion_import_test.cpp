@@ -111,6 +111,21 @@ TEST(PromotionImportTest, file238_upgradedToTheCurrentForm) {
   EXPECT_EQ(readChampionshipsFile(p.pack(), "mid").records.size(), 1u);
 }
 
+TEST(PromotionImportTest, showLengthUpgrade_rewritesAndSkipsTheSecondaryLogos) {
+  ImportPacks p;
+  Lines f = validFedFile("SLU");
+  f[fedIdx(L::FedSecondaryTVAttendancePercent)] = "-";
+  f[fedIdx(L::weeklyShowLine(2, L::WeeklyShowName))] = "Late Show";
+  f[fedIdx(L::weeklyShowLine(2, L::WeeklyShowLogo))] = "late.jpg";
+  p.other.promotion("slu.fed", f).file("Images/late.jpg", {"late"});
+  const PromotionImport r = importPromotion(p.f.model, p.other.folder(), p.source("SLU"));
+  EXPECT_TRUE(r.problems.empty());
+  const Lines written = readLines(p.pack() / "slu.fed").value();
+  EXPECT_EQ(written[fedIdx(L::FedSecondaryTVAttendancePercent)], "60");
+  EXPECT_EQ(written[fedIdx(L::LegacySS1Name)], "Late Show");
+  EXPECT_FALSE(fs::exists(p.pack() / "Images" / "late.jpg"));
+}
+
 TEST(PromotionImportTest, refusals) {
   struct Case {
     const char* name;
