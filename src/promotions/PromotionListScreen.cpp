@@ -237,13 +237,14 @@ void PromotionListScreen::Label2_Click() {
 
 void PromotionListScreen::showPackChoice() {
   List2->clear();
-  for (const std::string& pack : importablePacks(session_.model)) {
+  std::vector<std::string> packs = importablePacks(session_.model);
+  sortForList(packs);
+  for (const std::string& pack : packs) {
     // Folder names are the system's; the item keeps the name as listed.
     auto* item = new QListWidgetItem(QFile::decodeName(QByteArray::fromStdString(pack)));
     item->setData(kValueRole, QByteArray::fromStdString(pack));
     List2->addItem(item);
   }
-  List2->sortItems();
   addFixedFirst(List2, kImportCancel);
   importStage_ = ImportStage::PackChoice;
   TotalsLabel->setText(QString::fromLatin1(importStageCaption(importStage_)));
