@@ -13,6 +13,7 @@
 #include "lifecycle/session.h"
 #include "promotions/initials_change.h"
 #include "promotions/promotion_file.h"
+#include "promotions/promotion_import.h"
 #include "promotions/promotion_list.h"
 #include "promotions/promotion_open.h"
 #include "promotions/promotion_save.h"
@@ -101,5 +102,31 @@ void BM_SaveAfterChangeOfInitials(benchmark::State& state) {
   state.counters["wrestlers"] = static_cast<double>(s.model.roster.size());
 }
 BENCHMARK(BM_SaveAfterChangeOfInitials)->Unit(benchmark::kMillisecond);
+
+// Importing a 271-line promotion (upgrade, championships written) from another
+// pack; each pass removes what the one before imported.
+void BM_ImportPromotion271(benchmark::State& state) {
+  OpenedPack& pack = OpenedPack::get();
+  Session& s = pack.session;
+  const fs::path source = LargePack::get().gameFolder() / "Data Packs" / "Import Source";
+  fs::create_directories(source);
+  Lines old(kPromotionFile271Lines, "-");
+  old[0] = "IMP";
+  old[3] = "4";
+  for (std::size_t block : {85u, 100u, 145u}) old[block] = "Imported Title " + std::to_string(block);
+  if (!saveLines(source / "imp.fed", old)) throw std::runtime_error("cannot write the source pack");
+  const ImportSource from{"imp.fed", "IMP"};
+  const fs::path target = s.model.packFolder();
+  for (auto _ : state) {
+    const PromotionImport r = importPromotion(s.model, source, from);
+    if (!r.rowAdded || !r.problems.empty()) state.SkipWithError("not imported");
+    state.PauseTiming();
+    s.model.fedTable.pop_back();
+    fs::remove(target / "imp.fed");
+    fs::remove(target / "imp.titles");
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_ImportPromotion271)->Unit(benchmark::kMillisecond);
 
 }  // namespace

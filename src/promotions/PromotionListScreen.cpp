@@ -3,9 +3,11 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QFile>
 
 #include "lifecycle/ErrorLogWindow.h"
 #include "lifecycle/session.h"
+#include "common/paths.h"
 #include "promotions/promotion_delete.h"
 #include "promotions/promotion_list.h"
 #include "promotions/promotion_open.h"
@@ -57,14 +59,19 @@ void PromotionListScreen::buildControls() {
   placeTwips(FilterCombo, kLeft, 1200, 6375, 420);
   onUserChoice(FilterCombo, [this] { FilterCombo_Click(); });
 
-  List1 = new QListWidget(this);
-  List1->setObjectName(QStringLiteral("List1"));
-  setBackColour(List1, Navy);
-  setForeColour(List1, White);
-  setEditorFont(List1, kListPoints);
-  List1->setCursor(Qt::PointingHandCursor);
-  placeTwips(List1, kLeft, 1800, 6375, 5160);
+  // Both lists stand in one place: the import's list replaces the promotions while it runs.
+  for (QListWidget** list : {&List1, &List2}) {
+    *list = new QListWidget(this);
+    (*list)->setObjectName(list == &List1 ? QStringLiteral("List1") : QStringLiteral("List2"));
+    setBackColour(*list, Navy);
+    setForeColour(*list, White);
+    setEditorFont(*list, kListPoints);
+    (*list)->setCursor(Qt::PointingHandCursor);
+    placeTwips(*list, kLeft, 1800, 6375, 5160);
+  }
+  List2->hide();
   onUserChoice(List1, [this] { List1_Click(); });
+  onUserChoice(List2, [this] { List2_Click(); });
 
   TotalsLabel = makeLabel(this, QStringLiteral("TotalsLabel"));
   TotalsLabel->setAlignment(Qt::AlignCenter);
@@ -99,11 +106,12 @@ void PromotionListScreen::buildControls() {
   Label3 = makeNavyButton(this, "Label3", "Back", kButtonPoints);
   placeTwips(Label3, (kScreenWidthTwips - 3015) / 2, 10200, 3015, 495);
 
+  for (LabelButton* button : {Label3, Label4, Label2}) greyWhenDisabled(button);
   connect(ModeLabel1, &LabelButton::clicked, this, &PromotionListScreen::ModeLabel1_Click);
   connect(ModeLabel2, &LabelButton::clicked, this, &PromotionListScreen::ModeLabel2_Click);
   connect(Label3, &LabelButton::clicked, this, &PromotionListScreen::Label3_Click);
   connectHook(Label4, createPromotion);
-  connectHook(Label2, importPromotion);
+  connect(Label2, &LabelButton::clicked, this, &PromotionListScreen::Label2_Click);
 }
 
 void PromotionListScreen::showFromHub(QWidget* caller) {
@@ -191,6 +199,114 @@ void PromotionListScreen::deletePromotion(const std::string& text) {
 void PromotionListScreen::Label3_Click() {
   session_.overview.PromotionsInfo = promotionsPanelFromDisk(session_.model.packFolder());
   if (showHub) showHub(this);
+}
+
+// ---- Import ------------------------------------------------------------------
+
+namespace {
+
+// The fixed entries ("- Cancel", "- Back") are told by the item, never by its text.
+constexpr int kFixedRole = Qt::UserRole;
+constexpr int kValueRole = Qt::UserRole + 1;
+
+void addFixedFirst(QListWidget* list, const char* text) {
+  auto* item = new QListWidgetItem(QString::fromLatin1(text));
+  item->setData(kFixedRole, true);
+  list->insertItem(0, item);
+}
+
+}  // namespace
+
+void PromotionListScreen::showImportControls(bool importing) {
+  FilterCombo->setVisible(!importing);
+  for (std::size_t level = 0; level < 6; ++level) {
+    LevelCaptions[level]->setVisible(!importing);
+    LevelCounts[level]->setVisible(!importing);
+  }
+  ModeLabel1->setVisible(!importing);
+  ModeLabel2->setVisible(!importing);
+  for (LabelButton* button : {Label3, Label4, Label2}) button->setEnabled(!importing);
+  List1->setVisible(!importing);
+  List2->setVisible(importing);
+}
+
+void PromotionListScreen::Label2_Click() {
+  showImportControls(true);
+  showPackChoice();
+}
+
+void PromotionListScreen::showPackChoice() {
+  List2->clear();
+  std::vector<std::string> packs = importablePacks(session_.model);
+  sortForList(packs);
+  for (const std::string& pack : packs) {
+    // Folder names are the system's; the item keeps the name as listed.
+    auto* item = new QListWidgetItem(QFile::decodeName(QByteArray::fromStdString(pack)));
+    item->setData(kValueRole, QByteArray::fromStdString(pack));
+    List2->addItem(item);
+  }
+  addFixedFirst(List2, kImportCancel);
+  importStage_ = ImportStage::PackChoice;
+  TotalsLabel->setText(QString::fromLatin1(importStageCaption(importStage_)));
+}
+
+void PromotionListScreen::showPromotionChoice(const std::string& packName) {
+  ImportPackName = packName;
+  importSources_ = importablePromotions(packDir(session_.model.gameFolder, packName));
+  std::vector<std::string> initials;
+  for (const ImportSource& source : importSources_) initials.push_back(source.initials);
+  fillSorted(List2, initials);
+  addFixedFirst(List2, kImportBack);
+  importStage_ = importSources_.empty() ? ImportStage::EmptyPack : ImportStage::PromotionChoice;
+  TotalsLabel->setText(QString::fromLatin1(importStageCaption(importStage_)));
+}
+
+void PromotionListScreen::List2_Click() {
+  const QListWidgetItem* item = List2->currentItem();
+  if (!item) return;
+  const bool fixed = item->data(kFixedRole).toBool();
+  if (importStage_ == ImportStage::PackChoice) {
+    if (fixed)
+      leaveImport();
+    else
+      showPromotionChoice(item->data(kValueRole).toByteArray().toStdString());
+  } else if (fixed) {
+    showPackChoice();
+  } else if (importStage_ == ImportStage::PromotionChoice) {
+    importChosen(toCp1252(item->text()));
+  }
+}
+
+void PromotionListScreen::importChosen(const std::string& initials) {
+  if (services_.dialogs.askYesNo(fromCp1252(importQuestion(initials, ImportPackName))) != Answer::Yes) return;
+  const ImportSource* source = importSourceFor(importSources_, initials);
+  if (!source) return;
+  if (importRefused(session_.model, *source)) {
+    services_.dialogs.warning(QString::fromLatin1(kImportRefused), QString::fromLatin1(kImportFailedTitle));
+    return;
+  }
+  List2->setCursor(Qt::WaitCursor);
+  const PromotionImport done =
+      importPromotion(session_.model, packDir(session_.model.gameFolder, ImportPackName), *source);
+  List2->setCursor(Qt::PointingHandCursor);
+  if (!done.rowAdded) {
+    services_.dialogs.show({MessageIcon::Warning, done.failure, {}});
+    return;
+  }
+  leaveImport();
+  if (done.problems.empty()) {
+    services_.dialogs.information(QString::fromLatin1(kImportDone));
+    return;
+  }
+  std::string report = "The promotion was imported, but not everything could be copied:";
+  for (const std::string& problem : done.problems) report += "\r\n" + problem;
+  services_.dialogs.show({MessageIcon::Warning, report, {}});
+}
+
+void PromotionListScreen::leaveImport() {
+  importStage_ = ImportStage::Off;
+  showImportControls(false);
+  refilter();
 }
 
 }  // namespace editor

@@ -2,6 +2,10 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <string>
+#include <vector>
+
+#include "promotions/promotion_import.h"
 
 class QComboBox;
 class QLabel;
@@ -37,12 +41,14 @@ class PromotionListScreen : public QWidget {
   // Set by the program.
   std::function<void(QWidget* caller)> showHub;
   std::function<void(QWidget* caller)> showPromotionOverview;
-  // Built with their own actions; until then the buttons do nothing.
-  std::function<void()> createPromotion, importPromotion;
+  // "Create Promotion": set by the program.
+  std::function<void()> createPromotion;
+  ImportStage importStage() const { return importStage_; }
 
   QLabel* Heading;
   QComboBox* FilterCombo;
   QListWidget* List1;
+  QListWidget* List2;  // the import dialogue's list, where List1 stands
   QLabel* TotalsLabel;
   std::array<QLabel*, 6> LevelCaptions{};
   std::array<QLabel*, 6> LevelCounts{};  // Lv1Count .. Lv6Count
@@ -61,11 +67,21 @@ class PromotionListScreen : public QWidget {
   void Label3_Click();
   void openPromotion(const std::string& text);
   void deletePromotion(const std::string& text);
+  void Label2_Click();
+  void List2_Click();
+  void showPackChoice();
+  void showPromotionChoice(const std::string& packName);
+  void importChosen(const std::string& initials);
+  void leaveImport();
+  void showImportControls(bool importing);
 
   Session& session_;
   Services& services_;
   MainWindow& window_;
   ErrorLogWindow& errorLog_;
+  ImportStage importStage_ = ImportStage::Off;
+  std::string ImportPackName;
+  std::vector<ImportSource> importSources_;
 };
 
 }  // namespace editor

@@ -41,6 +41,12 @@ void setForeColour(QWidget* widget, VbColour colour) {
   widget->setPalette(palette);
 }
 
+void greyWhenDisabled(QWidget* widget) {
+  QPalette palette = widget->palette();
+  palette.setColor(QPalette::Disabled, QPalette::WindowText, toQColor(ModeGrey));
+  widget->setPalette(palette);
+}
+
 QColor backColour(const QWidget* widget) { return widget->palette().color(QPalette::Window); }
 QColor foreColour(const QWidget* widget) { return widget->palette().color(QPalette::WindowText); }
 

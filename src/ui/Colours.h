@@ -32,6 +32,10 @@ void setForeColour(QWidget* widget, VbColour colour);
 QColor backColour(const QWidget* widget);
 QColor foreColour(const QWidget* widget);
 
+// A disabled control draws its text grey, whatever its own text colour, so a
+// label used as a button shows that it does nothing.
+void greyWhenDisabled(QWidget* widget);
+
 // An option label: navy with white text when chosen, grey with black text when not.
 void showChosen(QWidget* option, bool chosen);
 // A mode button: dark yellow when chosen, grey when not, white text either way.

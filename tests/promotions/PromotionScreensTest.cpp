@@ -13,6 +13,7 @@
 #include "promotions/PromotionOverviewScreen.h"
 #include "promotions/PromotionsWiring.h"
 #include "promotions/promotion_delete.h"
+#include "promotions/promotion_import.h"
 #include "promotions/promotion_save.h"
 #include "support/FakeServices.h"
 #include "support/pack_builder.h"
@@ -222,6 +223,74 @@ TEST(PromotionScreensTest, createPromotion_opensGeneralDetailsOnlyAndSaveRefuses
   s.click(s.overview.Label10);
   EXPECT_EQ(s.fakes.dialogs.take(), std::vector<ShownBox>{warningBox(kSectionNeedsAttention)});
   EXPECT_EQ(s.window.currentScreen(), &s.overview);
+}
+
+QStringList entries(QListWidget* list) {
+  QStringList texts;
+  for (int i = 0; i < list->count(); ++i) texts << list->item(i)->text();
+  return texts;
+}
+
+void clickRow(QListWidget* list, int row) {
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+}
+
+TEST(PromotionScreensTest, importDialogue_everyStage) {
+  Screens s;
+  PackBuilder(s.session.model.gameFolder, "Other")
+      .promotion("cur.fed", validFedFile("CUR"))
+      .promotion("dup.fed", validFedFile("XYZ"));
+  PackBuilder(s.session.model.gameFolder, "- Cancel");  // a pack with the fixed entry's text
+  s.click(s.hub->PromotionsEdit);
+  setChoice(s.list.FilterCombo, 1);  // "Show USA Only"
+  s.click(s.list.Label2);
+
+  EXPECT_TRUE(s.list.List2->isVisible());
+  EXPECT_FALSE(s.list.List1->isVisible());
+  EXPECT_FALSE(s.list.FilterCombo->isVisible());
+  EXPECT_FALSE(s.list.ModeLabel1->isVisible());
+  EXPECT_FALSE(s.list.Label3->isEnabled());
+  EXPECT_FALSE(s.list.Label4->isEnabled());
+  EXPECT_EQ(s.list.TotalsLabel->text(), "Select a Data Pack to import from");
+  ASSERT_EQ(entries(s.list.List2), (QStringList{"- Cancel", "- Cancel", "Other"}));
+
+  clickRow(s.list.List2, 1);  // the pack, not the fixed entry
+  EXPECT_EQ(s.list.TotalsLabel->text(), "No Promotions found in the selected Data Pack!");
+  EXPECT_EQ(entries(s.list.List2), QStringList{"- Back"});
+  clickRow(s.list.List2, 0);
+  EXPECT_EQ(s.list.TotalsLabel->text(), "Select a Data Pack to import from");
+
+  clickRow(s.list.List2, 2);
+  EXPECT_EQ(s.list.TotalsLabel->text(), "Choose the promotion you want to import");
+  ASSERT_EQ(entries(s.list.List2), (QStringList{"- Back", "CUR", "XYZ"}));
+  s.fakes.dialogs.answer(Answer::Yes);
+  clickRow(s.list.List2, 2);  // XYZ is here already
+  s.fakes.dialogs.answer(Answer::No);
+  clickRow(s.list.List2, 1);
+  EXPECT_EQ(s.fakes.dialogs.take(),
+            (std::vector<ShownBox>{questionBox("Import the promotion 'XYZ' from Data Pack 'Other'?"),
+                                   ShownBox{DialogIcon::Warning, kImportRefused, kImportFailedTitle},
+                                   questionBox("Import the promotion 'CUR' from Data Pack 'Other'?")}));
+  EXPECT_EQ(s.session.model.fedTable.size(), 2u);
+
+  s.fakes.dialogs.answer(Answer::Yes);
+  clickRow(s.list.List2, 1);
+  EXPECT_EQ(s.fakes.dialogs.take(),
+            (std::vector<ShownBox>{questionBox("Import the promotion 'CUR' from Data Pack 'Other'?"),
+                                   informationBox(kImportDone)}));
+  EXPECT_TRUE(fs::exists(s.pack() / "cur.fed"));
+  EXPECT_TRUE(s.list.List1->isVisible());
+  EXPECT_FALSE(s.list.List2->isVisible());
+  EXPECT_TRUE(s.list.Label3->isEnabled());
+  EXPECT_EQ(s.list.FilterCombo->currentText(), "Show USA Only");
+  EXPECT_EQ(s.listed(), (QStringList{"ABC", "CUR", "XYZ"}));
+  EXPECT_EQ(s.list.LevelCounts[3]->text(), "3");
+
+  // "- Cancel" leaves without importing.
+  s.click(s.list.Label2);
+  clickRow(s.list.List2, 0);
+  EXPECT_TRUE(s.list.List1->isVisible());
+  EXPECT_EQ(s.list.importStage(), ImportStage::Off);
 }
 
 TEST(PromotionScreensTest, search_opensTheEncodedAddressOrWarns) {

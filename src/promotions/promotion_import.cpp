@@ -1,0 +1,163 @@
+#include "promotions/promotion_import.h"
+
+#include <system_error>
+
+#include "common/main_data.h"
+#include "common/paths.h"
+#include "common/text.h"
+#include "promotions/promotion_file.h"
+#include "promotions/promotion_upgrade.h"
+
+namespace editor {
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kScreensFolder = "Screens";
+constexpr const char* kChampionshipsFolder = "Championships";
+
+std::string firstLine(const fs::path& file) {
+  const auto lines = readLines(file);
+  return lines && !lines->empty() ? lines->front() : std::string();
+}
+
+bool isRegularFile(const fs::path& path) {
+  std::error_code ec;
+  return fs::symlink_status(path, ec).type() == fs::file_type::regular;
+}
+
+// A folder of the pack, any letter case, made when missing.
+std::optional<fs::path> makeFolder(const fs::path& parent, const char* name, std::vector<std::string>& problems) {
+  const fs::path folder = entryNoCase(parent, name);
+  std::error_code ec;
+  if (fs::is_directory(folder, ec)) return folder;
+  if (!fs::create_directory(folder, ec) || ec) {
+    problems.push_back("The folder '" + folder.filename().string() + "' could not be made.");
+    return std::nullopt;
+  }
+  return folder;
+}
+
+// Copies one picture by its bare name, never over an existing file.
+void copyPicture(const std::string& name, const std::optional<fs::path>& from,
+                 const std::optional<fs::path>& to, std::vector<std::string>& problems) {
+  if (!from || !to || !isBareName(name)) return;
+  const auto source = findNoCase(*from, name);
+  if (!source || !isRegularFile(*source) || findNoCase(*to, name)) return;
+  if (Status copied = copyFileAtomic(*source, *to / name); !copied) problems.push_back(copied.error());
+}
+
+}  // namespace
+
+const char* importStageCaption(ImportStage stage) {
+  switch (stage) {
+    case ImportStage::PackChoice: return "Select a Data Pack to import from";
+    case ImportStage::PromotionChoice: return "Choose the promotion you want to import";
+    case ImportStage::EmptyPack: return "No Promotions found in the selected Data Pack!";
+    case ImportStage::Off: break;
+  }
+  return "";
+}
+
+std::vector<std::string> importablePacks(const PackModel& model) {
+  std::vector<std::string> packs;
+  for (std::string& name : listSubfolders(dataPacksDir(model.gameFolder)))
+    if (name != model.identity.DataPackName) packs.push_back(std::move(name));
+  return packs;
+}
+
+std::vector<ImportSource> importablePromotions(const fs::path& sourcePack) {
+  std::vector<ImportSource> sources;
+  for (std::string& name : listFilesWithExtension(sourcePack, kPromotionFileExtension))
+    sources.push_back({name, firstLine(sourcePack / name)});
+  return sources;
+}
+
+const ImportSource* importSourceFor(const std::vector<ImportSource>& sources, const std::string& initials) {
+  const ImportSource* found = nullptr;
+  for (const ImportSource& s : sources)
+    if (s.initials == initials) found = &s;
+  return found;
+}
+
+std::string importQuestion(const std::string& initials, const std::string& packName) {
+  return "Import the promotion '" + initials + "' from Data Pack '" + packName + "'?";
+}
+
+bool importRefused(const PackModel& model, const ImportSource& source) {
+  const fs::path pack = model.packFolder();
+  for (const std::string& name : listFilesWithExtension(pack, kPromotionFileExtension)) {
+    if (toLower(name) == toLower(source.fileName)) return true;
+    if (firstLine(pack / name) == source.initials) return true;
+  }
+  // Rows not on disk yet count too.
+  for (const FedTableRow& row : model.fedTable) {
+    if (toLower(row.ListOfFedFiles) == toLower(source.fileName)) return true;
+    if (trim(row.ListOfFedInitials) == trim(source.initials)) return true;
+  }
+  return false;
+}
+
+PromotionImport importPromotion(PackModel& model, const fs::path& sourcePack, const ImportSource& source) {
+  PromotionImport result;
+  const fs::path pack = model.packFolder();
+  const auto from = findNoCase(sourcePack, source.fileName);
+  if (!from || !isBareName(source.fileName)) {
+    result.failure = "The file '" + source.fileName + "' could not be found in the other Data Pack.";
+    return result;
+  }
+  if (Status copied = copyFileAtomic(*from, pack / source.fileName); !copied) {
+    result.failure = copied.error();
+    return result;
+  }
+  const std::string base = FedBaseName(source.fileName);
+  const std::string titlesName = championshipsFileName(base);
+  if (const auto titles = findNoCase(sourcePack, titlesName); titles && !findNoCase(pack, titlesName))
+    if (Status copied = copyFileAtomic(*titles, pack / titlesName); !copied) result.problems.push_back(copied.error());
+
+  Lines fedfile2 = readLines(pack / source.fileName).value_or(Lines{});
+  const FedUpgradeOutcome upgrade =
+      FedUpgradeSequence(fedfile2, fedLine(model.maindata, maindata_line::GameStartYear));
+  model.fedTable.push_back({source.fileName, source.initials, source.initials,
+                            fedLine(fedfile2, fed_line::FedLevel), fedLine(fedfile2, fed_line::FedCountry)});
+  result.rowAdded = true;
+  if (upgrade.upgraded) {
+    // The championships first: without them the old file keeps its embedded titles.
+    Status titles;
+    if (upgrade.championships) titles = writeChampionshipsFile(pack, base, *upgrade.championships);
+    if (!titles)
+      result.problems.push_back(titles.error());
+    else if (Status written = writePromotionFile(pack, source.fileName, fedfile2); !written)
+      result.problems.push_back(written.error());
+  }
+
+  // Pictures: read only from the other pack's own image folders, written only into ours.
+  namespace L = fed_line;
+  const auto sourceImages = findNoCase(sourcePack, kImagesFolder);
+  const auto sourceScreens = sourceImages ? findNoCase(*sourceImages, kScreensFolder) : std::nullopt;
+  const auto sourceBelts = sourceImages ? findNoCase(*sourceImages, kChampionshipsFolder) : std::nullopt;
+  const auto images = makeFolder(pack, kImagesFolder, result.problems);
+  const auto screens = images ? makeFolder(*images, kScreensFolder, result.problems) : std::nullopt;
+  const auto belts = images ? makeFolder(*images, kChampionshipsFolder, result.problems) : std::nullopt;
+  const auto picture = [&](int line, std::initializer_list<const char*> none, const std::optional<fs::path>& in,
+                           const std::optional<fs::path>& out) {
+    const std::string& name = fedLine(fedfile2, line);
+    if (name.empty()) return;
+    for (const char* n : none)
+      if (name == n) return;
+    copyPicture(name, in, out, result.problems);
+  };
+  picture(L::FedLogo, {"default.jpg"}, sourceImages, images);
+  for (int slot = 0; slot < 4; ++slot) picture(L::weeklyShowLine(slot, L::WeeklyShowLogo), {"NA"}, sourceImages, images);
+  for (int month = 0; month < 12; ++month) picture(L::bigShowLine(month, L::BigShowLogo), {"NA"}, sourceImages, images);
+  picture(L::FedBrand1Logo, {"-"}, sourceImages, images);
+  picture(L::FedBrand2Logo, {"-"}, sourceImages, images);
+  for (int k = 0; k < 7; ++k) picture(L::FedScreenImages + k, {"-"}, sourceScreens, screens);
+  for (const TitleRecord& title : readChampionshipsFile(pack, base).records) {
+    if (title.TitleOwnerInitials != source.initials || title.TitleImage.empty() || title.TitleImage == "-") continue;
+    copyPicture(title.TitleImage, sourceBelts, belts, result.problems);
+  }
+  return result;
+}
+
+}  // namespace editor

@@ -1,0 +1,54 @@
+#pragma once
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "common/pack_model.h"
+
+namespace editor {
+
+// The import dialogue's stage, shown by the caption of the list's TotalsLabel.
+enum class ImportStage { Off, PackChoice, PromotionChoice, EmptyPack };
+const char* importStageCaption(ImportStage stage);
+
+inline constexpr const char* kImportCancel = "- Cancel";
+inline constexpr const char* kImportBack = "- Back";
+inline constexpr const char* kImportFailedTitle = "Import Failed";
+inline constexpr const char* kImportRefused = "There is already a promotion with those initials in this Data Pack!";
+inline constexpr const char* kImportDone = "Promotion imported successfully.";
+
+// The game folder's other packs (never the open one).
+std::vector<std::string> importablePacks(const PackModel& model);
+
+// One promotion file of the chosen pack: its name and first line.
+struct ImportSource {
+  std::string fileName;
+  std::string initials;
+};
+// Every "*.fed" of the pack folder (any letter case), in listing order; an
+// empty or unreadable file has the empty text as its first line.
+std::vector<ImportSource> importablePromotions(const std::filesystem::path& sourcePack);
+// The last source whose first line equals the initials exactly.
+const ImportSource* importSourceFor(const std::vector<ImportSource>& sources, const std::string& initials);
+
+// "Import the promotion '<initials>' from Data Pack '<pack>'?"
+std::string importQuestion(const std::string& initials, const std::string& packName);
+
+// True when the open pack already holds the file name (any letter case, on disk
+// or in the FedTable) or the initials (a file's first line exactly, a row's
+// initials compared trimmed).
+bool importRefused(const PackModel& model, const ImportSource& source);
+
+struct PromotionImport {
+  bool rowAdded = false;
+  std::string failure;                // the copy of the promotion file failed: nothing changed
+  std::vector<std::string> problems;  // what failed after the row was added
+};
+
+// Copies the promotion file (atomically, first), its championships file when this
+// pack has none of that name, upgrades it, appends its FedTable row, then copies
+// the pictures its lines and its championships name.
+PromotionImport importPromotion(PackModel& model, const std::filesystem::path& sourcePack,
+                                const ImportSource& source);
+
+}  // namespace editor
