@@ -44,7 +44,7 @@ void copyPicture(const std::string& name, const std::optional<fs::path>& from,
   if (!from || !to || !isBareName(name)) return;
   const auto source = findNoCase(*from, name);
   if (!source || !isRegularFile(*source) || findNoCase(*to, name)) return;
-  if (Status copied = copyFileAtomic(*source, *to / name); !copied) problems.push_back(copied.error());
+  if (Status copied = copyFileAtomic(*source, *to / diskName(name)); !copied) problems.push_back(copied.error());
 }
 
 }  // namespace
@@ -61,15 +61,16 @@ const char* importStageCaption(ImportStage stage) {
 
 std::vector<std::string> importablePacks(const PackModel& model) {
   std::vector<std::string> packs;
-  for (std::string& name : listSubfolders(dataPacksDir(model.gameFolder)))
-    if (name != model.identity.DataPackName) packs.push_back(std::move(name));
+  // A folder whose name the pack texts cannot hold cannot be read as a pack.
+  for (ListedName& name : listSubfolders(dataPacksDir(model.gameFolder)))
+    if (name.text && *name.text != model.identity.DataPackName) packs.push_back(std::move(*name.text));
   return packs;
 }
 
 std::vector<ImportSource> importablePromotions(const fs::path& sourcePack) {
   std::vector<ImportSource> sources;
   for (std::string& name : listFilesWithExtension(sourcePack, kPromotionFileExtension))
-    sources.push_back({name, firstLine(sourcePack / name)});
+    sources.push_back({name, firstLine(sourcePack / diskName(name))});
   return sources;
 }
 
@@ -88,7 +89,7 @@ bool importRefused(const PackModel& model, const ImportSource& source) {
   const fs::path pack = model.packFolder();
   for (const std::string& name : listFilesWithExtension(pack, kPromotionFileExtension)) {
     if (toLower(name) == toLower(source.fileName)) return true;
-    if (firstLine(pack / name) == source.initials) return true;
+    if (firstLine(pack / diskName(name)) == source.initials) return true;
   }
   // Rows not on disk yet count too.
   for (const FedTableRow& row : model.fedTable) {

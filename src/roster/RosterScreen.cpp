@@ -344,10 +344,8 @@ void RosterScreen::Label3Click() {
 }
 
 namespace {
-// Folder names as the system spells them.
-QString systemName(const std::string& name) {
-  return QFile::decodeName(QByteArray::fromStdString(name));
-}
+// Folder names are pack texts.
+QString systemName(const std::string& name) { return fromCp1252(name); }
 }  // namespace
 
 void RosterScreen::NoWrestlersButton2Click() {
@@ -392,7 +390,7 @@ void RosterScreen::importFrom(const std::string& pack) {
       dialogs.askYesNo(QString::fromLatin1(kReplaceRefusedWrestlersQuestion),
                        DialogIcon::Question) != Answer::Yes)
     return;
-  const std::filesystem::path other = dataPacksDir(model.gameFolder) / pack;
+  const std::filesystem::path other = packDir(model.gameFolder, pack);
   ImportLoad imported;
   {
     BusyPointer busy;

@@ -14,8 +14,9 @@ namespace fs = std::filesystem;
 
 std::vector<std::string> importPackList(const fs::path& gameFolder, const std::string& openPack) {
   std::vector<std::string> packs;
-  for (std::string& name : listSubfolders(dataPacksDir(gameFolder)))
-    if (name != openPack) packs.push_back(std::move(name));
+  // A folder whose name the pack texts cannot hold cannot be read as a pack.
+  for (ListedName& name : listSubfolders(dataPacksDir(gameFolder)))
+    if (name.text && *name.text != openPack) packs.push_back(std::move(*name.text));
   std::stable_sort(packs.begin(), packs.end(),
                    [](const std::string& a, const std::string& b) { return listOrderLess(a, b); });
   packs.insert(packs.begin(), kImportCancel);
@@ -65,7 +66,7 @@ Message copyImportedPictures(const fs::path& otherPack, const fs::path& thisPack
   std::string failed;
   for (const std::string& name : names) {
     if (findNoCase(to, name)) continue;  // never over a picture already there
-    if (Status copied = copyFileAtomic(from / name, to / name); !copied)
+    if (Status copied = copyFileAtomic(from / diskName(name), to / diskName(name)); !copied)
       failed += "\r\n" + copied.error();
   }
   if (failed.empty()) return {MessageIcon::Information, kImportPicturesCopied, ""};
