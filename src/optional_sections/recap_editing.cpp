@@ -132,7 +132,7 @@ RecapSaveResult saveRecap(RecapEdit& recap, const fs::path& packFolder) {
   }
   bool positionsOk = true;
   for (RecapScreen& s : recap.screens) {
-    if (s.RecapText.empty()) s.RecapText = kNoRecapText;
+    if (s.RecapText.empty()) s.RecapText.assign(1, *kNoRecapText);  // assign(const char*) trips a false -Wrestrict at -O3
     if (s.RecapTextPosition != kTopPosition && s.RecapTextPosition != kBottomPosition)
       positionsOk = false;
   }
