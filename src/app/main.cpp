@@ -8,6 +8,8 @@
 #include "lifecycle/OverviewScreen.h"
 #include "lifecycle/TitleScreen.h"
 #include "lifecycle/session.h"
+#include "optional_sections/RecapEditorScreen.h"
+#include "optional_sections/RecapEditorWiring.h"
 #include "pack_settings/PPVFinancialScreen.h"
 #include "pack_settings/PackSettingsWiring.h"
 #include "pack_settings/TVParametersScreen.h"
@@ -51,6 +53,8 @@ int main(int argc, char** argv) {
   auto* ppvFinancial = new editor::PPVFinancialScreen(session, services, window);
   auto* visuals = new editor::VisualsScreen(session, services, window);
   editor::connectPackSettingsScreens(*tvParameters, *ppvFinancial, *visuals, *overview, errorLog);
+  auto* recapEditor = new editor::RecapEditorScreen(session, services, window);
+  editor::connectRecapEditor(*recapEditor, *overview);
 
   if (!title->startUp()) return 0;
   title->ShowTitleScreen(nullptr);

@@ -132,7 +132,8 @@ RecapSaveResult saveRecap(RecapEdit& recap, const fs::path& packFolder) {
   }
   bool positionsOk = true;
   for (RecapScreen& s : recap.screens) {
-    if (s.RecapText.empty()) s.RecapText.assign(1, *kNoRecapText);  // assign(const char*) trips a false -Wrestrict at -O3
+    // assign(const char*) trips a false -Wrestrict at -O3.
+    if (s.RecapText.empty()) s.RecapText.assign(1, *kNoRecapText);
     if (s.RecapTextPosition != kTopPosition && s.RecapTextPosition != kBottomPosition)
       positionsOk = false;
   }
