@@ -147,6 +147,8 @@ void RecapEditorScreen::buildControls() {
   SaveButton = button(this, "SaveButton", "Save", 9800, 10200, 4420, 495);
 
   picker = new PickerBox(this);
+  setEditorFont(picker->BoxHeader, 14.25);
+  setEditorFont(picker->BoxInfo, 12);
   picker->confirmClicked = [this] { BoxConfirm_Click(); };
   picker->cancelClicked = [this] { HideBox(); };
   BoxText = new QLineEdit(this);
