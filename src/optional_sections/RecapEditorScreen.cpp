@@ -323,11 +323,7 @@ void RecapEditorScreen::ShowBox() {
     kind.folder = recapImagesDir(pack);
     kind.patterns = kRecapPicturePatterns;
     kind.noneValue = "";
-    std::error_code ec;
-    const fs::path shown = fs::absolute(kind.folder, ec);
-    std::string folder = utf8ToCp1252((ec ? kind.folder : shown).string());
-    folder += static_cast<char>(fs::path::preferred_separator);
-    kind.info = "Recap images are located in: " + folder +
+    kind.info = "Recap images are located in: " + shownFolderPath(kind.folder, true) +
                 "\r\n\r\nRecommended size: 1274 x 691 pixels\r\n\r\nNote: Your image should include "
                 "space for the right hand panel, where the game will add text and buttons.";
     kind.layout = pictureLayout();
