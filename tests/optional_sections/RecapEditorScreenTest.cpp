@@ -235,5 +235,39 @@ TEST_F(RecapEditorScreenTest, deleteScreenMarksThePictureAndDeleteRecapAsks) {
   EXPECT_FALSE(fs::exists(pack / "TCW.recap"));
 }
 
+TEST_F(RecapEditorScreenTest, deleteScreen_unmarkedOrMissingPictureStays) {
+  writeRecap("GPW.recap", "a.bmp\r\nbottom\r\n-\r\ngone.jpg\r\ntop\r\nTwo\r\nb.bmp\r\ntop\r\n-\r\n");
+  start();
+  clickRow(screen->EditList, "GPW");
+  fakes.dialogs.take();  // the missing picture
+  answer(Answer::Yes);
+  answer(Answer::No);  // keep the picture
+  click(screen->DeleteScreenButton);
+  EXPECT_EQ(fakes.dialogs.take().size(), 2u);
+  EXPECT_EQ(rows(screen->SlidesList), (QStringList{"Two", "-"}));
+  EXPECT_EQ(screen->current(), 0);
+  answer(Answer::Yes);  // a missing picture: no second question
+  click(screen->DeleteScreenButton);
+  EXPECT_EQ(fakes.dialogs.take(),
+            std::vector<ShownBox>{questionBox(
+                QStringLiteral("Are you sure you want to delete this screen of the Recap?"))});
+  EXPECT_EQ(rows(screen->SlidesList), (QStringList{"-"}));
+  answer(Answer::Yes);
+  answer(Answer::No);
+  click(screen->DeleteScreenButton);
+  fakes.dialogs.take();
+  EXPECT_EQ(screen->SlidesList->count(), 0);
+  EXPECT_FALSE(screen->SaveButton->isEnabled());
+  EXPECT_FALSE(screen->Image1->isEnabled());
+  EXPECT_EQ(backColour(screen->PositionTopButton), toQColor(Navy));
+  answer(Answer::Yes);
+  click(screen->EditBackButton);
+  fakes.dialogs.take();
+  EXPECT_TRUE(fs::exists(pictures / "a.bmp"));
+  EXPECT_TRUE(fs::exists(pictures / "b.bmp"));
+  EXPECT_EQ(fileBytes("GPW.recap"),
+            "a.bmp\r\nbottom\r\n-\r\ngone.jpg\r\ntop\r\nTwo\r\nb.bmp\r\ntop\r\n-\r\n");
+}
+
 }  // namespace
 }  // namespace editor
