@@ -12,6 +12,8 @@
 #include "roster/RosterWiring.h"
 #include "optional_sections/OptionalSectionsWiring.h"
 #include "pack_settings/KeyDetailsScreen.h"
+#include "optional_sections/RecapEditorScreen.h"
+#include "optional_sections/RecapEditorWiring.h"
 #include "pack_settings/PPVFinancialScreen.h"
 #include "pack_settings/PackSettingsWiring.h"
 #include "pack_settings/TVParametersScreen.h"
@@ -62,6 +64,8 @@ int main(int argc, char** argv) {
   editor::connectPackSettingsScreens(*tvParameters, *ppvFinancial, *visuals, *overview, errorLog);
   [[maybe_unused]] const editor::PromotionScreens promotions =
       editor::connectPromotions(*overview, window, session, services, errorLog);
+  auto* recapEditor = new editor::RecapEditorScreen(session, services, window);
+  editor::connectRecapEditor(*recapEditor, *overview);
 
   if (!title->startUp()) return 0;
   title->ShowTitleScreen(nullptr);

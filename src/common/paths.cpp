@@ -140,6 +140,15 @@ std::vector<std::string> File1(const fs::path& dir, std::string_view patterns) {
   return names;
 }
 
+std::string shownFolderPath(const fs::path& dir, bool endWithSeparator) {
+  std::error_code ec;
+  const fs::path absolute = fs::absolute(dir, ec);
+  std::string shown = utf8ToCp1252((ec ? dir : absolute).string());
+  const char separator = static_cast<char>(fs::path::preferred_separator);
+  if (endWithSeparator && (shown.empty() || shown.back() != separator)) shown += separator;
+  return shown;
+}
+
 std::vector<ListedName> listSubfolders(const fs::path& dir) {
   std::vector<ListedName> names;
   std::error_code ec;

@@ -58,6 +58,10 @@ std::vector<std::string> listFilesWithExtension(const std::filesystem::path& dir
 // listOrderLess order. Names the code page cannot hold are left out.
 std::vector<std::string> File1(const std::filesystem::path& dir, std::string_view patterns);
 
+// A folder as a message shows it: its absolute path as the platform writes
+// it, as Windows-1252 text, optionally ending with the separator.
+std::string shownFolderPath(const std::filesystem::path& dir, bool endWithSeparator);
+
 // An entry of a listing as the system names it, and its pack text.
 struct ListedName {
   std::filesystem::path onDisk;

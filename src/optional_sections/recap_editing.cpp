@@ -83,12 +83,8 @@ std::vector<std::string> missingRecapImages(const std::vector<RecapScreen>& scre
 
 std::string MissingImagesWarning(const std::vector<std::string>& missing,
                                  const fs::path& packFolder) {
-  std::error_code ec;
-  fs::path folder = recapImagesDir(packFolder);
-  const fs::path absolute = fs::absolute(folder, ec);
-  if (!ec) folder = absolute;
   std::string text = "The following image files required by this Recap could not be found in " +
-                     utf8ToCp1252(folder.string()) + kCrLf;
+                     shownFolderPath(recapImagesDir(packFolder), false) + kCrLf;
   for (std::size_t i = 0; i < missing.size() && i < kNamedMissing; ++i)
     text += kCrLf + missing[i];
   if (missing.size() > kNamedMissing) {
@@ -132,7 +128,8 @@ RecapSaveResult saveRecap(RecapEdit& recap, const fs::path& packFolder) {
   }
   bool positionsOk = true;
   for (RecapScreen& s : recap.screens) {
-    if (s.RecapText.empty()) s.RecapText = kNoRecapText;
+    // assign(const char*) trips a false -Wrestrict at -O3.
+    if (s.RecapText.empty()) s.RecapText.assign(1, *kNoRecapText);
     if (s.RecapTextPosition != kTopPosition && s.RecapTextPosition != kBottomPosition)
       positionsOk = false;
   }

@@ -87,13 +87,7 @@ std::optional<fs::path> pictureFile(const fs::path& packFolder, PictureKind kind
 }
 
 std::string pictureInfoText(const fs::path& packFolder, PictureKind kind) {
-  fs::path folder = pictureFolder(packFolder, kind);
-  std::error_code ec;
-  const fs::path absolute = fs::absolute(folder, ec);
-  if (!ec) folder = absolute;
-  std::string shown = utf8ToCp1252(folder.string());
-  if (shown.empty() || shown.back() != static_cast<char>(fs::path::preferred_separator))
-    shown += static_cast<char>(fs::path::preferred_separator);
+  const std::string shown = shownFolderPath(pictureFolder(packFolder, kind), true);
   const std::string br = kCrLf;
   switch (kind) {
     case PictureKind::Cover:
