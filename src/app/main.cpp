@@ -8,17 +8,20 @@
 #include "lifecycle/OverviewScreen.h"
 #include "lifecycle/TitleScreen.h"
 #include "lifecycle/session.h"
-#include "roster/RosterScreen.h"
-#include "roster/RosterWiring.h"
 #include "optional_sections/OptionalSectionsWiring.h"
-#include "pack_settings/KeyDetailsScreen.h"
 #include "optional_sections/RecapEditorScreen.h"
 #include "optional_sections/RecapEditorWiring.h"
+#include "pack_settings/KeyDetailsScreen.h"
 #include "pack_settings/PPVFinancialScreen.h"
 #include "pack_settings/PackSettingsWiring.h"
 #include "pack_settings/TVParametersScreen.h"
 #include "pack_settings/VisualsScreen.h"
+#include "promotions/PromotionOverviewScreen.h"
 #include "promotions/PromotionsWiring.h"
+#include "relationships_feuds/PreGameFeudsScreen.h"
+#include "relationships_feuds/RelationshipsScreen.h"
+#include "roster/RosterScreen.h"
+#include "roster/RosterWiring.h"
 #include "ui/EditorFont.h"
 #include "ui/MainWindow.h"
 #include "ui/Services.h"
@@ -62,8 +65,12 @@ int main(int argc, char** argv) {
   auto* ppvFinancial = new editor::PPVFinancialScreen(session, services, window);
   auto* visuals = new editor::VisualsScreen(session, services, window);
   editor::connectPackSettingsScreens(*tvParameters, *ppvFinancial, *visuals, *overview, errorLog);
-  [[maybe_unused]] const editor::PromotionScreens promotions =
+  const editor::PromotionScreens promotions =
       editor::connectPromotions(*overview, window, session, services, errorLog);
+  auto* relationships = new editor::RelationshipsScreen(session, services, window, errorLog);
+  editor::wireSectionEditor(*promotions.overview, editor::Section::LblPromRels, *relationships);
+  auto* feuds = new editor::PreGameFeudsScreen(session, services, window, errorLog);
+  editor::wireSectionEditor(*promotions.overview, editor::Section::LblPreGameFeuds, *feuds);
   auto* recapEditor = new editor::RecapEditorScreen(session, services, window);
   editor::connectRecapEditor(*recapEditor, *overview);
 
