@@ -22,6 +22,7 @@
 #include "relationships_feuds/RelationshipsScreen.h"
 #include "roster/RosterScreen.h"
 #include "roster/RosterWiring.h"
+#include "shows/BigShowsScreen.h"
 #include "ui/EditorFont.h"
 #include "ui/MainWindow.h"
 #include "ui/Services.h"
@@ -71,6 +72,8 @@ int main(int argc, char** argv) {
   editor::wireSectionEditor(*promotions.overview, editor::Section::LblPromRels, *relationships);
   auto* feuds = new editor::PreGameFeudsScreen(session, services, window, errorLog);
   editor::wireSectionEditor(*promotions.overview, editor::Section::LblPreGameFeuds, *feuds);
+  auto* bigShows = new editor::BigShowsScreen(session, services, window, errorLog);
+  editor::wireSectionEditor(*promotions.overview, editor::Section::LblBigShows, *bigShows);
   auto* recapEditor = new editor::RecapEditorScreen(session, services, window);
   editor::connectRecapEditor(*recapEditor, *overview);
 
