@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QPalette>
 #include <QScrollBar>
 #include <QWheelEvent>
 
@@ -34,6 +35,12 @@ StatsComparisonWindow::StatsComparisonWindow(ProgramEnd& programEnd, QWidget* pa
   MSFlexGrid1->setSelectionMode(QAbstractItemView::NoSelection);
   MSFlexGrid1->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
   MSFlexGrid1->setWordWrap(false);
+  MSFlexGrid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  // Black on white cells, not the window's white on dark blue.
+  QPalette cells = MSFlexGrid1->palette();
+  cells.setColor(QPalette::Base, toQColor(White));
+  cells.setColor(QPalette::Text, toQColor(Black));
+  MSFlexGrid1->setPalette(cells);
   setEditorFont(MSFlexGrid1, 9.75);
   placeTwips(MSFlexGrid1, 360, 240, 8055, 5895);
   MSFlexGrid1->viewport()->installEventFilter(this);
