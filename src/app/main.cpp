@@ -20,6 +20,7 @@
 #include "promotions/PromotionsWiring.h"
 #include "relationships_feuds/PreGameFeudsScreen.h"
 #include "relationships_feuds/RelationshipsScreen.h"
+#include "promotion_details/GeneralDetailsScreen.h"
 #include "roster/RosterScreen.h"
 #include "roster/RosterWiring.h"
 #include "shows/BigShowsScreen.h"
@@ -68,6 +69,8 @@ int main(int argc, char** argv) {
   editor::connectPackSettingsScreens(*tvParameters, *ppvFinancial, *visuals, *overview, errorLog);
   const editor::PromotionScreens promotions =
       editor::connectPromotions(*overview, window, session, services, errorLog);
+  auto* generalDetails = new editor::GeneralDetailsScreen(session, services, window, errorLog);
+  editor::wireSectionEditor(*promotions.overview, editor::Section::LblGenDetails, *generalDetails);
   auto* relationships = new editor::RelationshipsScreen(session, services, window, errorLog);
   editor::wireSectionEditor(*promotions.overview, editor::Section::LblPromRels, *relationships);
   auto* feuds = new editor::PreGameFeudsScreen(session, services, window, errorLog);
