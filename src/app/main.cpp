@@ -16,6 +16,8 @@
 #include "pack_settings/PackSettingsWiring.h"
 #include "pack_settings/TVParametersScreen.h"
 #include "pack_settings/VisualsScreen.h"
+#include "promotion_details/AuthorityFiguresScreen.h"
+#include "promotion_details/DivisionsScreen.h"
 #include "promotions/PromotionOverviewScreen.h"
 #include "promotions/PromotionsWiring.h"
 #include "relationships_feuds/PreGameFeudsScreen.h"
@@ -71,6 +73,10 @@ int main(int argc, char** argv) {
   editor::wireSectionEditor(*promotions.overview, editor::Section::LblPromRels, *relationships);
   auto* feuds = new editor::PreGameFeudsScreen(session, services, window, errorLog);
   editor::wireSectionEditor(*promotions.overview, editor::Section::LblPreGameFeuds, *feuds);
+  auto* authorityFigures = new editor::AuthorityFiguresScreen(session, services, window, errorLog);
+  editor::wireSectionEditor(*promotions.overview, editor::Section::LblAuthFigs, *authorityFigures);
+  auto* divisions = new editor::DivisionsScreen(session, services, window);
+  editor::wireSectionEditor(*promotions.overview, editor::Section::LblDivisions, *divisions);
   auto* recapEditor = new editor::RecapEditorScreen(session, services, window);
   editor::connectRecapEditor(*recapEditor, *overview);
 
