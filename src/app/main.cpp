@@ -16,11 +16,13 @@
 #include "pack_settings/PackSettingsWiring.h"
 #include "pack_settings/TVParametersScreen.h"
 #include "pack_settings/VisualsScreen.h"
+#include "promotion_details/AuthorityFiguresScreen.h"
+#include "promotion_details/DivisionsScreen.h"
+#include "promotion_details/GeneralDetailsScreen.h"
 #include "promotions/PromotionOverviewScreen.h"
 #include "promotions/PromotionsWiring.h"
 #include "relationships_feuds/PreGameFeudsScreen.h"
 #include "relationships_feuds/RelationshipsScreen.h"
-#include "promotion_details/GeneralDetailsScreen.h"
 #include "roster/RosterScreen.h"
 #include "roster/RosterWiring.h"
 #include "shows/BigShowsScreen.h"
@@ -77,6 +79,10 @@ int main(int argc, char** argv) {
   editor::wireSectionEditor(*promotions.overview, editor::Section::LblPreGameFeuds, *feuds);
   auto* bigShows = new editor::BigShowsScreen(session, services, window, errorLog);
   editor::wireSectionEditor(*promotions.overview, editor::Section::LblBigShows, *bigShows);
+  auto* authorityFigures = new editor::AuthorityFiguresScreen(session, services, window, errorLog);
+  editor::wireSectionEditor(*promotions.overview, editor::Section::LblAuthFigs, *authorityFigures);
+  auto* divisions = new editor::DivisionsScreen(session, services, window);
+  editor::wireSectionEditor(*promotions.overview, editor::Section::LblDivisions, *divisions);
   auto* recapEditor = new editor::RecapEditorScreen(session, services, window);
   editor::connectRecapEditor(*recapEditor, *overview);
 

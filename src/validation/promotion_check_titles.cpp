@@ -7,6 +7,7 @@
 #include "common/paths.h"
 #include "common/text.h"
 #include "common/text_file.h"
+#include "promotion_details/authority_figures.h"
 #include "validation/promotion_check_context.h"
 
 namespace editor::fedcheck {
@@ -295,13 +296,7 @@ void checkAuthorityFigures(Context& c) {
   const std::string split = c.at(line::FedRosterSplit);
   auto name = [&](int slot) -> std::string& { return c.at(line::authorityFigureLine(slot - 1, line::AuthorityFigureName)); };
   auto title = [&](int slot) -> std::string& { return c.at(line::authorityFigureLine(slot - 1, line::AuthorityFigureTitle)); };
-  if (split == "No")
-    for (int slot = 3; slot <= 4; ++slot) {
-      name(slot).clear();
-      title(slot).clear();
-    }
-  int count = 0;
-  for (int slot = 1; slot <= 4; ++slot) count += !name(slot).empty();
+  clearUnsplitAuthorityFigures(c.fed);
   bool failed = false;
   const int lastSlot = split == "Yes" ? 4 : 2;
   for (int slot = 1; slot <= lastSlot; ++slot) {
@@ -320,13 +315,13 @@ void checkAuthorityFigures(Context& c) {
           c.error(failed, "Authority Figure " + person + " is not set to the correct Brand for this role.");
     }
     if (!found) c.error(failed, "Authority Figure " + person + " does not exist in the database.");
-    if (blank(title(slot))) c.error(failed, "Job Title for Authority Figure " + person + " is not valid.");
+    if (authorityTitleMissing(title(slot))) c.error(failed, "Job Title for Authority Figure " + person + " is not valid.");
   }
   for (int slot = 1; slot <= lastSlot; ++slot)
-    if (!blank(title(slot)) && name(slot).empty())
+    if (!authorityTitleMissing(title(slot)) && name(slot).empty())
       c.error(failed, "There is no Authority Figure set for the role of " + title(slot) + ".");
   for (int slot = 1; slot <= lastSlot; ++slot)
-    if (!name(slot).empty() && blank(title(slot)))
+    if (!name(slot).empty() && authorityTitleMissing(title(slot)))
       c.error(failed, "There is no job title for Authority Figure " + name(slot) + ".");
   // The same person twice also turns the button red, so the user sees what blocks the save.
   if (split != "No") {
@@ -338,7 +333,7 @@ void checkAuthorityFigures(Context& c) {
     c.error(failed, "Authority Figure #1 and Authority Figure #2 cannot be the same person.");
   }
   FedSectionLabel& label = c.result.labels.LblAuthFigs;
-  label.caption = "Authority Figures (" + std::to_string(count) + ")";
+  label.caption = authorityFiguresCaption(c.fed);
   label.coloured = true;
   label.status = failed ? FedSectionStatus::Red : FedSectionStatus::Green;
 }
