@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "championships/TitleHistoriesScreen.h"
 #include "lifecycle/ErrorLogWindow.h"
 #include "lifecycle/OpenPackAction.h"
 #include "lifecycle/OverviewScreen.h"
@@ -83,6 +84,8 @@ int main(int argc, char** argv) {
   editor::wireSectionEditor(*promotions.overview, editor::Section::LblAuthFigs, *authorityFigures);
   auto* divisions = new editor::DivisionsScreen(session, services, window);
   editor::wireSectionEditor(*promotions.overview, editor::Section::LblDivisions, *divisions);
+  auto* titleHistories = new editor::TitleHistoriesScreen(session, services, window);
+  editor::wireSectionEditor(*promotions.overview, editor::Section::LblPGTitleHistories, *titleHistories);
   auto* recapEditor = new editor::RecapEditorScreen(session, services, window);
   editor::connectRecapEditor(*recapEditor, *overview);
 

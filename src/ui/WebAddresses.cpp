@@ -34,6 +34,13 @@ QUrl encyclopediaArticle(const QString& title) {
                  QStringLiteral("/wiki/") + QString::fromLatin1(QUrl::toPercentEncoding(name)));
 }
 
+QUrl encyclopediaListArticle(const QString& name) {
+  QString text = name;
+  text.replace(QStringLiteral("%27"), QStringLiteral("'"));
+  return address(kEncyclopediaHost, QStringLiteral("/wiki/List_of_") +
+                                        QString::fromLatin1(QUrl::toPercentEncoding(text)));
+}
+
 QUrl wrestlingDatabaseSearch(const QString& name) {
   QByteArray value = QUrl::toPercentEncoding(name);
   value.replace("%20", "+");

@@ -18,6 +18,8 @@ inline constexpr const char* kForumHost = "forum.quazmire-tollvane.example";
 // caption of the button that searches it.
 inline constexpr const char* kWrestlingDatabaseHost = "www.ringside-archive.example";
 inline constexpr const char* kWrestlingDatabaseButton = "Ringside Archive Profile";
+// Its name as the championships screen's champion search link shows it.
+inline constexpr const char* kWrestlingDatabaseName = "Ringside Archive";
 
 // An https address; each query value is percent-encoded whole, so user text
 // can never add a parameter or change the path.
@@ -28,6 +30,9 @@ QUrl address(const char* host, const QString& path,
 // and one of its articles by title.
 QUrl encyclopediaSearch(const QString& text);
 QUrl encyclopediaArticle(const QString& title);
+// The encyclopedia's list article "/wiki/List_of_" and a name that may already
+// hold "%27" for an apostrophe (never encoded twice).
+QUrl encyclopediaListArticle(const QString& name);
 
 // The database's search for a name: "/?id=666&search=" and the name, blanks as
 // "+" and every other character that could change the address percent-encoded.
