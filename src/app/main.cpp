@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "championships/ChampionshipsScreen.h"
 #include "lifecycle/ErrorLogWindow.h"
 #include "lifecycle/OpenPackAction.h"
 #include "lifecycle/OverviewScreen.h"
@@ -71,6 +72,8 @@ int main(int argc, char** argv) {
   editor::wireSectionEditor(*promotions.overview, editor::Section::LblPromRels, *relationships);
   auto* feuds = new editor::PreGameFeudsScreen(session, services, window, errorLog);
   editor::wireSectionEditor(*promotions.overview, editor::Section::LblPreGameFeuds, *feuds);
+  auto* championships = new editor::ChampionshipsScreen(session, services, window, errorLog);
+  editor::wireSectionEditor(*promotions.overview, editor::Section::LblChampionships, *championships);
   auto* recapEditor = new editor::RecapEditorScreen(session, services, window);
   editor::connectRecapEditor(*recapEditor, *overview);
 
