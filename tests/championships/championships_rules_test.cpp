@@ -423,3 +423,49 @@ TEST(LeavingCheck, InterimMarksAndBriefcasesAndPackNames) {
 
 }  // namespace
 }  // namespace editor::titles
+
+namespace editor::titles {
+namespace {
+
+// Reign days agree with stepping day by day from dates across leap years and
+// the limit, also with a start on 29 February.
+TEST(LeavingCheck, ReignDaysMatchTheDayWalk) {
+  for (const DateRegister& start : {kStart, DateRegister{"Thursday", "29", "February", "2024"}}) {
+    DateRegisters regs;
+    regs.in = DateRegister{"", "", "", ""};
+    // Walk back 10,003 days by walking forward from a known earlier date.
+    DateRegister d = start;
+    for (int k = 0; k <= 10003; ++k) {
+      if (k % 997 == 0 || k >= 9998) {
+        std::vector<TitleRecord> titles{title("W", "W")};
+        titles[0].TitleWonDate = LongDate(d);
+        std::vector<WrestlerRecord> roster;
+        PackTitles none;
+        ChampionshipsLeavingCheck(titles, LeavingInput{"QRS", "No", &roster, start, "/none", &none});
+        DateRegisters walk;
+        const int expected = DayWalk(walk, d, start, 10000);
+        EXPECT_EQ(titles[0].TitleReignDays, expected < 0 ? "0" : std::to_string(expected)) << LongDate(d);
+      }
+      // The day before d: the date whose next day is d.
+      DateRegister prev = d;
+      const int m = monthNumber(d.month);
+      if (d.num != "1") {
+        prev.num = std::to_string(std::stoi(d.num) - 1);
+      } else {
+        const int pm = m == 1 ? 12 : m - 1;
+        const int y = std::stoi(d.year) - (m == 1 ? 1 : 0);
+        static const int kLen[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+        prev.month = kMonthNames[pm - 1];
+        prev.year = std::to_string(y);
+        prev.num = std::to_string(pm == 2 && y % 4 == 0 ? 29 : kLen[pm - 1]);
+      }
+      int wd = 0;
+      while (d.day != kWeekdayNames[wd]) ++wd;
+      prev.day = kWeekdayNames[(wd + 6) % 7];
+      d = prev;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace editor::titles
