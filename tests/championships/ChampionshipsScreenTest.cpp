@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -223,7 +224,7 @@ TEST_F(ChampionshipsScreenTest, LeavesAfterAnInitialsChange) {
 TEST_F(ChampionshipsScreenTest, PickerStoresTheChosenPicture) {
   const auto dir = session.model.packFolder() / "Images" / "Championships";
   std::filesystem::create_directories(dir);
-  QImage(4, 4, QImage::Format_RGB32).save(QString::fromStdString((dir / "belt.jpg").string()));
+  QImage(4, 4, QImage::Format_RGB32).save(QString::fromStdString((dir / "belt.bmp").string()));
   choose("ABC World");
   click(screen->TitlePicture);
   ASSERT_TRUE(screen->picker->isOpen());
@@ -231,7 +232,7 @@ TEST_F(ChampionshipsScreenTest, PickerStoresTheChosenPicture) {
   setChoice(screen->picker->BoxList1, 1);
   click(screen->picker->BoxConfirm);
   EXPECT_FALSE(screen->picker->isOpen());
-  EXPECT_EQ(titles()[0].TitleImage, "belt.jpg");
+  EXPECT_EQ(titles()[0].TitleImage, "belt.bmp");
   EXPECT_FALSE(screen->TitlesCombo->isHidden());
 }
 
