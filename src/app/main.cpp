@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "championships/ChampionshipsScreen.h"
 #include "championships/TitleHistoriesScreen.h"
 #include "lifecycle/ErrorLogWindow.h"
 #include "lifecycle/OpenPackAction.h"
@@ -86,6 +87,8 @@ int main(int argc, char** argv) {
   editor::wireSectionEditor(*promotions.overview, editor::Section::LblDivisions, *divisions);
   auto* titleHistories = new editor::TitleHistoriesScreen(session, services, window);
   editor::wireSectionEditor(*promotions.overview, editor::Section::LblPGTitleHistories, *titleHistories);
+  auto* championships = new editor::ChampionshipsScreen(session, services, window, errorLog);
+  editor::wireSectionEditor(*promotions.overview, editor::Section::LblChampionships, *championships);
   auto* recapEditor = new editor::RecapEditorScreen(session, services, window);
   editor::connectRecapEditor(*recapEditor, *overview);
 

@@ -1,9 +1,8 @@
 // The championships and authority figures sections of the promotion check.
 #include <algorithm>
-#include <memory>
 #include <string>
-#include <unordered_map>
 
+#include "common/pack_titles.h"
 #include "common/paths.h"
 #include "common/text.h"
 #include "common/text_file.h"
@@ -21,79 +20,13 @@ void dropSuffix(std::string& s, std::string_view ending, std::size_t drop) {
     s.erase(s.size() - drop);
 }
 
-// The other promotions' titles on disk, read once per check: for a title name or
-// holder name, how many records of other owners carry it. Keys are views into
-// the files' bytes, kept for the life of the check.
-class PackTitles {
- public:
-  // Takes a file's bytes: records start every 20 lines; a line past the end reads "".
-  void addFile(std::string bytes) {
-    files_.push_back(std::make_unique<std::string>(std::move(bytes)));
-    const std::string_view all = *files_.back();
-    std::string_view fields[3];
-    std::size_t lineNo = 0, start = 0;
-    auto take = [&](std::string_view lineText) {
-      const std::size_t at = lineNo % 20;
-      if (at < 3) fields[at] = lineText;
-      if (at == 2) add(fields[0], fields[1], fields[2]);
-      ++lineNo;
-    };
-    for (std::size_t i = 0; i < all.size(); ++i) {
-      if (all[i] != '\r') continue;
-      take(all.substr(start, i - start));
-      if (i + 1 < all.size() && all[i + 1] == '\n') ++i;
-      start = i + 1;
-    }
-    if (start < all.size()) take(all.substr(start));
-    // A last record cut short before its holder line.
-    if (const std::size_t at = lineNo % 20; at == 1 || at == 2) {
-      if (at == 1) fields[1] = {};
-      add(fields[0], fields[1], {});
-    }
-  }
-  int nameClashes(std::string_view owner, std::string_view name) const {
-    return count(names_, name) - count(namesByOwner_, Pair{owner, name});
-  }
-  int holderClashes(std::string_view owner, std::string_view holder) const {
-    return count(holders_, holder) - count(holdersByOwner_, Pair{owner, holder});
-  }
-
- private:
-  using Pair = std::pair<std::string_view, std::string_view>;
-  struct PairHash {
-    std::size_t operator()(const Pair& p) const {
-      const std::size_t a = std::hash<std::string_view>()(p.first);
-      return a ^ (std::hash<std::string_view>()(p.second) + 0x9e3779b97f4a7c15ULL + (a << 6) + (a >> 2));
-    }
-  };
-  void add(std::string_view owner, std::string_view name, std::string_view holder) {
-    ++names_[name];
-    ++namesByOwner_[{owner, name}];
-    ++holders_[holder];
-    ++holdersByOwner_[{owner, holder}];
-  }
-  template <class M, class K>
-  static int count(const M& m, const K& k) {
-    const auto it = m.find(k);
-    return it == m.end() ? 0 : it->second;
-  }
-  std::vector<std::unique_ptr<std::string>> files_;
-  std::unordered_map<std::string_view, int> names_, holders_;
-  std::unordered_map<Pair, int, PairHash> namesByOwner_, holdersByOwner_;
-};
-
 // Every "*.titles" file of the pack but the open promotion's own, which on disk
-// still holds the state before the edit. A file that cannot be read adds nothing.
-PackTitles readPackTitles(const Context& c) {
+// still holds the state before the edit.
+PackTitles readOtherPackTitles(const Context& c) {
   std::string ownFile;
   const auto& row = c.model.openPromotion.row;
-  if (row && *row < c.model.fedTable.size()) ownFile = toLower(championshipsFileName(c.model.fedTable[*row].FedBaseName()));
-  PackTitles titles;
-  for (const std::string& name : listFilesWithExtension(c.packFolder, ".titles")) {
-    if (!ownFile.empty() && toLower(name) == ownFile) continue;
-    if (auto bytes = readBytes(c.packFolder / diskName(name))) titles.addFile(std::move(*bytes));
-  }
-  return titles;
+  if (row && *row < c.model.fedTable.size()) ownFile = championshipsFileName(c.model.fedTable[*row].FedBaseName());
+  return readPackTitles(c.packFolder, ownFile);
 }
 
 struct TitleKinds {
@@ -280,7 +213,7 @@ void checkChampionships(Context& c) {
       if (!hasTag(t.TitleTags, "<TITLE>")) t.TitleTags = addTag(t.TitleTags, "<TITLE>");
     }
     linkInterims(c, titles, i);
-    if (!packTitles) packTitles = readPackTitles(c);
+    if (!packTitles) packTitles = readOtherPackTitles(c);
     const TitleRecord& now = titles[i];
     if (packTitles->nameClashes(now.TitleOwnerInitials, now.TitleName) > 0)
       c.error(failed, "The Title Name '" + now.TitleName + "' is used for more than one Championship in this Data Pack.");

@@ -1,0 +1,240 @@
+#include "championships/ChampionshipsScreen.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QImage>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QTest>
+
+#include "lifecycle/ErrorLogWindow.h"
+#include "lifecycle/session.h"
+#include "support/FakeServices.h"
+#include "support/promotion_fixture.h"
+#include "ui/Colours.h"
+#include "ui/ControlActions.h"
+#include "ui/LabelButton.h"
+#include "ui/MainWindow.h"
+#include "ui/PickerBox.h"
+
+namespace editor {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+void click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
+
+QStringList items(const QComboBox* box) {
+  QStringList out;
+  for (int i = 0; i < box->count(); ++i) out << box->itemText(i);
+  return out;
+}
+
+bool chosen(const QWidget* option) { return backColour(option) == toQColor(ChosenNavy); }
+
+// The screen over promotion ABC of the fixture: "ABC World" (Max Power) and
+// "ABC Tag Team" (Tag One and Tag Two), start Sunday 1 May 2022.
+struct ChampionshipsScreenTest : ::testing::Test {
+  PromotionFixture f;
+  Session session;
+  FakeServices fakes;
+  MainWindow window{fakes.programEnd};
+  QWidget* overview = new QWidget;
+  ErrorLogWindow* errorLog;
+  ChampionshipsScreen* screen;
+  std::vector<FedSectionLabel> confirmed;
+  int returned = 0;
+
+  ChampionshipsScreenTest() {
+    session.model = f.model;
+    window.addScreen(overview);
+    errorLog = new ErrorLogWindow(session, fakes.programEnd, &window);
+    screen = new ChampionshipsScreen(session, fakes.services, window, *errorLog);
+    screen->sectionConfirmed = [this](const FedSectionLabel& label) { confirmed.push_back(label); };
+    screen->returnToPromotionOverview = [this](QWidget* caller) {
+      ++returned;
+      window.SwitchScreen(caller, overview);
+    };
+    window.SwitchScreen(nullptr, overview);
+    screen->openFrom(overview);
+  }
+  std::vector<TitleRecord>& titles() { return session.model.openPromotion.TitlesFile; }
+  void choose(const QString& name) { ASSERT_TRUE(setChoiceText(screen->TitlesCombo, name)); }
+};
+
+TEST_F(ChampionshipsScreenTest, OpensWithNoRecordAndChangesNothing) {
+  const auto before = titles();
+  EXPECT_THAT(items(screen->TitlesCombo),
+              ElementsAre("- Select a Championship -", "Add new Championship", "ABC Tag Team", "ABC World"));
+  EXPECT_EQ(screen->PosInTitlesList, -1);
+  EXPECT_TRUE(screen->Label34->isEnabled());
+  EXPECT_FALSE(screen->ConfirmChangesLabel->isEnabled());
+  EXPECT_FALSE(screen->DeleteTitleLabel->isEnabled());
+  EXPECT_EQ(items(screen->YearCombo).front(), "2012");
+  EXPECT_EQ(items(screen->YearCombo).back(), "2022");
+  EXPECT_EQ(screen->DayCombo->currentText() + screen->NumCombo->currentText() + screen->MonthCombo->currentText(),
+            "Sunday1May");
+  EXPECT_FALSE(screen->DayCombo->isEnabled());
+  EXPECT_EQ(titles().size(), before.size());
+  EXPECT_EQ(titles()[0].TitleWonDate, before[0].TitleWonDate);
+}
+
+TEST_F(ChampionshipsScreenTest, ShowsATitleAndKeepsItsHistory) {
+  titles()[0].TitleHistoryText = "Title Vacated";
+  choose("ABC World");
+  EXPECT_EQ(screen->PosInTitlesList, 0);
+  EXPECT_EQ(screen->TitleNameTxt->text(), "ABC World");
+  EXPECT_TRUE(chosen(screen->SinglesLab));
+  EXPECT_TRUE(chosen(screen->LabLevelU));
+  EXPECT_TRUE(chosen(screen->MaleLabel));
+  EXPECT_TRUE(chosen(screen->HeavyLabel));
+  EXPECT_TRUE(chosen(screen->HCNo));
+  EXPECT_EQ(screen->Champion1Combo->currentText(), "Max Power");
+  EXPECT_TRUE(screen->Champion2Combo->isHidden());
+  EXPECT_EQ(screen->DayCombo->currentText() + screen->NumCombo->currentText(), "Friday22");
+  EXPECT_EQ(titles()[0].TitleHistoryText, "Title Vacated");
+  EXPECT_EQ(screen->TitleHistoryTxt->text(), "Title Vacated");
+  EXPECT_TRUE(screen->ConfirmChangesLabel->isEnabled());
+  EXPECT_FALSE(screen->Label34->isEnabled());
+  EXPECT_FALSE(screen->TitlesCombo->isEnabled());
+  EXPECT_TRUE(screen->Check3->isEnabled());
+}
+
+TEST_F(ChampionshipsScreenTest, AddConfirmWithBlanksThenWrite) {
+  choose("Add new Championship");
+  ASSERT_EQ(titles().size(), 3u);
+  EXPECT_EQ(screen->PosInTitlesList, 2);
+  EXPECT_EQ(titles()[2].TitleWonDate, "Sunday 1st January 2012");
+  EXPECT_FALSE(screen->Check3->isEnabled());
+  setEditText(screen->DefencesTxt, QString());
+  click(screen->ConfirmChangesLabel);
+  EXPECT_THAT(fakes.dialogs.take(),
+              ElementsAre(warningBox("Title name cannot be blank!"), warningBox("Holder name cannot be blank!"),
+                          warningBox("Title History text cannot be blank!"),
+                          warningBox("Title Defences cannot be blank!")));
+  setEditText(screen->TitleNameTxt, QStringLiteral("ABC Tag Team"));
+  setEditText(screen->HolderNameTxt, QStringLiteral("Tag Champion"));
+  setEditText(screen->TitleHistoryTxt, QStringLiteral("Created"));
+  setEditText(screen->DefencesTxt, QStringLiteral("0"));
+  click(screen->TagTeamLab);
+  click(screen->ConfirmChangesLabel);
+  EXPECT_THAT(fakes.dialogs.take(), ElementsAre(warningBox("There is already a title with this name in this promotion.")));
+  EXPECT_EQ(screen->HolderNameTxt->text(), "Tag Champions");
+  setEditText(screen->TitleNameTxt, QStringLiteral("ABC Trios [#1]"));
+  click(screen->ConfirmChangesLabel);
+  EXPECT_THAT(fakes.dialogs.take(), IsEmpty());
+  EXPECT_EQ(titles()[2].TitleName, "ABC Trios [#1]");
+  EXPECT_EQ(titles()[2].TitleHolderName, "Tag Champions");
+  EXPECT_EQ(titles()[2].TitleTags, "<GEN=A><WEI=A><TITLE><TYP=TAG>");
+  EXPECT_EQ(titles()[2].TitleHistoryText, "Created");
+  EXPECT_TRUE(screen->Label34->isEnabled());
+  EXPECT_TRUE(screen->TitlesCombo->isEnabled());
+  EXPECT_FALSE(screen->ConfirmChangesLabel->isEnabled());
+}
+
+TEST_F(ChampionshipsScreenTest, InterimCreatedLockedAndRemoved) {
+  choose("ABC World");
+  click(screen->Check3);
+  click(screen->ConfirmChangesLabel);
+  EXPECT_THAT(fakes.dialogs.take(), ElementsAre(informationBox("ABC Interim World has now been created.")));
+  ASSERT_EQ(titles().size(), 3u);
+  EXPECT_EQ(titles()[0].TitleTags, "<TYP=SING><GEN=M><WEI=H><TITLE><HASINT>");
+  EXPECT_EQ(titles()[2].TitleWonDate, "Sunday 1st May 2022");
+  EXPECT_FALSE(screen->TitleNameTxt->isEnabled());
+  EXPECT_FALSE(screen->SinglesLab->isEnabled());
+  EXPECT_TRUE(screen->Check3->isChecked());
+
+  choose("ABC Interim World");
+  EXPECT_THAT(fakes.dialogs.take(),
+              ElementsAre(informationBox("This is an Interim title, some details cannot be edited.")));
+  EXPECT_TRUE(screen->Check2->isChecked());
+  EXPECT_TRUE(screen->TitleNameTxt->isEnabled());
+  click(screen->ConfirmChangesLabel);
+
+  choose("ABC World");
+  fakes.dialogs.take();
+  click(screen->Check3);
+  click(screen->ConfirmChangesLabel);
+  EXPECT_THAT(fakes.dialogs.take(), ElementsAre(informationBox("ABC Interim World has been deleted.")));
+  EXPECT_EQ(titles().size(), 2u);
+  EXPECT_EQ(titles()[0].TitleTags, "<TYP=SING><GEN=M><WEI=H><TITLE>");
+}
+
+TEST_F(ChampionshipsScreenTest, TagChampionsVacateAndTeamName) {
+  choose("ABC Tag Team");
+  EXPECT_EQ(screen->Champion1Combo->currentText(), "Tag One");
+  EXPECT_EQ(screen->Champion2Combo->currentText(), "Tag Two");
+  EXPECT_EQ(items(screen->Champion1Combo).mid(0, 2), QStringList({"- Champion Not Found! -", "- Vacant -"}));
+  setChoiceText(screen->Champion2Combo, QStringLiteral("- Vacant -"));
+  EXPECT_EQ(screen->Champion1Combo->currentText(), "- Vacant -");
+  EXPECT_EQ(titles()[1].TitleChampionText, "Vacant");
+  EXPECT_EQ(titles()[1].TitleChampion1 + titles()[1].TitleChampion2, "");
+  EXPECT_EQ(titles()[1].TitleDefences, "0");
+  EXPECT_EQ(titles()[1].TitleHistoryText, "The Pair");  // not empty: kept
+  setChoiceText(screen->Champion1Combo, QStringLiteral("Tag Two"));
+  EXPECT_EQ(titles()[1].TitleChampionText, "Vacant");
+  setChoiceText(screen->Champion2Combo, QStringLiteral("Tag One"));
+  EXPECT_EQ(titles()[1].TitleChampionText, "The Pair");
+  EXPECT_EQ(titles()[1].TitleChampion1, "Tag Two");
+}
+
+TEST_F(ChampionshipsScreenTest, DeleteAnsweredNoThenYes) {
+  choose("Add new Championship");
+  fakes.dialogs.answer(Answer::No);
+  click(screen->DeleteTitleLabel);
+  fakes.dialogs.take();
+  EXPECT_EQ(titles().size(), 3u);
+  fakes.dialogs.answer(Answer::Yes);
+  click(screen->DeleteTitleLabel);
+  fakes.dialogs.take();
+  EXPECT_EQ(titles().size(), 2u);
+  EXPECT_EQ(screen->PosInTitlesList, -1);
+  EXPECT_EQ(screen->TitlesCombo->currentText(), "- Select a Championship -");
+  EXPECT_TRUE(screen->Label34->isEnabled());
+}
+
+TEST_F(ChampionshipsScreenTest, ReturnWithErrorsStaysThenLeavesGreen) {
+  titles()[1].TitleValue = "101";
+  click(screen->Label34);
+  EXPECT_TRUE(errorLog->isVisible());
+  const QString log = errorLog->ErrorLogText->toPlainText();
+  EXPECT_TRUE(log.startsWith("The following errors have been found which will prevent the Data Pack being saved:"));
+  EXPECT_TRUE(log.endsWith("- Title Value for the title 'ABC Tag Team' is not valid.")) << log.toStdString();
+  EXPECT_EQ(returned, 0);
+  EXPECT_THAT(confirmed, IsEmpty());
+  titles()[1].TitleValue = "100";
+  click(screen->Label34);
+  EXPECT_EQ(returned, 1);
+  EXPECT_THAT(confirmed, ElementsAre(checkedSection("Championships (2)", false)));
+}
+
+TEST_F(ChampionshipsScreenTest, LeavesAfterAnInitialsChange) {
+  session.model.openPromotion.PromEditing = "NEW";
+  for (TitleRecord& t : titles()) t.TitleOwnerInitials = "NEW";
+  click(screen->Label34);
+  EXPECT_EQ(returned, 1);
+  EXPECT_THAT(confirmed, ElementsAre(checkedSection("Championships (2)", false)));
+}
+
+TEST_F(ChampionshipsScreenTest, PickerStoresTheChosenPicture) {
+  const auto dir = session.model.packFolder() / "Images" / "Championships";
+  std::filesystem::create_directories(dir);
+  QImage(4, 4, QImage::Format_RGB32).save(QString::fromStdString((dir / "belt.bmp").string()));
+  choose("ABC World");
+  click(screen->TitlePicture);
+  ASSERT_TRUE(screen->picker->isOpen());
+  EXPECT_TRUE(screen->TitlesCombo->isHidden());
+  setChoice(screen->picker->BoxList1, 1);
+  click(screen->picker->BoxConfirm);
+  EXPECT_FALSE(screen->picker->isOpen());
+  EXPECT_EQ(titles()[0].TitleImage, "belt.bmp");
+  EXPECT_FALSE(screen->TitlesCombo->isHidden());
+}
+
+}  // namespace
+}  // namespace editor
