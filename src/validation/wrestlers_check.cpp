@@ -12,6 +12,7 @@
 #include "common/date_service.h"
 #include "common/paths.h"
 #include "common/text.h"
+#include "common/wrestler_rules.h"
 
 namespace editor {
 namespace fs = std::filesystem;
@@ -26,14 +27,6 @@ bool endsWith(std::string_view s, std::string_view end) {
   return s.size() >= end.size() && s.substr(s.size() - end.size()) == end;
 }
 
-// The markers that stand for "nobody" in a name field.
-bool isPlaceholderName(std::string_view value) {
-  const std::string t = trim(value);
-  if (t == "-") return true;
-  const std::string l = toLower(t);
-  return l == "vacant" || l == "no" || l == "none";
-}
-
 // "no" is the one form of "no team", "no stable" and "no manager".
 void normaliseNo(std::string& value) {
   if (value == "No" || value.empty() || toLower(value) == "none") value = "no";
@@ -41,13 +34,6 @@ void normaliseNo(std::string& value) {
 
 void replaceExact(std::string& value, std::string_view from, const char* to) {
   if (value == from) value = to;
-}
-
-// Numeric by the numeric test and within [lo, hi] when read as a number.
-bool numberInRange(const std::string& value, double lo, double hi) {
-  if (!IsNumericCheck(value)) return false;
-  const double n = readNumber(value);
-  return n >= lo && n <= hi;
 }
 
 // The text after the first `key` up to the first ">" after it, or to the end of
@@ -130,13 +116,6 @@ constexpr std::array<RingStyleFix, 12> kRingStyleFixes{{
     {"non-wrestler", "Non-Worker"},
     {"non wrestler", "Non-Worker"},
 }};
-constexpr std::array<const char*, 9> kRingStyles{
-    "Basic Wrestler", "Big Man",   "Cruiserweight", "Hardcore",  "High Flyer",
-    "Old Heavyweight", "Powerful", "Technical",     "Non-Worker"};
-
-constexpr std::array<const char*, 12> kMonthAbbreviations{
-    "Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-
 class WrestlersCheck {
  public:
   WrestlersCheck(PackModel& model, CheckState& checks, Random& random)
@@ -263,7 +242,7 @@ class WrestlersCheck {
     if (w.WrestlerDescription.empty()) error("Description for " + name + " is blank.");
 
     if (!freeAgent && !expiryValid(w.ContractExpiry))
-      w.ContractExpiry = ContractExpiryRenewal(model_.identity.DataPackStartYear, random_);
+      w.ContractExpiry = RandomContractExpiry(model_.identity.DataPackStartYear, random_);
     if (freeAgent) w.ContractExpiry = "Free Agent";
 
     replaceExact(w.IndieBookings, "yes", "Yes");
@@ -357,7 +336,7 @@ class WrestlersCheck {
         break;
       }
     }
-    if (std::find(kRingStyles.begin(), kRingStyles.end(), w.RingStyleName) == kRingStyles.end())
+    if (!isRingStyle(w.RingStyleName))
       error("Ring Style for " + name + " is not valid.");
 
     w.MoraleValue = trim(w.MoraleValue);
@@ -391,22 +370,6 @@ class WrestlersCheck {
       error("Tag Team name for " + name + " begins with # - this is not allowed.");
     if (w.StableName.starts_with('#'))
       error("Stable name for " + name + " begins with # - this is not allowed.");
-  }
-
-  bool birthDateValid(const std::string& birth) const {
-    bool feb = false, thirtyDays = false, month = false;
-    for (std::size_t m = 0; m < kMonthAbbreviations.size(); ++m) {
-      if (!contains(birth, kMonthAbbreviations[m])) continue;
-      month = true;
-      if (m == 1) feb = true;
-      if (m == 3 || m == 5 || m == 8 || m == 10) thirtyDays = true;
-    }
-    if (!month) return false;
-    const double day = readNumber(birth.substr(0, 2));
-    if (day < 1 || day > 31) return false;
-    if (feb && (day > 29 || (day > 28 && !isLeapYear(readWholeNumber(lastFour(birth))))))
-      return false;
-    return !(thirtyDays && day > 30);
   }
 
   // Weight or height: numeric and within its range when given.
@@ -512,16 +475,6 @@ class WrestlersCheck {
 };
 
 }  // namespace
-
-std::string ContractExpiryRenewal(const std::string& startYear, Random& random) {
-  const int month = std::clamp(random.between(1, 12), 1, 12);
-  const int years = random.between(1, 5);
-  // A start year beyond any real one saturates rather than overflows.
-  const long long year = readWholeNumber(startYear);
-  const long long renewed =
-      year > std::numeric_limits<long long>::max() - years ? year : year + years;
-  return std::string(kMonthNames[month - 1]) + " " + std::to_string(renewed);
-}
 
 bool CheckWrestlersFile(PackModel& model, CheckState& checks, Random& random) {
   return WrestlersCheck(model, checks, random).run();

@@ -4,6 +4,7 @@
 #include "common/pack_model.h"
 #include "common/random.h"
 #include "common/check_state.h"
+#include "common/wrestler_rules.h"
 
 namespace editor {
 
@@ -14,9 +15,5 @@ namespace editor {
 // written). Touches no file; only asks whether profile pictures exist.
 // `random` (the program's) renews invalid contract expiries.
 bool CheckWrestlersFile(PackModel& model, CheckState& checks, Random& random);
-
-// A contract expiry renewed from the start year: a random month and a year one
-// to five years after the start ("March 2025").
-std::string ContractExpiryRenewal(const std::string& startYear, Random& random);
 
 }  // namespace editor

@@ -424,7 +424,7 @@ TEST_F(WrestlersCheckTest, contractExpiry_keptOrRenewedAgainstStartMonth) {
   }
 }
 
-TEST(ContractExpiryRenewal, monthAndYearFromTheDraws) {
+TEST(RandomContractExpiry, monthAndYearFromTheDraws) {
   struct Draw {
     double month, year;
     const char* expiry;
@@ -433,14 +433,14 @@ TEST(ContractExpiryRenewal, monthAndYearFromTheDraws) {
                                          {0.9999, 0.9999, "December 2027"},
                                          {0.5, 0.5, "July 2025"}}) {
     ScriptedRandom random({d.month, d.year});
-    EXPECT_EQ(ContractExpiryRenewal("2022", random), d.expiry);
+    EXPECT_EQ(RandomContractExpiry("2022", random), d.expiry);
   }
   // A start year no calendar holds saturates instead of wrapping round.
   ScriptedRandom high({0.9999});
-  EXPECT_EQ(ContractExpiryRenewal("99999999999999999999999", high).find('-'), std::string::npos);
+  EXPECT_EQ(RandomContractExpiry("99999999999999999999999", high).find('-'), std::string::npos);
   EngineRandom engine;
   for (int i = 0; i < 50; ++i) {
-    const std::string e = ContractExpiryRenewal("2022", engine);
+    const std::string e = RandomContractExpiry("2022", engine);
     EXPECT_GE(e.substr(e.size() - 4), "2023");
     EXPECT_LE(e.substr(e.size() - 4), "2027");
   }
