@@ -6,6 +6,7 @@
 #include <QStringListModel>
 #include <algorithm>
 
+#include "championships/TitleReferenceLinks.h"
 #include "common/check_state.h"
 #include "common/paths.h"
 #include "common/text.h"
@@ -238,7 +239,8 @@ void ChampionshipsScreen::buildControls() {
   onUserChoice(DayCombo, [this] { dateChanged(false); });
   for (QComboBox* c : {NumCombo, MonthCombo, YearCombo}) onUserChoice(c, [this] { dateChanged(true); });
 
-  WikiLabel = makeNavyButton(this, "WikiLabel", "Check the Title History on Wikipedia", 12);
+  WikiLabel = makeNavyButton(this, "WikiLabel", kTitleArticleCaption, 12);
+  WikiLabel->setToolTip(QString::fromLatin1(kTitleArticleTooltip));
   setBackColour(WikiLabel, 0x00C0C000);
   placeTwips(WikiLabel, 4440, 8260, 9255, 390);
   connectHook(WikiLabel, [this] {
@@ -260,7 +262,9 @@ void ChampionshipsScreen::buildControls() {
     MarkTitleChanged();
     shown()->TitleDefences = toCp1252(DefencesTxt->text());
   });
-  ChampionSearchLabel = makeNavyButton(this, "ChampionSearchLabel", "Count Them on the wrestling database", 12);
+  ChampionSearchLabel = makeNavyButton(this, "ChampionSearchLabel", "", 12);
+  ChampionSearchLabel->setText(championSearchCaption());
+  ChampionSearchLabel->setToolTip(championSearchTooltip());
   setBackColour(ChampionSearchLabel, 0x00C0C000);
   placeTwips(ChampionSearchLabel, 8040, 9460, 5655, 390);
   connectHook(ChampionSearchLabel, [this] {
