@@ -20,6 +20,7 @@
 #include "promotions/PromotionsWiring.h"
 #include "relationships_feuds/PreGameFeudsScreen.h"
 #include "relationships_feuds/RelationshipsScreen.h"
+#include "shows/WeeklyShowsScreen.h"
 #include "roster/RosterScreen.h"
 #include "roster/RosterWiring.h"
 #include "ui/EditorFont.h"
@@ -71,6 +72,8 @@ int main(int argc, char** argv) {
   editor::wireSectionEditor(*promotions.overview, editor::Section::LblPromRels, *relationships);
   auto* feuds = new editor::PreGameFeudsScreen(session, services, window, errorLog);
   editor::wireSectionEditor(*promotions.overview, editor::Section::LblPreGameFeuds, *feuds);
+  auto* weeklyShows = new editor::WeeklyShowsScreen(session, services, window, errorLog);
+  editor::wireSectionEditor(*promotions.overview, editor::Section::LblWeeklyShows, *weeklyShows);
   auto* recapEditor = new editor::RecapEditorScreen(session, services, window);
   editor::connectRecapEditor(*recapEditor, *overview);
 
