@@ -31,6 +31,7 @@
 #include "roster/RosterScreen.h"
 #include "roster/RosterWiring.h"
 #include "shows/BigShowsScreen.h"
+#include "shows/WeeklyShowsScreen.h"
 #include "ui/EditorFont.h"
 #include "ui/LabelButton.h"
 #include "ui/MainWindow.h"
@@ -100,6 +101,8 @@ int main(int argc, char** argv) {
     editor::openChampionSearch(services, championships->ChampionSearchLabel,
                                championships->Champion1Combo->currentText());
   };
+  auto* weeklyShows = new editor::WeeklyShowsScreen(session, services, window, errorLog);
+  editor::wireSectionEditor(*promotions.overview, editor::Section::LblWeeklyShows, *weeklyShows);
   auto* recapEditor = new editor::RecapEditorScreen(session, services, window);
   editor::connectRecapEditor(*recapEditor, *overview);
 

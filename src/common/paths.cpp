@@ -176,4 +176,10 @@ bool isInside(const fs::path& inner, const fs::path& outer) {
   return true;
 }
 
+bool pictureExists(const std::filesystem::path& dir, std::string_view name) {
+  const auto found = findNoCase(dir, name);
+  std::error_code ec;
+  return found && std::filesystem::is_regular_file(*found, ec);
+}
+
 }  // namespace editor

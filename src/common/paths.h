@@ -40,6 +40,10 @@ bool isBareName(std::string_view name);
 std::optional<std::filesystem::path> findNoCase(const std::filesystem::path& dir,
                                                 std::string_view name);
 
+// A picture exists when a regular file of that bare name is in the folder, in
+// any letter case; a name that is not bare never exists.
+bool pictureExists(const std::filesystem::path& dir, std::string_view name);
+
 // The entry of `dir` called `name` in any letter case, or dir / name when there
 // is none (where a new one would be made).
 std::filesystem::path entryNoCase(const std::filesystem::path& dir, std::string_view name);

@@ -403,6 +403,8 @@ std::string formatPlain(double value) {
   return out;
 }
 
+double roundShown(double value) { return std::round(value); }
+
 bool hasTag(std::string_view line, std::string_view token) {
   std::string pattern;
   pattern.reserve(token.size() + 2);

@@ -70,6 +70,8 @@ std::string formatGrouped(long long n, int minDigits);
 std::string formatDecimals(double value, int places);
 // "0.0000".
 std::string formatFourDecimals(double value);
+// A number written with format "0" (nearest whole number) and read back.
+double roundShown(double value);
 // A number as a plain decimal text without needless zeros ("0.85", "2", "12.5"),
 // at most 15 significant digits, never an exponent.
 std::string formatPlain(double value);

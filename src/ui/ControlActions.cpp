@@ -108,4 +108,9 @@ void setEditText(QLineEdit* edit, const QString& text) {
   runAction(edit);
 }
 
+void setEditTextIfChanged(QLineEdit* edit, const QString& text) {
+  if (edit->text() == text) return;
+  setEditText(edit, text);
+}
+
 }  // namespace editor

@@ -44,5 +44,7 @@ bool setChoiceText(QComboBox* box, const QString& text);
 void setChoice(QListWidget* list, int row);
 void setChecked(QCheckBox* box, bool checked);
 void setEditText(QLineEdit* edit, const QString& text);
+// The same, but a box set to the text it already holds runs nothing.
+void setEditTextIfChanged(QLineEdit* edit, const QString& text);
 
 }  // namespace editor

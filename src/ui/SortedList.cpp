@@ -51,6 +51,13 @@ void fillSortedAfterMarker(QListWidget* list, const std::string& marker,
   list->addItems(markerFirst(marker, std::move(entries)));
 }
 
+void fillSorted(QComboBox* box, std::vector<std::string> entries) {
+  sortForList(entries);
+  box->clear();
+  for (const std::string& e : entries) box->addItem(fromCp1252(e));
+  box->setCurrentIndex(-1);
+}
+
 void fillSortedAfterMarker(QComboBox* box, const std::string& marker,
                            std::vector<std::string> entries) {
   box->clear();

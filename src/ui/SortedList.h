@@ -20,6 +20,8 @@ void fillSorted(QListWidget* list, std::vector<std::string> entries);
 // the entries are, then the entries in list order.
 void fillSortedAfterMarker(QListWidget* list, const std::string& marker,
                            std::vector<std::string> entries);
+// Replaces the box's items with these in list order; no item is shown.
+void fillSorted(QComboBox* box, std::vector<std::string> entries);
 void fillSortedAfterMarker(QComboBox* box, const std::string& marker,
                            std::vector<std::string> entries);
 

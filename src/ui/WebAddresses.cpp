@@ -26,6 +26,8 @@ QUrl encyclopediaSearch(const QString& text) {
                  {{QStringLiteral("search"), text}});
 }
 
+QUrl tvViewershipReference() { return encyclopediaArticle(QStringLiteral("Nielsen ratings")); }
+
 QUrl encyclopediaArticle(const QString& title) {
   QString name = title;
   name.replace(u' ', u'_');

@@ -38,6 +38,9 @@ QUrl encyclopediaListArticle(const QString& name);
 // "+" and every other character that could change the address percent-encoded.
 QUrl wrestlingDatabaseSearch(const QString& name);
 
+// The reference page of recent TV viewership figures (weekly shows editor).
+QUrl tvViewershipReference();
+
 // Home pages of the file hosts and the forum.
 QUrl fileHost1Home();
 QUrl fileHost2Home();

@@ -28,12 +28,6 @@ void Context::error(bool& sectionFailed, const std::string& message) {
 
 void Context::warning(const std::string& message) { CheckMessageLine(checks.WarningsFound, message); }
 
-bool Context::pictureExists(const fs::path& dir, const std::string& name) {
-  const auto found = findNoCase(dir, name);
-  std::error_code ec;
-  return found && fs::is_regular_file(*found, ec);
-}
-
 DateRegister Context::startDate() const { return packStartDate(model.identity); }
 
 bool numericInRange(std::string_view text, double low, double high) {
@@ -41,8 +35,6 @@ bool numericInRange(std::string_view text, double low, double high) {
   const double v = readNumber(text);
   return v >= low && v <= high;
 }
-
-double roundShown(double value) { return std::round(value); }
 
 int walkDays(const DateRegister& from, const DateRegister& to, int limit) {
   return DayWalk(from, to, limit);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/date_service.h"
+#include "common/paths.h"
 #include "common/roster_index.h"
 #include "promotions/promotion_file.h"
 #include "validation/promotion_check.h"
@@ -34,15 +35,14 @@ struct Context {
   // Appends an error line and marks the section failed.
   void error(bool& sectionFailed, const std::string& message);
   void warning(const std::string& message);
-  // A picture exists when a file of that bare name is in the folder.
-  static bool pictureExists(const std::filesystem::path& dir, const std::string& name);
+  static bool pictureExists(const std::filesystem::path& dir, const std::string& name) {
+    return ::editor::pictureExists(dir, name);
+  }
   DateRegister startDate() const;
 };
 
 // True when `text` passes IsNumericCheck and its leading number lies in [low, high].
 bool numericInRange(std::string_view text, double low, double high);
-// A number written with format "0" (nearest whole number) and read back.
-double roundShown(double value);
 // The number of AddDayToDate steps from `from` to `to` (0 when equal), or -1
 // when `to` is not met within `limit` steps.
 int walkDays(const DateRegister& from, const DateRegister& to, int limit);

@@ -2,21 +2,14 @@
 #include <string>
 
 #include "common/text.h"
+#include "shows/weekly_shows.h"
 #include "validation/promotion_check_context.h"
 
 namespace editor::fedcheck {
 namespace {
 
-const char* const kWeekdays[] = {"Monday", "Tuesday", "Wednesday", "Thursday",
-                                 "Friday", "Saturday", "Sunday"};
-
-bool isWeekday(const std::string& s) {
-  for (const char* d : kWeekdays)
-    if (s == d) return true;
-  return false;
-}
-
-bool isBrandScope(const std::string& s) { return s == "All" || s == "Brand 1" || s == "Brand 2"; }
+bool isWeekday(const std::string& s) { return isWeekdayName(s); }
+bool isBrandScope(const std::string& s) { return isBrandScopeName(s); }
 
 constexpr int slotLine(int slot, int offset) { return line::weeklyShowLine(slot, offset); }
 

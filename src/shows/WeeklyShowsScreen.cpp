@@ -1,0 +1,521 @@
+#include "shows/WeeklyShowsScreen.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <tuple>
+
+#include "common/paths.h"
+#include "common/text.h"
+#include "lifecycle/ErrorLogWindow.h"
+#include "lifecycle/session.h"
+#include "promotions/promotion_file.h"
+#include "ui/Colours.h"
+#include "ui/ControlActions.h"
+#include "ui/Dialogs.h"
+#include "ui/EditorFont.h"
+#include "ui/LabelButton.h"
+#include "ui/MainWindow.h"
+#include "ui/PickerBox.h"
+#include "ui/Placement.h"
+#include "ui/Services.h"
+#include "ui/SortedList.h"
+#include "ui/TextConvert.h"
+#include "ui/TypingLimiter.h"
+#include "ui/WebAddresses.h"
+#include "ui/WebOpener.h"
+
+namespace editor {
+
+namespace {
+
+namespace line = fed_line;
+
+constexpr double kLabelPoints = 12;
+constexpr const char* kTypeTV = "TV Show";
+constexpr const char* kTypePPV = "Weekly PPV";
+constexpr const char* kViewershipInfo =
+    "For Info: Viewership is only entered when Television Coverage is set to National.";
+constexpr const char* kLogoSuffix = " Logo";
+
+QLabel* caption(QWidget* parent, const char* name, const char* text, int left, int top, int width) {
+  QLabel* label = makeLabel(parent, QString::fromLatin1(name), QString::fromLatin1(text));
+  label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  setForeColour(label, White);
+  setEditorFont(label, kLabelPoints);
+  placeTwips(label, left, top, width, 330);
+  return label;
+}
+
+template <class Control>
+Control* navyControl(QWidget* parent, const char* name, int left, int top, int width) {
+  auto* control = new Control(parent);
+  control->setObjectName(QString::fromLatin1(name));
+  setBackColour(control, Navy);
+  setForeColour(control, White);
+  setEditorFont(control, kLabelPoints);
+  placeTwips(control, left, top, width, 360);
+  return control;
+}
+
+QComboBox* listBox(QWidget* parent, const char* name, int left, int top, int width,
+                   std::initializer_list<const char*> items = {}) {
+  auto* box = navyControl<QComboBox>(parent, name, left, top, width);
+  box->setEditable(false);
+  for (const char* item : items) box->addItem(QString::fromLatin1(item));
+  return box;
+}
+
+QLineEdit* textBox(QWidget* parent, const char* name, int left, int top, int width, int limit) {
+  auto* edit = navyControl<QLineEdit>(parent, name, left, top, width);
+  setTypingLimit(edit, limit);
+  return edit;
+}
+
+std::string text(const QLineEdit* edit) { return toCp1252(edit->text()); }
+std::string text(const QComboBox* box) { return toCp1252(box->currentText()); }
+
+// A people list: "- None -" among the names in list order, showing `stored`
+// when the list offers it, else "- None -".
+void fillPeople(QComboBox* box, std::vector<std::string> names, const std::string& stored) {
+  names.push_back(kPeopleNone);
+  fillSorted(box, std::move(names));
+  const int at = stored.empty() ? -1 : box->findText(fromCp1252(stored), Qt::MatchExactly);
+  box->setCurrentIndex(at >= 0 ? at : box->findText(QString::fromLatin1(kPeopleNone)));
+}
+
+}  // namespace
+
+WeeklyShowsScreen::WeeklyShowsScreen(Session& session, Services& services, MainWindow& window,
+                                     ErrorLogWindow& errorLog, QWidget* parent)
+    : QWidget(parent), session_(session), services_(services), window_(window), errorLog_(errorLog) {
+  buildControls();
+  window_.addScreen(this);
+}
+
+void WeeklyShowsScreen::buildControls() {
+  setObjectName(QStringLiteral("WeeklyShowsScreen"));
+  setWindowTitle(QStringLiteral("Quazmire: Tollvane Edition - Zovudora Ziva Vozu Varede"));
+  setBackColour(this, DarkBlue);
+  setForeColour(this, White);
+
+  label1 = makeLabel(this, QStringLiteral("label1"), QStringLiteral("Weekly Shows"));
+  label1->setAlignment(Qt::AlignCenter);
+  setBackColour(label1, Black);
+  setForeColour(label1, White);
+  setEditorFont(label1, 20.25);
+  placeTwips(label1, 765, 225, 13455, 630);
+
+  // The slot fields, left column.
+  WhichShowCombo = listBox(this, "WhichShowCombo", 2400, 1100, 4200);
+  for (const char* c : kWeeklyShowCaptions) WhichShowCombo->addItem(QString::fromLatin1(c));
+  WhichShowCombo->setCurrentIndex(-1);
+  caption(this, "Label2", "Name of Show:", 300, 1700, 2000);
+  ShowNameTxt = textBox(this, "ShowNameTxt", 2400, 1700, 4200, 50);
+  caption(this, "Label3", "Occurs Every:", 300, 2200, 2000);
+  ShowDayCombo = listBox(this, "ShowDayCombo", 2400, 2200, 2200,
+                         {"Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday"});
+  caption(this, "Label4", "Brand:", 300, 2700, 2000);
+  BrandCombo = listBox(this, "BrandCombo", 2400, 2700, 2200, {"All", "Brand 1", "Brand 2"});
+  caption(this, "Label5", "Type:", 300, 3200, 2000);
+  ShowTypeCombo = listBox(this, "ShowTypeCombo", 2400, 3200, 2200);
+  caption(this, "Label22", "Hours:", 4700, 3200, 900);
+  HoursCombo = listBox(this, "HoursCombo", 5700, 3200, 900);
+  caption(this, "Label7", "Current Quality:", 300, 3700, 2000);
+  CurrQualityTxt = textBox(this, "CurrQualityTxt", 2400, 3700, 900, 3);
+  caption(this, "Label8", "1 - 100", 3400, 3700, 900)->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  Label6 = caption(this, "Label6", "Ave. Viewership", 300, 4200, 2000);
+  ViewershipTxt = textBox(this, "ViewershipTxt", 2400, 4200, 2200, 9);
+  ViewershipTxt->setToolTip(QStringLiteral("Minimum: 1000"));
+  Command1 = makeNavyButton(this, "Command1", "?", kLabelPoints);
+  placeTwips(Command1, 4700, 4200, 450, 360);
+  Command1->setToolTip(QStringLiteral("Opens an outside site's list of recent TV viewerships"));
+  IsShowUnlocked = new QCheckBox(QStringLiteral("This show is unlocked"), this);
+  IsShowUnlocked->setObjectName(QStringLiteral("IsShowUnlocked"));
+  setForeColour(IsShowUnlocked, White);
+  setEditorFont(IsShowUnlocked, kLabelPoints);
+  placeTwips(IsShowUnlocked, 2400, 4700, 4200, 360);
+
+  // Logo and team, right of the fields.
+  caption(this, "Label11", "Logo of Show:", 7000, 1100, 2000)->setAlignment(Qt::AlignLeft);
+  ShowLogo = new LabelButton(QString(), this);
+  ShowLogo->setObjectName(QStringLiteral("ShowLogo"));
+  ShowLogo->setScaledContents(true);
+  ShowLogo->setFrameShape(QFrame::Box);
+  ShowLogo->setToolTip(QStringLiteral("Click to change the show logo image"));
+  placeTwips(ShowLogo, 7000, 1500, 2800, 2000);
+  Label9 = caption(this, "Label9", "Commentary Team:", 10100, 1100, 3000);
+  Label9->setAlignment(Qt::AlignLeft);
+  CommTeam = new LabelButton(QString(), this);
+  CommTeam->setObjectName(QStringLiteral("CommTeam"));
+  CommTeam->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  setForeColour(CommTeam, White);
+  setEditorFont(CommTeam, kLabelPoints);
+  CommTeam->setToolTip(QStringLiteral("Click to edit Commentary Team"));
+  placeTwips(CommTeam, 10100, 1500, 4200, 2000);
+
+  // The promotion-wide fields.
+  caption(this, "Label12", "Best Television Coverage:", 300, 5500, 3200);
+  int left = 3600;
+  for (auto [button, name, word] : {std::tuple{&TVNone, "TVNone", "None"},
+                                    std::tuple{&TVLocal, "TVLocal", "Local"},
+                                    std::tuple{&TVRegional, "TVRegional", "Regional"},
+                                    std::tuple{&TVNational, "TVNational", "National"}}) {
+    *button = makeNavyButton(this, name, word, kLabelPoints);
+    placeTwips(*button, left, 5500, 1500, 360);
+    greyWhenDisabled(*button);
+    LabelButton* b = *button;
+    connect(b, &LabelButton::clicked, this, [this, b] { coverageClicked(b); });
+    left += 1600;
+  }
+  TVLocal->setToolTip(QStringLiteral("Or free streaming"));
+  TVRegional->setToolTip(QStringLiteral("Or subscription streaming"));
+  caption(this, "Label14", "Average House Show Attendance:", 300, 6000, 4200);
+  HouseAttTxt = textBox(this, "HouseAttTxt", 4600, 6000, 1400, 6);
+  caption(this, "Label15", "Average Primary TV Show Attendance:", 300, 6450, 4200);
+  TVAttTxt = textBox(this, "TVAttTxt", 4600, 6450, 1400, 6);
+  caption(this, "Label21", "Secondary TV Show Attendance %:", 300, 6900, 4200);
+  PercentTxt = textBox(this, "PercentTxt", 4600, 6900, 700, 2);
+  caption(this, "Label23", "TV Presentation Freshness:", 300, 7350, 4200);
+  TVFreshTXT = textBox(this, "TVFreshTXT", 4600, 7350, 700, 3);
+  caption(this, "Label16", "Interviewer 1:", 300, 7800, 4200);
+  Interviewer1Combo = listBox(this, "Interviewer1Combo", 4600, 7800, 2800);
+  caption(this, "Label19", "Interviewer 2:", 300, 8250, 4200);
+  Interviewer2Combo = listBox(this, "Interviewer2Combo", 4600, 8250, 2800);
+
+  // Talk-show segments, right column.
+  Label10 = caption(this, "Label10", "Talk Show Segment", 7800, 6000, 6600);
+  Label10->setAlignment(Qt::AlignLeft);
+  TalkShowNameTxt = textBox(this, "TalkShowNameTxt", 7800, 6400, 3300, 50);
+  TalkShow1ShowCombo = listBox(this, "TalkShow1ShowCombo", 11200, 6400, 3200,
+                               {kOnPrimaryShow1, kOnPrimaryShow2});
+  caption(this, "Label13", "Host of Segment:", 7800, 6850, 2200);
+  TalkShowHostCombo = listBox(this, "TalkShowHostCombo", 10100, 6850, 4300);
+  Label20 = caption(this, "Label20", "Brand 2 Talk Show Segment", 7800, 7500, 6600);
+  Label20->setAlignment(Qt::AlignLeft);
+  TalkShowNameTxt2 = textBox(this, "TalkShowNameTxt2", 7800, 7900, 3300, 50);
+  TalkShow2ShowCombo = listBox(this, "TalkShow2ShowCombo", 11200, 7900, 3200,
+                               {kOnPrimaryShow1, kOnPrimaryShow2});
+  Label18 = caption(this, "Label18", "Host of Segment:", 7800, 8350, 2200);
+  TalkShowHostCombo2 = listBox(this, "TalkShowHostCombo2", 10100, 8350, 4300);
+
+  Label17 = makeNavyButton(this, "Label17", "Cancel", 18);
+  placeTwips(Label17, 765, 10200, 5655, 495);
+  Label34 = makeNavyButton(this, "Label34", "Confirm", 18);
+  placeTwips(Label34, 6620, 10200, 7605, 495);
+
+  // Field handlers: each writes the selected slot only.
+  onUserChoice(WhichShowCombo, [this] { LoadShowSlot(); });
+  onUserEdit(ShowNameTxt, [this] {
+    if (auto* s = selectedSlot()) s->showname = text(ShowNameTxt);
+  });
+  onUserChoice(ShowDayCombo, [this] {
+    if (auto* s = selectedSlot()) s->showday = text(ShowDayCombo);
+  });
+  onUserChoice(BrandCombo, [this] {
+    if (auto* s = selectedSlot()) s->showbrand = text(BrandCombo);
+  });
+  onUserChoice(HoursCombo, [this] {
+    if (auto* s = selectedSlot()) s->hours = text(HoursCombo);
+  });
+  onUserEdit(CurrQualityTxt, [this] {
+    if (auto* s = selectedSlot()) s->showquality = text(CurrQualityTxt);
+  });
+  onUserEdit(ViewershipTxt, [this] { ViewershipTxt_Change(); });
+  onUserChoice(ShowTypeCombo, [this] { ShowTypeCombo_Click(); });
+  onUserChoice(IsShowUnlocked, [this] {
+    if (auto* s = selectedSlot()) s->unlocked = IsShowUnlocked->isChecked();
+  });
+  connect(Command1, &LabelButton::clicked, this, [this] {
+    OpenWebAddress(services_.web, services_.dialogs, web::tvViewershipReference());
+  });
+  connect(ShowLogo, &LabelButton::clicked, this, [this] {
+    picker->BoxHeader->setText(WhichShowCombo->currentText() + QString::fromLatin1(kLogoSuffix));
+    OpenPickerBox();
+  });
+  connect(Label17, &LabelButton::clicked, this, &WeeklyShowsScreen::Label17_Click);
+  connect(Label34, &LabelButton::clicked, this, &WeeklyShowsScreen::Label34_Click);
+
+  picker = new PickerBox(this);
+  picker->confirmClicked = [this] { BoxConfirm_Click(); };
+  picker->cancelClicked = [this] { ClosePickerBox(); };
+}
+
+WeeklyShowSlotCopy* WeeklyShowsScreen::selectedSlot() {
+  const std::string which = text(WhichShowCombo);
+  for (std::size_t s = 0; s < kWeeklyShowCaptions.size(); ++s)
+    if (which == kWeeklyShowCaptions[s]) return &work_.shows[s];
+  return nullptr;
+}
+
+std::filesystem::path WeeklyShowsScreen::imagesDir() const {
+  return entryNoCase(session_.model.packFolder(), kImagesFolder);
+}
+
+std::string WeeklyShowsScreen::chosenCoverage() const {
+  const LabelButton* buttons[] = {TVNone, TVLocal, TVRegional, TVNational};
+  for (std::size_t k = 0; k < 4; ++k)
+    if (backColour(buttons[k]) == toQColor(Navy)) return kTVCoverageWords[k];
+  return {};
+}
+
+WeeklyShowsControls WeeklyShowsScreen::controls() const {
+  WeeklyShowsControls c;
+  c.coverage = chosenCoverage();
+  c.houseAttendance = text(HouseAttTxt);
+  c.tvAttendance = text(TVAttTxt);
+  c.secondaryPercent = text(PercentTxt);
+  c.freshness = text(TVFreshTXT);
+  c.twoSegments = twoSegments_;
+  c.segments[0] = {text(TalkShowNameTxt), text(TalkShowHostCombo), text(TalkShow1ShowCombo)};
+  c.segments[1] = {text(TalkShowNameTxt2), text(TalkShowHostCombo2), text(TalkShow2ShowCombo)};
+  c.interviewers = {text(Interviewer1Combo), text(Interviewer2Combo)};
+  return c;
+}
+
+void WeeklyShowsScreen::openFrom(QWidget* caller) {
+  ClosePickerBox();
+  const Lines& fed = session_.model.openPromotion.fedfile;
+  const std::vector<WrestlerRecord>& roster = session_.model.roster;
+  const std::string& prom = session_.model.openPromotion.PromEditing;
+  auto L = [&](int n) -> const std::string& { return fedLine(fed, n); };
+
+  work_ = readWeeklyShowsWorkingCopy(fed);
+  TVFreshTXT->setText(L(line::FedTVFreshness) == "-" ? QStringLiteral("70")
+                                                      : fromCp1252(L(line::FedTVFreshness)));
+  HoursCombo->clear();
+  HoursCombo->addItems({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")});
+  // The refilled type box shows no item, so the first load changes it.
+  ShowTypeCombo->clear();
+  ShowTypeCombo->addItems({QString::fromLatin1(kTypeTV), QString::fromLatin1(kTypePPV)});
+  ShowTypeCombo->setCurrentIndex(-1);
+  shownType_ = -1;
+  HouseAttTxt->setText(fromCp1252(L(line::FedHouseShowAttendance)));
+  TVAttTxt->setText(fromCp1252(L(line::FedPrimaryTVAttendance)));
+  PercentTxt->setText(fromCp1252(L(line::FedSecondaryTVAttendancePercent)));
+
+  LabelButton* buttons[] = {TVNone, TVLocal, TVRegional, TVNational};
+  for (std::size_t k = 0; k < 4; ++k) showChosen(buttons[k], L(line::FedTVCoverage) == kTVCoverageWords[k]);
+  const std::string& level = L(line::FedLevel);
+  int allowed = -1;  // how many of Local, Regional, National may be chosen
+  if (level == "1") allowed = 0;
+  if (level == "2") allowed = 1;
+  if (level == "3") allowed = 2;
+  if (valueOfText(level) >= 4) allowed = 3;
+  if (allowed >= 0)
+    for (int k = 1; k < 4; ++k) buttons[k]->setEnabled(k <= allowed);
+  for (int k = 1; k < 4; ++k)
+    if (!buttons[k]->isEnabled() && backColour(buttons[k]) == toQColor(Navy))
+      setBackColour(buttons[k], NotChosenGrey);
+
+  const std::string& split = L(line::FedRosterSplit);
+  twoSegments_ = split == "Yes";
+  auto segmentName = [&](int seg) {
+    const std::string& n = L(line::talkShowLine(seg, line::TalkShowName));
+    return n == "NA" ? QString() : fromCp1252(n);
+  };
+  auto segmentShow = [&](QComboBox* box, int seg) {
+    const bool second = L(line::talkShowLine(seg, line::TalkShowOnShow)) ==
+                        L(line::weeklyShowLine(1, line::WeeklyShowName));
+    box->setCurrentIndex(second ? 1 : 0);
+  };
+  TalkShowNameTxt->setText(segmentName(0));
+  if (twoSegments_) {
+    TalkShowNameTxt2->setText(segmentName(1));
+    fillPeople(TalkShowHostCombo, contractedNames(roster, prom, {"Brand 1"}),
+               L(line::talkShowLine(0, line::TalkShowHost)));
+    fillPeople(TalkShowHostCombo2, contractedNames(roster, prom, {"Brand 2"}),
+               L(line::talkShowLine(1, line::TalkShowHost)));
+    segmentShow(TalkShow2ShowCombo, 1);
+    Label10->setText(QStringLiteral("Brand 1 Talk Show Segment"));
+  } else {
+    fillPeople(TalkShowHostCombo, contractedNames(roster, prom, {}),
+               L(line::talkShowLine(0, line::TalkShowHost)));
+    Label10->setText(QStringLiteral("Talk Show Segment"));
+  }
+  segmentShow(TalkShow1ShowCombo, 0);
+  for (QWidget* w : {static_cast<QWidget*>(Label20), static_cast<QWidget*>(Label18),
+                     static_cast<QWidget*>(TalkShowNameTxt2), static_cast<QWidget*>(TalkShowHostCombo2),
+                     static_cast<QWidget*>(TalkShow2ShowCombo)})
+    w->setVisible(twoSegments_);
+
+  auto interviewers = [&](const char* brand) {
+    return twoSegments_ ? contractedNames(roster, prom, {brand}) : contractedNames(roster, prom, {});
+  };
+  fillPeople(Interviewer1Combo, interviewers("Brand 1"), L(line::FedInterviewer1));
+  fillPeople(Interviewer2Combo, interviewers("Brand 2"), L(line::FedInterviewer2));
+  BrandCombo->setEnabled(split != "No");
+
+  setChoice(WhichShowCombo, 0);
+  window_.SwitchScreen(caller, this);
+}
+
+void WeeklyShowsScreen::LoadShowSlot() {
+  WeeklyShowSlotCopy* slot = selectedSlot();
+  if (slot == nullptr) return;
+  // Copies: the handlers below write into the slot while it is read.
+  const WeeklyShowSlotCopy stored = *slot;
+  setEditTextIfChanged(ShowNameTxt, fromCp1252(stored.showname));
+  setChecked(IsShowUnlocked, !stored.showname.empty() || stored.unlocked);
+  if (!setChoiceText(ShowDayCombo, fromCp1252(stored.showday))) setChoice(ShowDayCombo, 0);
+  if (!setChoiceText(BrandCombo, fromCp1252(stored.showbrand))) setChoice(BrandCombo, 0);
+  setChoice(ShowTypeCombo, stored.showtype == "PPV" ? 1 : 0);
+  Label6->setText(stored.showtype == "PPV" ? QStringLiteral("Ave. Buys")
+                                           : QStringLiteral("Ave. Viewership"));
+  QString viewers = stored.showtype == "PPV" ? fromCp1252(stored.showviewership)
+                                             : fromCp1252(scaledViewershipShown(stored.showviewership));
+  if (stored.showname.empty()) viewers.clear();
+  setEditTextIfChanged(ViewershipTxt, viewers);
+  Label9->setVisible(true);
+  CommTeam->setVisible(true);
+  applyViewershipRule(false);
+  setEditTextIfChanged(CurrQualityTxt, fromCp1252(stored.showquality));
+  showLogoPicture(stored.showlogo);
+  CommTeam->setText(fromCp1252(commentaryTeamCaption(stored.comm)));
+  if (stored.hours.empty() || stored.showname.empty() ||
+      !setChoiceText(HoursCombo, fromCp1252(stored.hours)))
+    setChoice(HoursCombo, 0);
+}
+
+void WeeklyShowsScreen::applyViewershipRule(bool withMessage) {
+  const bool shown = text(ShowTypeCombo) != kTypeTV || chosenCoverage() == "National";
+  for (QWidget* w : {static_cast<QWidget*>(Label6), static_cast<QWidget*>(ViewershipTxt),
+                     static_cast<QWidget*>(Command1)})
+    w->setVisible(shown);
+  if (!shown && withMessage) services_.dialogs.information(QString::fromLatin1(kViewershipInfo));
+}
+
+void WeeklyShowsScreen::ShowTypeCombo_Click() {
+  const bool changed = ShowTypeCombo->currentIndex() != shownType_;
+  shownType_ = ShowTypeCombo->currentIndex();
+  const bool ppv = text(ShowTypeCombo) == kTypePPV;
+  Label6->setText(ppv ? QStringLiteral("Ave. Buys") : QStringLiteral("Ave. Viewership"));
+  WeeklyShowSlotCopy* slot = selectedSlot();
+  if (slot == nullptr) return;
+  slot->showtype = ppv ? "PPV" : "TV";
+  Label9->setVisible(true);
+  CommTeam->setVisible(true);
+  applyViewershipRule(changed);
+  // The stored figure follows the type: buys are never stored scaled, nor the reverse.
+  ViewershipTxt_Change();
+}
+
+void WeeklyShowsScreen::ViewershipTxt_Change() {
+  WeeklyShowSlotCopy* slot = selectedSlot();
+  if (slot == nullptr) return;
+  const std::string typed = text(ViewershipTxt);
+  slot->showviewership = text(ShowTypeCombo) == kTypePPV ? typed : scaledViewershipStored(typed);
+}
+
+void WeeklyShowsScreen::coverageClicked(LabelButton* button) {
+  if (!button->isEnabled() || picker->isOpen()) return;
+  for (LabelButton* b : {TVNone, TVLocal, TVRegional, TVNational}) showChosen(b, b == button);
+  if (button == TVNational && text(ShowTypeCombo) == kTypeTV) {
+    for (QWidget* w : {static_cast<QWidget*>(Label6), static_cast<QWidget*>(ViewershipTxt),
+                       static_cast<QWidget*>(Command1)})
+      w->setVisible(true);
+  }
+}
+
+void WeeklyShowsScreen::showLogoPicture(const std::string& logo) {
+  QPixmap picture;
+  if (logo != "NA" && !logo.empty()) {
+    if (const auto file = findNoCase(imagesDir(), logo)) picture = loadPicture(*file);
+  }
+  ShowLogo->setPixmap(picture.isNull() ? QPixmap(QStringLiteral(":/images/nopic.png")) : picture);
+}
+
+QList<QWidget*> WeeklyShowsScreen::screenControls() const {
+  QList<QWidget*> all;
+  for (QObject* child : children()) {
+    auto* w = qobject_cast<QWidget*>(child);
+    if (w == nullptr || w == picker->Shape1 || w == picker->BoxHeader || w == picker->BoxList1 ||
+        w == picker->BoxImage || w == picker->BoxButton || w == picker->BoxInfo ||
+        w == picker->BoxCancel || w == picker->BoxConfirm)
+      continue;
+    all.append(w);
+  }
+  return all;
+}
+
+void WeeklyShowsScreen::OpenPickerBox() {
+  WeeklyShowSlotCopy* slot = selectedSlot();
+  if (slot == nullptr) return;
+  // Everything beneath the box is out of reach until it closes.
+  enabledUnderBox_.clear();
+  for (QWidget* w : screenControls()) {
+    enabledUnderBox_.emplace_back(w, w->isEnabled());
+    w->setEnabled(false);
+  }
+  for (QWidget* w : {static_cast<QWidget*>(WhichShowCombo), static_cast<QWidget*>(Label17),
+                     static_cast<QWidget*>(Label34)})
+    w->setVisible(false);
+  const std::filesystem::path dir = imagesDir();
+  PickerBox::Kind kind;
+  kind.title = WhichShowCombo->currentText() + QString::fromLatin1(kLogoSuffix);
+  kind.folder = dir;
+  kind.patterns = "*.jpg;*.gif;*.bmp";
+  kind.noneValue = "NA";
+  kind.info = "Show logos are located in: " + shownFolderPath(dir, true) +
+              "\r\n\r\nRecommended size: 280 x 200 pixels (or similar ratio)\r\n\r\n"
+              "Note: If no image is specified, the game will not show a logo.";
+  kind.layout.frame = QRect(2280, 1040, 10455, 8295);
+  kind.layout.header = QRect(2290, 1240, 10410, 735);
+  kind.layout.list = QRect(2480, 2075, 6595, 4215);
+  kind.layout.preview = QRect(9275, 2075, 2520, 1815);
+  kind.layout.refresh = QRect(9275, 5745, 2520, 420);
+  kind.layout.info = QRect(2480, 6490, 10055, 2150);
+  kind.layout.cancel = QRect(2380, 8740, 5077, 495);
+  kind.layout.confirm = QRect(7557, 8740, 5078, 495);
+  picker->open(kind, slot->showlogo);
+  PickedLogo_ = picker->pendingChoice();
+}
+
+void WeeklyShowsScreen::ClosePickerBox() {
+  picker->close();
+  for (const auto& [w, enabled] : enabledUnderBox_) w->setEnabled(enabled);
+  enabledUnderBox_.clear();
+  for (QWidget* w : {static_cast<QWidget*>(WhichShowCombo), static_cast<QWidget*>(Label17),
+                     static_cast<QWidget*>(Label34)})
+    w->setVisible(true);
+}
+
+void WeeklyShowsScreen::BoxConfirm_Click() {
+  WeeklyShowSlotCopy* slot = selectedSlot();
+  if (slot != nullptr &&
+      picker->BoxHeader->text() == WhichShowCombo->currentText() + QString::fromLatin1(kLogoSuffix)) {
+    PickedLogo_ = picker->pendingChoice();
+    slot->showlogo = PickedLogo_;
+    showLogoPicture(PickedLogo_);
+  }
+  ClosePickerBox();
+}
+
+void WeeklyShowsScreen::Label17_Click() {
+  if (picker->isOpen()) return;
+  if (services_.dialogs.askYesNo(QStringLiteral("No changes will be made.\r\n\r\nContinue?")) !=
+      Answer::Yes)
+    return;
+  if (returnToPromotionOverview) returnToPromotionOverview(this);
+}
+
+void WeeklyShowsScreen::Label34_Click() {
+  if (picker->isOpen()) return;
+  Lines& fed = session_.model.openPromotion.fedfile;
+  const WeeklyShowsCheckInputs in{fed, session_.model.roster,
+                                  session_.model.openPromotion.PromEditing, imagesDir()};
+  const WeeklyShowsConfirmResult result =
+      confirmWeeklyShows(work_, controls(), in, fed, session_.checks.FedErrors);
+  if (!result.committed) {
+    errorLog_.setReport(result.errorReport);
+    errorLog_.setAction(QString::fromLatin1(ErrorLogAction::CloseWindow));
+    errorLog_.showOver(this);
+    return;
+  }
+  if (sectionConfirmed) sectionConfirmed(result.label);
+  if (returnToPromotionOverview) returnToPromotionOverview(this);
+}
+
+}  // namespace editor

@@ -1,0 +1,111 @@
+#pragma once
+#include <QWidget>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "shows/weekly_shows.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+
+namespace editor {
+
+class ErrorLogWindow;
+class LabelButton;
+class MainWindow;
+class PickerBox;
+struct Services;
+struct Session;
+
+// The open promotion's four weekly show slots, TV coverage, attendances,
+// freshness, talk-show segments and interviewers. Field handlers write into
+// the working copy of the selected slot; only the Confirm writes `fedfile`.
+class WeeklyShowsScreen : public QWidget {
+  Q_OBJECT
+
+ public:
+  WeeklyShowsScreen(Session& session, Services& services, MainWindow& window,
+                    ErrorLogWindow& errorLog, QWidget* parent = nullptr);
+
+  void openFrom(QWidget* caller);
+
+  std::function<void(const FedSectionLabel&)> sectionConfirmed;
+  std::function<void(QWidget* caller)> returnToPromotionOverview;
+
+  const WeeklyShowsWorkingCopy& workingCopy() const { return work_; }
+  // The lit coverage word, or "" when none is lit.
+  std::string chosenCoverage() const;
+  WeeklyShowsControls controls() const;
+  const std::string& PickedLogo() const { return PickedLogo_; }
+
+  QLabel* label1;
+  QComboBox* WhichShowCombo;
+  QLineEdit* ShowNameTxt;
+  QComboBox* ShowDayCombo;
+  QComboBox* BrandCombo;
+  QComboBox* ShowTypeCombo;
+  QComboBox* HoursCombo;
+  QLineEdit* CurrQualityTxt;
+  QLabel* Label6;
+  QLineEdit* ViewershipTxt;
+  LabelButton* Command1;
+  LabelButton* ShowLogo;
+  QLabel* Label9;
+  LabelButton* CommTeam;
+  QCheckBox* IsShowUnlocked;
+  LabelButton* TVNone;
+  LabelButton* TVLocal;
+  LabelButton* TVRegional;
+  LabelButton* TVNational;
+  QLineEdit* HouseAttTxt;
+  QLineEdit* TVAttTxt;
+  QLineEdit* PercentTxt;
+  QLineEdit* TVFreshTXT;
+  QLabel* Label10;
+  QLineEdit* TalkShowNameTxt;
+  QComboBox* TalkShowHostCombo;
+  QComboBox* TalkShow1ShowCombo;
+  QLabel* Label20;
+  QLineEdit* TalkShowNameTxt2;
+  QLabel* Label18;
+  QComboBox* TalkShowHostCombo2;
+  QComboBox* TalkShow2ShowCombo;
+  QComboBox* Interviewer1Combo;
+  QComboBox* Interviewer2Combo;
+  LabelButton* Label17;  // Cancel
+  LabelButton* Label34;  // Confirm
+  PickerBox* picker;
+
+ private:
+  void buildControls();
+  WeeklyShowSlotCopy* selectedSlot();
+  void LoadShowSlot();
+  void applyViewershipRule(bool withMessage);
+  void ShowTypeCombo_Click();
+  void ViewershipTxt_Change();
+  void coverageClicked(LabelButton* button);
+  void showLogoPicture(const std::string& logo);
+  void OpenPickerBox();
+  void ClosePickerBox();
+  void BoxConfirm_Click();
+  void Label17_Click();
+  void Label34_Click();
+  std::filesystem::path imagesDir() const;
+  QList<QWidget*> screenControls() const;
+
+  Session& session_;
+  Services& services_;
+  MainWindow& window_;
+  ErrorLogWindow& errorLog_;
+  WeeklyShowsWorkingCopy work_;
+  std::string PickedLogo_;
+  int shownType_ = -1;  // the type box's item the last type choice saw
+  bool twoSegments_ = false;
+  std::vector<std::pair<QWidget*, bool>> enabledUnderBox_;
+};
+
+}  // namespace editor

@@ -1,0 +1,287 @@
+#include "shows/WeeklyShowsScreen.h"
+
+#include <gmock/gmock.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QTimer>
+#include <fstream>
+
+#include "common/paths.h"
+#include "lifecycle/ErrorLogWindow.h"
+#include "lifecycle/session.h"
+#include "promotions/promotion_file.h"
+#include "support/FakeServices.h"
+#include "support/promotion_fixture.h"
+#include "ui/Colours.h"
+#include "ui/ControlActions.h"
+#include "ui/LabelButton.h"
+#include "ui/MainWindow.h"
+#include "ui/PickerBox.h"
+
+namespace editor {
+namespace {
+
+namespace line = fed_line;
+const QString kInfo = QStringLiteral(
+    "For Info: Viewership is only entered when Television Coverage is set to National.");
+
+class WeeklyShowsScreenTest : public ::testing::Test {
+ protected:
+  WeeklyShowsScreenTest() {
+    session.model = fixture.model;
+    window.addScreen(overview);
+    window.show();
+    screen->sectionConfirmed = [this](const FedSectionLabel& l) { confirmed.push_back(l); };
+    screen->returnToPromotionOverview = [this](QWidget* caller) {
+      window.SwitchScreen(caller, overview);
+      ++returns;
+    };
+  }
+  ~WeeklyShowsScreenTest() override { errorLog.hide(); }
+
+  std::string& fed(int n) { return session.model.openPromotion.fedfile[fedIdx(n)]; }
+  std::filesystem::path images() { return entryNoCase(session.model.packFolder(), kImagesFolder); }
+  void open() { screen->openFrom(overview); }
+  void click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
+  void choose(QComboBox* box, const QString& item) {
+    const int at = box->findText(item);
+    ASSERT_GE(at, 0) << item.toStdString();
+    setChoice(box, at);
+  }
+  void type(QLineEdit* edit, const QString& text) {
+    edit->clear();
+    QTest::keyClicks(edit, text);
+  }
+  bool lit(QWidget* w) const { return backColour(w) == toQColor(Navy); }
+  QStringList items(QComboBox* box) const {
+    QStringList all;
+    for (int i = 0; i < box->count(); ++i) all << box->itemText(i);
+    return all;
+  }
+
+  PromotionFixture fixture;
+  FakeServices fakes;
+  Session session;
+  MainWindow window{fakes.programEnd};
+  ErrorLogWindow errorLog{session, fakes.programEnd, &window};
+  QWidget* overview = new QWidget;
+  WeeklyShowsScreen* screen = new WeeklyShowsScreen(session, fakes.services, window, errorLog);
+  std::vector<FedSectionLabel> confirmed;
+  int returns = 0;
+};
+
+TEST_F(WeeklyShowsScreenTest, OpensWithoutSplitAndLoadsTheFirstSlot) {
+  fed(line::FedTVFreshness) = "-";
+  fed(line::FedCodeLine) = "-<UNLSS1>";
+  open();
+  EXPECT_EQ(window.currentScreen(), screen);
+  EXPECT_EQ(screen->WhichShowCombo->currentText(), "Primary Show 1");
+  EXPECT_EQ(screen->ShowNameTxt->text(), QString::fromStdString(fed(line::weeklyShowLine(0, 0))));
+  EXPECT_EQ(screen->TVFreshTXT->text(), "70");
+  EXPECT_FALSE(screen->BrandCombo->isEnabled());
+  EXPECT_TRUE(lit(screen->TVNational));
+  EXPECT_TRUE(screen->ViewershipTxt->isVisibleTo(screen));
+  EXPECT_EQ(screen->Label10->text(), "Talk Show Segment");
+  EXPECT_FALSE(screen->Label20->isVisibleTo(screen));
+  EXPECT_EQ(screen->HoursCombo->currentText(), "1");
+  EXPECT_EQ(screen->workingCopy().shows[0].hours, "1");  // the load's write-back
+  EXPECT_TRUE(screen->workingCopy().shows[2].unlocked);
+  // Interviewers list every contracted wrestler, "- None -" in its sorted place.
+  EXPECT_EQ(screen->Interviewer1Combo->currentText(), "- None -");
+  EXPECT_TRUE(items(screen->Interviewer1Combo).contains("Cal Reed"));
+  EXPECT_FALSE(items(screen->Interviewer1Combo).contains("Other Guy"));
+  EXPECT_TRUE(fakes.dialogs.take().empty());
+}
+
+TEST_F(WeeklyShowsScreenTest, SplitAndLevelsDecideListsAndCoverage) {
+  fed(line::FedRosterSplit) = "Yes";
+  for (WrestlerRecord& w : session.model.roster)
+    if (w.NormalName == "Cal Reed") w.BrandAssignment = "Brand 2";
+  fed(line::talkShowLine(0, 0)) = "Chat";
+  fed(line::talkShowLine(0, 1)) = "Cal Reed";  // Brand 2: not offered for Brand 1
+  struct Case {
+    const char* level;
+    const char* stored;
+    bool local, regional, national;
+    bool anyLit;
+  };
+  const Case cases[] = {{"1", "None", false, false, false, true},
+                        {"2", "National", true, false, false, false},
+                        {"3", "Regional", true, true, false, true},
+                        {"6", "National", true, true, true, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.level);
+    fed(line::FedLevel) = c.level;
+    fed(line::FedTVCoverage) = c.stored;
+    open();
+    (void)fakes.dialogs.take();
+    EXPECT_EQ(screen->TVLocal->isEnabled(), c.local);
+    EXPECT_EQ(screen->TVRegional->isEnabled(), c.regional);
+    EXPECT_EQ(screen->TVNational->isEnabled(), c.national);
+    EXPECT_EQ(!screen->chosenCoverage().empty(), c.anyLit);
+  }
+  EXPECT_EQ(screen->Label10->text(), "Brand 1 Talk Show Segment");
+  EXPECT_TRUE(screen->Label20->isVisibleTo(screen));
+  EXPECT_TRUE(screen->BrandCombo->isEnabled());
+  EXPECT_EQ(screen->TalkShowNameTxt->text(), "Chat");
+  EXPECT_EQ(screen->TalkShowHostCombo->currentText(), "- None -");
+  EXPECT_TRUE(items(screen->TalkShowHostCombo2).contains("Cal Reed"));
+  EXPECT_FALSE(items(screen->Interviewer1Combo).contains("Cal Reed"));
+}
+
+TEST_F(WeeklyShowsScreenTest, InformationMessageOnlyWhenTheTypeBoxChanges) {
+  fed(line::FedTVCoverage) = "Regional";
+  open();  // the refilled box shows no item: the first load changes it
+  EXPECT_THAT(fakes.dialogs.take(), ::testing::ElementsAre(informationBox(kInfo)));
+  EXPECT_FALSE(screen->ViewershipTxt->isVisibleTo(screen));
+  choose(screen->WhichShowCombo, "Primary Show 2");  // unnamed, still "TV Show"
+  EXPECT_TRUE(fakes.dialogs.take().empty());
+  choose(screen->ShowTypeCombo, "Weekly PPV");
+  EXPECT_EQ(screen->Label6->text(), "Ave. Buys");
+  EXPECT_TRUE(screen->ViewershipTxt->isVisibleTo(screen));
+  choose(screen->WhichShowCombo, "Primary Show 1");  // PPV -> TV
+  EXPECT_THAT(fakes.dialogs.take(), ::testing::ElementsAre(informationBox(kInfo)));
+}
+
+TEST_F(WeeklyShowsScreenTest, SlotEditsSurviveSwitchingAndTypeSwitchRescales) {
+  open();
+  type(screen->ShowNameTxt, "Fresh Name");
+  type(screen->ViewershipTxt, "1000000");
+  EXPECT_EQ(screen->workingCopy().shows[0].showviewership, "125.0000");
+  choose(screen->ShowTypeCombo, "Weekly PPV");
+  EXPECT_EQ(screen->workingCopy().shows[0].showviewership, "1000000");  // buys as typed
+  choose(screen->ShowTypeCombo, "TV Show");
+  EXPECT_EQ(screen->workingCopy().shows[0].showviewership, "125.0000");
+  choose(screen->WhichShowCombo, "Primary Show 2");
+  EXPECT_EQ(screen->ShowNameTxt->text(), "");
+  EXPECT_EQ(screen->ShowDayCombo->currentText(), "Monday");
+  EXPECT_EQ(screen->CommTeam->text(), "None Chosen");
+  EXPECT_FALSE(screen->IsShowUnlocked->isChecked());
+  click(screen->IsShowUnlocked);
+  choose(screen->WhichShowCombo, "Primary Show 1");
+  EXPECT_EQ(screen->ShowNameTxt->text(), "Fresh Name");
+  EXPECT_TRUE(screen->workingCopy().shows[1].unlocked);
+  // A stored "100" shows 800000 and is taken back scaled.
+  fed(line::weeklyShowLine(0, 6)) = "100";
+  open();
+  EXPECT_EQ(screen->ViewershipTxt->text(), "800000");
+  EXPECT_EQ(screen->workingCopy().shows[0].showviewership, "100.0000");
+}
+
+TEST_F(WeeklyShowsScreenTest, CoverageClicks) {
+  fed(line::FedTVCoverage) = "None";
+  open();
+  (void)fakes.dialogs.take();
+  click(screen->TVNational);
+  EXPECT_TRUE(lit(screen->TVNational));
+  EXPECT_FALSE(lit(screen->TVNone));
+  EXPECT_TRUE(screen->ViewershipTxt->isVisibleTo(screen));
+  click(screen->TVRegional);
+  EXPECT_EQ(screen->chosenCoverage(), "Regional");
+  EXPECT_TRUE(screen->ViewershipTxt->isVisibleTo(screen));  // stays until the next load
+}
+
+TEST_F(WeeklyShowsScreenTest, LogoBoxIsModalAndShowsWhatItStores) {
+  QImage img(4, 4, QImage::Format_RGB32);
+  img.fill(Qt::red);
+  std::filesystem::create_directories(images());
+  ASSERT_TRUE(img.save(QString::fromStdString((images() / "show.bmp").string())));
+  ASSERT_TRUE(img.save(QString::fromStdString((images() / "gone.bmp").string())));
+  fed(line::weeklyShowLine(0, 2)) = "../outside.bmp";  // not bare: never listed or loaded
+  open();
+  click(screen->ShowLogo);
+  PickerBox* box = screen->picker;
+  ASSERT_TRUE(box->isOpen());
+  EXPECT_EQ(box->BoxHeader->text(), "Primary Show 1 Logo");
+  EXPECT_EQ(box->BoxList1->currentRow(), 0);
+  EXPECT_EQ(box->pendingChoice(), "NA");
+  EXPECT_FALSE(screen->WhichShowCombo->isVisible());
+  EXPECT_FALSE(screen->TVNone->isEnabled());  // beneath the box
+  click(screen->TVNone);
+  EXPECT_EQ(screen->chosenCoverage(), "National");
+
+  const auto rows = box->BoxList1->findItems("gone.bmp", Qt::MatchExactly);
+  ASSERT_EQ(rows.size(), 1);
+  box->BoxList1->setCurrentItem(rows.first());
+  QTest::mouseClick(box->BoxList1->viewport(), Qt::LeftButton, {},
+                    box->BoxList1->visualItemRect(rows.first()).center());
+  EXPECT_EQ(box->pendingChoice(), "gone.bmp");
+  box->PictureListRefresh();
+  click(box->BoxCancel);
+  EXPECT_FALSE(box->isOpen());
+  EXPECT_FALSE(box->Timer1->isActive());  // no tick after close
+  EXPECT_TRUE(screen->TVNone->isEnabled());
+  EXPECT_EQ(screen->workingCopy().shows[0].showlogo, "../outside.bmp");  // kept
+
+  click(screen->ShowLogo);
+  const auto show = box->BoxList1->findItems("show.bmp", Qt::MatchExactly);
+  ASSERT_EQ(show.size(), 1);
+  box->BoxList1->setCurrentItem(show.first());
+  click(box->BoxConfirm);
+  EXPECT_EQ(screen->workingCopy().shows[0].showlogo, "show.bmp");
+  EXPECT_EQ(screen->PickedLogo(), "show.bmp");
+}
+
+TEST_F(WeeklyShowsScreenTest, ConfirmWithErrorsThenWithout) {
+  open();
+  const Lines before = session.model.openPromotion.fedfile;
+  type(screen->HouseAttTxt, "9");
+  click(screen->Label34);
+  EXPECT_EQ(session.model.openPromotion.fedfile, before);
+  EXPECT_TRUE(errorLog.isVisible());
+  EXPECT_TRUE(errorLog.ErrorLogText->toPlainText().contains(
+      "- Average House Show Attendance figure is not valid."));
+  EXPECT_EQ(errorLog.action(), "Close Window");
+  EXPECT_EQ(window.currentScreen(), screen);
+  EXPECT_TRUE(confirmed.empty());
+
+  type(screen->HouseAttTxt, "500");
+  type(screen->ShowNameTxt, "Renamed");
+  click(screen->Label34);
+  ASSERT_EQ(confirmed.size(), 1u);
+  EXPECT_EQ(confirmed[0].caption, "Weekly Shows (1)");
+  EXPECT_EQ(confirmed[0].status, FedSectionStatus::Green);
+  EXPECT_EQ(window.currentScreen(), overview);
+  EXPECT_EQ(fed(line::weeklyShowLine(0, 0)), "Renamed");
+  EXPECT_EQ(fed(line::FedHouseShowAttendance), "500");
+  // Only the section's lines changed.
+  const Lines& after = session.model.openPromotion.fedfile;
+  for (int n = 1; n <= static_cast<int>(after.size()); ++n) {
+    const bool section = n == line::FedCodeLine || n == line::FedTVCoverage ||
+                         (n >= line::WeeklyShowSlots && n <= line::FedPrimaryTVAttendance) ||
+                         (n >= line::TalkShowSegments && n < line::TalkShowSegments + 6) ||
+                         n == line::FedInterviewer1 || n == line::FedInterviewer2 ||
+                         (n >= line::WeeklyShowCommentators && n < line::WeeklyShowCommentators + 16) ||
+                         n == line::FedSecondaryTVAttendancePercent || n == line::FedTVFreshness;
+    if (!section) {
+      EXPECT_EQ(after[fedIdx(n)], before[fedIdx(n)]) << "line " << n;
+    }
+  }
+}
+
+TEST_F(WeeklyShowsScreenTest, CancelAskedNoThenYes) {
+  open();
+  type(screen->ShowNameTxt, "Changed");
+  const Lines before = session.model.openPromotion.fedfile;
+  fakes.dialogs.answer(Answer::No);
+  click(screen->Label17);
+  EXPECT_THAT(fakes.dialogs.take(),
+              ::testing::ElementsAre(questionBox("No changes will be made.\r\n\r\nContinue?")));
+  EXPECT_EQ(window.currentScreen(), screen);
+  fakes.dialogs.answer(Answer::Yes);
+  click(screen->Label17);
+  (void)fakes.dialogs.take();
+  EXPECT_EQ(window.currentScreen(), overview);
+  EXPECT_EQ(session.model.openPromotion.fedfile, before);
+  EXPECT_TRUE(confirmed.empty());
+}
+
+}  // namespace
+}  // namespace editor
