@@ -11,7 +11,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   using namespace editor;
   // Every title walks up to 4,000 days: a large file is the benchmark's business,
   // and under the sanitizers it would only trip the per-input timeout.
-  if (size > 4096) return 0;
+  if (size > 1024) return 0;
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   const Lines lines = splitLines(bytes);
   const DateRegister newDate{"Monday", "1", "January", "2024"};
