@@ -1,13 +1,10 @@
 #include <QApplication>
-#include <QComboBox>
 #include <QIcon>
-#include <QLineEdit>
 #include <filesystem>
 #include <system_error>
 
 #include "championships/ChampionshipsScreen.h"
 #include "championships/TitleHistoriesScreen.h"
-#include "championships/TitleReferenceLinks.h"
 #include "lifecycle/ErrorLogWindow.h"
 #include "lifecycle/OpenPackAction.h"
 #include "lifecycle/OverviewScreen.h"
@@ -33,7 +30,6 @@
 #include "shows/BigShowsScreen.h"
 #include "shows/WeeklyShowsScreen.h"
 #include "ui/EditorFont.h"
-#include "ui/LabelButton.h"
 #include "ui/MainWindow.h"
 #include "ui/Services.h"
 #include "validation/ConfirmationScreen.h"
@@ -94,13 +90,6 @@ int main(int argc, char** argv) {
   editor::wireSectionEditor(*promotions.overview, editor::Section::LblPGTitleHistories, *titleHistories);
   auto* championships = new editor::ChampionshipsScreen(session, services, window, errorLog);
   editor::wireSectionEditor(*promotions.overview, editor::Section::LblChampionships, *championships);
-  championships->wikiLinkClicked = [&services, championships] {
-    editor::openTitleArticle(services, championships->WikiLabel, championships->TitleNameTxt->text());
-  };
-  championships->championSearchLinkClicked = [&services, championships] {
-    editor::openChampionSearch(services, championships->ChampionSearchLabel,
-                               championships->Champion1Combo->currentText());
-  };
   auto* weeklyShows = new editor::WeeklyShowsScreen(session, services, window, errorLog);
   editor::wireSectionEditor(*promotions.overview, editor::Section::LblWeeklyShows, *weeklyShows);
   auto* recapEditor = new editor::RecapEditorScreen(session, services, window);

@@ -243,9 +243,8 @@ void ChampionshipsScreen::buildControls() {
   WikiLabel->setToolTip(QString::fromLatin1(kTitleArticleTooltip));
   setBackColour(WikiLabel, 0x00C0C000);
   placeTwips(WikiLabel, 4440, 8260, 9255, 390);
-  connectHook(WikiLabel, [this] {
-    if (wikiLinkClicked) wikiLinkClicked();
-  });
+  wikiLinkClicked = [this] { openTitleArticle(services_, WikiLabel, TitleNameTxt->text()); };
+  connectHook(WikiLabel, wikiLinkClicked);
   caption(this, "Label38", "Text For Title History:", 765, 8860, 3600);
   TitleHistoryTxt = navyBox(this, "TitleHistoryTxt", 60);
   placeTwips(TitleHistoryTxt, 4440, 8860, 8415, 390);
@@ -267,9 +266,10 @@ void ChampionshipsScreen::buildControls() {
   ChampionSearchLabel->setToolTip(championSearchTooltip());
   setBackColour(ChampionSearchLabel, 0x00C0C000);
   placeTwips(ChampionSearchLabel, 8040, 9460, 5655, 390);
-  connectHook(ChampionSearchLabel, [this] {
-    if (championSearchLinkClicked) championSearchLinkClicked();
-  });
+  championSearchLinkClicked = [this] {
+    openChampionSearch(services_, ChampionSearchLabel, Champion1Combo->currentText());
+  };
+  connectHook(ChampionSearchLabel, championSearchLinkClicked);
 
   Label34 = makeNavyButton(this, "Label34", "Return to Promotion Overview", 18);
   placeTwips(Label34, 765, 10200, 13455, 495);

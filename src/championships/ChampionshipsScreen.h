@@ -34,7 +34,8 @@ class ChampionshipsScreen : public QWidget {
   void openFrom(QWidget* caller);
   std::function<void(const FedSectionLabel&)> sectionConfirmed;
   std::function<void(QWidget* caller)> returnToPromotionOverview;
-  // The two outside links; the title histories screen sets what they do.
+  // The two outside links: the title's encyclopedia article and a database
+  // search for its champion.
   std::function<void()> wikiLinkClicked;
   std::function<void()> championSearchLinkClicked;
 

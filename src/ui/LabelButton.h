@@ -28,6 +28,8 @@ LabelButton* makeNavyButton(QWidget* parent, const char* name, const char* capti
 
 // Connects a click to a hook the program may set later; an empty hook does nothing.
 void connectHook(LabelButton* button, const std::function<void()>& hook);
+// The hook is kept by reference: a temporary would be gone by the first click.
+void connectHook(LabelButton* button, std::function<void()>&& hook) = delete;
 
 // A plain-text label with a name, for data and captions alike.
 QLabel* makeLabel(QWidget* parent, const QString& objectName, const QString& caption = QString());

@@ -236,5 +236,17 @@ TEST_F(ChampionshipsScreenTest, PickerStoresTheChosenPicture) {
   EXPECT_FALSE(screen->TitlesCombo->isHidden());
 }
 
+TEST_F(ChampionshipsScreenTest, LinksOpenTheTitleArticleAndTheChampionSearch) {
+  choose("ABC World");
+  ASSERT_TRUE(screen->WikiLabel->isEnabled());
+  click(screen->WikiLabel);
+  click(screen->ChampionSearchLabel);
+  ASSERT_EQ(fakes.web.opened.size(), 2u);
+  EXPECT_EQ(fakes.web.opened[0].scheme(), "https");
+  EXPECT_TRUE(fakes.web.opened[0].toString().contains("ABC_World")) << fakes.web.opened[0].toString().toStdString();
+  EXPECT_EQ(fakes.web.opened[1].scheme(), "https");
+  EXPECT_TRUE(fakes.web.opened[1].toString().contains("Max+Power")) << fakes.web.opened[1].toString().toStdString();
+}
+
 }  // namespace
 }  // namespace editor
