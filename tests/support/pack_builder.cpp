@@ -6,6 +6,7 @@
 #include "common/paths.h"
 #include "optional_sections/alter_egos_file.h"
 #include "optional_sections/venues_file.h"
+#include "promotions/promotion_create.h"
 #include "promotions/promotion_file.h"
 #include "relationships_feuds/promrel_file.h"
 #include "roster/wrestlers_file.h"
@@ -141,46 +142,14 @@ Lines legacyWrestlerLines(const std::string& name, const std::string& countryWor
 
 Lines samplePromotionLines(const std::string& initials, const std::string& level) {
   namespace L = fed_line;
-  Lines f(kPromotionFileLines, "-");
+  // A saved promotion: what "Create Promotion" starts from, then named and levelled.
+  Lines f = NewPromotionTemplate();
   auto set = [&](int line, const std::string& v) { f[fedIdx(line)] = v; };
   set(L::FedInitials, initials);
   set(L::FedLongName, initials + " Wrestling");
   set(L::FedLevel, level);
-  set(L::FedStartBalance, "650000");
   set(L::FedDescription, "A promotion.");
-  set(L::FedOwner, "NA");
-  set(L::FedRosterSplit, "No");
-  set(L::FedBrand1Name, "");
-  set(L::FedBrand2Name, "");
-  set(L::FedTVCoverage, "None");
-  for (int line = L::weeklyShowLine(0, 0); line <= L::weeklyShowLine(3, 6); ++line) set(line, "");
-  set(L::FedHouseShowAttendance, "100");
-  set(L::FedPrimaryTVAttendance, "100");
-  set(L::FedPrimaryProdValues, "1");
-  set(L::FedSecondaryProdValues, "1");
-  set(L::FedBigShowProdValues, "1");
-  set(L::FedMomentum, "60");
-  set(L::FedBigShowsOnPPV, "No");
   set(L::FedBigShowPPVBuys, "1");
-  set(L::FedBigShowAttendance, "100");
-  for (int m = 0; m < 12; ++m) {
-    set(L::bigShowLine(m, L::BigShowName), "");
-    set(L::bigShowLine(m, L::BigShowBrand), "");
-    set(L::bigShowLine(m, L::BigShowLogo), "NA");
-  }
-  for (int s = 0; s < 2; ++s) {
-    set(L::talkShowLine(s, L::TalkShowName), "NA");
-    set(L::talkShowLine(s, L::TalkShowHost), "");
-    set(L::talkShowLine(s, L::TalkShowOnShow), "");
-  }
-  set(L::FedReservedNumber, "0");
-  set(L::FedConvertedMarker, "Converted");
-  for (int line = L::AuthorityFigureSlots; line <= L::FedInterviewer2; ++line) set(line, "");
-  set(L::FedCountry, "USA");
-  set(L::NextBigShowName, "None");
-  set(L::NextBigShowLevel, "");
-  set(L::NextBigShowDate, "");
-  set(L::NextBigShowDaysAnnounced, "0");
   set(L::FedTrainingCampLevel, level == "1" ? "0" : "1");
   set(L::FedSecondaryTVAttendancePercent, "60");
   const Lines houseByLevel{"1", "2", "3", "6", "8", "10"};
