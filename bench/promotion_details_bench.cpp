@@ -49,6 +49,7 @@ void BM_GeneralDetailsConfirmRename(benchmark::State& state) {
   GeneralDetailsFields fields;
   openGeneralDetails(model, fields);
   fields.PromDesc = "A promotion";
+  fields.TrainingCampTxt = "Camp";
   const std::string names[] = {model.openPromotion.PromEditing, "BENCH"};
   int next = 1;
   PromotionOverviewState overview;
