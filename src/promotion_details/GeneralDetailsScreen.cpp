@@ -1,5 +1,6 @@
 #include "promotion_details/GeneralDetailsScreen.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QFocusEvent>
@@ -54,17 +55,34 @@ void selectFromCaret(QLineEdit* edit, int caret) {
 // What a box selects when it gets the focus.
 enum class OnFocus { SelectFromCaret, SelectNothing, AsUsual };
 
+// A box that shows its selection only while it has the focus, so a selection
+// made by filling it stays out of sight until the user gets there.
 class FocusBox : public QLineEdit {
  public:
   FocusBox(QWidget* parent, OnFocus onFocus) : QLineEdit(parent), onFocus_(onFocus) {}
+
+  // Called once the box has its colours.
+  void showSelection(bool shown) {
+    QPalette p = palette();
+    const QPalette& app = QApplication::palette();
+    p.setColor(QPalette::Highlight, shown ? app.color(QPalette::Highlight) : p.color(QPalette::Base));
+    p.setColor(QPalette::HighlightedText,
+               shown ? app.color(QPalette::HighlightedText) : p.color(QPalette::Text));
+    setPalette(p);
+  }
 
  protected:
   void focusInEvent(QFocusEvent* event) override {
     // The caret stays where it was; a mouse click then places it as usual.
     const int caret = cursorPosition();
     QLineEdit::focusInEvent(event);
+    showSelection(true);
     if (onFocus_ == OnFocus::SelectFromCaret) selectFromCaret(this, caret);
     else if (onFocus_ == OnFocus::SelectNothing) setCursorPosition(caret);
+  }
+  void focusOutEvent(QFocusEvent* event) override {
+    QLineEdit::focusOutEvent(event);
+    showSelection(false);
   }
 
  private:
@@ -81,6 +99,7 @@ QLineEdit* box(QWidget* parent, const char* name, int limit, int left, int top, 
   setTypingLimit(edit, limit);
   placeTwips(edit, left, top, width, height);
   if (height > 390) edit->setAlignment(Qt::AlignCenter);
+  edit->showSelection(false);
   return edit;
 }
 
@@ -524,6 +543,8 @@ void GeneralDetailsScreen::setPopupOpen(bool open) {
   for (auto* b : LevelToggles) b->setEnabled(!open);
   for (auto* b : GenderToggles) b->setEnabled(!open);
   for (QWidget* w : std::initializer_list<QWidget*>{SplitYes, SplitNo, infoi}) w->setEnabled(!open);
+  // The "i" is drawn on its own circle, which the frame does not wholly cover.
+  infoi->setVisible(!open);
   for (QWidget* w : coveredByPopup_) w->setVisible(!open);
 }
 
