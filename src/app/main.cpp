@@ -36,6 +36,7 @@
 #include "validation/ConfirmationWiring.h"
 #include "validation/PromotionsCheckNowAction.h"
 #include "validation/WrestlersCheckNowAction.h"
+#include "wrestler_editor/StatsComparisonWindow.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -76,6 +77,8 @@ int main(int argc, char** argv) {
       editor::connectPromotions(*overview, window, session, services, errorLog);
   auto* generalDetails = new editor::GeneralDetailsScreen(session, services, window, errorLog);
   editor::wireSectionEditor(*promotions.overview, editor::Section::LblGenDetails, *generalDetails);
+  auto* statsComparison = new editor::StatsComparisonWindow(services.programEnd, &window);
+  generalDetails->comparisonWindow = statsComparison;
   auto* relationships = new editor::RelationshipsScreen(session, services, window, errorLog);
   editor::wireSectionEditor(*promotions.overview, editor::Section::LblPromRels, *relationships);
   auto* feuds = new editor::PreGameFeudsScreen(session, services, window, errorLog);

@@ -1,7 +1,9 @@
 #include "promotion_details/GeneralDetailsScreen.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -9,6 +11,8 @@
 
 #include "lifecycle/ErrorLogWindow.h"
 #include "lifecycle/session.h"
+#include "promotion_details/balance_comparison.h"
+#include "promotion_details/promotion_guides.h"
 #include "promotions/promotion_file.h"
 #include "promotions/promotion_overview_state.h"
 #include "ui/Colours.h"
@@ -23,6 +27,7 @@
 #include "ui/Services.h"
 #include "ui/TextConvert.h"
 #include "ui/TypingLimiter.h"
+#include "wrestler_editor/StatsComparisonWindow.h"
 #include "common/paths.h"
 #include "common/text.h"
 
@@ -39,9 +44,54 @@ QLabel* caption(QWidget* parent, const char* text, int left, int top, int width)
   return label;
 }
 
+// The selection from the caret to the end of the text, as a box shows it when
+// the program has just filled it (caret at the start: the whole text).
+void selectFromCaret(QLineEdit* edit, int caret) {
+  const int rest = static_cast<int>(edit->text().size()) - caret;
+  if (rest > 0) edit->setSelection(caret, rest);
+  else edit->setCursorPosition(caret);
+}
+
+// What a box selects when it gets the focus.
+enum class OnFocus { SelectFromCaret, SelectNothing, AsUsual };
+
+// A box that shows its selection only while it has the focus, so a selection
+// made by filling it stays out of sight until the user gets there.
+class FocusBox : public QLineEdit {
+ public:
+  FocusBox(QWidget* parent, OnFocus onFocus) : QLineEdit(parent), onFocus_(onFocus) {}
+
+  // Called once the box has its colours.
+  void showSelection(bool shown) {
+    QPalette p = palette();
+    const QPalette& app = QApplication::palette();
+    p.setColor(QPalette::Highlight, shown ? app.color(QPalette::Highlight) : p.color(QPalette::Base));
+    p.setColor(QPalette::HighlightedText,
+               shown ? app.color(QPalette::HighlightedText) : p.color(QPalette::Text));
+    setPalette(p);
+  }
+
+ protected:
+  void focusInEvent(QFocusEvent* event) override {
+    // The caret stays where it was; a mouse click then places it as usual.
+    const int caret = cursorPosition();
+    QLineEdit::focusInEvent(event);
+    showSelection(true);
+    if (onFocus_ == OnFocus::SelectFromCaret) selectFromCaret(this, caret);
+    else if (onFocus_ == OnFocus::SelectNothing) setCursorPosition(caret);
+  }
+  void focusOutEvent(QFocusEvent* event) override {
+    QLineEdit::focusOutEvent(event);
+    showSelection(false);
+  }
+
+ private:
+  OnFocus onFocus_;
+};
+
 QLineEdit* box(QWidget* parent, const char* name, int limit, int left, int top, int width,
-               int height = 390, double points = 12) {
-  auto* edit = new QLineEdit(parent);
+               int height = 390, double points = 12, OnFocus onFocus = OnFocus::SelectFromCaret) {
+  auto* edit = new FocusBox(parent, onFocus);
   edit->setObjectName(QString::fromLatin1(name));
   setBackColour(edit, Navy);
   setForeColour(edit, White);
@@ -49,6 +99,7 @@ QLineEdit* box(QWidget* parent, const char* name, int limit, int left, int top, 
   setTypingLimit(edit, limit);
   placeTwips(edit, left, top, width, height);
   if (height > 390) edit->setAlignment(Qt::AlignCenter);
+  edit->showSelection(false);
   return edit;
 }
 
@@ -57,6 +108,17 @@ LabelButton* toggle(QWidget* parent, const char* name, const char* text, int lef
   LabelButton* b = makeNavyButton(parent, name, text, 12);
   placeTwips(b, left, top, width, 375);
   showChosen(b, false);
+  return b;
+}
+
+// An "i" button: a bold white "i" on a blue circle with a white border.
+LabelButton* infoButton(QWidget* parent, const char* name, int left, int top) {
+  LabelButton* b = makeNavyButton(parent, name, "i", 12);
+  placeTwips(b, left, top, 405, 405);
+  b->setAlignment(Qt::AlignCenter);
+  b->setStyleSheet(QStringLiteral("QLabel { background-color: #0000FF; color: white; "
+                                  "border: 1px solid white; border-radius: %1px; }")
+                       .arg(b->height() / 2));
   return b;
 }
 
@@ -105,7 +167,8 @@ GeneralDetailsScreen::GeneralDetailsScreen(Session& session, Services& services,
 
 void GeneralDetailsScreen::buildControls() {
   setUpScreen(this, "GeneralDetailsScreen");
-  makeScreenHeading(this, "label1", QStringLiteral("General Details"), 20.25);
+  coveredByPopup_.push_back(
+      makeScreenHeading(this, "label1", QStringLiteral("General Details"), 20.25));
 
   PromotionLogo = makeNavyButton(this, "PromotionLogo", "", 12);
   PromotionLogo->setScaledContents(true);
@@ -119,6 +182,7 @@ void GeneralDetailsScreen::buildControls() {
   InitialsTxt = box(this, "InitialsTxt", general_limits::Initials, 6600, 1440, 5655);
   QLabel* momentum = caption(this, "Momentum", 12525, 1000, 1695);
   momentum->setAlignment(Qt::AlignCenter);
+  coveredByPopup_.push_back(momentum);
   MomentumTxt = box(this, "MomentumTxt", general_limits::Momentum, 12525, 1440, 1695, 690, 24);
   MomentumTxt->setToolTip(QStringLiteral("Enter a value 1-100"));
 
@@ -128,10 +192,9 @@ void GeneralDetailsScreen::buildControls() {
   caption(this, "Level:", 3900, 2320, 2600);
   for (std::size_t i = 0; i < 6; ++i)
     LevelToggles[i] = toggle(this, "LevelToggle", kLevelCaptions[i], 6600 + 945 * static_cast<int>(i), 2320, 945);
-  infoi = makeNavyButton(this, "infoi", "i", 12);
-  placeTwips(infoi, 12525, 2320, 405, 405);
+  infoi = infoButton(this, "infoi", 12525, 2320);
   infoi->setToolTip(QStringLiteral("Click here to see what the Levels mean"));
-  connectHook(infoi, levelsGuide);
+  connect(infoi, &LabelButton::clicked, this, [this] { openLevelsGuide(); });
   caption(this, "Gender:", 3900, 2760, 2600);
   for (std::size_t i = 0; i < 3; ++i)
     GenderToggles[i] = toggle(this, "GenderToggle", kGenderCaptions[i], 6600 + 1885 * static_cast<int>(i), 2760, 1885);
@@ -150,7 +213,7 @@ void GeneralDetailsScreen::buildControls() {
   Compare = makeNavyButton(this, "Compare", "Compare", 11.25);
   placeTwips(Compare, 12525, 3195, 1695, 390);
   Compare->setToolTip(QStringLiteral("Click here to compare this promotion's balance with other promotions"));
-  connectHook(Compare, compareBalance);
+  connect(Compare, &LabelButton::clicked, this, [this] { CompareLabel_Click(); });
 
   caption(this, "Description:", 3900, 3600, 2600);
   DescriptionText = descriptionBox(this, "DescriptionText");
@@ -172,13 +235,13 @@ void GeneralDetailsScreen::buildControls() {
   JobTitleTxt = box(this, "JobTitleTxt", general_limits::JobTitle, 6600, 4920, 7620);
   WelcomeLabel = caption(this, "Owner's Welcome Message:", 1900, 5400, 4600);
   WelcomeMsgTxt = box(this, "WelcomeMsgTxt", general_limits::WelcomeMessage, 6600, 5400, 7620);
-  Label9 = makeNavyButton(this, "Label9", "i", 12);
-  placeTwips(Label9, 14400, 5400, 405, 405);
+  Label9 = infoButton(this, "Label9", 14400, 5400);
   Label9->setToolTip(QStringLiteral("Click here to see information about the Welcome Message"));
-  connectHook(Label9, welcomeGuide);
+  connect(Label9, &LabelButton::clicked, this, [this] { showWelcomeMessageHelp(); });
 
-  caption(this, "Training Facility Name:", 2900, 5880, 3600);
-  TrainingCampTxt = box(this, "TrainingCampTxt", general_limits::TrainingCamp, 6600, 5880, 5460);
+  coveredByPopup_.push_back(caption(this, "Training Facility Name:", 2900, 5880, 3600));
+  TrainingCampTxt = box(this, "TrainingCampTxt", general_limits::TrainingCamp, 6600, 5880, 5460,
+                        390, 12, OnFocus::SelectNothing);
   TrainingCampCombo = new QComboBox(this);
   TrainingCampCombo->setObjectName(QStringLiteral("TrainingCampCombo"));
   for (const char* item : kTrainingCampItems) TrainingCampCombo->addItem(QString::fromLatin1(item));
@@ -203,17 +266,21 @@ void GeneralDetailsScreen::buildControls() {
     setEditorFont(l, 12);
     placeTwips(l, prodLeft[i], 6400, 2535, 855);
     if (i == 2) BigShowLabel = l;
+    if (i >= 2) coveredByPopup_.push_back(l);
   }
   ProdValGuide = makeNavyButton(this, "ProdValGuide", "Production Values Guide", 11.25);
   ProdValGuide->setWordWrap(true);
   placeTwips(ProdValGuide, 965, 7260, 2520, 660);
   ProdValGuide->setToolTip(QStringLiteral("Click here to get a suggestion of what production values to use"));
-  connectHook(ProdValGuide, productionValuesGuide);
+  connect(ProdValGuide, &LabelButton::clicked, this, [this] { openProductionValuesGuide(); });
   namespace G = general_limits;
   PSprodvalTXT = box(this, "PSprodvalTXT", G::ProductionValues, 4365, 7260, 1575, 690, 24);
   SSprodvalTXT = box(this, "SSprodvalTXT", G::ProductionValues, 6965, 7260, 1575, 690, 24);
   BSprodvalTXT = box(this, "BSprodvalTXT", G::ProductionValues, 9500, 7260, 1575, 690, 24);
-  HProdValTXT = box(this, "HProdValTXT", G::ProductionValues, 12100, 7260, 1575, 690, 24);
+  HProdValTXT = box(this, "HProdValTXT", G::ProductionValues, 12100, 7260, 1575, 690, 24,
+                    OnFocus::AsUsual);
+  connect(HProdValTXT, &QLineEdit::textEdited, this,
+          [this] { selectFromCaret(HProdValTXT, HProdValTXT->cursorPosition()); });
 
   auto* panel = new QFrame(this);
   panel->setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -221,6 +288,7 @@ void GeneralDetailsScreen::buildControls() {
   setBackColour(panel, Black);
   setForeColour(panel, White);
   placeTwips(panel, 765, 8020, 13455, 2055);
+  coveredByPopup_.push_back(panel);
   Brand1Logo = makeNavyButton(this, "Brand1Logo", "", 12);
   Brand1Logo->setScaledContents(true);
   Brand1Logo->setToolTip(QStringLiteral("Brand 1 Logo"));
@@ -237,9 +305,12 @@ void GeneralDetailsScreen::buildControls() {
   connect(SplitYes, &LabelButton::clicked, this, [this] { setSplit(true, true); });
   connect(SplitNo, &LabelButton::clicked, this, [this] { setSplit(false, true); });
   Brand1Label = caption(this, "Brand 1 Name:", 3600, 8740, 2700);
-  Brand1Txt = box(this, "Brand1Txt", G::BrandName, 6385, 8740, 4815);
+  Brand1Txt = box(this, "Brand1Txt", G::BrandName, 6385, 8740, 4815, 390, 12,
+                  OnFocus::SelectNothing);
   Brand2Label = caption(this, "Brand 2 Name:", 3600, 9220, 2700);
-  Brand2Txt = box(this, "Brand2Txt", G::BrandName, 6385, 9220, 4815);
+  coveredByPopup_.push_back(Brand2Label);
+  Brand2Txt = box(this, "Brand2Txt", G::BrandName, 6385, 9220, 4815, 390, 12,
+                  OnFocus::SelectNothing);
   for (QWidget* w : std::initializer_list<QWidget*>{Brand1Logo, Brand2Logo, SplitYes, SplitNo,
                                                     Brand1Label, Brand1Txt, Brand2Label, Brand2Txt})
     w->raise();
@@ -258,20 +329,20 @@ void GeneralDetailsScreen::buildControls() {
     setPopupOpen(false);
   };
 
-  descFrame_ = new QFrame(this);
-  descFrame_->setObjectName(QStringLiteral("DescFrame"));
-  descFrame_->setFrameStyle(QFrame::Box | QFrame::Plain);
-  descFrame_->setLineWidth(2);
-  descFrame_->setAutoFillBackground(true);
-  setBackColour(descFrame_, Black);
-  setForeColour(descFrame_, 0x0000FFFF);
-  placeTwips(descFrame_, 2280, 840, 10455, 8295);
-  DescHeader = makeLabel(this, QStringLiteral("DescHeader"), QStringLiteral("Description"));
-  DescHeader->setAlignment(Qt::AlignCenter);
-  setForeColour(DescHeader, 0x0000FFFF);
-  setEditorFont(DescHeader, 14.25);
-  placeTwips(DescHeader, 2290, 1040, 10410, 735);
-  BoxText = box(this, "BoxText", G::Description, 2480, 1875, 10055);
+  PopupFrame = new QFrame(this);
+  PopupFrame->setObjectName(QStringLiteral("PopupFrame"));
+  PopupFrame->setFrameStyle(QFrame::Box | QFrame::Plain);
+  PopupFrame->setLineWidth(2);
+  PopupFrame->setAutoFillBackground(true);
+  setBackColour(PopupFrame, Black);
+  setForeColour(PopupFrame, 0x0000FFFF);
+  placeTwips(PopupFrame, 2280, 840, 10455, 8295);
+  PopupHeader = makeLabel(this, QStringLiteral("PopupHeader"));
+  PopupHeader->setAlignment(Qt::AlignCenter);
+  setForeColour(PopupHeader, 0x0000FFFF);
+  setEditorFont(PopupHeader, 14.25);
+  placeTwips(PopupHeader, 2290, 1040, 10410, 735);
+  BoxText = box(this, "BoxText", G::Description, 2480, 1875, 10055, 390, 12, OnFocus::AsUsual);
   connect(BoxText, &QLineEdit::textChanged, this,
           [this](const QString& text) { DescriptionText2->setPlainText(text); });
   DescInfo = makeLabel(this, QStringLiteral("DescInfo"), QStringLiteral("Multi-Line Preview:"));
@@ -282,7 +353,7 @@ void GeneralDetailsScreen::buildControls() {
   placeTwips(DescriptionText2, 2820, 3465, 9375, 1995);
   DescCancel = makeNavyButton(this, "DescCancel", "Cancel", 18);
   placeTwips(DescCancel, 2380, 8540, 5077, 495);
-  connect(DescCancel, &LabelButton::clicked, this, [this] { closeDescription(); });
+  connect(DescCancel, &LabelButton::clicked, this, [this] { closePopupFrame(); });
   DescConfirm = makeNavyButton(this, "DescConfirm", "Confirm", 18);
   placeTwips(DescConfirm, 7557, 8540, 5078, 495);
   connect(DescConfirm, &LabelButton::clicked, this, [this] {
@@ -292,11 +363,25 @@ void GeneralDetailsScreen::buildControls() {
     }
     PromDesc = toCp1252(BoxText->text());
     DescriptionText->setPlainText(fromCp1252(PromDesc));
-    closeDescription();
+    closePopupFrame();
   });
-  for (QWidget* w : std::initializer_list<QWidget*>{descFrame_, DescHeader, BoxText, DescInfo,
-                                                    DescriptionText2, DescCancel, DescConfirm})
-    w->hide();
+
+  LevelCombo = new QComboBox(this);
+  LevelCombo->setObjectName(QStringLiteral("LevelCombo"));
+  setBackColour(LevelCombo, Navy);
+  setForeColour(LevelCombo, White);
+  setEditorFont(LevelCombo, 14.25);
+  placeTwips(LevelCombo, 5007, 2040, 5000, 450);
+  onUserChoice(LevelCombo, [this] { LevelCombo_Click(); });
+  GuideInfo = makeLabel(this, QStringLiteral("GuideInfo"));
+  GuideInfo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  GuideInfo->setWordWrap(true);
+  setForeColour(GuideInfo, White);
+  setEditorFont(GuideInfo, 12);
+  GuideClose = makeNavyButton(this, "GuideClose", "Close", 18);
+  placeTwips(GuideClose, 2380, 8540, 10255, 495);
+  connect(GuideClose, &LabelButton::clicked, this, [this] { closePopupFrame(); });
+  closePopupFrame();
 }
 
 bool GeneralDetailsScreen::eventFilter(QObject* watched, QEvent* event) {
@@ -356,6 +441,7 @@ void GeneralDetailsScreen::showFields(const GeneralDetailsFields& f) {
   put(SSprodvalTXT, f.SSprodvalTXT);
   put(BSprodvalTXT, f.BSprodvalTXT);
   put(HProdValTXT, f.HProdValTXT);
+  selectFromCaret(HProdValTXT, 0);
   showChosen(SplitYes, f.split && *f.split == "Yes");
   showChosen(SplitNo, f.split && *f.split == "No");
   if (f.hasSplit()) {
@@ -457,6 +543,9 @@ void GeneralDetailsScreen::setPopupOpen(bool open) {
   for (auto* b : LevelToggles) b->setEnabled(!open);
   for (auto* b : GenderToggles) b->setEnabled(!open);
   for (QWidget* w : std::initializer_list<QWidget*>{SplitYes, SplitNo, infoi}) w->setEnabled(!open);
+  // The "i" is drawn on its own circle, which the frame does not wholly cover.
+  infoi->setVisible(!open);
+  for (QWidget* w : coveredByPopup_) w->setVisible(!open);
 }
 
 void GeneralDetailsScreen::openLogo(int which) {
@@ -506,24 +595,88 @@ void GeneralDetailsScreen::confirmLogo() {
   setPopupOpen(false);
 }
 
+void GeneralDetailsScreen::openPopupFrame(const char* kind) {
+  setPopupOpen(true);
+  PopupHeader->setText(QString::fromLatin1(kind));
+  for (QWidget* w : std::initializer_list<QWidget*>{PopupFrame, PopupHeader}) {
+    w->show();
+    w->raise();
+  }
+}
+
+void GeneralDetailsScreen::closePopupFrame() {
+  for (QWidget* w : std::initializer_list<QWidget*>{PopupFrame, PopupHeader, BoxText, DescInfo,
+                                                    DescriptionText2, DescCancel, DescConfirm,
+                                                    LevelCombo, GuideInfo, GuideClose})
+    w->hide();
+  setPopupOpen(false);
+}
+
 void GeneralDetailsScreen::openDescription() {
   if (popupOpen_) return;
-  setPopupOpen(true);
+  openPopupFrame("Description");
   BoxText->setText(fromCp1252(PromDesc.substr(0, general_limits::Description)));
   DescriptionText2->setPlainText(BoxText->text());
-  for (QWidget* w : std::initializer_list<QWidget*>{descFrame_, DescHeader, BoxText, DescInfo,
-                                                    DescriptionText2, DescCancel, DescConfirm}) {
+  for (QWidget* w : std::initializer_list<QWidget*>{BoxText, DescInfo, DescriptionText2,
+                                                    DescCancel, DescConfirm}) {
     w->show();
     w->raise();
   }
   BoxText->setFocus();
 }
 
-void GeneralDetailsScreen::closeDescription() {
-  for (QWidget* w : std::initializer_list<QWidget*>{descFrame_, DescHeader, BoxText, DescInfo,
-                                                    DescriptionText2, DescCancel, DescConfirm})
-    w->hide();
-  setPopupOpen(false);
+void GeneralDetailsScreen::openLevelsGuide() {
+  if (popupOpen_) return;
+  openPopupFrame("Promotion Levels");
+  placeTwips(GuideInfo, 5480, 2040, 5000, 4000);
+  GuideInfo->setText(fromCp1252Lines(levelsGuideText()));
+  for (QWidget* w : std::initializer_list<QWidget*>{GuideInfo, GuideClose}) {
+    w->show();
+    w->raise();
+  }
+}
+
+void GeneralDetailsScreen::openProductionValuesGuide() {
+  if (popupOpen_) return;
+  openPopupFrame("Production Values Guide");
+  LevelCombo->clear();
+  for (const ProductionValuesGuideRow& row : kProductionValuesGuide)
+    LevelCombo->addItem(QString::fromLatin1(row.entry));
+  // The level chosen on the screen now, not the stored one; none chosen: no entry.
+  int level = -1;
+  if (const auto chosen = chosenCaption(LevelToggles))
+    for (std::size_t i = 0; i < kLevelCaptions.size(); ++i)
+      if (*chosen == kLevelCaptions[i]) level = static_cast<int>(i);
+  LevelCombo->setCurrentIndex(level);
+  GuideInfo->clear();
+  LevelCombo_Click();
+  placeTwips(GuideInfo, 5007, 3040, 5000, 4000);
+  for (QWidget* w : std::initializer_list<QWidget*>{LevelCombo, GuideInfo, GuideClose}) {
+    w->show();
+    w->raise();
+  }
+}
+
+void GeneralDetailsScreen::LevelCombo_Click() {
+  if (!popupOpen_ || PopupHeader->text() != QLatin1String("Production Values Guide")) return;
+  const int level = LevelCombo->currentIndex();
+  if (level < 0 || level >= static_cast<int>(kProductionValuesGuide.size())) return;
+  GuideInfo->setText(fromCp1252Lines(
+      productionValuesGuideText(kProductionValuesGuide[static_cast<std::size_t>(level)])));
+}
+
+void GeneralDetailsScreen::showWelcomeMessageHelp() {
+  services_.dialogs.show(Message{MessageIcon::Information, welcomeMessageHelpText(), {}});
+}
+
+void GeneralDetailsScreen::CompareLabel_Click() {
+  if (popupOpen_ || !comparisonWindow) return;
+  const ComparisonTable table = balanceComparison(session_.model);
+  if (table.rows.size() < 2) {
+    services_.dialogs.warning(QString::fromLatin1(kNotEnoughSavedPromotions));
+    return;
+  }
+  comparisonWindow->showFor(this, table);
 }
 
 void GeneralDetailsScreen::Label17_Click() {

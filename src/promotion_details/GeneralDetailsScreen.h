@@ -3,6 +3,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "promotion_details/general_details.h"
 
@@ -18,6 +19,7 @@ class ErrorLogWindow;
 class LabelButton;
 class MainWindow;
 class PickerBox;
+class StatsComparisonWindow;
 struct Services;
 struct Session;
 
@@ -35,8 +37,8 @@ class GeneralDetailsScreen : public QWidget {
 
   std::function<void(const FedSectionLabel&)> sectionConfirmed;
   std::function<void(QWidget* caller)> returnToPromotionOverview;
-  // The guides and the balance comparison come later; until set they do nothing.
-  std::function<void()> levelsGuide, welcomeGuide, productionValuesGuide, compareBalance;
+  // The shared comparison window that "Compare" fills; none: Compare does nothing.
+  StatsComparisonWindow* comparisonWindow = nullptr;
 
   // What the controls hold now, as Confirm reads it.
   GeneralDetailsFields readFields() const;
@@ -56,17 +58,27 @@ class GeneralDetailsScreen : public QWidget {
   LabelButton *Label17, *Label34;  // Cancel, Confirm
   QLabel *JobTitleLabel, *WelcomeLabel, *Brand1Label, *Brand2Label, *BigShowLabel;
   PickerBox* picker;
-  // The description box of the pop-up.
-  QLabel* DescHeader;
+  // The pop-up's frame and title for the description and the guides.
+  QFrame* PopupFrame;
+  QLabel* PopupHeader;
+  // The description kind.
   QLineEdit* BoxText;
   QLabel* DescInfo;
   QPlainTextEdit* DescriptionText2;
   LabelButton *DescCancel, *DescConfirm;
+  // The guide kinds: "Close" alone.
+  QComboBox* LevelCombo;
+  QLabel* GuideInfo;
+  LabelButton* GuideClose;
 
   std::string PromotionLogoFilename, Brand1LogoFilename, Brand2LogoFilename, PromDesc;
 
   void openLogo(int which);  // 0 promotion, 1 and 2 the brands
   void openDescription();
+  void openLevelsGuide();
+  void openProductionValuesGuide();
+  void showWelcomeMessageHelp();
+  void CompareLabel_Click();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -78,7 +90,9 @@ class GeneralDetailsScreen : public QWidget {
   void showLogo(LabelButton* picture, const std::string& name, const char* noneValue);
   void setSplit(bool yes, bool fromLines);
   void setPopupOpen(bool open);
-  void closeDescription();
+  void openPopupFrame(const char* kind);
+  void closePopupFrame();
+  void LevelCombo_Click();
   void confirmLogo();
   void Label17_Click();
   void Label34_Click();
@@ -87,7 +101,7 @@ class GeneralDetailsScreen : public QWidget {
   Services& services_;
   MainWindow& window_;
   ErrorLogWindow& errorLog_;
-  QFrame* descFrame_;
+  std::vector<QWidget*> coveredByPopup_;  // screen labels the pop-up hides
   bool popupOpen_ = false;
   int logoKind_ = 0;
 };

@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "common/check_state.h"
-#include "common/cp1252.h"
 #include "common/message.h"
 #include "common/paths.h"
 #include "common/text.h"
 #include "pack_settings/visuals.h"
+#include "promotion_details/promotion_guides.h"
 #include "promotions/initials_change.h"
 #include "promotions/promotion_create.h"
 #include "promotions/promotion_file.h"
@@ -53,7 +53,7 @@ fs::path generalDetailsImagesDir(const PackModel& model) {
 
 std::optional<fs::path> logoFile(const fs::path& imagesDir, const std::string& name) {
   if (!isBareName(name)) return std::nullopt;
-  auto found = findNoCase(imagesDir, cp1252ToUtf8(name));
+  auto found = findNoCase(imagesDir, name);
   std::error_code ec;
   if (!found || !fs::is_regular_file(*found, ec)) return std::nullopt;
   return found;
@@ -70,9 +70,8 @@ std::vector<std::string> ownerItems(const std::vector<WrestlerRecord>& roster) {
 }
 
 std::string houseProductionDefault(const std::string& level) {
-  static const std::array<const char*, 6> byLevel = {"1", "2", "3", "6", "8", "10"};
   for (std::size_t i = 0; i < kLevelCaptions.size(); ++i)
-    if (level == kLevelCaptions[i]) return byLevel[i];
+    if (level == kLevelCaptions[i]) return kProductionValuesGuide[i].house;
   return {};
 }
 

@@ -192,6 +192,14 @@ TEST_F(GeneralDetailsTest, templateOpensAsANewPromotion) {
   EXPECT_EQ(fx.line(L::FedHouseProdValues), "1");
 }
 
+TEST_F(GeneralDetailsTest, aLogoNameOutsideAsciiIsFoundInAnyCase) {
+  const auto images = generalDetailsImagesDir(fx.model);
+  touch(images / diskName("Log\xf3.jpg"));  // "Logó.jpg"
+  for (const char* stored : {"Log\xf3.jpg", "LOG\xd3.JPG"})
+    EXPECT_TRUE(logoFile(images, stored)) << stored;
+  EXPECT_FALSE(logoFile(images, "../abc.fed"));
+}
+
 TEST(GeneralDetailsRules, ownerItemsComeAfterNAInListOrder) {
   std::vector<WrestlerRecord> roster(3);
   roster[0].NormalName = "Cal";

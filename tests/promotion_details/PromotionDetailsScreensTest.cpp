@@ -6,6 +6,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <algorithm>
 #include <filesystem>
 
 #include "common/check_state.h"
@@ -15,9 +16,11 @@
 #include "lifecycle/session.h"
 #include "promotion_details/AuthorityFiguresScreen.h"
 #include "promotion_details/DivisionsScreen.h"
+#include "promotion_details/GeneralDetailsScreen.h"
 #include "promotions/PromotionListScreen.h"
 #include "promotions/PromotionOverviewScreen.h"
 #include "promotions/PromotionsWiring.h"
+#include "promotions/promotion_create.h"
 #include "support/FakeServices.h"
 #include "support/pack_builder.h"
 #include "support/promotion_fixture.h"
@@ -35,7 +38,7 @@ using ::testing::ElementsAre;
 
 const QString kCancelQuestion = QStringLiteral("No changes will be made.\r\n\r\nContinue?");
 
-// Promotion ABC open on its overview, both editors wired as the program wires them.
+// Promotion ABC open on its overview, the editors wired as the program wires them.
 struct Editors {
   PromotionFixture fixture;
   FakeServices fakes;
@@ -47,6 +50,7 @@ struct Editors {
   PromotionOverviewScreen& overview = *promotions.overview;
   AuthorityFiguresScreen* figures = new AuthorityFiguresScreen(session, fakes.services, window, errorLog);
   DivisionsScreen* divisions = new DivisionsScreen(session, fakes.services, window);
+  GeneralDetailsScreen* details = new GeneralDetailsScreen(session, fakes.services, window, errorLog);
 
   explicit Editors(const std::string& split = "No") {
     Lines file = validFedFile("ABC");
@@ -58,6 +62,7 @@ struct Editors {
     session.model.openPromotion.clear();
     wireSectionEditor(overview, Section::LblAuthFigs, *figures);
     wireSectionEditor(overview, Section::LblDivisions, *divisions);
+    wireSectionEditor(overview, Section::LblGenDetails, *details);
     window.show();
     window.SwitchScreen(nullptr, hub);
     click(hub->PromotionsEdit);
@@ -69,6 +74,14 @@ struct Editors {
   ~Editors() { errorLog.hide(); }
   void click(QWidget* button) { QTest::mouseClick(button, Qt::LeftButton); }
   Lines& fed() { return session.model.openPromotion.fedfile; }
+  fs::path pack() const { return session.model.packFolder(); }
+  std::vector<fs::path> packFiles() const {
+    std::vector<fs::path> files;
+    for (const auto& e : fs::directory_iterator(pack()))
+      if (e.is_regular_file()) files.push_back(e.path().filename());
+    std::sort(files.begin(), files.end());
+    return files;
+  }
   QStringList entries(int slot) const {
     QStringList texts;
     for (int i = 0; i < figures->AuthFigCombo[slot]->count(); ++i)
@@ -228,6 +241,62 @@ TEST(DivisionsScreenTest, bothConfirmsReachTheFileThroughSave) {
   expected[fedIdx(L::divisionLine(1))] = "Heavy";
   expected[fedIdx(L::divisionLine(5))] = "heavy ";
   EXPECT_EQ(saved, expected);
+}
+
+TEST(GeneralDetailsSaveTest, aConfirmedNewPromotionIsTheTemplateWithTheConfirmedLines) {
+  Editors s;
+  s.fakes.dialogs.answer(Answer::Yes);
+  s.click(s.overview.Label9);  // back to the list
+  s.fakes.dialogs.take();
+  const std::vector<fs::path> before = s.packFiles();
+  s.click(s.promotions.list->Label4);
+  s.click(s.overview.LblGenDetails);
+  ASSERT_EQ(s.window.currentScreen(), s.details);
+  s.details->LongNameTxt->setText("New One");
+  s.details->PromDesc = "Fresh";
+  // Initials that would leave the pack folder are refused and create nothing.
+  for (const char* bad : {"../up", "a/b", "..", "-NEW-"}) {
+    s.details->InitialsTxt->setText(bad);
+    s.click(s.details->Label34);
+    EXPECT_TRUE(s.errorLog.isVisible()) << bad;
+    s.errorLog.hide();
+    EXPECT_EQ(s.window.currentScreen(), s.details);
+  }
+  EXPECT_EQ(s.session.model.fedTable.size(), 2u);
+  s.details->InitialsTxt->setText("NEW");
+  s.click(s.details->Label34);
+  ASSERT_EQ(s.window.currentScreen(), &s.overview) << s.session.checks.FedErrors;
+  EXPECT_EQ(backColour(s.overview.LblGenDetails), toQColor(StatusGreen));
+  EXPECT_TRUE(s.overview.LblAuthFigs->isEnabled());
+  EXPECT_EQ(s.packFiles(), before);  // nothing on disk before Save
+
+  s.click(s.overview.Label10);
+  s.fakes.dialogs.take();
+  const auto bytes = readBytes(s.pack() / "new.fed");
+  ASSERT_TRUE(bytes);
+  Lines expected = NewPromotionTemplate();
+  for (const auto& [n, text] : std::vector<std::pair<int, std::string>>{
+           {L::FedInitials, "NEW"}, {L::FedLongName, "New One"}, {L::FedLogo, "default.jpg"},
+           {L::FedDescription, "Fresh"}, {L::FedOwner, "NA"}, {L::FedTrainingCampName, ""},
+           {L::FedTrainingCampLevel, "0"}, {L::FedHouseProdValues, "1"}})
+    expected[fedIdx(n)] = text;
+  ASSERT_EQ(expected.size(), 164u);
+  EXPECT_EQ(splitLines(*bytes), expected);
+  EXPECT_EQ(*bytes, joinLines(expected));  // CR LF after every line
+}
+
+TEST(GeneralDetailsSaveTest, aRenameKeepsEveryFileName) {
+  Editors s;
+  const std::vector<fs::path> before = s.packFiles();
+  s.click(s.overview.LblGenDetails);
+  s.details->InitialsTxt->setText("QRS");
+  s.click(s.details->Label34);
+  ASSERT_EQ(s.window.currentScreen(), &s.overview) << s.session.checks.FedErrors;
+  EXPECT_EQ(s.overview.label1->text(), "Promotion Overview (QRS)");
+  s.click(s.overview.Label10);
+  s.fakes.dialogs.take();
+  EXPECT_EQ(s.packFiles(), before);
+  EXPECT_EQ((*readLines(s.pack() / "abc.fed"))[fedIdx(L::FedInitials)], "QRS");
 }
 
 }  // namespace

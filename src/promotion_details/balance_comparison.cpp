@@ -1,0 +1,76 @@
+#include "promotion_details/balance_comparison.h"
+
+#include <exception>
+#include <fstream>
+#include <system_error>
+
+#include "common/paths.h"
+#include "common/text.h"
+#include "promotions/promotion_file.h"
+
+namespace editor {
+
+std::optional<std::string> readLineNumber(std::istream& in, std::size_t n) {
+  if (n == 0) return std::nullopt;
+  std::streambuf* buffer = in.rdbuf();
+  if (!buffer) return std::nullopt;
+  std::string current;
+  std::size_t line = 1;
+  for (;;) {
+    const int c = buffer->sbumpc();
+    if (c == std::char_traits<char>::eof()) {
+      // A last line without an end counts when it holds something.
+      if (line == n && !current.empty()) return current;
+      return std::nullopt;
+    }
+    if (c == '\r') {
+      if (line == n) return current;
+      ++line;
+      if (buffer->sgetc() == '\n') buffer->sbumpc();
+      continue;
+    }
+    if (line == n) current.push_back(static_cast<char>(c));
+  }
+}
+
+std::string shownBalance(const std::string& stored) {
+  if (stored.empty() || !IsNumericCheck(stored)) return "$" + stored;
+  std::string digits = formatDecimals(readNumber(stored), 0);
+  if (digits.size() < 2) digits.insert(0, 2 - digits.size(), '0');
+  std::string grouped;
+  for (std::size_t i = 0; i < digits.size(); ++i) {
+    if (i > 0 && (digits.size() - i) % 3 == 0) grouped += ',';
+    grouped += digits[i];
+  }
+  return "$" + grouped;
+}
+
+ComparisonTable balanceComparison(const PackModel& model) {
+  ComparisonTable table;
+  table.nameHeader = "Promotion";
+  table.valueHeader = "Start Balance";
+  table.nameWidth = 4000;
+  table.valueWidth = 4055;
+  const std::filesystem::path pack = model.packFolder();
+  for (const FedTableRow& row : model.fedTable) {
+    const auto file = findNoCase(pack, row.ListOfFedFiles);
+    std::error_code ec;
+    if (!file || !std::filesystem::is_regular_file(*file, ec)) continue;
+    std::optional<std::string> balance;
+    try {
+      std::ifstream in(*file, std::ios::binary);
+      if (in) balance = readLineNumber(in, static_cast<std::size_t>(fed_line::FedStartBalance));
+    } catch (const std::exception&) {
+      // A file that fails while it is read has no row; the comparison goes on.
+    }
+    if (balance) table.rows.push_back({row.ListOfFedInitials, std::move(*balance), false});
+  }
+  sortComparisonRows(table.rows);
+  for (ComparisonRow& r : table.rows) {
+    r.highlighted = r.name == model.openPromotion.PromEditing;
+    r.value = shownBalance(r.value);
+  }
+  return table;
+}
+
+}  // namespace editor
