@@ -107,7 +107,7 @@ void setShown(const std::array<LabelButton*, N>& group, bool shown) {
 QLabel* heading(QWidget* parent, const char* text, int left, int top, int width, int height,
                 double points, Qt::Alignment align) {
   QLabel* label = makeLabel(parent, QString(), QString::fromLatin1(text));
-  label->setAlignment(align | Qt::AlignVCenter);
+  label->setAlignment(align & Qt::AlignVertical_Mask ? align : align | Qt::AlignVCenter);
   setForeColour(label, White);
   setEditorFont(label, points);
   placeTwips(label, left, top, width, height);
@@ -258,14 +258,17 @@ struct ButtonSpec {
   const char* name;
   const char* caption;
   int left, top, width;
+  double points;
 };
+// The database's caption is longer than its button is wide at the others' size.
 const ButtonSpec kButtons[] = {
-    {&WrestlerEditorScreen::RndButton, "RndButton", "Randomizer", 360, 9600, 3735},
-    {&WrestlerEditorScreen::Label32, "Label32", web::kWrestlingDatabaseButton, 4195, 9600, 4095},
-    {&WrestlerEditorScreen::Label8, "Label8", "Attributes", 8400, 9600, 6270},
-    {&WrestlerEditorScreen::Label29, "Label29", "Delete", 360, 10200, 3735},
-    {&WrestlerEditorScreen::Label7, "Label7", "Cancel", 4195, 10200, 4095},
-    {&WrestlerEditorScreen::Label34, "Label34", "Confirm", 8400, 10200, 6270},
+    {&WrestlerEditorScreen::RndButton, "RndButton", "Randomizer", 360, 9600, 3735, 18},
+    {&WrestlerEditorScreen::Label32, "Label32", web::kWrestlingDatabaseButton, 4195, 9600, 4095,
+     12},
+    {&WrestlerEditorScreen::Label8, "Label8", "Attributes", 8400, 9600, 6270, 18},
+    {&WrestlerEditorScreen::Label29, "Label29", "Delete", 360, 10200, 3735, 18},
+    {&WrestlerEditorScreen::Label7, "Label7", "Cancel", 4195, 10200, 4095, 18},
+    {&WrestlerEditorScreen::Label34, "Label34", "Confirm", 8400, 10200, 6270, 18},
 };
 
 }  // namespace
@@ -330,6 +333,7 @@ void WrestlerEditorScreen::buildControls() {
   DescText->setReadOnly(true);
   DescText->setTextInteractionFlags(Qt::NoTextInteraction);  // no caret in a locked box
   DescText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  DescText->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   DescText->setToolTip(QStringLiteral("Click here to edit the description"));
   setBackColour(DescText, Navy);
   setForeColour(DescText, White);
@@ -402,11 +406,11 @@ void WrestlerEditorScreen::buildValueLabels() {
     const bool isHeight = spec.control == &WrestlerEditorScreen::HeightLabel;
     const bool isWeight = spec.control == &WrestlerEditorScreen::WeightLabel;
     if (!spec.rightColumn)
-      heading(this, spec.heading, 360, spec.top, 2200, 420, 14.25, Qt::AlignLeft);
+      heading(this, spec.heading, 360, spec.top, 2200, 420, 14.25, Qt::AlignLeft | Qt::AlignTop);
     else if (isHeight)
-      heading(this, spec.heading, 11135, spec.top, 1300, 420, 14.25, Qt::AlignRight);
+      heading(this, spec.heading, 11135, spec.top, 1300, 420, 14.25, Qt::AlignRight | Qt::AlignTop);
     else
-      heading(this, spec.heading, 7000, spec.top, 2175, 420, 14.25, Qt::AlignRight);
+      heading(this, spec.heading, 7000, spec.top, 2175, 420, 14.25, Qt::AlignRight | Qt::AlignTop);
 
     auto* value = new LabelButton(QString(), this);
     value->setObjectName(QString::fromLatin1(spec.name));
@@ -439,7 +443,7 @@ void WrestlerEditorScreen::buildValueLabels() {
 
 void WrestlerEditorScreen::buildButtons() {
   for (const ButtonSpec& spec : kButtons) {
-    LabelButton* b = makeNavyButton(this, spec.name, spec.caption, 18);
+    LabelButton* b = makeNavyButton(this, spec.name, spec.caption, spec.points);
     placeTwips(b, spec.left, spec.top, spec.width, 495);
     this->*spec.control = b;
   }
