@@ -14,6 +14,8 @@
 #include "lifecycle/session.h"
 #include "roster/RosterScreen.h"
 #include "roster/RosterWiring.h"
+#include "roster/wrestlers_file.h"
+#include "common/text_file.h"
 #include "support/FakeServices.h"
 #include "support/pack_builder.h"
 #include "support/temp_dir.h"
@@ -434,6 +436,40 @@ TEST(WrestlerEditorScreenTest, passingConfirmStoresAndShowsTheRebuiltRoster) {
   EXPECT_EQ(f.session.model.roster[4].ContractPromotion, "Free Agent");
   EXPECT_THAT(f.listed(), ElementsAre("Anna", "Bob", "Bob", "Cid", "Fay"));
   f.errorLog.hide();
+}
+
+
+// Confirm, then the roster's Save: the record's 32 lines as the game reads them.
+TEST(WrestlerEditorScreenTest, confirmedRecordIsSavedByteForByte) {
+  EditorFixture f;
+  std::vector<WrestlerRecord>& roster = f.session.model.roster;
+  roster[3].NormalName = roster[3].ShortName = roster[3].LongName = roster[3].OriginalName = "Cal";
+  WrestlerRecord& ann = roster[0];
+  ann.Wages = "500";
+  ann.RetirementStatus = "R";
+  ann.WrestlerTags =
+      "<XTRA=1><BASE=UK><DOB=07Oct1980><ASN=Kid Copper><WEI=230><HEI=180><DEB=1999>"
+      "<BORN=Leeds><RET=2010><DIV=06><CELEB><BASE=USA>";
+  f.roster->ListWrestlers();
+  f.openListed("Ann");
+  f.editor->ShortNameTxt->setText(QStringLiteral("Annie"));
+  f.editor->DrawTxt->setText(QStringLiteral("7"));
+  f.click(f.editor->Label34);
+  ASSERT_EQ(f.window.currentScreen(), f.roster);
+
+  f.fakes.dialogs.answer(Answer::Yes);
+  f.click(f.roster->Label2);
+  f.fakes.dialogs.take();
+  const auto bytes = readBytes(f.pack.folder() / kWrestlersFileName);
+  ASSERT_TRUE(bytes);
+  const std::string expected =
+      "Ann\r\nAnnie\r\nNone\r\nABC\r\nBrand 2\r\nMale\r\n7\r\n50\r\nA wrestler.\r\n"
+      "June 2023\r\n1000\r\nYes\r\n"
+      "<BASE=UK><DOB=07Oct1980><ASN=Kid Copper><WEI=230><HEI=180><DEB=1999><BORN=Leeds>"
+      "<RET=2010><DIV=06><CELEB><XTRA=1>\r\n"
+      "None\r\n1\r\nFace\r\nDrop\r\np\r\nno\r\nno\r\n0\r\n\r\n100\r\nno\r\n"
+      "Technical\r\n50\r\nR\r\n50\r\n50\r\nHeavy\r\n50\r\nAnn\r\n";
+  EXPECT_EQ(bytes->substr(0, expected.size()), expected);
 }
 
 TEST(WrestlerEditorScreenTest, deleteRemovesOnlyTheWrestlerOpened) {
