@@ -26,6 +26,10 @@
 #include "ui/TextConvert.h"
 #include "ui/TypingLimiter.h"
 #include "ui/WebAddresses.h"
+#include "wrestler_editor/RandomizerWindow.h"
+#include "wrestler_editor/StatsComparisonWindow.h"
+#include "wrestler_editor/randomizer.h"
+#include "wrestler_editor/stats_comparison.h"
 #include "wrestler_editor/wrestler_record.h"
 
 namespace editor {
@@ -281,6 +285,8 @@ WrestlerEditorScreen::WrestlerEditorScreen(Session& session, Services& services,
   window_.addScreen(this);
 }
 
+WrestlerEditorScreen::~WrestlerEditorScreen() = default;
+
 void WrestlerEditorScreen::buildControls() {
   setUpScreen(this, "WrestlerEditorScreen");
   setEditorFont(this, 9.75);
@@ -448,6 +454,8 @@ void WrestlerEditorScreen::buildButtons() {
     this->*spec.control = b;
   }
   connect(Label8, &LabelButton::clicked, this, [this] { editBoxRequested("Attributes"); });
+  connect(CompareLabel, &LabelButton::clicked, this, [this] { CompareLabel_Click(); });
+  connect(RndButton, &LabelButton::clicked, this, [this] { RndButton_Click(); });
   connect(Label32, &LabelButton::clicked, this, [this] { Label32_Click(); });
   connect(Label29, &LabelButton::clicked, this, [this] { Label29_Click(); });
   connect(Label7, &LabelButton::clicked, this, [this] { Label7_Click(); });
@@ -695,6 +703,48 @@ void WrestlerEditorScreen::Label32_Click() {
   CompareLabel->hide();
   OpenWebAddress(services_.web, services_.dialogs, web::wrestlingDatabaseSearch(name));
   Label32->setCursor(Qt::PointingHandCursor);
+}
+
+StatsComparisonWindow& WrestlerEditorScreen::comparisonWindow() {
+  if (!comparison_) comparison_ = std::make_unique<StatsComparisonWindow>(services_.programEnd);
+  return *comparison_;
+}
+
+RandomizerWindow& WrestlerEditorScreen::randomizerWindow() {
+  if (!randomizer_) {
+    randomizer_ = std::make_unique<RandomizerWindow>(services_.dialogs, services_.random,
+                                                     services_.programEnd);
+    randomizer_->confirmed = [this](const RandomizerResult& result) {
+      EditedWrestler e = readState();
+      applyRandomizerResult(result, e);
+      showState(e);
+    };
+  }
+  return *randomizer_;
+}
+
+void WrestlerEditorScreen::CompareLabel_Click() {
+  const std::optional<CompareStat> stat = compareStatAtLeft(CompareLabel->x() * kTwipsPerPixel);
+  if (!stat) return;
+  QLineEdit* statBox = nullptr;
+  for (const FocusPlace& place : kFocusPlaces)
+    if (place.compareLeft == compareLabelLeft(*stat)) statBox = this->*place.box;
+  const CompareRequest request{*stat,
+                               toCp1252(NormalNameTxt->text()),
+                               publicStrings.WrestlerEditing,
+                               isNew(),
+                               toCp1252(statBox->text()),
+                               toCp1252(PromotionCombo->currentText())};
+  const Messages refusals = compareChecks(request, session_.model.roster);
+  if (!refusals.empty()) {
+    services_.dialogs.showAll(refusals);
+    return;
+  }
+  comparisonWindow().showFor(this, FillStatsComparison(request, session_.model.roster));
+}
+
+void WrestlerEditorScreen::RndButton_Click() {
+  randomizerWindow().openOver(this, randomizerEditorFrom(readState()), session_.model.identity);
 }
 
 }  // namespace editor

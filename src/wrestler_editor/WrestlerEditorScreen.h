@@ -3,6 +3,7 @@
 #include <array>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,6 +20,8 @@ namespace editor {
 class ErrorLogWindow;
 class LabelButton;
 class MainWindow;
+class RandomizerWindow;
+class StatsComparisonWindow;
 struct Services;
 struct Session;
 
@@ -31,6 +34,7 @@ class WrestlerEditorScreen : public QWidget {
  public:
   WrestlerEditorScreen(Session& session, Services& services, MainWindow& window,
                        ErrorLogWindow& errorLog, QWidget* parent = nullptr);
+  ~WrestlerEditorScreen() override;
 
   // The roster's hand-over: the wrestler's state, then this screen in place of `caller`.
   void open(const EditedWrestler& edited, QWidget* caller);
@@ -150,6 +154,14 @@ class WrestlerEditorScreen : public QWidget {
   void Label7_Click();   // Cancel
   void Label29_Click();  // Delete
   void Label32_Click();  // search
+  void CompareLabel_Click();
+  void RndButton_Click();
+
+  // The comparison and randomizer windows, made on first use and kept. Neither
+  // is a child of this page: the comparison leaves it usable, the randomizer
+  // disables it while it is open.
+  StatsComparisonWindow& comparisonWindow();
+  RandomizerWindow& randomizerWindow();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -167,6 +179,8 @@ class WrestlerEditorScreen : public QWidget {
   Services& services_;
   MainWindow& window_;
   ErrorLogWindow& errorLog_;
+  std::unique_ptr<StatsComparisonWindow> comparison_;
+  std::unique_ptr<RandomizerWindow> randomizer_;
   // The contract the combo stood on before its last click ("Other..." is none).
   std::string contractPromotion_;
 };

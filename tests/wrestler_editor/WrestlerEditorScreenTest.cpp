@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -25,6 +26,8 @@
 #include "ui/LabelButton.h"
 #include "ui/MainWindow.h"
 #include "ui/Placement.h"
+#include "wrestler_editor/RandomizerWindow.h"
+#include "wrestler_editor/StatsComparisonWindow.h"
 #include "wrestler_editor/WrestlerEditorWiring.h"
 #include "wrestler_editor/wrestler_record.h"
 
@@ -499,6 +502,79 @@ TEST(WrestlerEditorScreenTest, deleteRemovesOnlyTheWrestlerOpened) {
   EXPECT_EQ(f.session.model.roster[2].NormalName, "Bob");  // the other Bob stays
   EXPECT_THAT(f.listed(), ElementsAre("Ann", "Bob", "Fay"));
   EXPECT_EQ(f.roster->TotalsLabel->text(), "Total Wrestlers Listed: 03 (03 Male / 00 Female)");
+}
+
+
+TEST(WrestlerEditorScreenTest, compareShowsTheStatUnderTheButtonBesideTheEditor) {
+  EditorFixture f;
+  f.openListed("Ann");
+  WrestlerEditorScreen* e = f.editor;
+  e->CharismaTxt->setFocus(Qt::TabFocusReason);
+  e->CharismaTxt->setText(QStringLiteral("77"));
+  e->NormalNameTxt->setText(QString());
+  f.click(e->CompareLabel);
+  EXPECT_THAT(f.fakes.dialogs.take(),
+              ElementsAre(warningBox("Normal Name cannot be blank when clicking Compare.")));
+  EXPECT_FALSE(e->comparisonWindow().isVisible());
+
+  e->NormalNameTxt->setText(QStringLiteral("Ann"));
+  f.click(e->CompareLabel);
+  StatsComparisonWindow& w = e->comparisonWindow();
+  ASSERT_TRUE(w.isVisible());
+  EXPECT_EQ(w.parentWidget(), nullptr);
+  EXPECT_TRUE(e->isEnabled());
+  EXPECT_TRUE(e->CharismaTxt->hasFocus());  // the button never takes the focus
+  QTableWidget* grid = w.MSFlexGrid1;
+  EXPECT_EQ(grid->horizontalHeaderItem(1)->text(), "Charisma");
+  // Ann (77, typed) and the two Bobs (50) of ABC; Fay is a free agent.
+  ASSERT_EQ(grid->rowCount(), 3);
+  EXPECT_EQ(grid->item(2, 0)->text(), "Ann");
+  EXPECT_EQ(grid->item(2, 1)->text(), "77");
+  EXPECT_EQ(grid->item(2, 0)->background().color(), toQColor(DarkYellow));
+
+  // Made once: a second Compare refills the same window.
+  StatsComparisonWindow* first = &w;
+  e->DrawTxt->setFocus(Qt::TabFocusReason);
+  f.click(e->CompareLabel);
+  EXPECT_EQ(&e->comparisonWindow(), first);
+  EXPECT_EQ(grid->horizontalHeaderItem(1)->text(), "Draw Value");
+  w.hide();
+}
+
+TEST(WrestlerEditorScreenTest, randomizerWritesItsDrawsIntoTheEditor) {
+  EditorFixture f;
+  f.openListed("Ann");
+  WrestlerEditorScreen* e = f.editor;
+  f.click(e->RndButton);
+  RandomizerWindow& r = e->randomizerWindow();
+  ASSERT_TRUE(r.isVisible());
+  EXPECT_EQ(r.parentWidget(), nullptr);
+  EXPECT_FALSE(e->isEnabled());
+
+  // Cancel gives the editor back unchanged; the ticks stay for next time.
+  r.Check[1]->setChecked(true);  // Draw
+  r.Check[9]->setChecked(true);  // date of birth
+  f.click(r.Label13);
+  EXPECT_TRUE(e->isEnabled());
+  EXPECT_EQ(e->DrawTxt->text(), "50");
+
+  f.click(e->RndButton);
+  EXPECT_EQ(&e->randomizerWindow(), &r);
+  EXPECT_TRUE(r.Check[1]->isChecked());
+  f.fakes.random.queueBetween(1, 99, 42);
+  f.fakes.random.queueBetween(1, 12, 10);
+  f.fakes.random.queueBetween(1, 31, 7);
+  f.fakes.random.queueBetween(1972, 2005, 1980);
+  f.click(r.Label1);
+  EXPECT_FALSE(r.isVisible());
+  EXPECT_TRUE(e->isEnabled());
+  EXPECT_EQ(e->DrawTxt->text(), "42");
+  EXPECT_EQ(e->DOBLabel->text(), "7th October 1980\n(41 years old)");
+  const EditedWrestler state = e->readState();
+  EXPECT_EQ(state.DOBcode, "07Oct1980");
+  EXPECT_EQ(state.DOBLabel, "7th October 1980\r\n(41 years old)");
+  EXPECT_EQ(state.NormalNameTxt, "Ann");  // untouched fields stay
+  EXPECT_EQ(f.session.model.roster[0].DrawValue, "50");
 }
 
 TEST(WrestlerEditorScreenTest, searchOpensTheDatabaseAddressForTheTypedName) {
