@@ -507,7 +507,7 @@ void WrestlerEditorScreen::showState(const EditedWrestler& e) {
   for (const std::string& item : items) PromotionCombo->addItem(fromCp1252(item));
   // Shown without the contract action: the state already says what it would.
   PromotionCombo->setCurrentIndex(PromotionCombo->findText(fromCp1252(e.PromotionComboChoice)));
-  contractPromotion_ = e.PromotionComboChoice;
+  if (e.PromotionComboChoice != kEditorOtherPromotion) contractPromotion_ = e.PromotionComboChoice;
 
   showProfilePicture(e.profilePicture);
   if (e.hideCompareLabel) CompareLabel->hide();
