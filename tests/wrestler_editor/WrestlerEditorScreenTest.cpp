@@ -192,6 +192,20 @@ TEST(WrestlerEditorScreenTest, storedWrestlerShowsHisRecordAndReadsBackTheSame) 
                      stored.CardRole, stored.IndieBookings, stored.ContractExpiry, stored.Gender));
 }
 
+TEST(WrestlerEditorScreenTest, shownContractMissingFromTheItemsIsAddedBeforeOther) {
+  EditorFixture f;
+  f.openListed("Ann");
+  EditedWrestler state = f.editor->readState();
+  state.PromotionComboChoice = "ZZ";
+  f.editor->showState(state);
+  EXPECT_THAT(f.editor->readState().PromotionComboItems,
+              ElementsAre("Free Agent", "ABC", "NOD", "ZZ", "Other..."));
+  EXPECT_EQ(f.editor->PromotionCombo->currentText(), "ZZ");
+  // Shown, not chosen: the contract action did not run.
+  EXPECT_EQ(f.editor->DivName->text(), "Cruisers");
+  EXPECT_TRUE(shown({f.editor->Brand1}));
+}
+
 TEST(WrestlerEditorScreenTest, optionClickChoosesOneLabelAndHidesCompare) {
   EditorFixture f;
   f.openListed("Bob");
