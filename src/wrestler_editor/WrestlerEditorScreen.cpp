@@ -119,7 +119,7 @@ QLabel* heading(QWidget* parent, const char* text, int left, int top, int width,
 }
 
 // The text boxes: name, typing limit, place, font size.
-struct BoxSpec {
+struct BoxRow {
   QLineEdit* WrestlerEditorScreen::*control;
   std::string EditedWrestler::*field;
   const char* name;
@@ -129,7 +129,7 @@ struct BoxSpec {
 
 constexpr int kNameBoxLeft = 3720, kNameBoxWidth = 5160, kStatTop = 4580, kStatHeight = 690;
 
-const BoxSpec kBoxes[] = {
+const BoxRow kBoxes[] = {
     {&WrestlerEditorScreen::LongNameTxt, &EditedWrestler::LongNameTxt, "LongNameTxt", 70,
      kNameBoxLeft, 460, kNameBoxWidth, 405, 12},
     {&WrestlerEditorScreen::NormalNameTxt, &EditedWrestler::NormalNameTxt, "NormalNameTxt", 50,
@@ -157,14 +157,14 @@ const BoxSpec kBoxes[] = {
 };
 
 // Name captions beside the name boxes, and the attribute headings over the stat boxes.
-struct CaptionSpec {
+struct CaptionPlace {
   const char* text;
   int left, top, width;
 };
-const CaptionSpec kNameCaptions[] = {
+const CaptionPlace kNameCaptions[] = {
     {"Long:", 2520, 460, 1150}, {"Normal:", 2520, 940, 1150},
     {"Short:", 2520, 1420, 1150}, {"AKA:", 2520, 1900, 1150}};
-const CaptionSpec kStatHeadings[] = {
+const CaptionPlace kStatHeadings[] = {
     {"DRAW", 360, 4220, 975},       {"ABILITY", 2370, 4220, 975},  {"HARDCORE", 4380, 4220, 975},
     {"CHARISMA", 6360, 4220, 975},  {"MIC SKILLS", 8400, 4220, 975},
     {"MORALE", 10680, 4220, 1215},  {"CONDITION", 12840, 4220, 1215}};
@@ -183,7 +183,7 @@ const FocusPlace kFocusPlaces[] = {
 
 // The value labels: heading, places, the field they show and the edit box kind
 // they open.
-struct ValueSpec {
+struct ValueLabelRow {
   LabelButton* WrestlerEditorScreen::*control;
   std::string EditedWrestler::*field;
   const char* name;
@@ -192,7 +192,7 @@ struct ValueSpec {
   int top, height;
   const char* kind;
 };
-const ValueSpec kValueLabels[] = {
+const ValueLabelRow kValueLabels[] = {
     {&WrestlerEditorScreen::DOBLabel, &EditedWrestler::DOBLabel, "DOBLabel", "Date of Birth",
      false, 5820, 720, "Date of Birth"},
     {&WrestlerEditorScreen::RingStyle, &EditedWrestler::RingStyle, "RingStyle", "Ring Style",
@@ -224,7 +224,7 @@ const ValueSpec kValueLabels[] = {
 };
 
 // The option groups' labels: row top, label width, captions, tooltips.
-struct OptionSpec {
+struct OptionLabel {
   LabelButton* WrestlerEditorScreen::*control;
   const char* name;
   const char* caption;
@@ -232,7 +232,7 @@ struct OptionSpec {
 };
 struct OptionRow {
   int top, width;
-  std::vector<OptionSpec> labels;
+  std::vector<OptionLabel> labels;
 };
 const OptionRow kOptionRows[] = {
     {840, 2415, {{&WrestlerEditorScreen::FaceLabel, "FaceLabel", "Face", nullptr},
@@ -257,7 +257,7 @@ const OptionRow kOptionRows[] = {
                   {&WrestlerEditorScreen::IndieNo, "IndieNo", "No Indies", nullptr}}},
 };
 
-struct ButtonSpec {
+struct ButtonRow {
   LabelButton* WrestlerEditorScreen::*control;
   const char* name;
   const char* caption;
@@ -265,7 +265,7 @@ struct ButtonSpec {
   double points;
 };
 // The database's caption is longer than its button is wide at the others' size.
-const ButtonSpec kButtons[] = {
+const ButtonRow kButtons[] = {
     {&WrestlerEditorScreen::RndButton, "RndButton", "Randomizer", 360, 9600, 3735, 18},
     {&WrestlerEditorScreen::Label32, "Label32", web::kWrestlingDatabaseButton, 4195, 9600, 4095,
      12},
@@ -302,23 +302,23 @@ void WrestlerEditorScreen::buildControls() {
 
   Label4 = heading(this, "NAMES", 3720, 100, kNameBoxWidth, 360, 12, Qt::AlignLeft);
   Label4->setObjectName(QStringLiteral("Label4"));
-  for (const CaptionSpec& c : kNameCaptions)
+  for (const CaptionPlace& c : kNameCaptions)
     heading(this, c.text, c.left, c.top, c.width, 405, 12, Qt::AlignRight);
   Label6 = heading(this, "Birthplace:", 360, 2380, 1950, 405, 12, Qt::AlignRight);
   Label6->setObjectName(QStringLiteral("Label6"));
-  for (const CaptionSpec& c : kStatHeadings)
+  for (const CaptionPlace& c : kStatHeadings)
     heading(this, c.text, c.left - 200, c.top, c.width + 400, 360, 9.75, Qt::AlignHCenter);
 
-  for (const BoxSpec& spec : kBoxes) {
+  for (const BoxRow& entry : kBoxes) {
     auto* box = new QLineEdit(this);
-    box->setObjectName(QString::fromLatin1(spec.name));
+    box->setObjectName(QString::fromLatin1(entry.name));
     setBackColour(box, Navy);
     setForeColour(box, White);
-    setEditorFont(box, spec.points);
-    setTypingLimit(box, spec.limit);
-    placeTwips(box, spec.left, spec.top, spec.width, spec.height);
-    if (spec.height > 405) box->setAlignment(Qt::AlignCenter);
-    this->*spec.control = box;
+    setEditorFont(box, entry.points);
+    setTypingLimit(box, entry.limit);
+    placeTwips(box, entry.left, entry.top, entry.width, entry.height);
+    if (entry.height > 405) box->setAlignment(Qt::AlignCenter);
+    this->*entry.control = box;
   }
   for (const FocusPlace& place : kFocusPlaces) (this->*place.box)->installEventFilter(this);
 
@@ -373,12 +373,12 @@ void WrestlerEditorScreen::buildControls() {
 void WrestlerEditorScreen::buildOptionGroups() {
   for (const OptionRow& row : kOptionRows) {
     int left = 9840;
-    for (const OptionSpec& spec : row.labels) {
-      LabelButton* b = makeNavyButton(this, spec.name, spec.caption, 12);
+    for (const OptionLabel& entry : row.labels) {
+      LabelButton* b = makeNavyButton(this, entry.name, entry.caption, 12);
       placeTwips(b, left, row.top, row.width, 375);
-      if (spec.tip) b->setToolTip(QString::fromLatin1(spec.tip));
+      if (entry.tip) b->setToolTip(QString::fromLatin1(entry.tip));
       left += row.width;
-      this->*spec.control = b;
+      this->*entry.control = b;
     }
   }
   const auto group = [this](auto members) {
@@ -408,28 +408,28 @@ void WrestlerEditorScreen::buildOptionGroups() {
 }
 
 void WrestlerEditorScreen::buildValueLabels() {
-  for (const ValueSpec& spec : kValueLabels) {
-    const bool isHeight = spec.control == &WrestlerEditorScreen::HeightLabel;
-    const bool isWeight = spec.control == &WrestlerEditorScreen::WeightLabel;
-    if (!spec.rightColumn)
-      heading(this, spec.heading, 360, spec.top, 2200, 420, 14.25, Qt::AlignLeft | Qt::AlignTop);
+  for (const ValueLabelRow& entry : kValueLabels) {
+    const bool isHeight = entry.control == &WrestlerEditorScreen::HeightLabel;
+    const bool isWeight = entry.control == &WrestlerEditorScreen::WeightLabel;
+    if (!entry.rightColumn)
+      heading(this, entry.heading, 360, entry.top, 2200, 420, 14.25, Qt::AlignLeft | Qt::AlignTop);
     else if (isHeight)
-      heading(this, spec.heading, 11135, spec.top, 1300, 420, 14.25, Qt::AlignRight | Qt::AlignTop);
+      heading(this, entry.heading, 11135, entry.top, 1300, 420, 14.25, Qt::AlignRight | Qt::AlignTop);
     else
-      heading(this, spec.heading, 7000, spec.top, 2175, 420, 14.25, Qt::AlignRight | Qt::AlignTop);
+      heading(this, entry.heading, 7000, entry.top, 2175, 420, 14.25, Qt::AlignRight | Qt::AlignTop);
 
     auto* value = new LabelButton(QString(), this);
-    value->setObjectName(QString::fromLatin1(spec.name));
-    value->setWordWrap(spec.height > 420);
+    value->setObjectName(QString::fromLatin1(entry.name));
+    value->setWordWrap(entry.height > 420);
     value->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setForeColour(value, Yellow);
     setEditorFont(value, 14.25);
-    const int left = !spec.rightColumn ? 2640 : isHeight ? 12535 : 9360;
-    const int width = !spec.rightColumn ? 4300 : isWeight ? 1700 : isHeight ? 2300 : 5400;
-    placeTwips(value, left, spec.top, width, spec.height);
-    this->*spec.control = value;
+    const int left = !entry.rightColumn ? 2640 : isHeight ? 12535 : 9360;
+    const int width = !entry.rightColumn ? 4300 : isWeight ? 1700 : isHeight ? 2300 : 5400;
+    placeTwips(value, left, entry.top, width, entry.height);
+    this->*entry.control = value;
 
-    if (spec.control == &WrestlerEditorScreen::ContractExpires) {
+    if (entry.control == &WrestlerEditorScreen::ContractExpires) {
       connect(value, &LabelButton::clicked, this, [this] {
         if (publicStrings.ContractExpiryDate == kEditorFreeAgent ||
             ContractExpires->text() == QStringLiteral("N/A")) {
@@ -438,20 +438,20 @@ void WrestlerEditorScreen::buildValueLabels() {
         }
         editBoxRequested("Contract Expires");
       });
-    } else if (spec.control == &WrestlerEditorScreen::DivName) {
+    } else if (entry.control == &WrestlerEditorScreen::DivName) {
       connect(value, &LabelButton::clicked, this, [this] { DivName_Click(); });
     } else {
-      const char* kind = spec.kind;
+      const char* kind = entry.kind;
       connect(value, &LabelButton::clicked, this, [this, kind] { editBoxRequested(kind); });
     }
   }
 }
 
 void WrestlerEditorScreen::buildButtons() {
-  for (const ButtonSpec& spec : kButtons) {
-    LabelButton* b = makeNavyButton(this, spec.name, spec.caption, spec.points);
-    placeTwips(b, spec.left, spec.top, spec.width, 495);
-    this->*spec.control = b;
+  for (const ButtonRow& entry : kButtons) {
+    LabelButton* b = makeNavyButton(this, entry.name, entry.caption, entry.points);
+    placeTwips(b, entry.left, entry.top, entry.width, 495);
+    this->*entry.control = b;
   }
   connect(Label8, &LabelButton::clicked, this, [this] { editBoxRequested("Attributes"); });
   connect(CompareLabel, &LabelButton::clicked, this, [this] { CompareLabel_Click(); });
@@ -481,11 +481,11 @@ void WrestlerEditorScreen::open(const EditedWrestler& edited, QWidget* caller) {
 
 void WrestlerEditorScreen::showState(const EditedWrestler& e) {
   publicStrings = e;
-  for (const BoxSpec& spec : kBoxes) (this->*spec.control)->setText(fromCp1252(e.*spec.field));
+  for (const BoxRow& entry : kBoxes) (this->*entry.control)->setText(fromCp1252(e.*entry.field));
   ConditionTxt->setEnabled(e.ConditionTxtEnabled);
   DescText->setPlainText(fromCp1252(e.DescText));
-  for (const ValueSpec& spec : kValueLabels)
-    (this->*spec.control)->setText(fromCp1252Lines(e.*spec.field));
+  for (const ValueLabelRow& entry : kValueLabels)
+    (this->*entry.control)->setText(fromCp1252Lines(e.*entry.field));
 
   showChoice(dispositionGroup(), e.disposition);
   showChoice(genderGroup(), e.gender);
@@ -515,10 +515,10 @@ void WrestlerEditorScreen::showState(const EditedWrestler& e) {
 
 EditedWrestler WrestlerEditorScreen::readState() const {
   EditedWrestler e = publicStrings;
-  for (const BoxSpec& spec : kBoxes) e.*spec.field = toCp1252((this->*spec.control)->text());
+  for (const BoxRow& entry : kBoxes) e.*entry.field = toCp1252((this->*entry.control)->text());
   e.ConditionTxtEnabled = ConditionTxt->isEnabled();
   e.DescText = toCp1252(DescText->toPlainText());
-  for (const ValueSpec& spec : kValueLabels) e.*spec.field = captionText(this->*spec.control);
+  for (const ValueLabelRow& entry : kValueLabels) e.*entry.field = captionText(this->*entry.control);
 
   e.disposition = choiceOf<DispositionChoice>(dispositionGroup());
   e.gender = choiceOf<GenderChoice>(genderGroup());
