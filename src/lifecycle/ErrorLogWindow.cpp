@@ -9,6 +9,7 @@
 #include "ui/EditorFont.h"
 #include "ui/LabelButton.h"
 #include "ui/Placement.h"
+#include "ui/ScreenParts.h"
 #include "ui/ProgramEnd.h"
 #include "ui/TextConvert.h"
 #include "common/check_state.h"
@@ -26,10 +27,7 @@ ErrorLogWindow::ErrorLogWindow(Session& session, ProgramEnd& programEnd, QWidget
   fixSizeTwips(this, 8775, 5235);
   setBackColour(this, Navy);
 
-  auto* background = new QLabel(this);
-  background->setObjectName(QStringLiteral("Background"));
-  background->setPixmap(QPixmap(QStringLiteral(":/images/errorlog_background.png")));
-  background->setGeometry(rect());
+  addBackdrop(this);
 
   ErrorLogText = new QPlainTextEdit(this);
   ErrorLogText->setObjectName(QStringLiteral("ErrorLogText"));

@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 
 #include "ui/Colours.h"
 #include "ui/EditorFont.h"
@@ -17,6 +18,15 @@ void setUpScreen(QWidget* screen, const char* objectName) {
   screen->setFixedSize(screenSize());
   setBackColour(screen, DarkBlue);
   setForeColour(screen, White);
+}
+
+QLabel* addBackdrop(QWidget* window) {
+  QLabel* backdrop = makeLabel(window, QStringLiteral("Background"));
+  backdrop->setPixmap(QPixmap(QStringLiteral(":/images/errorlog_background.png")));
+  backdrop->setScaledContents(true);
+  backdrop->setGeometry(window->rect());
+  backdrop->lower();
+  return backdrop;
 }
 
 QLabel* makeScreenHeading(QWidget* screen, const char* name, const QString& caption,

@@ -11,6 +11,10 @@ namespace editor {
 // size and white on dark blue.
 void setUpScreen(QWidget* screen, const char* objectName);
 
+// The small windows' backdrop: a dark blue gradient under every control,
+// stretched over the whole window (call once its size is fixed).
+QLabel* addBackdrop(QWidget* window);
+
 // The heading across the top of a screen: white on black, centred.
 QLabel* makeScreenHeading(QWidget* screen, const char* name, const QString& caption,
                           double points);

@@ -10,6 +10,7 @@
 #include "ui/EditorFont.h"
 #include "ui/LabelButton.h"
 #include "ui/Placement.h"
+#include "ui/ScreenParts.h"
 #include "ui/ProgramEnd.h"
 
 namespace editor {
@@ -43,6 +44,7 @@ RandomizerWindow::RandomizerWindow(Dialogs& dialogs, Random& random, ProgramEnd&
   setWindowTitle(QStringLiteral("Randomizer"));
   fixSizeTwips(this, 8775, 7260);
   setBackColour(this, DarkBlue);
+  addBackdrop(this);
 
   auto makeTick = [this](int number, const char* caption, int row) {
     auto* box = new QCheckBox(QString::fromLatin1(caption), this);

@@ -11,6 +11,7 @@
 #include "ui/EditorFont.h"
 #include "ui/LabelButton.h"
 #include "ui/Placement.h"
+#include "ui/ScreenParts.h"
 #include "ui/ProgramEnd.h"
 #include "ui/TextConvert.h"
 
@@ -24,6 +25,7 @@ StatsComparisonWindow::StatsComparisonWindow(ProgramEnd& programEnd, QWidget* pa
   setWindowTitle(QStringLiteral("Stats Comparison"));
   fixSizeTwips(this, 8775, 6945);
   setBackColour(this, DarkBlue);
+  addBackdrop(this);
 
   MSFlexGrid1 = new ComparisonGrid(this);
   MSFlexGrid1->setObjectName(QStringLiteral("MSFlexGrid1"));
