@@ -838,16 +838,12 @@ void ChampionshipsScreen::TitlePicture_Click() {
 }
 
 void ChampionshipsScreen::BoxConfirm_Click() {
+  // The picture goes straight into the record; the screen's state stays as it was.
   PickedTitleImage = picker->pendingChoice();
-  if (TitleRecord* t = shown()) {
-    t->TitleImage = PickedTitleImage;
-    MarkTitleChanged();
-  }
+  if (TitleRecord* t = shown()) t->TitleImage = PickedTitleImage;
   picker->close();
   setRecordControlsVisible(true);
   showPicture();
-  TitlesCombo->setEnabled(false);
-  Label34->setEnabled(false);
 }
 
 }  // namespace editor

@@ -11,8 +11,10 @@
 #include <QPlainTextEdit>
 #include <QTest>
 
+#include "common/text_file.h"
 #include "lifecycle/ErrorLogWindow.h"
 #include "lifecycle/session.h"
+#include "promotions/promotion_save.h"
 #include "support/FakeServices.h"
 #include "support/promotion_fixture.h"
 #include "ui/Colours.h"
@@ -65,6 +67,20 @@ struct ChampionshipsScreenTest : ::testing::Test {
   }
   std::vector<TitleRecord>& titles() { return session.model.openPromotion.TitlesFile; }
   void choose(const QString& name) { ASSERT_TRUE(setChoiceText(screen->TitlesCombo, name)); }
+  QString shownDate() const {
+    return QStringList{screen->DayCombo->currentText(), screen->NumCombo->currentText(),
+                       screen->MonthCombo->currentText(), screen->YearCombo->currentText()}
+        .join(' ');
+  }
+  TitleRecord briefcase(const std::string& owner, const std::string& name, const std::string& target) {
+    TitleRecord b = titles::newTitleRecord(owner);
+    b.TitleName = name;
+    b.TitleHolderName = name + " Holder";
+    b.TitleBriefcaseTarget = target;
+    b.TitleHistoryText = "Created";
+    b.TitleTags = "<BC>";
+    return b;
+  }
 };
 
 TEST_F(ChampionshipsScreenTest, OpensWithNoRecordAndChangesNothing) {
@@ -234,6 +250,132 @@ TEST_F(ChampionshipsScreenTest, PickerStoresTheChosenPicture) {
   EXPECT_FALSE(screen->picker->isOpen());
   EXPECT_EQ(titles()[0].TitleImage, "belt.bmp");
   EXPECT_FALSE(screen->TitlesCombo->isHidden());
+}
+
+TEST_F(ChampionshipsScreenTest, ShownDateTakesItsWeekdayAndTheListsClampTheDay) {
+  titles()[0].TitleWonDate = "Monday 2nd January 2022";  // a Sunday
+  titles()[1].TitleWonDate = "Sat 30th March 2019";      // no weekday name: cannot be shown
+  choose("ABC World");
+  EXPECT_EQ(shownDate(), "Sunday 2 January 2022");
+  EXPECT_EQ(titles()[0].TitleWonDate, "Sunday 2nd January 2022");
+
+  const struct {
+    QComboBox* list;
+    const char* choice;
+    const char* stored;
+  } steps[] = {
+      {screen->YearCombo, "2020", "Thursday 2nd January 2020"},
+      {screen->NumCombo, "31", "Friday 31st January 2020"},
+      {screen->MonthCombo, "February", "Saturday 29th February 2020"},
+      {screen->YearCombo, "2021", "Sunday 28th February 2021"},
+      {screen->NumCombo, "31", "Sunday 28th February 2021"},
+      {screen->MonthCombo, "June", "Monday 28th June 2021"},
+      {screen->NumCombo, "31", "Wednesday 30th June 2021"},
+      {screen->MonthCombo, "July", "Friday 30th July 2021"},
+      {screen->NumCombo, "31", "Saturday 31st July 2021"},
+  };
+  for (const auto& step : steps) {
+    ASSERT_TRUE(setChoiceText(step.list, QString::fromLatin1(step.choice))) << step.choice;
+    EXPECT_EQ(titles()[0].TitleWonDate, step.stored) << step.choice;
+  }
+  // A weekday picked by hand is stored as shown, until the date changes again.
+  ASSERT_TRUE(setChoiceText(screen->DayCombo, QStringLiteral("Monday")));
+  EXPECT_EQ(titles()[0].TitleWonDate, "Monday 31st July 2021");
+  click(screen->ConfirmChangesLabel);
+
+  // Shown right after a date in July, a stored date the lists cannot show stays.
+  choose("ABC Tag Team");
+  EXPECT_EQ(titles()[1].TitleWonDate, "Sat 30th March 2019");
+}
+
+TEST_F(ChampionshipsScreenTest, BriefcasesAimedAtTheTitleAreNoticedAndDeletedWithIt) {
+  titles().push_back(briefcase("ABC", "ABC Case A", "ABC World"));
+  titles().push_back(briefcase("XYZ", "XYZ Case", "ABC World"));
+  titles().push_back(briefcase("ABC", "ABC Case B", "ABC World"));
+  titles().push_back(briefcase("ABC", "ABC Case C", "abc world"));
+  const auto notice = [](const char* name) {
+    return informationBox(QStringLiteral("The briefcase %1 is for a shot at this title. If you change the name of this "
+                                         "title, you should then edit the %1 to re-select the title that it is for.")
+                              .arg(QString::fromLatin1(name)));
+  };
+  screen->openFrom(overview);
+  choose("ABC World");
+  EXPECT_THAT(fakes.dialogs.take(), ElementsAre(notice("ABC Case A"), notice("ABC Case B")));
+  // CONFIRM CHANGES shows the title again: the interim notices are muted, these are not.
+  click(screen->ConfirmChangesLabel);
+  EXPECT_THAT(fakes.dialogs.take(), ElementsAre(notice("ABC Case A"), notice("ABC Case B")));
+  // A briefcase itself carries no "<TITLE>": showing it gives no notice.
+  choose("ABC Case A");
+  EXPECT_THAT(fakes.dialogs.take(), IsEmpty());
+  click(screen->ConfirmChangesLabel);
+
+  choose("ABC World");
+  fakes.dialogs.take();
+  fakes.dialogs.answer(Answer::Yes);
+  click(screen->DeleteTitleLabel);
+  const auto alsoDeleted = informationBox(QStringLiteral("A briefcase for a shot at this title has also been deleted."));
+  EXPECT_THAT(fakes.dialogs.take(),
+              ElementsAre(questionBox(QStringLiteral("Are you sure you want to delete this title?\r\n\r\nAny Interim "
+                                                     "title attached to this title will also be deleted.")),
+                          alsoDeleted, alsoDeleted));
+  std::vector<std::string> left;
+  for (const TitleRecord& t : titles()) left.push_back(t.TitleName);
+  EXPECT_THAT(left, ElementsAre("ABC Tag Team", "XYZ Case", "ABC Case C"));
+}
+
+TEST_F(ChampionshipsScreenTest, LeavingKeepsABriefcaseTarget) {
+  TitleRecord b = briefcase("ABC", "ABC Money Case", "ABC World");
+  b.TitleChampionText = "Max Power";
+  b.TitleHistoryText = "Max Power";
+  b.TitleWonDate = "Sunday 1st May 2022";
+  b.TitleTags = "<TYP=SING><GEN=A><WEI=A><BC>";
+  titles().push_back(b);
+  click(screen->Label34);
+  ASSERT_EQ(returned, 1) << session.checks.FedErrors;
+  EXPECT_EQ(titles()[2].TitleBriefcaseTarget, "ABC World");
+  EXPECT_EQ(titles()[2].TitleTags, "<TYP=SING><GEN=A><WEI=A><BC>");
+}
+
+TEST_F(ChampionshipsScreenTest, ThePromotionSaveWritesTheRecordsAsEditedWithCrLf) {
+  choose("ABC World");
+  setEditText(screen->HolderNameTxt, QStringLiteral("World Champ"));
+  click(screen->HCYes);
+  click(screen->ConfirmChangesLabel);
+  choose("Add new Championship");
+  setEditText(screen->TitleNameTxt, QStringLiteral("ABC Women"));
+  setEditText(screen->HolderNameTxt, QStringLiteral("Women's Champion"));
+  setEditText(screen->TitleHistoryTxt, QStringLiteral("Title Created"));
+  click(screen->FemaleLabel);
+  click(screen->ConfirmChangesLabel);
+  click(screen->Label34);
+  ASSERT_EQ(returned, 1) << session.checks.FedErrors;
+
+  const auto saved = savePromotion(session.model, session.checks, session.promotionOverview, [] { return false; });
+  ASSERT_EQ(saved.outcome, PromotionSaveResult::Outcome::Saved) << saved.failure;
+  std::string expected;
+  for (const TitleRecord& t : titles())
+    for (const auto field : TitleRecord::kFields) expected += t.*field + "\r\n";
+  EXPECT_EQ(readBytes(session.model.packFolder() / "abc.titles").value(), expected);
+  ASSERT_EQ(titles().size(), 3u);
+  EXPECT_EQ(titles()[0].TitleHolderName, "World Champ");
+  EXPECT_EQ(titles()[0].TitleTags, "<TYP=SING><GEN=M><WEI=H><TITLE><HC>");
+  EXPECT_EQ(titles()[2].TitleTags, "<TYP=SING><WEI=A><TITLE><GEN=F>");
+  EXPECT_EQ(titles()[2].TitleReignDays, "3773");  // from 1 January 2012
+}
+
+TEST_F(ChampionshipsScreenTest, APictureConfirmedInTheViewingStateKeepsIt) {
+  const auto dir = session.model.packFolder() / "Images" / "Championships";
+  std::filesystem::create_directories(dir);
+  QImage(4, 4, QImage::Format_RGB32).save(QString::fromStdString((dir / "belt.bmp").string()));
+  choose("ABC World");
+  click(screen->ConfirmChangesLabel);
+  click(screen->TitlePicture);
+  setChoice(screen->picker->BoxList1, 1);
+  click(screen->picker->BoxConfirm);
+  EXPECT_EQ(titles()[0].TitleImage, "belt.bmp");
+  EXPECT_FALSE(screen->ConfirmChangesLabel->isEnabled());
+  EXPECT_TRUE(screen->TitlesCombo->isEnabled());
+  EXPECT_TRUE(screen->Label34->isEnabled());
 }
 
 TEST_F(ChampionshipsScreenTest, LinksOpenTheTitleArticleAndTheChampionSearch) {
