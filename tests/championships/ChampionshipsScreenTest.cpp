@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <fstream>
 
 #include "common/text_file.h"
 #include "lifecycle/ErrorLogWindow.h"
@@ -179,6 +180,47 @@ TEST_F(ChampionshipsScreenTest, InterimCreatedLockedAndRemoved) {
   EXPECT_THAT(fakes.dialogs.take(), ElementsAre(informationBox("ABC Interim World has been deleted.")));
   EXPECT_EQ(titles().size(), 2u);
   EXPECT_EQ(titles()[0].TitleTags, "<TYP=SING><GEN=M><WEI=H><TITLE>");
+}
+
+TEST_F(ChampionshipsScreenTest, InterimRefusedByANameInUseOrDroppedForATeamTitle) {
+  const auto refused = warningBox(
+      QStringLiteral("Cannot create Interim title as there is already a title named ABC Interim World in this Data Pack."));
+  const auto askForInterim = [this] {
+    choose("ABC World");
+    fakes.dialogs.take();
+    click(screen->Check3);
+    ASSERT_TRUE(screen->Check3->isChecked());
+  };
+  // Another promotion's saved file holds the name.
+  std::ofstream(session.model.packFolder() / "xyz.titles", std::ios::binary) << "XYZ\r\nABC Interim World\r\n";
+  askForInterim();
+  click(screen->ConfirmChangesLabel);
+  EXPECT_THAT(fakes.dialogs.take(), ElementsAre(refused));
+  EXPECT_FALSE(screen->Check3->isChecked());
+  EXPECT_EQ(titles().size(), 2u);
+  EXPECT_FALSE(screen->ConfirmChangesLabel->isEnabled());
+  EXPECT_TRUE(screen->TitlesCombo->isEnabled());
+
+  // An unsaved title of the promotion holds it.
+  std::filesystem::remove(session.model.packFolder() / "xyz.titles");
+  titles().push_back(titles::newTitleRecord("ABC"));
+  titles().back().TitleName = "ABC Interim World";
+  askForInterim();
+  click(screen->ConfirmChangesLabel);
+  EXPECT_THAT(fakes.dialogs.take(), ElementsAre(refused));
+  EXPECT_EQ(titles().size(), 3u);
+  titles().pop_back();
+
+  // Asked for, then the title made a tag title: the request is dropped and the box cleared.
+  askForInterim();
+  click(screen->TagTeamLab);
+  setEditText(screen->TitleHistoryTxt, QStringLiteral("Title Vacated"));
+  click(screen->ConfirmChangesLabel);
+  EXPECT_THAT(fakes.dialogs.take(), IsEmpty());
+  EXPECT_EQ(titles().size(), 2u);
+  EXPECT_EQ(titles()[0].TitleTags, "<GEN=M><WEI=H><TITLE><TYP=TAG>");
+  EXPECT_FALSE(screen->Check3->isChecked());
+  EXPECT_FALSE(screen->Check3->isEnabled());
 }
 
 TEST_F(ChampionshipsScreenTest, TagChampionsVacateAndTeamName) {
