@@ -330,6 +330,30 @@ TEST_F(ChampionshipsScreenTest, ShownDateTakesItsWeekdayAndTheListsClampTheDay) 
   EXPECT_EQ(titles()[1].TitleWonDate, "Sat 30th March 2019");
 }
 
+TEST_F(ChampionshipsScreenTest, OddStartYearsNeverFail) {
+  const struct {
+    const char* startYear;
+    const char* year;
+    const char* stored;
+  } cases[] = {
+      {"2100", "2100", "Sunday 28th February 2100"},  // 29 February 2100 is no calendar day
+      {"20x2", nullptr, nullptr},
+  };
+  for (const auto& c : cases) {
+    session.model.identity.DataPackStartYear = c.startYear;
+    screen->openFrom(overview);
+    choose("ABC World");
+    ASSERT_TRUE(setChoiceText(screen->NumCombo, QStringLiteral("29"))) << c.startYear;
+    ASSERT_TRUE(setChoiceText(screen->MonthCombo, QStringLiteral("February"))) << c.startYear;
+    if (c.year) {
+      ASSERT_TRUE(setChoiceText(screen->YearCombo, QString::fromLatin1(c.year)));
+      EXPECT_EQ(titles()[0].TitleWonDate, c.stored);
+    }
+    click(screen->ConfirmChangesLabel);
+    EXPECT_TRUE(screen->TitlesCombo->isEnabled()) << c.startYear;
+  }
+}
+
 TEST_F(ChampionshipsScreenTest, BriefcasesAimedAtTheTitleAreNoticedAndDeletedWithIt) {
   titles().push_back(briefcase("ABC", "ABC Case A", "ABC World"));
   titles().push_back(briefcase("XYZ", "XYZ Case", "ABC World"));
