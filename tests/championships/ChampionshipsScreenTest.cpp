@@ -284,6 +284,7 @@ TEST_F(ChampionshipsScreenTest, PickerStoresTheChosenPicture) {
   std::filesystem::create_directories(dir);
   QImage(4, 4, QImage::Format_RGB32).save(QString::fromStdString((dir / "belt.bmp").string()));
   choose("ABC World");
+  click(screen->ConfirmChangesLabel);
   click(screen->TitlePicture);
   ASSERT_TRUE(screen->picker->isOpen());
   EXPECT_TRUE(screen->TitlesCombo->isHidden());
@@ -292,6 +293,10 @@ TEST_F(ChampionshipsScreenTest, PickerStoresTheChosenPicture) {
   EXPECT_FALSE(screen->picker->isOpen());
   EXPECT_EQ(titles()[0].TitleImage, "belt.bmp");
   EXPECT_FALSE(screen->TitlesCombo->isHidden());
+  // The picture is stored at once; the viewing state stays.
+  EXPECT_FALSE(screen->ConfirmChangesLabel->isEnabled());
+  EXPECT_TRUE(screen->TitlesCombo->isEnabled());
+  EXPECT_TRUE(screen->Label34->isEnabled());
 }
 
 TEST_F(ChampionshipsScreenTest, ShownDateTakesItsWeekdayAndTheListsClampTheDay) {
@@ -427,21 +432,6 @@ TEST_F(ChampionshipsScreenTest, ThePromotionSaveWritesTheRecordsAsEditedWithCrLf
   EXPECT_EQ(titles()[0].TitleTags, "<TYP=SING><GEN=M><WEI=H><TITLE><HC>");
   EXPECT_EQ(titles()[2].TitleTags, "<TYP=SING><WEI=A><TITLE><GEN=F>");
   EXPECT_EQ(titles()[2].TitleReignDays, "3773");  // from 1 January 2012
-}
-
-TEST_F(ChampionshipsScreenTest, APictureConfirmedInTheViewingStateKeepsIt) {
-  const auto dir = session.model.packFolder() / "Images" / "Championships";
-  std::filesystem::create_directories(dir);
-  QImage(4, 4, QImage::Format_RGB32).save(QString::fromStdString((dir / "belt.bmp").string()));
-  choose("ABC World");
-  click(screen->ConfirmChangesLabel);
-  click(screen->TitlePicture);
-  setChoice(screen->picker->BoxList1, 1);
-  click(screen->picker->BoxConfirm);
-  EXPECT_EQ(titles()[0].TitleImage, "belt.bmp");
-  EXPECT_FALSE(screen->ConfirmChangesLabel->isEnabled());
-  EXPECT_TRUE(screen->TitlesCombo->isEnabled());
-  EXPECT_TRUE(screen->Label34->isEnabled());
 }
 
 TEST_F(ChampionshipsScreenTest, LinksOpenTheTitleArticleAndTheChampionSearch) {
