@@ -241,6 +241,33 @@ TEST_F(ChampionshipsScreenTest, TagChampionsVacateAndTeamName) {
   EXPECT_EQ(titles()[1].TitleChampion1, "Tag Two");
 }
 
+TEST_F(ChampionshipsScreenTest, ProgramSetTextIsNeverCut) {
+  const std::string longName = "ABC " + std::string(44, 'W');  // its interim name has 56 characters
+  titles()[0].TitleName = longName;
+  screen->openFrom(overview);
+  choose(QString::fromStdString(longName));
+  click(screen->Check3);
+  click(screen->ConfirmChangesLabel);
+  const std::string interim = "ABC Interim " + std::string(44, 'W');
+  ASSERT_EQ(titles().size(), 3u);
+  EXPECT_EQ(titles()[2].TitleName, interim);
+  EXPECT_THAT(fakes.dialogs.take(), ElementsAre(informationBox(QString::fromStdString(interim + " has now been created."))));
+  choose(QString::fromStdString(interim));
+  fakes.dialogs.take();
+  EXPECT_EQ(screen->TitleNameTxt->text().toStdString(), interim);
+  click(screen->ConfirmChangesLabel);
+  EXPECT_EQ(titles()[2].TitleName, interim);
+
+  // A team name longer than the history box: the box keeps 60 characters, the champions' text all.
+  const std::string team(70, 'T');
+  for (WrestlerRecord& w : session.model.roster)
+    if (w.NormalName == "Tag One" || w.NormalName == "Tag Two") w.TagTeamName = team;
+  choose("ABC Tag Team");
+  ASSERT_TRUE(setChoiceText(screen->Champion2Combo, QStringLiteral("Tag Two")));
+  EXPECT_EQ(titles()[1].TitleChampionText, team);
+  EXPECT_EQ(titles()[1].TitleHistoryText, team.substr(0, 60));
+}
+
 TEST_F(ChampionshipsScreenTest, DeleteAnsweredNoThenYes) {
   choose("Add new Championship");
   fakes.dialogs.answer(Answer::No);
