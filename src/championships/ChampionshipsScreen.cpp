@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPalette>
 #include <QStringListModel>
 #include <algorithm>
@@ -848,6 +849,10 @@ void ChampionshipsScreen::TitlePicture_Click() {
 void ChampionshipsScreen::BoxConfirm_Click() {
   // The picture goes straight into the record; the screen's state stays as it was.
   PickedTitleImage = picker->pendingChoice();
+  // A pick that "Refresh List" no longer lists shows as "-- No Image --": stored so.
+  if (PickedTitleImage != "-" &&
+      picker->BoxList1->findItems(fromCp1252(PickedTitleImage), Qt::MatchExactly | Qt::MatchCaseSensitive).isEmpty())
+    PickedTitleImage = "-";
   if (TitleRecord* t = shown()) t->TitleImage = PickedTitleImage;
   picker->close();
   setRecordControlsVisible(true);

@@ -324,6 +324,13 @@ TEST_F(ChampionshipsScreenTest, PickerStoresTheChosenPicture) {
   EXPECT_FALSE(screen->ConfirmChangesLabel->isEnabled());
   EXPECT_TRUE(screen->TitlesCombo->isEnabled());
   EXPECT_TRUE(screen->Label34->isEnabled());
+
+  // A pick that "Refresh List" no longer lists is stored as no picture.
+  click(screen->TitlePicture);
+  std::filesystem::remove(dir / "belt.bmp");
+  screen->picker->PictureListRefresh();
+  click(screen->picker->BoxConfirm);
+  EXPECT_EQ(titles()[0].TitleImage, "-");
 }
 
 TEST_F(ChampionshipsScreenTest, ShownDateTakesItsWeekdayAndTheListsClampTheDay) {
