@@ -269,6 +269,13 @@ TEST_F(ChampionshipsScreenTest, ProgramSetTextIsNeverCut) {
 }
 
 TEST_F(ChampionshipsScreenTest, DeleteAnsweredNoThenYes) {
+  const auto lines = [this] {
+    std::vector<std::string> out;
+    for (const TitleRecord& t : titles())
+      for (const auto field : TitleRecord::kFields) out.push_back(t.*field);
+    return out;
+  };
+  const auto before = lines();
   choose("Add new Championship");
   fakes.dialogs.answer(Answer::No);
   click(screen->DeleteTitleLabel);
@@ -277,7 +284,7 @@ TEST_F(ChampionshipsScreenTest, DeleteAnsweredNoThenYes) {
   fakes.dialogs.answer(Answer::Yes);
   click(screen->DeleteTitleLabel);
   fakes.dialogs.take();
-  EXPECT_EQ(titles().size(), 2u);
+  EXPECT_EQ(lines(), before);
   EXPECT_EQ(screen->PosInTitlesList, -1);
   EXPECT_EQ(screen->TitlesCombo->currentText(), "- Select a Championship -");
   EXPECT_TRUE(screen->Label34->isEnabled());
