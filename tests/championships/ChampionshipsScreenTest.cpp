@@ -122,6 +122,52 @@ TEST_F(ChampionshipsScreenTest, ShowsATitleAndKeepsItsHistory) {
   EXPECT_TRUE(screen->Check3->isEnabled());
 }
 
+TEST_F(ChampionshipsScreenTest, EachKindOfRecordWithItsLocksAndNotices) {
+  const QString interimNotice = QStringLiteral("This is an Interim title, some details cannot be edited.");
+  const QString parentNotice = QStringLiteral(
+      "This title has an Interim title, some details cannot be edited.\r\n\r\nTo remove the Interim title, uncheck "
+      "the 'Has An Interim Title' box.");
+  const struct {
+    const char* tags;
+    bool isInterim, hasInterim, interimBoxUsable, nameUsable, valueAndRowsUsable;
+    int lists;
+    QString notice;
+  } cases[] = {
+      {"<TYP=SING><GEN=M><TITLE>", false, false, true, true, true, 1, {}},
+      {"<TYP=TAG><GEN=M><TITLE>", false, false, false, true, true, 2, {}},
+      {"<TYP=TRIO><GEN=M><TITLE>", false, false, false, true, true, 3, {}},
+      {"<GEN=M><TITLE>", false, false, false, true, true, 1, {}},
+      {"<TYP=SING><GEN=M><TITLE><INTERIM=ABC Tag Team>", true, false, false, true, false, 1, interimNotice},
+      {"<TYP=SING><GEN=M><TITLE><HASINT>", false, true, true, false, false, 1, parentNotice},
+      {"<TYP=TAG><GEN=M><TITLE><HASINT>", false, false, false, false, false, 2, parentNotice},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.tags);
+    titles()[0].TitleTags = c.tags;
+    screen->openFrom(overview);
+    choose("ABC World");
+    const auto boxes = fakes.dialogs.take();
+    if (c.notice.isEmpty()) EXPECT_THAT(boxes, IsEmpty());
+    else EXPECT_THAT(boxes, ElementsAre(informationBox(c.notice)));
+    EXPECT_EQ(screen->Check2->isChecked(), c.isInterim);
+    EXPECT_FALSE(screen->Check2->isEnabled());
+    EXPECT_EQ(screen->Check3->isChecked(), c.hasInterim);
+    EXPECT_EQ(screen->Check3->isEnabled(), c.interimBoxUsable);
+    EXPECT_EQ(screen->TitleNameTxt->isEnabled(), c.nameUsable);
+    EXPECT_EQ(screen->HolderNameTxt->isEnabled(), c.nameUsable);
+    EXPECT_EQ(screen->TitleValueTxt->isEnabled(), c.valueAndRowsUsable);
+    for (QWidget* row : {screen->SinglesLab, screen->LabLevelU, screen->MaleLabel, screen->AllWeights, screen->HCNo})
+      EXPECT_EQ(row->isEnabled(), c.valueAndRowsUsable) << row->objectName().toStdString();
+    EXPECT_FALSE(screen->AllBrands->isEnabled());  // no roster split
+    EXPECT_EQ(!screen->Champion2Combo->isHidden(), c.lists >= 2);
+    EXPECT_EQ(!screen->Champion3Combo->isHidden(), c.lists == 3);
+    EXPECT_EQ(screen->Label36->text(), c.lists == 1 ? "Current Champion:" : "Current Champions:");
+    EXPECT_TRUE(screen->TitleHistoryTxt->isEnabled());
+    EXPECT_TRUE(screen->Champion1Combo->isEnabled());
+    EXPECT_TRUE(screen->TitlePicture->isEnabled());
+  }
+}
+
 TEST_F(ChampionshipsScreenTest, AddConfirmWithBlanksThenWrite) {
   choose("Add new Championship");
   ASSERT_EQ(titles().size(), 3u);
