@@ -168,6 +168,33 @@ TEST_F(ChampionshipsScreenTest, EachKindOfRecordWithItsLocksAndNotices) {
   }
 }
 
+TEST_F(ChampionshipsScreenTest, TagRowsEditTheTagsAtOnce) {
+  using S = ChampionshipsScreen;
+  const struct {
+    const char* start;
+    std::vector<LabelButton* S::*> clicks;
+    const char* tags;
+  } cases[] = {
+      {"<TYP=SING><GEN=F><WEI=A><TITLE>", {&S::MaleLabel}, "<TYP=SING><WEI=A><TITLE><GEN=M>"},
+      {"<GEN=M><TYP=SING><GEN=A><TITLE>", {&S::MaleLabel}, "<GEN=M><TYP=SING><TITLE>"},
+      {"<TYP=SING><GEN=A><WEI=A><TITLE>", {&S::AllGenders}, "<TYP=SING><GEN=A><WEI=A><TITLE><GEN=A>"},
+      {"<TYP=SING><GEN=A><WEI=A><TITLE>", {&S::AllGenders, &S::FemaleLabel}, "<TYP=SING><WEI=A><TITLE><GEN=F>"},
+      {"<TYP=SING><WEI=H><TITLE>", {&S::LightLabel, &S::AllWeights}, "<TYP=SING><TITLE><WEI=A>"},
+      {"<TYP=SING><TITLE>", {&S::HCYes, &S::HCYes}, "<TYP=SING><TITLE><HC><HC>"},
+      {"<TYP=SING><HC><TITLE><HC>", {&S::HCNo}, "<TYP=SING><TITLE>"},
+      {"<TYP=SING><TITLE>", {&S::LabLevelL, &S::TagTeamLab}, "<TYP=SING><TITLE>"},  // written by CONFIRM CHANGES
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.start);
+    titles()[0].TitleTags = c.start;
+    screen->openFrom(overview);
+    choose("ABC World");
+    for (auto button : c.clicks) click(screen->*button);
+    EXPECT_EQ(titles()[0].TitleTags, c.tags);
+    EXPECT_EQ(titles()[0].TitleCardLevel, "U");
+  }
+}
+
 TEST_F(ChampionshipsScreenTest, AddConfirmWithBlanksThenWrite) {
   choose("Add new Championship");
   ASSERT_EQ(titles().size(), 3u);
