@@ -195,6 +195,26 @@ TEST_F(ChampionshipsScreenTest, TagRowsEditTheTagsAtOnce) {
   }
 }
 
+TEST_F(ChampionshipsScreenTest, BrandRowFollowsTheRosterSplit) {
+  auto& split = session.model.openPromotion.fedfile[8];
+  titles()[0].TitleBrand = "Brand 2";
+  split = "Yes";
+  screen->openFrom(overview);
+  choose("ABC World");
+  EXPECT_TRUE(chosen(screen->Brand2));
+  EXPECT_TRUE(screen->Brand1->isEnabled());
+  click(screen->Brand1);
+  EXPECT_EQ(titles()[0].TitleBrand, "Brand 1");
+  click(screen->ConfirmChangesLabel);
+
+  split = "No";
+  screen->openFrom(overview);
+  choose("ABC World");
+  EXPECT_TRUE(chosen(screen->AllBrands));
+  EXPECT_FALSE(screen->Brand1->isEnabled());
+  EXPECT_EQ(titles()[0].TitleBrand, "All");
+}
+
 TEST_F(ChampionshipsScreenTest, AddConfirmWithBlanksThenWrite) {
   choose("Add new Championship");
   ASSERT_EQ(titles().size(), 3u);
