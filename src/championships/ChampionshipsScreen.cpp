@@ -3,6 +3,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPalette>
 #include <QStringListModel>
 #include <algorithm>
 
@@ -60,10 +62,17 @@ QLineEdit* navyBox(QWidget* parent, const char* name, int limit) {
   return edit;
 }
 
-QCheckBox* checkBox(QWidget* parent, const char* name, const char* caption) {
+QCheckBox* checkBox(QWidget* parent, const char* name, const char* caption, bool navy) {
   auto* box = new QCheckBox(QString::fromLatin1(caption), parent);
   box->setObjectName(QString::fromLatin1(name));
+  if (navy) setBackColour(box, Navy);
   setForeColour(box, White);
+  // White caption, but a white box with a black tick: on the dark screen the
+  // default box would not be seen.
+  QPalette palette = box->palette();
+  palette.setColor(QPalette::Base, Qt::white);
+  palette.setColor(QPalette::Text, Qt::black);
+  box->setPalette(palette);
   setEditorFont(box, 9.75);
   return box;
 }
@@ -108,10 +117,10 @@ void ChampionshipsScreen::buildControls() {
   placeTwips(TitlePicture, 765, 1680, 4350, 2910);
   connect(TitlePicture, &LabelButton::clicked, this, [this] { TitlePicture_Click(); });
 
-  Check2 = checkBox(this, "Check2", "Is An Interim Title");
+  Check2 = checkBox(this, "Check2", "Is An Interim Title", true);
   placeTwips(Check2, 8400, 1560, 3000, 300);
-  Check3 = checkBox(this, "Check3", "Has An Interim Title");
-  placeTwips(Check3, 11520, 1560, 3000, 300);
+  Check3 = checkBox(this, "Check3", "Has An Interim Title", true);
+  placeTwips(Check3, 11520, 1560, 2655, 300);
   onUserChoice(Check3, [this] { Check3_Click(); });
 
   caption(this, "Label3", "Name of Title:", 5200, 1920, 3100);
@@ -203,7 +212,7 @@ void ChampionshipsScreen::buildControls() {
   placeTwips(ConfirmChangesLabel, 9720, 5760, 4455, 390);
   connect(ConfirmChangesLabel, &LabelButton::clicked, this, [this] { ConfirmChanges_Click(); });
 
-  Check1 = checkBox(this, "Check1", "Show only this promotion's wrestlers");
+  Check1 = checkBox(this, "Check1", "Show only this promotion's wrestlers", false);
   setEditorFont(Check1, 11.25);
   Check1->setChecked(true);
   placeTwips(Check1, 4440, 6360, 8000, 300);
@@ -838,16 +847,16 @@ void ChampionshipsScreen::TitlePicture_Click() {
 }
 
 void ChampionshipsScreen::BoxConfirm_Click() {
+  // The picture goes straight into the record; the screen's state stays as it was.
   PickedTitleImage = picker->pendingChoice();
-  if (TitleRecord* t = shown()) {
-    t->TitleImage = PickedTitleImage;
-    MarkTitleChanged();
-  }
+  // A pick that "Refresh List" no longer lists shows as "-- No Image --": stored so.
+  if (PickedTitleImage != "-" &&
+      picker->BoxList1->findItems(fromCp1252(PickedTitleImage), Qt::MatchExactly | Qt::MatchCaseSensitive).isEmpty())
+    PickedTitleImage = "-";
+  if (TitleRecord* t = shown()) t->TitleImage = PickedTitleImage;
   picker->close();
   setRecordControlsVisible(true);
   showPicture();
-  TitlesCombo->setEnabled(false);
-  Label34->setEnabled(false);
 }
 
 }  // namespace editor

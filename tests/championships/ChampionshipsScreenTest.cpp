@@ -10,9 +10,12 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <fstream>
 
+#include "common/text_file.h"
 #include "lifecycle/ErrorLogWindow.h"
 #include "lifecycle/session.h"
+#include "promotions/promotion_save.h"
 #include "support/FakeServices.h"
 #include "support/promotion_fixture.h"
 #include "ui/Colours.h"
@@ -65,6 +68,20 @@ struct ChampionshipsScreenTest : ::testing::Test {
   }
   std::vector<TitleRecord>& titles() { return session.model.openPromotion.TitlesFile; }
   void choose(const QString& name) { ASSERT_TRUE(setChoiceText(screen->TitlesCombo, name)); }
+  QString shownDate() const {
+    return QStringList{screen->DayCombo->currentText(), screen->NumCombo->currentText(),
+                       screen->MonthCombo->currentText(), screen->YearCombo->currentText()}
+        .join(' ');
+  }
+  TitleRecord briefcase(const std::string& owner, const std::string& name, const std::string& target) {
+    TitleRecord b = titles::newTitleRecord(owner);
+    b.TitleName = name;
+    b.TitleHolderName = name + " Holder";
+    b.TitleBriefcaseTarget = target;
+    b.TitleHistoryText = "Created";
+    b.TitleTags = "<BC>";
+    return b;
+  }
 };
 
 TEST_F(ChampionshipsScreenTest, OpensWithNoRecordAndChangesNothing) {
@@ -103,6 +120,99 @@ TEST_F(ChampionshipsScreenTest, ShowsATitleAndKeepsItsHistory) {
   EXPECT_FALSE(screen->Label34->isEnabled());
   EXPECT_FALSE(screen->TitlesCombo->isEnabled());
   EXPECT_TRUE(screen->Check3->isEnabled());
+}
+
+TEST_F(ChampionshipsScreenTest, EachKindOfRecordWithItsLocksAndNotices) {
+  const QString interimNotice = QStringLiteral("This is an Interim title, some details cannot be edited.");
+  const QString parentNotice = QStringLiteral(
+      "This title has an Interim title, some details cannot be edited.\r\n\r\nTo remove the Interim title, uncheck "
+      "the 'Has An Interim Title' box.");
+  const struct {
+    const char* tags;
+    bool isInterim, hasInterim, interimBoxUsable, nameUsable, valueAndRowsUsable;
+    int lists;
+    QString notice;
+  } cases[] = {
+      {"<TYP=SING><GEN=M><TITLE>", false, false, true, true, true, 1, {}},
+      {"<TYP=TAG><GEN=M><TITLE>", false, false, false, true, true, 2, {}},
+      {"<TYP=TRIO><GEN=M><TITLE>", false, false, false, true, true, 3, {}},
+      {"<GEN=M><TITLE>", false, false, false, true, true, 1, {}},
+      {"<TYP=SING><GEN=M><TITLE><INTERIM=ABC Tag Team>", true, false, false, true, false, 1, interimNotice},
+      {"<TYP=SING><GEN=M><TITLE><HASINT>", false, true, true, false, false, 1, parentNotice},
+      {"<TYP=TAG><GEN=M><TITLE><HASINT>", false, false, false, false, false, 2, parentNotice},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.tags);
+    titles()[0].TitleTags = c.tags;
+    screen->openFrom(overview);
+    choose("ABC World");
+    const auto boxes = fakes.dialogs.take();
+    if (c.notice.isEmpty()) EXPECT_THAT(boxes, IsEmpty());
+    else EXPECT_THAT(boxes, ElementsAre(informationBox(c.notice)));
+    EXPECT_EQ(screen->Check2->isChecked(), c.isInterim);
+    EXPECT_FALSE(screen->Check2->isEnabled());
+    EXPECT_EQ(screen->Check3->isChecked(), c.hasInterim);
+    EXPECT_EQ(screen->Check3->isEnabled(), c.interimBoxUsable);
+    EXPECT_EQ(screen->TitleNameTxt->isEnabled(), c.nameUsable);
+    EXPECT_EQ(screen->HolderNameTxt->isEnabled(), c.nameUsable);
+    EXPECT_EQ(screen->TitleValueTxt->isEnabled(), c.valueAndRowsUsable);
+    for (QWidget* row : {screen->SinglesLab, screen->LabLevelU, screen->MaleLabel, screen->AllWeights, screen->HCNo})
+      EXPECT_EQ(row->isEnabled(), c.valueAndRowsUsable) << row->objectName().toStdString();
+    EXPECT_FALSE(screen->AllBrands->isEnabled());  // no roster split
+    EXPECT_EQ(!screen->Champion2Combo->isHidden(), c.lists >= 2);
+    EXPECT_EQ(!screen->Champion3Combo->isHidden(), c.lists == 3);
+    EXPECT_EQ(screen->Label36->text(), c.lists == 1 ? "Current Champion:" : "Current Champions:");
+    EXPECT_TRUE(screen->TitleHistoryTxt->isEnabled());
+    EXPECT_TRUE(screen->Champion1Combo->isEnabled());
+    EXPECT_TRUE(screen->TitlePicture->isEnabled());
+  }
+}
+
+TEST_F(ChampionshipsScreenTest, TagRowsEditTheTagsAtOnce) {
+  using S = ChampionshipsScreen;
+  const struct {
+    const char* start;
+    std::vector<LabelButton* S::*> clicks;
+    const char* tags;
+  } cases[] = {
+      {"<TYP=SING><GEN=F><WEI=A><TITLE>", {&S::MaleLabel}, "<TYP=SING><WEI=A><TITLE><GEN=M>"},
+      {"<GEN=M><TYP=SING><GEN=A><TITLE>", {&S::MaleLabel}, "<GEN=M><TYP=SING><TITLE>"},
+      {"<TYP=SING><GEN=A><WEI=A><TITLE>", {&S::AllGenders}, "<TYP=SING><GEN=A><WEI=A><TITLE><GEN=A>"},
+      {"<TYP=SING><GEN=A><WEI=A><TITLE>", {&S::AllGenders, &S::FemaleLabel}, "<TYP=SING><WEI=A><TITLE><GEN=F>"},
+      {"<TYP=SING><WEI=H><TITLE>", {&S::LightLabel, &S::AllWeights}, "<TYP=SING><TITLE><WEI=A>"},
+      {"<TYP=SING><TITLE>", {&S::HCYes, &S::HCYes}, "<TYP=SING><TITLE><HC><HC>"},
+      {"<TYP=SING><HC><TITLE><HC>", {&S::HCNo}, "<TYP=SING><TITLE>"},
+      {"<TYP=SING><TITLE>", {&S::LabLevelL, &S::TagTeamLab}, "<TYP=SING><TITLE>"},  // written by CONFIRM CHANGES
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.start);
+    titles()[0].TitleTags = c.start;
+    screen->openFrom(overview);
+    choose("ABC World");
+    for (auto button : c.clicks) click(screen->*button);
+    EXPECT_EQ(titles()[0].TitleTags, c.tags);
+    EXPECT_EQ(titles()[0].TitleCardLevel, "U");
+  }
+}
+
+TEST_F(ChampionshipsScreenTest, BrandRowFollowsTheRosterSplit) {
+  auto& split = session.model.openPromotion.fedfile[8];
+  titles()[0].TitleBrand = "Brand 2";
+  split = "Yes";
+  screen->openFrom(overview);
+  choose("ABC World");
+  EXPECT_TRUE(chosen(screen->Brand2));
+  EXPECT_TRUE(screen->Brand1->isEnabled());
+  click(screen->Brand1);
+  EXPECT_EQ(titles()[0].TitleBrand, "Brand 1");
+  click(screen->ConfirmChangesLabel);
+
+  split = "No";
+  screen->openFrom(overview);
+  choose("ABC World");
+  EXPECT_TRUE(chosen(screen->AllBrands));
+  EXPECT_FALSE(screen->Brand1->isEnabled());
+  EXPECT_EQ(titles()[0].TitleBrand, "All");
 }
 
 TEST_F(ChampionshipsScreenTest, AddConfirmWithBlanksThenWrite) {
@@ -165,6 +275,47 @@ TEST_F(ChampionshipsScreenTest, InterimCreatedLockedAndRemoved) {
   EXPECT_EQ(titles()[0].TitleTags, "<TYP=SING><GEN=M><WEI=H><TITLE>");
 }
 
+TEST_F(ChampionshipsScreenTest, InterimRefusedByANameInUseOrDroppedForATeamTitle) {
+  const auto refused = warningBox(
+      QStringLiteral("Cannot create Interim title as there is already a title named ABC Interim World in this Data Pack."));
+  const auto askForInterim = [this] {
+    choose("ABC World");
+    fakes.dialogs.take();
+    click(screen->Check3);
+    ASSERT_TRUE(screen->Check3->isChecked());
+  };
+  // Another promotion's saved file holds the name.
+  std::ofstream(session.model.packFolder() / "xyz.titles", std::ios::binary) << "XYZ\r\nABC Interim World\r\n";
+  askForInterim();
+  click(screen->ConfirmChangesLabel);
+  EXPECT_THAT(fakes.dialogs.take(), ElementsAre(refused));
+  EXPECT_FALSE(screen->Check3->isChecked());
+  EXPECT_EQ(titles().size(), 2u);
+  EXPECT_FALSE(screen->ConfirmChangesLabel->isEnabled());
+  EXPECT_TRUE(screen->TitlesCombo->isEnabled());
+
+  // An unsaved title of the promotion holds it.
+  std::filesystem::remove(session.model.packFolder() / "xyz.titles");
+  titles().push_back(titles::newTitleRecord("ABC"));
+  titles().back().TitleName = "ABC Interim World";
+  askForInterim();
+  click(screen->ConfirmChangesLabel);
+  EXPECT_THAT(fakes.dialogs.take(), ElementsAre(refused));
+  EXPECT_EQ(titles().size(), 3u);
+  titles().pop_back();
+
+  // Asked for, then the title made a tag title: the request is dropped and the box cleared.
+  askForInterim();
+  click(screen->TagTeamLab);
+  setEditText(screen->TitleHistoryTxt, QStringLiteral("Title Vacated"));
+  click(screen->ConfirmChangesLabel);
+  EXPECT_THAT(fakes.dialogs.take(), IsEmpty());
+  EXPECT_EQ(titles().size(), 2u);
+  EXPECT_EQ(titles()[0].TitleTags, "<GEN=M><WEI=H><TITLE><TYP=TAG>");
+  EXPECT_FALSE(screen->Check3->isChecked());
+  EXPECT_FALSE(screen->Check3->isEnabled());
+}
+
 TEST_F(ChampionshipsScreenTest, TagChampionsVacateAndTeamName) {
   choose("ABC Tag Team");
   EXPECT_EQ(screen->Champion1Combo->currentText(), "Tag One");
@@ -183,7 +334,41 @@ TEST_F(ChampionshipsScreenTest, TagChampionsVacateAndTeamName) {
   EXPECT_EQ(titles()[1].TitleChampion1, "Tag Two");
 }
 
+TEST_F(ChampionshipsScreenTest, ProgramSetTextIsNeverCut) {
+  const std::string longName = "ABC " + std::string(44, 'W');  // its interim name has 56 characters
+  titles()[0].TitleName = longName;
+  screen->openFrom(overview);
+  choose(QString::fromStdString(longName));
+  click(screen->Check3);
+  click(screen->ConfirmChangesLabel);
+  const std::string interim = "ABC Interim " + std::string(44, 'W');
+  ASSERT_EQ(titles().size(), 3u);
+  EXPECT_EQ(titles()[2].TitleName, interim);
+  EXPECT_THAT(fakes.dialogs.take(), ElementsAre(informationBox(QString::fromStdString(interim + " has now been created."))));
+  choose(QString::fromStdString(interim));
+  fakes.dialogs.take();
+  EXPECT_EQ(screen->TitleNameTxt->text().toStdString(), interim);
+  click(screen->ConfirmChangesLabel);
+  EXPECT_EQ(titles()[2].TitleName, interim);
+
+  // A team name longer than the history box: the box keeps 60 characters, the champions' text all.
+  const std::string team(70, 'T');
+  for (WrestlerRecord& w : session.model.roster)
+    if (w.NormalName == "Tag One" || w.NormalName == "Tag Two") w.TagTeamName = team;
+  choose("ABC Tag Team");
+  ASSERT_TRUE(setChoiceText(screen->Champion2Combo, QStringLiteral("Tag Two")));
+  EXPECT_EQ(titles()[1].TitleChampionText, team);
+  EXPECT_EQ(titles()[1].TitleHistoryText, team.substr(0, 60));
+}
+
 TEST_F(ChampionshipsScreenTest, DeleteAnsweredNoThenYes) {
+  const auto lines = [this] {
+    std::vector<std::string> out;
+    for (const TitleRecord& t : titles())
+      for (const auto field : TitleRecord::kFields) out.push_back(t.*field);
+    return out;
+  };
+  const auto before = lines();
   choose("Add new Championship");
   fakes.dialogs.answer(Answer::No);
   click(screen->DeleteTitleLabel);
@@ -192,7 +377,7 @@ TEST_F(ChampionshipsScreenTest, DeleteAnsweredNoThenYes) {
   fakes.dialogs.answer(Answer::Yes);
   click(screen->DeleteTitleLabel);
   fakes.dialogs.take();
-  EXPECT_EQ(titles().size(), 2u);
+  EXPECT_EQ(lines(), before);
   EXPECT_EQ(screen->PosInTitlesList, -1);
   EXPECT_EQ(screen->TitlesCombo->currentText(), "- Select a Championship -");
   EXPECT_TRUE(screen->Label34->isEnabled());
@@ -226,6 +411,7 @@ TEST_F(ChampionshipsScreenTest, PickerStoresTheChosenPicture) {
   std::filesystem::create_directories(dir);
   QImage(4, 4, QImage::Format_RGB32).save(QString::fromStdString((dir / "belt.bmp").string()));
   choose("ABC World");
+  click(screen->ConfirmChangesLabel);
   click(screen->TitlePicture);
   ASSERT_TRUE(screen->picker->isOpen());
   EXPECT_TRUE(screen->TitlesCombo->isHidden());
@@ -234,6 +420,152 @@ TEST_F(ChampionshipsScreenTest, PickerStoresTheChosenPicture) {
   EXPECT_FALSE(screen->picker->isOpen());
   EXPECT_EQ(titles()[0].TitleImage, "belt.bmp");
   EXPECT_FALSE(screen->TitlesCombo->isHidden());
+  // The picture is stored at once; the viewing state stays.
+  EXPECT_FALSE(screen->ConfirmChangesLabel->isEnabled());
+  EXPECT_TRUE(screen->TitlesCombo->isEnabled());
+  EXPECT_TRUE(screen->Label34->isEnabled());
+
+  // A pick that "Refresh List" no longer lists is stored as no picture.
+  click(screen->TitlePicture);
+  std::filesystem::remove(dir / "belt.bmp");
+  screen->picker->PictureListRefresh();
+  click(screen->picker->BoxConfirm);
+  EXPECT_EQ(titles()[0].TitleImage, "-");
+}
+
+TEST_F(ChampionshipsScreenTest, ShownDateTakesItsWeekdayAndTheListsClampTheDay) {
+  titles()[0].TitleWonDate = "Monday 2nd January 2022";  // a Sunday
+  titles()[1].TitleWonDate = "Sat 30th March 2019";      // no weekday name: cannot be shown
+  choose("ABC World");
+  EXPECT_EQ(shownDate(), "Sunday 2 January 2022");
+  EXPECT_EQ(titles()[0].TitleWonDate, "Sunday 2nd January 2022");
+
+  const struct {
+    QComboBox* list;
+    const char* choice;
+    const char* stored;
+  } steps[] = {
+      {screen->YearCombo, "2020", "Thursday 2nd January 2020"},
+      {screen->NumCombo, "31", "Friday 31st January 2020"},
+      {screen->MonthCombo, "February", "Saturday 29th February 2020"},
+      {screen->YearCombo, "2021", "Sunday 28th February 2021"},
+      {screen->NumCombo, "31", "Sunday 28th February 2021"},
+      {screen->MonthCombo, "June", "Monday 28th June 2021"},
+      {screen->NumCombo, "31", "Wednesday 30th June 2021"},
+      {screen->MonthCombo, "July", "Friday 30th July 2021"},
+      {screen->NumCombo, "31", "Saturday 31st July 2021"},
+  };
+  for (const auto& step : steps) {
+    ASSERT_TRUE(setChoiceText(step.list, QString::fromLatin1(step.choice))) << step.choice;
+    EXPECT_EQ(titles()[0].TitleWonDate, step.stored) << step.choice;
+  }
+  // A weekday picked by hand is stored as shown, until the date changes again.
+  ASSERT_TRUE(setChoiceText(screen->DayCombo, QStringLiteral("Monday")));
+  EXPECT_EQ(titles()[0].TitleWonDate, "Monday 31st July 2021");
+  click(screen->ConfirmChangesLabel);
+
+  // Shown right after a date in July, a stored date the lists cannot show stays.
+  choose("ABC Tag Team");
+  EXPECT_EQ(titles()[1].TitleWonDate, "Sat 30th March 2019");
+}
+
+TEST_F(ChampionshipsScreenTest, OddStartYearsNeverFail) {
+  const struct {
+    const char* startYear;
+    const char* year;
+    const char* stored;
+  } cases[] = {
+      {"2100", "2100", "Sunday 28th February 2100"},  // 29 February 2100 is no calendar day
+      {"20x2", nullptr, nullptr},
+  };
+  for (const auto& c : cases) {
+    session.model.identity.DataPackStartYear = c.startYear;
+    screen->openFrom(overview);
+    choose("ABC World");
+    ASSERT_TRUE(setChoiceText(screen->NumCombo, QStringLiteral("29"))) << c.startYear;
+    ASSERT_TRUE(setChoiceText(screen->MonthCombo, QStringLiteral("February"))) << c.startYear;
+    if (c.year) {
+      ASSERT_TRUE(setChoiceText(screen->YearCombo, QString::fromLatin1(c.year)));
+      EXPECT_EQ(titles()[0].TitleWonDate, c.stored);
+    }
+    click(screen->ConfirmChangesLabel);
+    EXPECT_TRUE(screen->TitlesCombo->isEnabled()) << c.startYear;
+  }
+}
+
+TEST_F(ChampionshipsScreenTest, BriefcasesAimedAtTheTitleAreNoticedAndDeletedWithIt) {
+  titles().push_back(briefcase("ABC", "ABC Case A", "ABC World"));
+  titles().push_back(briefcase("XYZ", "XYZ Case", "ABC World"));
+  titles().push_back(briefcase("ABC", "ABC Case B", "ABC World"));
+  titles().push_back(briefcase("ABC", "ABC Case C", "abc world"));
+  const auto notice = [](const char* name) {
+    return informationBox(QStringLiteral("The briefcase %1 is for a shot at this title. If you change the name of this "
+                                         "title, you should then edit the %1 to re-select the title that it is for.")
+                              .arg(QString::fromLatin1(name)));
+  };
+  screen->openFrom(overview);
+  choose("ABC World");
+  EXPECT_THAT(fakes.dialogs.take(), ElementsAre(notice("ABC Case A"), notice("ABC Case B")));
+  // CONFIRM CHANGES shows the title again: the interim notices are muted, these are not.
+  click(screen->ConfirmChangesLabel);
+  EXPECT_THAT(fakes.dialogs.take(), ElementsAre(notice("ABC Case A"), notice("ABC Case B")));
+  // A briefcase itself carries no "<TITLE>": showing it gives no notice.
+  choose("ABC Case A");
+  EXPECT_THAT(fakes.dialogs.take(), IsEmpty());
+  click(screen->ConfirmChangesLabel);
+
+  choose("ABC World");
+  fakes.dialogs.take();
+  fakes.dialogs.answer(Answer::Yes);
+  click(screen->DeleteTitleLabel);
+  const auto alsoDeleted = informationBox(QStringLiteral("A briefcase for a shot at this title has also been deleted."));
+  EXPECT_THAT(fakes.dialogs.take(),
+              ElementsAre(questionBox(QStringLiteral("Are you sure you want to delete this title?\r\n\r\nAny Interim "
+                                                     "title attached to this title will also be deleted.")),
+                          alsoDeleted, alsoDeleted));
+  std::vector<std::string> left;
+  for (const TitleRecord& t : titles()) left.push_back(t.TitleName);
+  EXPECT_THAT(left, ElementsAre("ABC Tag Team", "XYZ Case", "ABC Case C"));
+}
+
+TEST_F(ChampionshipsScreenTest, LeavingKeepsABriefcaseTarget) {
+  TitleRecord b = briefcase("ABC", "ABC Money Case", "ABC World");
+  b.TitleChampionText = "Max Power";
+  b.TitleHistoryText = "Max Power";
+  b.TitleWonDate = "Sunday 1st May 2022";
+  b.TitleTags = "<TYP=SING><GEN=A><WEI=A><BC>";
+  titles().push_back(b);
+  click(screen->Label34);
+  ASSERT_EQ(returned, 1) << session.checks.FedErrors;
+  EXPECT_EQ(titles()[2].TitleBriefcaseTarget, "ABC World");
+  EXPECT_EQ(titles()[2].TitleTags, "<TYP=SING><GEN=A><WEI=A><BC>");
+}
+
+TEST_F(ChampionshipsScreenTest, ThePromotionSaveWritesTheRecordsAsEditedWithCrLf) {
+  choose("ABC World");
+  setEditText(screen->HolderNameTxt, QStringLiteral("World Champ"));
+  click(screen->HCYes);
+  click(screen->ConfirmChangesLabel);
+  choose("Add new Championship");
+  setEditText(screen->TitleNameTxt, QStringLiteral("ABC Women"));
+  setEditText(screen->HolderNameTxt, QStringLiteral("Women's Champion"));
+  setEditText(screen->TitleHistoryTxt, QStringLiteral("Title Created"));
+  click(screen->FemaleLabel);
+  click(screen->ConfirmChangesLabel);
+  click(screen->Label34);
+  ASSERT_EQ(returned, 1) << session.checks.FedErrors;
+
+  const auto saved = savePromotion(session.model, session.checks, session.promotionOverview, [] { return false; });
+  ASSERT_EQ(saved.outcome, PromotionSaveResult::Outcome::Saved) << saved.failure;
+  std::string expected;
+  for (const TitleRecord& t : titles())
+    for (const auto field : TitleRecord::kFields) expected += t.*field + "\r\n";
+  EXPECT_EQ(readBytes(session.model.packFolder() / "abc.titles").value(), expected);
+  ASSERT_EQ(titles().size(), 3u);
+  EXPECT_EQ(titles()[0].TitleHolderName, "World Champ");
+  EXPECT_EQ(titles()[0].TitleTags, "<TYP=SING><GEN=M><WEI=H><TITLE><HC>");
+  EXPECT_EQ(titles()[2].TitleTags, "<TYP=SING><WEI=A><TITLE><GEN=F>");
+  EXPECT_EQ(titles()[2].TitleReignDays, "3773");  // from 1 January 2012
 }
 
 TEST_F(ChampionshipsScreenTest, LinksOpenTheTitleArticleAndTheChampionSearch) {
