@@ -55,6 +55,8 @@ QListWidget* makeList(QWidget* screen, const char* name) {
 QComboBox* makeCombo(QWidget* screen, const char* name) {
   auto* combo = new QComboBox(screen);
   combo->setObjectName(QString::fromLatin1(name));
+  setBackColour(combo, White);
+  setForeColour(combo, Black);
   setEditorFont(combo, 11);
   return combo;
 }
@@ -90,6 +92,8 @@ void WrestlerEditBox::buildControls(QWidget* screen) {
 
   BoxText = new QLineEdit(screen);
   BoxText->setObjectName(QStringLiteral("BoxText"));
+  setBackColour(BoxText, White);
+  setForeColour(BoxText, Black);
   setEditorFont(BoxText, 11);
   setTypingLimit(BoxText, 200);
   connect(BoxText, &QLineEdit::textChanged, this, [this] { BoxTextChange(); });
