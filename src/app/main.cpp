@@ -36,6 +36,8 @@
 #include "validation/ConfirmationWiring.h"
 #include "validation/PromotionsCheckNowAction.h"
 #include "validation/WrestlersCheckNowAction.h"
+#include "wrestler_editor/WrestlerEditorScreen.h"
+#include "wrestler_editor/WrestlerEditorWiring.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -66,6 +68,8 @@ int main(int argc, char** argv) {
   editor::connectWrestlersCheckNow(*overview, session, services, errorLog);
   auto* roster = new editor::RosterScreen(session, services, window);
   editor::connectRosterScreen(*roster, *overview, errorLog);
+  auto* wrestlerEditor = new editor::WrestlerEditorScreen(session, services, window, errorLog);
+  editor::connectWrestlerEditor(*wrestlerEditor, *roster);
   editor::connectVenuesAndAlterEgos(*overview, window, session, services);
   editor::connectKeyDetails(*new editor::KeyDetailsScreen(session, services), *overview, window);
   auto* tvParameters = new editor::TVParametersScreen(session, services, window);

@@ -1,0 +1,696 @@
+#include "wrestler_editor/WrestlerEditorScreen.h"
+
+#include <QComboBox>
+#include <algorithm>
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPlainTextEdit>
+
+#include "common/check_state.h"
+#include "common/wrestler_rules.h"
+#include "lifecycle/ErrorLogWindow.h"
+#include "lifecycle/session.h"
+#include "ui/BusyPointer.h"
+#include "ui/Colours.h"
+#include "ui/ControlActions.h"
+#include "ui/Dialogs.h"
+#include "ui/EditorFont.h"
+#include "ui/LabelButton.h"
+#include "ui/MainWindow.h"
+#include "ui/PickerBox.h"
+#include "ui/Placement.h"
+#include "ui/ScreenParts.h"
+#include "ui/Services.h"
+#include "ui/TextConvert.h"
+#include "ui/TypingLimiter.h"
+#include "ui/WebAddresses.h"
+#include "wrestler_editor/wrestler_record.h"
+
+namespace editor {
+
+namespace {
+
+constexpr VbColour Yellow = 0x0000FFFF;
+constexpr int kCompareTop = 5300;
+
+constexpr const char* kInfoAka =
+    "If the player searches in the game or the editor for the exact text you enter here, it will "
+    "display this wrestler in the results.\r\n\r\nThis can be useful if the wrestler is better "
+    "known by a name other than the one they are currently using.\r\n\r\nThis is optional and can "
+    "be left blank.";
+constexpr const char* kInfoAkaTip =
+    "If the player searches in the game or the editor for the text you enter here, it will display "
+    "this wrestler in the results.";
+constexpr const char* kInfoBirthplace =
+    "Birthplace is an optional stat and can be left blank if you wish.";
+constexpr const char* kFreeAgentContract = "Free Agents do not have contracts.";
+constexpr const char* kDivisionFreeAgent = "Divisions can only be set for contracted wrestlers.";
+constexpr const char* kNoDivisions =
+    "No divisions have been set up for this promotion. You can create some from the Promotion "
+    "Overview screen of the editor.";
+constexpr const char* kCancelQuestion = "No changes will be made.\r\n\r\nContinue?";
+constexpr const char* kDeleteNew =
+    "This wrestler has not yet been added to the Data Pack.\r\n\r\nIf you click Cancel on this "
+    "screen, the changes to this wrestler will be lost.";
+constexpr const char* kDeleteQuestion =
+    "**** WARNING! ****\r\n\r\n\r\nAre you sure you want to delete this wrestler?";
+constexpr const char* kDeleted = " has been deleted from the Data Pack.";
+constexpr const char* kEntryGone =
+    "This wrestler is no longer where the roster held him when this screen was opened, so "
+    "nothing has been changed.";
+constexpr const char* kNoOtherPromotions = "No other promotions";
+constexpr const char* kNoRegularPromotions = "No regular promotions";
+
+QString searchBlankName() {
+  return QStringLiteral("The ") + QString::fromLatin1(web::kWrestlingDatabaseName) +
+         QStringLiteral(" cannot be searched while the wrestler's Normal Name is blank.");
+}
+
+// Captions may hold CR LF (the date of birth); labels show a line break.
+std::string captionText(const QLabel* label) {
+  QString text = label->text();
+  text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+  return toCp1252(text);
+}
+
+bool isChosen(const QWidget* option) { return backColour(option) == toQColor(ChosenNavy); }
+
+template <std::size_t N>
+void chooseIn(const std::array<LabelButton*, N>& group, std::size_t chosen) {
+  for (std::size_t i = 0; i < N; ++i) showChosen(group[i], i == chosen);
+}
+
+template <std::size_t N>
+std::size_t chosenIn(const std::array<LabelButton*, N>& group) {
+  for (std::size_t i = 0; i < N; ++i)
+    if (isChosen(group[i])) return i;
+  return 0;
+}
+
+template <typename Choice, std::size_t N>
+void showChoice(const std::array<LabelButton*, N>& group, Choice choice) {
+  chooseIn(group, static_cast<std::size_t>(choice));
+}
+
+template <typename Choice, std::size_t N>
+Choice choiceOf(const std::array<LabelButton*, N>& group) {
+  return static_cast<Choice>(chosenIn(group));
+}
+
+template <std::size_t N>
+void setShown(const std::array<LabelButton*, N>& group, bool shown) {
+  for (LabelButton* b : group) b->setHidden(!shown);
+}
+
+QLabel* heading(QWidget* parent, const char* text, int left, int top, int width, int height,
+                double points, Qt::Alignment align) {
+  QLabel* label = makeLabel(parent, QString(), QString::fromLatin1(text));
+  label->setAlignment(align | Qt::AlignVCenter);
+  setForeColour(label, White);
+  setEditorFont(label, points);
+  placeTwips(label, left, top, width, height);
+  return label;
+}
+
+// The text boxes: name, typing limit, place, font size.
+struct BoxSpec {
+  QLineEdit* WrestlerEditorScreen::*control;
+  std::string EditedWrestler::*field;
+  const char* name;
+  int limit, left, top, width, height;
+  double points;
+};
+
+constexpr int kNameBoxLeft = 3720, kNameBoxWidth = 5160, kStatTop = 4580, kStatHeight = 690;
+
+const BoxSpec kBoxes[] = {
+    {&WrestlerEditorScreen::LongNameTxt, &EditedWrestler::LongNameTxt, "LongNameTxt", 70,
+     kNameBoxLeft, 460, kNameBoxWidth, 405, 12},
+    {&WrestlerEditorScreen::NormalNameTxt, &EditedWrestler::NormalNameTxt, "NormalNameTxt", 50,
+     kNameBoxLeft, 940, kNameBoxWidth, 405, 12},
+    {&WrestlerEditorScreen::ShortNameTxt, &EditedWrestler::ShortNameTxt, "ShortNameTxt", 15,
+     kNameBoxLeft, 1420, kNameBoxWidth, 405, 12},
+    {&WrestlerEditorScreen::AKAText, &EditedWrestler::AKAText, "AKAText", 50, kNameBoxLeft, 1900,
+     kNameBoxWidth, 405, 12},
+    {&WrestlerEditorScreen::BornText, &EditedWrestler::BornText, "BornText", 50, 2400, 2380, 6480,
+     405, 12},
+    {&WrestlerEditorScreen::DrawTxt, &EditedWrestler::DrawTxt, "DrawTxt", 2, 360, kStatTop, 975,
+     kStatHeight, 24},
+    {&WrestlerEditorScreen::AbilityTxt, &EditedWrestler::AbilityTxt, "AbilityTxt", 2, 2370,
+     kStatTop, 975, kStatHeight, 24},
+    {&WrestlerEditorScreen::HardcoreTxt, &EditedWrestler::HardcoreTxt, "HardcoreTxt", 2, 4380,
+     kStatTop, 975, kStatHeight, 24},
+    {&WrestlerEditorScreen::CharismaTxt, &EditedWrestler::CharismaTxt, "CharismaTxt", 2, 6360,
+     kStatTop, 975, kStatHeight, 24},
+    {&WrestlerEditorScreen::MicSkillsTxt, &EditedWrestler::MicSkillsTxt, "MicSkillsTxt", 2, 8400,
+     kStatTop, 975, kStatHeight, 24},
+    {&WrestlerEditorScreen::MoraleTxt, &EditedWrestler::MoraleTxt, "MoraleTxt", 3, 10680, kStatTop,
+     1215, kStatHeight, 24},
+    {&WrestlerEditorScreen::ConditionTxt, &EditedWrestler::ConditionTxt, "ConditionTxt", 3, 12840,
+     kStatTop, 1215, kStatHeight, 24},
+};
+
+// Name captions beside the name boxes, and the attribute headings over the stat boxes.
+struct CaptionSpec {
+  const char* text;
+  int left, top, width;
+};
+const CaptionSpec kNameCaptions[] = {
+    {"Long:", 2520, 460, 1150}, {"Normal:", 2520, 940, 1150},
+    {"Short:", 2520, 1420, 1150}, {"AKA:", 2520, 1900, 1150}};
+const CaptionSpec kStatHeadings[] = {
+    {"DRAW", 360, 4220, 975},       {"ABILITY", 2370, 4220, 975},  {"HARDCORE", 4380, 4220, 975},
+    {"CHARISMA", 6360, 4220, 975},  {"MIC SKILLS", 8400, 4220, 975},
+    {"MORALE", 10680, 4220, 1215},  {"CONDITION", 12840, 4220, 1215}};
+
+// Where the Compare button goes when a box takes the focus; -1 hides it.
+struct FocusPlace {
+  QLineEdit* WrestlerEditorScreen::*box;
+  int compareLeft;
+};
+const FocusPlace kFocusPlaces[] = {
+    {&WrestlerEditorScreen::DrawTxt, 120},       {&WrestlerEditorScreen::AbilityTxt, 2130},
+    {&WrestlerEditorScreen::HardcoreTxt, 4140},  {&WrestlerEditorScreen::CharismaTxt, 6150},
+    {&WrestlerEditorScreen::MicSkillsTxt, 8160}, {&WrestlerEditorScreen::MoraleTxt, -1},
+    {&WrestlerEditorScreen::ConditionTxt, -1},   {&WrestlerEditorScreen::LongNameTxt, -1},
+    {&WrestlerEditorScreen::NormalNameTxt, -1},  {&WrestlerEditorScreen::ShortNameTxt, -1}};
+
+// The value labels: heading, places, the field they show and the edit box kind
+// they open.
+struct ValueSpec {
+  LabelButton* WrestlerEditorScreen::*control;
+  std::string EditedWrestler::*field;
+  const char* name;
+  const char* heading;
+  bool rightColumn;
+  int top, height;
+  const char* kind;
+};
+const ValueSpec kValueLabels[] = {
+    {&WrestlerEditorScreen::DOBLabel, &EditedWrestler::DOBLabel, "DOBLabel", "Date of Birth",
+     false, 5820, 720, "Date of Birth"},
+    {&WrestlerEditorScreen::RingStyle, &EditedWrestler::RingStyle, "RingStyle", "Ring Style",
+     false, 6600, 420, "Ring Style"},
+    {&WrestlerEditorScreen::TagTeam, &EditedWrestler::TagTeam, "TagTeam", "Tag Team", false, 7080,
+     420, "Tag Team"},
+    {&WrestlerEditorScreen::ContractExpires, &EditedWrestler::ContractExpires, "ContractExpires",
+     "Contract", false, 7560, 420, "Contract Expires"},
+    {&WrestlerEditorScreen::Finisher, &EditedWrestler::Finisher, "Finisher", "Finisher", false,
+     8040, 660, "Finisher"},
+    {&WrestlerEditorScreen::DivName, &EditedWrestler::DivName, "DivName", "Division", false, 8760,
+     420, "Division"},
+    {&WrestlerEditorScreen::WeightLabel, &EditedWrestler::WeightLabel, "WeightLabel", "Weight",
+     true, 5820, 420, "Weight"},
+    {&WrestlerEditorScreen::HeightLabel, &EditedWrestler::HeightLabel, "HeightLabel", "Height",
+     true, 5820, 420, "Height"},
+    {&WrestlerEditorScreen::Valet, &EditedWrestler::Valet, "Valet", "Manager", true, 6300, 420,
+     "Manager"},
+    {&WrestlerEditorScreen::Stable, &EditedWrestler::Stable, "Stable", "Stable", true, 6780, 420,
+     "Stable"},
+    {&WrestlerEditorScreen::DebutLabel, &EditedWrestler::DebutLabel, "DebutLabel", "Debut", true,
+     7260, 420, "Year of In-Ring Debut"},
+    {&WrestlerEditorScreen::Retire, &EditedWrestler::Retire, "Retire", "Retire", true, 7740, 420,
+     "Retire"},
+    {&WrestlerEditorScreen::OtherProms, &EditedWrestler::OtherProms, "OtherProms", "Works", true,
+     8220, 780, "Promotions They Work In"},
+    {&WrestlerEditorScreen::InjuryStatus, &EditedWrestler::InjuryStatus, "InjuryStatus", "Status",
+     true, 9060, 420, "Status"},
+};
+
+// The option groups' labels: row top, label width, captions, tooltips.
+struct OptionSpec {
+  LabelButton* WrestlerEditorScreen::*control;
+  const char* name;
+  const char* caption;
+  const char* tip;
+};
+struct OptionRow {
+  int top, width;
+  std::vector<OptionSpec> labels;
+};
+const OptionRow kOptionRows[] = {
+    {840, 2415, {{&WrestlerEditorScreen::FaceLabel, "FaceLabel", "Face", nullptr},
+                 {&WrestlerEditorScreen::HeelLabel, "HeelLabel", "Heel", nullptr}}},
+    {1320, 2415, {{&WrestlerEditorScreen::MaleLabel, "MaleLabel", "Male", nullptr},
+                  {&WrestlerEditorScreen::FemaleLabel, "FemaleLabel", "Female", nullptr}}},
+    {1800, 2415, {{&WrestlerEditorScreen::LightLabel, "LightLabel", "Light", nullptr},
+                  {&WrestlerEditorScreen::HeavyLabel, "HeavyLabel", "Heavy", nullptr}}},
+    {2280, 1208,
+     {{&WrestlerEditorScreen::LowerLabel, "LowerLabel", "Lower", "Lower Carder Role"},
+      {&WrestlerEditorScreen::MidLabel, "MidLabel", "Mid", "Mid Carder Role"},
+      {&WrestlerEditorScreen::UpperLabel, "UpperLabel", "Upper", "Upper Carder Role"},
+      {&WrestlerEditorScreen::NWLabel, "NWLabel", "N/W", "Non-Wrestling Role"}}},
+    {2760, 1605, {{&WrestlerEditorScreen::Brand1, "Brand1", "Brand 1", nullptr},
+                  {&WrestlerEditorScreen::Brand2, "Brand2", "Brand 2", nullptr},
+                  {&WrestlerEditorScreen::AllBrands, "AllBrands", "All", nullptr}}},
+    {3240, 1208, {{&WrestlerEditorScreen::BaseUSA, "BaseUSA", "USA", nullptr},
+                  {&WrestlerEditorScreen::BaseUK, "BaseUK", "UK", nullptr},
+                  {&WrestlerEditorScreen::BaseJapan, "BaseJapan", "Japan", nullptr},
+                  {&WrestlerEditorScreen::BaseOther, "BaseOther", "Other", nullptr}}},
+    {3720, 2415, {{&WrestlerEditorScreen::IndieYes, "IndieYes", "Indie Bookings", nullptr},
+                  {&WrestlerEditorScreen::IndieNo, "IndieNo", "No Indies", nullptr}}},
+};
+
+struct ButtonSpec {
+  LabelButton* WrestlerEditorScreen::*control;
+  const char* name;
+  const char* caption;
+  int left, top, width;
+};
+const ButtonSpec kButtons[] = {
+    {&WrestlerEditorScreen::RndButton, "RndButton", "Randomizer", 360, 9600, 3735},
+    {&WrestlerEditorScreen::Label32, "Label32", web::kWrestlingDatabaseButton, 4195, 9600, 4095},
+    {&WrestlerEditorScreen::Label8, "Label8", "Attributes", 8400, 9600, 6270},
+    {&WrestlerEditorScreen::Label29, "Label29", "Delete", 360, 10200, 3735},
+    {&WrestlerEditorScreen::Label7, "Label7", "Cancel", 4195, 10200, 4095},
+    {&WrestlerEditorScreen::Label34, "Label34", "Confirm", 8400, 10200, 6270},
+};
+
+}  // namespace
+
+WrestlerEditorScreen::WrestlerEditorScreen(Session& session, Services& services,
+                                           MainWindow& window, ErrorLogWindow& errorLog,
+                                           QWidget* parent)
+    : QWidget(parent), session_(session), services_(services), window_(window), errorLog_(errorLog) {
+  buildControls();
+  window_.addScreen(this);
+}
+
+void WrestlerEditorScreen::buildControls() {
+  setUpScreen(this, "WrestlerEditorScreen");
+  setEditorFont(this, 9.75);
+
+  ProfilePic = new LabelButton(QString(), this);
+  ProfilePic->setObjectName(QStringLiteral("ProfilePic"));
+  ProfilePic->setFrameStyle(QFrame::Box | QFrame::Plain);
+  ProfilePic->setScaledContents(true);
+  ProfilePic->setToolTip(QStringLiteral("Click to edit"));
+  placeTwips(ProfilePic, 360, 240, 2000, 2000);
+  showProfilePicture(std::nullopt);
+  connect(ProfilePic, &LabelButton::clicked, this, [this] { editBoxRequested("Profile Picture"); });
+
+  Label4 = heading(this, "NAMES", 3720, 100, kNameBoxWidth, 360, 12, Qt::AlignLeft);
+  Label4->setObjectName(QStringLiteral("Label4"));
+  for (const CaptionSpec& c : kNameCaptions)
+    heading(this, c.text, c.left, c.top, c.width, 405, 12, Qt::AlignRight);
+  Label6 = heading(this, "Birthplace:", 360, 2380, 1950, 405, 12, Qt::AlignRight);
+  Label6->setObjectName(QStringLiteral("Label6"));
+  for (const CaptionSpec& c : kStatHeadings)
+    heading(this, c.text, c.left - 200, c.top, c.width + 400, 360, 9.75, Qt::AlignHCenter);
+
+  for (const BoxSpec& spec : kBoxes) {
+    auto* box = new QLineEdit(this);
+    box->setObjectName(QString::fromLatin1(spec.name));
+    setBackColour(box, Navy);
+    setForeColour(box, White);
+    setEditorFont(box, spec.points);
+    setTypingLimit(box, spec.limit);
+    placeTwips(box, spec.left, spec.top, spec.width, spec.height);
+    if (spec.height > 405) box->setAlignment(Qt::AlignCenter);
+    this->*spec.control = box;
+  }
+  for (const FocusPlace& place : kFocusPlaces) (this->*place.box)->installEventFilter(this);
+
+  const auto infoButton = [this](const char* name, int left, int top, const char* text) {
+    LabelButton* b = makeNavyButton(this, name, "i", 9.75);
+    b->setStyleSheet(QStringLiteral("border-radius: 10px; background: #0000ff; color: white;"));
+    placeTwips(b, left, top, 300, 300);
+    connect(b, &LabelButton::clicked, this,
+            [this, text] { services_.dialogs.information(fromCp1252(text)); });
+    return b;
+  };
+  infoi = infoButton("infoi", 9000, 1995, kInfoAka);
+  infoi->setToolTip(QString::fromLatin1(kInfoAkaTip));
+  infoi2 = infoButton("infoi2", 9000, 2475, kInfoBirthplace);
+
+  DescText = new QPlainTextEdit(this);
+  DescText->setObjectName(QStringLiteral("DescText"));
+  DescText->setReadOnly(true);
+  DescText->setTextInteractionFlags(Qt::NoTextInteraction);  // no caret in a locked box
+  DescText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  DescText->setToolTip(QStringLiteral("Click here to edit the description"));
+  setBackColour(DescText, Navy);
+  setForeColour(DescText, White);
+  setEditorFont(DescText, 11.25);
+  placeTwips(DescText, 360, 2860, 9015, 1235);
+  DescText->viewport()->installEventFilter(this);
+  DescText->viewport()->setCursor(Qt::PointingHandCursor);
+
+  PromotionCombo = new QComboBox(this);
+  PromotionCombo->setObjectName(QStringLiteral("PromotionCombo"));
+  setBackColour(PromotionCombo, Navy);
+  setForeColour(PromotionCombo, White);
+  setEditorFont(PromotionCombo, 14.25);
+  placeTwips(PromotionCombo, 9840, 240, 4830, 480);
+  PromotionCombo->installEventFilter(this);
+  onUserChoice(PromotionCombo, [this] { PromotionCombo_Click(); });
+
+  buildOptionGroups();
+
+  CompareLabel = makeNavyButton(this, "CompareLabel", "Compare", 12);
+  QFont italic = CompareLabel->font();
+  italic.setItalic(true);
+  CompareLabel->setFont(italic);
+  placeTwips(CompareLabel, 120, kCompareTop, 1455, 375);
+  CompareLabel->hide();
+
+  buildValueLabels();
+  buildButtons();
+}
+
+void WrestlerEditorScreen::buildOptionGroups() {
+  for (const OptionRow& row : kOptionRows) {
+    int left = 9840;
+    for (const OptionSpec& spec : row.labels) {
+      LabelButton* b = makeNavyButton(this, spec.name, spec.caption, 12);
+      placeTwips(b, left, row.top, row.width, 375);
+      if (spec.tip) b->setToolTip(QString::fromLatin1(spec.tip));
+      left += row.width;
+      this->*spec.control = b;
+    }
+  }
+  const auto group = [this](auto members) {
+    for (LabelButton* b : members)
+      connect(b, &LabelButton::clicked, this, [this, members, b] {
+        CompareLabel->hide();
+        for (LabelButton* other : members) showChosen(other, other == b);
+      });
+  };
+  group(dispositionGroup());
+  group(genderGroup());
+  group(weightClassGroup());
+  group(cardRoleGroup());
+  group(brandGroup());
+  group(baseGroup());
+  group(indieGroup());
+
+  // The choices the screen starts with, before any wrestler is handed over.
+  showChoice(dispositionGroup(), DispositionChoice::HeelLabel);
+  showChoice(genderGroup(), GenderChoice::MaleLabel);
+  showChoice(weightClassGroup(), WeightClassChoice::HeavyLabel);
+  showChoice(cardRoleGroup(), CardRoleChoice::UpperLabel);
+  showChoice(brandGroup(), BrandChoice::Brand1);
+  showChoice(baseGroup(), BaseChoice::BaseUSA);
+  showChoice(indieGroup(), IndieChoice::IndieNo);
+  for (QWidget* w : contractedControls()) w->hide();
+}
+
+void WrestlerEditorScreen::buildValueLabels() {
+  for (const ValueSpec& spec : kValueLabels) {
+    const bool isHeight = spec.control == &WrestlerEditorScreen::HeightLabel;
+    const bool isWeight = spec.control == &WrestlerEditorScreen::WeightLabel;
+    if (!spec.rightColumn)
+      heading(this, spec.heading, 360, spec.top, 2200, 420, 14.25, Qt::AlignLeft);
+    else if (isHeight)
+      heading(this, spec.heading, 11135, spec.top, 1300, 420, 14.25, Qt::AlignRight);
+    else
+      heading(this, spec.heading, 7000, spec.top, 2175, 420, 14.25, Qt::AlignRight);
+
+    auto* value = new LabelButton(QString(), this);
+    value->setObjectName(QString::fromLatin1(spec.name));
+    value->setWordWrap(spec.height > 420);
+    value->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setForeColour(value, Yellow);
+    setEditorFont(value, 14.25);
+    const int left = !spec.rightColumn ? 2640 : isHeight ? 12535 : 9360;
+    const int width = !spec.rightColumn ? 4300 : isWeight ? 1700 : isHeight ? 2300 : 5400;
+    placeTwips(value, left, spec.top, width, spec.height);
+    this->*spec.control = value;
+
+    if (spec.control == &WrestlerEditorScreen::ContractExpires) {
+      connect(value, &LabelButton::clicked, this, [this] {
+        if (publicStrings.ContractExpiryDate == kEditorFreeAgent ||
+            ContractExpires->text() == QStringLiteral("N/A")) {
+          services_.dialogs.information(QString::fromLatin1(kFreeAgentContract));
+          return;
+        }
+        editBoxRequested("Contract Expires");
+      });
+    } else if (spec.control == &WrestlerEditorScreen::DivName) {
+      connect(value, &LabelButton::clicked, this, [this] { DivName_Click(); });
+    } else {
+      const char* kind = spec.kind;
+      connect(value, &LabelButton::clicked, this, [this, kind] { editBoxRequested(kind); });
+    }
+  }
+}
+
+void WrestlerEditorScreen::buildButtons() {
+  for (const ButtonSpec& spec : kButtons) {
+    LabelButton* b = makeNavyButton(this, spec.name, spec.caption, 18);
+    placeTwips(b, spec.left, spec.top, spec.width, 495);
+    this->*spec.control = b;
+  }
+  connect(Label8, &LabelButton::clicked, this, [this] { editBoxRequested("Attributes"); });
+  connect(Label32, &LabelButton::clicked, this, [this] { Label32_Click(); });
+  connect(Label29, &LabelButton::clicked, this, [this] { Label29_Click(); });
+  connect(Label7, &LabelButton::clicked, this, [this] { Label7_Click(); });
+  connect(Label34, &LabelButton::clicked, this, [this] { Label34_Click(); });
+}
+
+std::vector<QWidget*> WrestlerEditorScreen::contractedControls() const {
+  return {LowerLabel, MidLabel, UpperLabel, NWLabel, IndieYes, IndieNo, Brand1, Brand2, AllBrands};
+}
+
+void WrestlerEditorScreen::showProfilePicture(const std::optional<std::filesystem::path>& file) {
+  QPixmap shown = file ? loadPicture(*file) : QPixmap();
+  if (shown.isNull()) shown = QPixmap(QStringLiteral(":/images/nopic.png"));
+  ProfilePic->setPixmap(shown);
+}
+
+void WrestlerEditorScreen::open(const EditedWrestler& edited, QWidget* caller) {
+  showState(edited);
+  window_.SwitchScreen(caller, this);
+  // A stored wrestler starts in his long name; a new one leaves the focus on the screen.
+  if (!isNew()) LongNameTxt->setFocus();
+}
+
+void WrestlerEditorScreen::showState(const EditedWrestler& e) {
+  publicStrings = e;
+  for (const BoxSpec& spec : kBoxes) (this->*spec.control)->setText(fromCp1252(e.*spec.field));
+  ConditionTxt->setEnabled(e.ConditionTxtEnabled);
+  DescText->setPlainText(fromCp1252(e.DescText));
+  for (const ValueSpec& spec : kValueLabels)
+    (this->*spec.control)->setText(fromCp1252Lines(e.*spec.field));
+
+  showChoice(dispositionGroup(), e.disposition);
+  showChoice(genderGroup(), e.gender);
+  showChoice(weightClassGroup(), e.weightClass);
+  showChoice(baseGroup(), e.base);
+  if (e.cardRole) showChoice(cardRoleGroup(), *e.cardRole);
+  if (e.brand) showChoice(brandGroup(), *e.brand);
+  if (e.indie) showChoice(indieGroup(), *e.indie);
+  setShown(cardRoleGroup(), e.cardRoleVisible);
+  setShown(brandGroup(), e.brandVisible);
+  setShown(indieGroup(), e.indieVisible);
+
+  std::vector<std::string> items = e.PromotionComboItems;
+  if (std::find(items.begin(), items.end(), e.PromotionComboChoice) == items.end()) {
+    const bool otherLast = !items.empty() && items.back() == kEditorOtherPromotion;
+    items.insert(otherLast ? items.end() - 1 : items.end(), e.PromotionComboChoice);
+  }
+  PromotionCombo->clear();
+  for (const std::string& item : items) PromotionCombo->addItem(fromCp1252(item));
+  // Shown without the contract action: the state already says what it would.
+  PromotionCombo->setCurrentIndex(PromotionCombo->findText(fromCp1252(e.PromotionComboChoice)));
+  contractPromotion_ = e.PromotionComboChoice;
+
+  showProfilePicture(e.profilePicture);
+  if (e.hideCompareLabel) CompareLabel->hide();
+}
+
+EditedWrestler WrestlerEditorScreen::readState() const {
+  EditedWrestler e = publicStrings;
+  for (const BoxSpec& spec : kBoxes) e.*spec.field = toCp1252((this->*spec.control)->text());
+  e.ConditionTxtEnabled = ConditionTxt->isEnabled();
+  e.DescText = toCp1252(DescText->toPlainText());
+  for (const ValueSpec& spec : kValueLabels) e.*spec.field = captionText(this->*spec.control);
+
+  e.disposition = choiceOf<DispositionChoice>(dispositionGroup());
+  e.gender = choiceOf<GenderChoice>(genderGroup());
+  e.weightClass = choiceOf<WeightClassChoice>(weightClassGroup());
+  e.base = choiceOf<BaseChoice>(baseGroup());
+  e.cardRole = choiceOf<CardRoleChoice>(cardRoleGroup());
+  e.brand = choiceOf<BrandChoice>(brandGroup());
+  e.indie = choiceOf<IndieChoice>(indieGroup());
+  // Hidden, not merely off screen: the screen may not be the shown page.
+  e.cardRoleVisible = !LowerLabel->isHidden();
+  e.brandVisible = !Brand1->isHidden();
+  e.indieVisible = !IndieYes->isHidden();
+
+  e.PromotionComboItems.clear();
+  for (int i = 0; i < PromotionCombo->count(); ++i)
+    e.PromotionComboItems.push_back(toCp1252(PromotionCombo->itemText(i)));
+  e.PromotionComboChoice = toCp1252(PromotionCombo->currentText());
+  e.hideCompareLabel = CompareLabel->isHidden();
+  return e;
+}
+
+bool WrestlerEditorScreen::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::FocusIn) {
+    if (watched == PromotionCombo) CompareLabel->hide();
+    for (const FocusPlace& place : kFocusPlaces) {
+      QLineEdit* box = this->*place.box;
+      if (watched != box) continue;
+      // The box takes the focus first, so the selection below is the last word.
+      static_cast<QObject*>(box)->event(event);
+      focusRule(box);
+      return true;
+    }
+  }
+  if (watched == DescText->viewport() && event->type() == QEvent::MouseButtonRelease &&
+      DescText->isEnabled()) {
+    editBoxRequested("Description");
+    return true;
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void WrestlerEditorScreen::focusRule(QLineEdit* box) {
+  for (const FocusPlace& place : kFocusPlaces) {
+    if (this->*place.box != box) continue;
+    if (place.compareLeft < 0) {
+      CompareLabel->hide();
+    } else {
+      placeTwips(CompareLabel, place.compareLeft, kCompareTop, 1455, 375);
+      CompareLabel->show();
+    }
+  }
+  // From the caret to the end, so that typing replaces what the program set.
+  // Setting a text leaves the caret at its end: that counts as the start.
+  const int length = static_cast<int>(box->text().size());
+  const int caret = box->cursorPosition() == length ? 0 : box->cursorPosition();
+  box->setSelection(caret, length - caret);
+}
+
+void WrestlerEditorScreen::editBoxRequested(const char* kind) {
+  if (!openEditBox) return;
+  CompareLabel->hide();
+  openEditBox(QString::fromLatin1(kind));
+}
+
+void WrestlerEditorScreen::PromotionCombo_Click() {
+  const std::string chosen = toCp1252(PromotionCombo->currentText());
+  if (chosen == kEditorOtherPromotion) {
+    if (openEditBox) openEditBox(QStringLiteral("Custom Promotion Initials"));
+    return;
+  }
+  const bool wasFreeAgent = ContractExpires->text() == QStringLiteral("N/A");
+  const bool toFreeAgent = chosen == kEditorFreeAgent;
+  // A division slot names a division of one promotion only.
+  if (chosen != contractPromotion_) {
+    publicStrings.DivStat.clear();
+    DivName->setText(QStringLiteral("None"));
+  }
+  contractPromotion_ = chosen;
+
+  if (!wasFreeAgent && toFreeAgent) {
+    for (QWidget* w : contractedControls()) w->hide();
+    publicStrings.ContractExpiryDate = kEditorFreeAgent;
+    ContractExpires->setText(QStringLiteral("N/A"));
+    if (OtherProms->text() == QLatin1String(kNoOtherPromotions))
+      OtherProms->setText(QString::fromLatin1(kNoRegularPromotions));
+    return;
+  }
+  const bool split = !toFreeAgent && RosterSplitTest(session_.model, chosen);
+  setShown(brandGroup(), split);
+  if (!wasFreeAgent || toFreeAgent) return;
+
+  setShown(cardRoleGroup(), true);
+  showChoice(indieGroup(), IndieChoice::IndieNo);
+  setShown(indieGroup(), true);
+  if (OtherProms->text() == QLatin1String(kNoRegularPromotions))
+    OtherProms->setText(QString::fromLatin1(kNoOtherPromotions));
+  publicStrings.ContractExpiryDate =
+      RandomContractExpiry(session_.model.identity.DataPackStartYear, services_.random);
+  ContractExpires->setText(QStringLiteral("Expires ") +
+                           fromCp1252(publicStrings.ContractExpiryDate));
+}
+
+void WrestlerEditorScreen::DivName_Click() {
+  const std::string chosen = toCp1252(PromotionCombo->currentText());
+  if (chosen == kEditorFreeAgent) {
+    services_.dialogs.information(QString::fromLatin1(kDivisionFreeAgent));
+    return;
+  }
+  bool divisions = false;
+  {
+    BusyPointer busy;
+    divisions = PromotionHasDivisions(session_.model, chosen);
+  }
+  if (!divisions) {
+    services_.dialogs.information(QString::fromLatin1(kNoDivisions));
+    return;
+  }
+  editBoxRequested("Division");
+}
+
+void WrestlerEditorScreen::showSilentChanges(const EditedWrestler& checked) {
+  publicStrings.ContractExpiryDate = checked.ContractExpiryDate;
+  publicStrings.RetireYear = checked.RetireYear;
+  ContractExpires->setText(fromCp1252(checked.ContractExpires));
+  ConditionTxt->setText(fromCp1252(checked.ConditionTxt));
+  ConditionTxt->setEnabled(checked.ConditionTxtEnabled);
+}
+
+void WrestlerEditorScreen::Label34_Click() {
+  EditedWrestler e = readState();
+  std::string errors;
+  StoreResult stored = StoreResult::Gone;
+  {
+    BusyPointer busy;
+    session_.checks.WarningsFound.clear();
+    errors = CheckWrestlerRecord(e, session_.model, services_.random);
+    showSilentChanges(e);
+    if (errors.empty()) stored = StoreWrestlerRecord(e, session_.model);
+  }
+  if (!errors.empty()) {
+    errorLog_.setReport(std::string(kErrorsHeading) + "\r\n" + errors);
+    errorLog_.setAction(QString::fromLatin1(ErrorLogAction::Next));
+    errorLog_.showOver(this);
+    return;
+  }
+  if (stored == StoreResult::Gone) {
+    services_.dialogs.warning(QString::fromLatin1(kEntryGone));
+    return;
+  }
+  if (listWrestlers) listWrestlers();
+  if (returnToRoster) returnToRoster(this, false);
+}
+
+void WrestlerEditorScreen::Label7_Click() {
+  if (services_.dialogs.askYesNo(QString::fromLatin1(kCancelQuestion)) != Answer::Yes) return;
+  if (returnToRoster) returnToRoster(this, true);
+}
+
+void WrestlerEditorScreen::Label29_Click() {
+  if (isNew()) {
+    services_.dialogs.information(QString::fromLatin1(kDeleteNew));
+    return;
+  }
+  if (services_.dialogs.askYesNo(QString::fromLatin1(kDeleteQuestion)) != Answer::Yes) return;
+  if (!DeleteEditedWrestler(publicStrings, session_.model)) {
+    services_.dialogs.warning(QString::fromLatin1(kEntryGone));
+    return;
+  }
+  services_.dialogs.information(fromCp1252(publicStrings.WrestlerEditing) +
+                                QString::fromLatin1(kDeleted));
+  if (chooseFilterAgain) chooseFilterAgain();
+  if (returnToRoster) returnToRoster(this, false);
+}
+
+void WrestlerEditorScreen::Label32_Click() {
+  const QString name = NormalNameTxt->text();
+  if (name.isEmpty()) {
+    services_.dialogs.warning(searchBlankName());
+    return;
+  }
+  Label32->setCursor(Qt::WaitCursor);
+  CompareLabel->hide();
+  OpenWebAddress(services_.web, services_.dialogs, web::wrestlingDatabaseSearch(name));
+  Label32->setCursor(Qt::PointingHandCursor);
+}
+
+}  // namespace editor
