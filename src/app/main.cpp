@@ -36,6 +36,7 @@
 #include "validation/ConfirmationWiring.h"
 #include "validation/PromotionsCheckNowAction.h"
 #include "validation/WrestlersCheckNowAction.h"
+#include "wrestler_editor/WrestlerEditBoxHost.h"
 #include "wrestler_editor/WrestlerEditorScreen.h"
 #include "wrestler_editor/WrestlerEditorWiring.h"
 
@@ -70,6 +71,7 @@ int main(int argc, char** argv) {
   editor::connectRosterScreen(*roster, *overview, errorLog);
   auto* wrestlerEditor = new editor::WrestlerEditorScreen(session, services, window, errorLog);
   editor::connectWrestlerEditor(*wrestlerEditor, *roster);
+  new editor::WrestlerEditBoxHost(*wrestlerEditor, session, services);
   editor::connectVenuesAndAlterEgos(*overview, window, session, services);
   editor::connectKeyDetails(*new editor::KeyDetailsScreen(session, services), *overview, window);
   auto* tvParameters = new editor::TVParametersScreen(session, services, window);
