@@ -147,8 +147,8 @@ std::string RingStyleHelp(const std::string& style) {
       "The standard style of very tall or very heavy wrestlers.",
       "The fast, exciting style of smaller wrestlers.",
       "Wrestlers who specialise in a brawling or weapons-based style.",
-      "Wrestlers who like to use the top rope, but are not as fast and exciting as the "
-      "Cruiserweight style.",
+      ("Wrestlers who like to use the top rope, but are not as fast and exciting as the "
+       "Cruiserweight style."),
       "The slow, headlocks style associated with 80's wrestling.",
       "The strength-based style, for stronger wrestlers.",
       "Technical wrestlers use a wide variety of holds and counters.",
