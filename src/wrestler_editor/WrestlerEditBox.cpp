@@ -17,6 +17,7 @@
 #include "ui/LabelButton.h"
 #include "ui/PickerBox.h"
 #include "ui/Placement.h"
+#include "ui/ScreenParts.h"
 #include "ui/SortedList.h"
 #include "ui/TextConvert.h"
 #include "ui/TypingLimiter.h"
@@ -77,13 +78,7 @@ WrestlerEditBox::WrestlerEditBox(QWidget* screen, const PackModel& model, Servic
 }
 
 void WrestlerEditBox::buildControls(QWidget* screen) {
-  Shape2 = new QFrame(screen);
-  Shape2->setObjectName(QStringLiteral("Shape2"));
-  Shape2->setFrameStyle(QFrame::Box | QFrame::Plain);
-  Shape2->setLineWidth(2);
-  Shape2->setAutoFillBackground(true);
-  setBackColour(Shape2, Black);
-  setForeColour(Shape2, kYellow);
+  Shape2 = makeBoxPanel(screen, "Shape2");
 
   BoxHeader = makeLabel(screen, QStringLiteral("BoxHeader"));
   BoxHeader->setAlignment(Qt::AlignCenter);
