@@ -62,6 +62,7 @@ class WrestlerEditBoxTest : public ::testing::Test {
     people = pack.folder() / "Images" / "People";
     savePicture(people / "ann.bmp", Qt::red);
     savePicture(people / "Bob.jpg", Qt::blue);
+    savePicture(people / "Cy.BMP", Qt::yellow);  // patterns match in any letter case
     pack.rawFile("Images/People/broken.gif", "not a picture");
     pack.rawFile("Images/People/notes.txt", "x");
     model.gameFolder = game;
@@ -122,7 +123,7 @@ TEST_F(WrestlerEditBoxTest, eachKindOpensOnTheCurrentValue) {
       {EditBoxKind::ProfilePicture, none, frameAnd({"BoxList1", "BoxImage", "BoxInfo", "BoxButton"}),
        [this](const WrestlerEditBox& b) {
          EXPECT_EQ(texts(b.BoxList1),
-                   QStringList({"-- No Image --", "ann.bmp", "Bob.jpg", "broken.gif"}));
+                   QStringList({"-- No Image --", "ann.bmp", "Bob.jpg", "broken.gif", "Cy.BMP"}));
          EXPECT_EQ(current(b.BoxList1), "Bob.jpg");
          EXPECT_EQ(b.ChosenPicFilename, "Bob.jpg");
          EXPECT_FALSE(b.preview().isNull());
