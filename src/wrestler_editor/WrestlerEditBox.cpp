@@ -195,9 +195,10 @@ const std::string* WrestlerEditBox::thisPromotion() const {
 
 void WrestlerEditBox::selectText(QListWidget* list, const std::string& text) {
   // The last equal entry stays selected, as repeated selections leave it.
+  const QString wanted = q(text);
   int row = -1;
   for (int i = 0; i < list->count(); ++i)
-    if (textOf(list->item(i)) == text) row = i;
+    if (list->item(i)->text() == wanted) row = i;
   if (row >= 0) setChoice(list, row);
 }
 
