@@ -76,8 +76,9 @@ StatusOpening StatusOpeningOf(const std::string& injury, const PackIdentity& sta
   // A start date the pickers cannot show falls back to 1 January.
   if (!isDayEntry(shown.num) || monthNumber(shown.month) == 0) return opening;
   if (!listed(opening.years, shown.year)) {
-    if (readWholeNumber(shown.year) <= startYear + 5 || std::to_string(readWholeNumber(shown.year)) != shown.year)
-      return opening;
+    // Only a year after the list's last, written as the list writes years.
+    const long long year = readWholeNumber(shown.year);
+    if (year <= startYear + 5 || std::to_string(year) != shown.year) return opening;
     opening.years.push_back(shown.year);
   }
   opening.date = {BoxDateClamp(shown.num, shown.month, shown.year), shown.month, shown.year};
