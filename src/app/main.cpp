@@ -37,6 +37,7 @@
 #include "validation/PromotionsCheckNowAction.h"
 #include "validation/WrestlersCheckNowAction.h"
 #include "wrestler_editor/StatsComparisonWindow.h"
+#include "wrestler_editor/WrestlerEditBoxHost.h"
 #include "wrestler_editor/WrestlerEditorScreen.h"
 #include "wrestler_editor/WrestlerEditorWiring.h"
 
@@ -71,6 +72,7 @@ int main(int argc, char** argv) {
   editor::connectRosterScreen(*roster, *overview, errorLog);
   auto* wrestlerEditor = new editor::WrestlerEditorScreen(session, services, window, errorLog);
   editor::connectWrestlerEditor(*wrestlerEditor, *roster);
+  new editor::WrestlerEditBoxHost(*wrestlerEditor, session, services);
   editor::connectVenuesAndAlterEgos(*overview, window, session, services);
   editor::connectKeyDetails(*new editor::KeyDetailsScreen(session, services), *overview, window);
   auto* tvParameters = new editor::TVParametersScreen(session, services, window);

@@ -1,5 +1,6 @@
 #include "ui/ScreenParts.h"
 
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
@@ -48,6 +49,17 @@ QLineEdit* makeTextBox(QWidget* parent, const char* name, int typingLimit, doubl
   setForeColour(box, Black);
   setEditorFont(box, points);
   return box;
+}
+
+QFrame* makeBoxPanel(QWidget* screen, const char* objectName) {
+  auto* panel = new QFrame(screen);
+  panel->setObjectName(QString::fromLatin1(objectName));
+  panel->setFrameStyle(QFrame::Box | QFrame::Plain);
+  panel->setLineWidth(2);
+  panel->setAutoFillBackground(true);
+  setBackColour(panel, Black);
+  setForeColour(panel, 0x0000FFFF);  // yellow
+  return panel;
 }
 
 }  // namespace editor

@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 
+class QFrame;
 class QLabel;
 class QLineEdit;
 class QWidget;
@@ -22,5 +23,8 @@ QLabel* makeScreenHeading(QWidget* screen, const char* name, const QString& capt
 // A text box, black on white, whose typing is limited to `typingLimit`
 // characters (-1: none) of Windows-1252.
 QLineEdit* makeTextBox(QWidget* parent, const char* name, int typingLimit, double points);
+
+// The panel of an in-screen edit box: a yellow border round a black fill.
+QFrame* makeBoxPanel(QWidget* screen, const char* objectName);
 
 }  // namespace editor

@@ -30,8 +30,11 @@ void addSorted(QListWidget* list, const std::string& entry) {
 
 void fillSorted(QListWidget* list, std::vector<std::string> entries) {
   sortForList(entries);
+  QStringList items;
+  items.reserve(static_cast<qsizetype>(entries.size()));
+  for (const std::string& entry : entries) items.append(fromCp1252(entry));
   list->clear();
-  for (const std::string& entry : entries) list->addItem(fromCp1252(entry));
+  list->addItems(items);  // one insertion, not one per entry
 }
 
 namespace {

@@ -9,6 +9,7 @@
 #include "ui/EditorFont.h"
 #include "ui/LabelButton.h"
 #include "ui/Placement.h"
+#include "ui/ScreenParts.h"
 #include "ui/TypingLimiter.h"
 
 namespace editor {
@@ -20,13 +21,7 @@ constexpr double kButtonPoints = 18;
 }  // namespace
 
 ValueBox::ValueBox(QWidget* screen) : QObject(screen) {
-  Shape2 = new QFrame(screen);
-  Shape2->setObjectName(QStringLiteral("Shape2"));
-  Shape2->setFrameStyle(QFrame::Box | QFrame::Plain);
-  Shape2->setLineWidth(2);
-  Shape2->setAutoFillBackground(true);
-  setBackColour(Shape2, Black);
-  setForeColour(Shape2, kYellow);
+  Shape2 = makeBoxPanel(screen, "Shape2");
   placeTwips(Shape2, 3165, 2280, 8655, 5295);
 
   BoxHeader = makeLabel(screen, QStringLiteral("BoxHeader"));

@@ -374,6 +374,13 @@ std::vector<std::string> PromotionDivisionNames(const PackModel& model, const st
   return names;
 }
 
+std::vector<std::vector<std::string>> PromotionDivisionLines(const PackModel& model,
+                                                             const std::string& initials) {
+  std::vector<std::vector<std::string>> files;
+  forEachPromotionFile(model, initials, [&files](const Lines& lines) { files.push_back(divisionLines(lines)); });
+  return files;
+}
+
 bool PromotionHasDivisions(const PackModel& model, const std::string& initials) {
   bool any = false;
   forEachPromotionFile(model, initials, [&any](const Lines& lines) {

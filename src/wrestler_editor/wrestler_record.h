@@ -42,6 +42,9 @@ bool RosterSplitTest(const PackModel& model, const std::string& initials);
 // empty when no file of those initials is on disk.
 std::vector<std::string> PromotionDivisionNames(const PackModel& model,
                                                 const std::string& initials);
+// The ten division lines of each such file, in FedTable order.
+std::vector<std::vector<std::string>> PromotionDivisionLines(const PackModel& model,
+                                                             const std::string& initials);
 // Whether any such file names a division (a line other than "-").
 bool PromotionHasDivisions(const PackModel& model, const std::string& initials);
 

@@ -1,0 +1,48 @@
+// Opening the wrestler edit box's "Manager" and "Tag Team" kinds on the large
+// synthetic pack: lists built, filled sorted, preselected, members line shown.
+#include <benchmark/benchmark.h>
+
+#include <QListWidget>
+#include <QWidget>
+
+#include "large_pack.h"
+#include "roster/roster_list.h"
+#include "roster/wrestler_handover.h"
+#include "ui/Services.h"
+#include "wrestler_editor/WrestlerEditBox.h"
+
+namespace {
+using namespace editor;
+
+void openKind(benchmark::State& state, EditBoxKind kind) {
+  QtServices real;
+  Session session = LargePack::get().open();
+  PackModel& model = session.model;
+  std::size_t index = 0;
+  while (index + 1 < model.roster.size() &&
+         (model.roster[index].TagTeamName == "no" ||
+          model.roster[index].ContractPromotion == "Free Agent"))
+    ++index;
+  const EditedWrestler e =
+      *LoadWrestlerIntoEditor(model, index, promotionSelectorItems(model.roster, model.fedTable));
+  QWidget screen;
+  WrestlerEditBox box(&screen, model, real.services, "Ringside Archive");
+  for (auto _ : state) {
+    box.open(kind, e);
+    benchmark::DoNotOptimize(box.BoxList1->count());
+    box.BoxCancelClick();
+  }
+  state.counters["rows"] = box.BoxList1->count();
+}
+
+void BM_WrestlerEditBoxOpenManager(benchmark::State& state) {
+  openKind(state, EditBoxKind::Manager);
+}
+BENCHMARK(BM_WrestlerEditBoxOpenManager)->Unit(benchmark::kMillisecond);
+
+void BM_WrestlerEditBoxOpenTagTeam(benchmark::State& state) {
+  openKind(state, EditBoxKind::TagTeam);
+}
+BENCHMARK(BM_WrestlerEditBoxOpenTagTeam)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,373 @@
+#include "wrestler_editor/WrestlerEditBoxHost.h"
+
+#include <gmock/gmock.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <map>
+
+#include "common/text_file.h"
+#include "lifecycle/ErrorLogWindow.h"
+#include "lifecycle/OverviewScreen.h"
+#include "lifecycle/session.h"
+#include "roster/RosterScreen.h"
+#include "roster/RosterWiring.h"
+#include "roster/wrestlers_file.h"
+#include "support/FakeServices.h"
+#include "support/pack_builder.h"
+#include "support/temp_dir.h"
+#include "support/wrestler_builder.h"
+#include "ui/Colours.h"
+#include "ui/ControlActions.h"
+#include "ui/LabelButton.h"
+#include "ui/MainWindow.h"
+#include "wrestler_editor/WrestlerEditBox.h"
+#include "wrestler_editor/WrestlerEditorScreen.h"
+#include "wrestler_editor/WrestlerEditorWiring.h"
+
+namespace editor {
+namespace {
+namespace fs = std::filesystem;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+// A pack starting 1 May 2022: ABC splits its roster and names the division
+// "Cruisers"; NOD neither splits nor has divisions. Ann is of ABC (Brand 2),
+// Bob of NOD, Fay a free agent.
+struct HostFixture {
+  TempDir dir;
+  fs::path game = makeGameFolder(dir.path());
+  PackBuilder pack{game, "Test Pack"};
+  FakeServices fakes;
+  Session session;
+  MainWindow window{fakes.programEnd};
+  OverviewScreen* overview = new OverviewScreen(session, fakes.services, window);
+  RosterScreen* roster = new RosterScreen(session, fakes.services, window);
+  ErrorLogWindow errorLog{session, fakes.programEnd, &window};
+  WrestlerEditorScreen* editor = new WrestlerEditorScreen(session, fakes.services, window, errorLog);
+  WrestlerEditBoxHost* host = new WrestlerEditBoxHost(*editor, session, fakes.services);
+  WrestlerEditBox* box = host->box;
+
+  HostFixture() {
+    Lines abc = samplePromotionLines("ABC");
+    abc[8] = "Yes";
+    abc[139] = "Cruisers";
+    pack.promotion("abc.fed", abc);
+    pack.promotion("nod.fed", samplePromotionLines("NOD"));
+    pack.imagesTree();
+    session.model.gameFolder = game;
+    session.model.identity.DataPackName = pack.name();
+    setTestStartDate(session.model.identity);
+    for (auto [file, initials] : {std::pair{"abc.fed", "ABC"}, {"nod.fed", "NOD"}}) {
+      FedTableRow row;
+      row.ListOfFedFiles = file;
+      row.ListOfFedInitials = initials;
+      session.model.fedTable.push_back(row);
+    }
+    auto wrestlers = validRoster({"Ann", "Bob", "Fay"});
+    wrestlers[0].BrandAssignment = "Brand 2";
+    wrestlers[1].ContractPromotion = "NOD";
+    wrestlers[2].ContractPromotion = "Free Agent";
+    wrestlers[2].ContractExpiry = "Free Agent";
+    wrestlers[2].TagTeamName = "Dock Boys";
+    session.model.roster = wrestlers;
+    for (auto& w : session.model.roster) w.OriginalName = w.NormalName;
+    connectRosterScreen(*roster, *overview, errorLog);
+    connectWrestlerEditor(*editor, *roster);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+    window.SwitchScreen(nullptr, overview);
+    QTest::mouseClick(overview->WrestlersEdit, Qt::LeftButton);
+  }
+  void click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
+  void openListed(const QString& name) {
+    QListWidget* list = roster->List1;
+    const auto found = list->findItems(name, Qt::MatchExactly);
+    ASSERT_FALSE(found.isEmpty());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(found[0]).center());
+    ASSERT_EQ(window.currentScreen(), editor);
+  }
+  // Every control of the editor screen but the box's own: shown and enabled.
+  std::map<std::string, std::pair<bool, bool>> screenStates() const {
+    std::map<std::string, std::pair<bool, bool>> states;
+    int unnamed = 0;
+    for (QWidget* w : editor->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+      if (w->objectName().startsWith("Box") || w->objectName().startsWith("GreyGold") ||
+          w->objectName().startsWith("Combo") || w->objectName() == "Shape2" ||
+          w->objectName() == "DescriptionText")
+        continue;
+      const QString key = w->objectName().isEmpty()
+                              ? QStringLiteral("#%1 %2").arg(unnamed++).arg(
+                                    qobject_cast<QLabel*>(w) ? qobject_cast<QLabel*>(w)->text() : "")
+                              : w->objectName();
+      states[key.toStdString()] = {!w->isHidden(), w->isEnabled()};
+    }
+    return states;
+  }
+};
+
+// Each opener as the user reaches it on the screen.
+void openKind(HostFixture& f, EditBoxKind kind) {
+  WrestlerEditorScreen* e = f.editor;
+  switch (kind) {
+    case EditBoxKind::ProfilePicture: f.click(e->ProfilePic); return;
+    case EditBoxKind::Description: f.click(e->DescText->viewport()); return;
+    case EditBoxKind::RingStyle: f.click(e->RingStyle); return;
+    case EditBoxKind::Manager: f.click(e->Valet); return;
+    case EditBoxKind::TagTeam: f.click(e->TagTeam); return;
+    case EditBoxKind::Stable: f.click(e->Stable); return;
+    case EditBoxKind::Finisher: f.click(e->Finisher); return;
+    case EditBoxKind::ContractExpires: f.click(e->ContractExpires); return;
+    case EditBoxKind::Retire: f.click(e->Retire); return;
+    case EditBoxKind::PromotionsTheyWorkIn: f.click(e->OtherProms); return;
+    case EditBoxKind::Status: f.click(e->InjuryStatus); return;
+    case EditBoxKind::CustomPromotionInitials:
+      ASSERT_TRUE(setChoiceText(e->PromotionCombo, "Other..."));
+      return;
+    case EditBoxKind::DateOfBirth: f.click(e->DOBLabel); return;
+    case EditBoxKind::Height: f.click(e->HeightLabel); return;
+    case EditBoxKind::Weight: f.click(e->WeightLabel); return;
+    case EditBoxKind::YearOfInRingDebut: f.click(e->DebutLabel); return;
+    case EditBoxKind::Division: f.click(e->DivName); return;
+    case EditBoxKind::Attributes: f.click(e->Label8); return;
+  }
+}
+
+TEST(WrestlerEditBoxHostTest, everyKindOpensOverTheScreenAndCancelRestoresIt) {
+  HostFixture f;
+  // Ann: contracted under a split; Bob: contracted, no split; Fay: free agent.
+  for (const char* name : {"Ann", "Bob", "Fay"}) {
+    SCOPED_TRACE(name);
+    f.openListed(name);
+    f.editor->CompareLabel->hide();
+    const auto before = f.screenStates();
+    const QString contract = f.editor->PromotionCombo->currentText();
+    for (EditBoxKind kind : kEditBoxKinds) {
+      SCOPED_TRACE(editBoxCaption(kind));
+      openKind(f, kind);
+      const bool opens = !(name == std::string("Fay") &&
+                           (kind == EditBoxKind::ContractExpires || kind == EditBoxKind::Division)) &&
+                         !(name == std::string("Bob") && kind == EditBoxKind::Division);
+      if (!opens) {
+        EXPECT_EQ(f.fakes.dialogs.take().size(), 1u);
+        EXPECT_FALSE(f.box->isOpen());
+        continue;
+      }
+      ASSERT_TRUE(f.box->isOpen());
+      EXPECT_EQ(f.box->BoxHeader->text(), QString::fromLatin1(editBoxCaption(kind)));
+      EXPECT_TRUE(f.editor->PromotionCombo->isHidden());
+      EXPECT_TRUE(f.editor->ProfilePic->isHidden());
+      EXPECT_FALSE(f.editor->FaceLabel->isEnabled());
+      EXPECT_FALSE(f.editor->FaceLabel->isHidden());
+      EXPECT_FALSE(f.editor->CompareLabel->isEnabled());
+      for (QWidget* w : f.host->hiddenByFrame()) EXPECT_TRUE(w->isHidden()) << w->objectName().toStdString();
+      f.click(f.box->BoxCancel);
+      EXPECT_FALSE(f.box->isOpen());
+      for (const auto& [control, state] : f.screenStates())
+        EXPECT_EQ(state, before.at(control)) << control;
+      EXPECT_EQ(f.editor->PromotionCombo->currentText(), contract);
+    }
+    f.fakes.dialogs.answer(Answer::Yes);
+    f.click(f.editor->Label7);
+    f.fakes.dialogs.take();
+  }
+}
+
+TEST(WrestlerEditBoxHostTest, aConfirmedValueReachesTheScreenAndValetOnlyThen) {
+  HostFixture f;
+  f.openListed("Ann");
+  f.editor->Valet->setText("Someone Gone");
+  f.click(f.editor->Valet);
+  EXPECT_EQ(f.editor->Valet->text(), "Someone Gone");
+  f.click(f.box->GreyGold2);
+  f.click(f.box->BoxCancel);
+  EXPECT_EQ(f.editor->Valet->text(), "Someone Gone");
+  f.click(f.editor->Valet);
+  setChoice(f.box->BoxList1, f.box->BoxList1->row(f.box->BoxList1->findItems("Fay", Qt::MatchExactly)[0]));
+  f.click(f.box->BoxConfirm);
+  EXPECT_EQ(f.editor->Valet->text(), "Fay");
+
+  f.click(f.editor->HeightLabel);
+  f.box->BoxText->setText("abc");
+  f.click(f.box->BoxConfirm);
+  EXPECT_THAT(f.fakes.dialogs.take(), ElementsAre(warningBox("Height must be a numeric value only.")));
+  EXPECT_TRUE(f.box->isOpen());
+  f.box->BoxText->setText("188");
+  f.click(f.box->BoxConfirm);
+  EXPECT_EQ(f.editor->HeightLabel->text(), "188 cm");
+  EXPECT_EQ(f.editor->readState().HeightStat, "188");
+}
+
+TEST(WrestlerEditBoxHostTest, customInitialsContractAFreeAgentAndRebuildTheSelectors) {
+  HostFixture f;
+  ASSERT_TRUE(setChoiceText(f.roster->PromotionCombo, "NOD"));
+  f.openListed("Bob");
+  f.fakes.dialogs.answer(Answer::Yes);
+  f.click(f.editor->Label7);
+  f.fakes.dialogs.take();
+  ASSERT_TRUE(setChoiceText(f.roster->PromotionCombo, "All Wrestlers"));
+  f.openListed("Fay");
+
+  // Cancel puts the earlier choice back.
+  ASSERT_TRUE(setChoiceText(f.editor->PromotionCombo, "Other..."));
+  f.click(f.box->BoxCancel);
+  EXPECT_EQ(f.editor->PromotionCombo->currentText(), "Free Agent");
+  EXPECT_TRUE(f.editor->LowerLabel->isHidden());
+
+  const struct {
+    const char* typed;
+    const char* message;
+  } refusals[] = {
+      {"  ", "Promotion Initials cannot be blank."},
+      {"Free agent", "Invalid Promotion Initials."},
+      {"free agents", "Invalid Promotion Initials."},
+      {"NOD", "There is already a promotion with those initials in this Data Pack, please enter "
+              "different initials."},
+  };
+  ASSERT_TRUE(setChoiceText(f.editor->PromotionCombo, "Other..."));
+  for (const auto& r : refusals) {
+    f.box->BoxText->setText(r.typed);
+    f.click(f.box->BoxConfirm);
+    EXPECT_THAT(f.fakes.dialogs.take(), ElementsAre(warningBox(r.message))) << r.typed;
+    EXPECT_TRUE(f.box->isOpen());
+  }
+  f.fakes.random.queueBetween(1, 12, 8);
+  f.fakes.random.queueBetween(1, 5, 2);
+  f.box->BoxText->setText(" CWX ");
+  f.click(f.box->BoxConfirm);
+  EXPECT_FALSE(f.box->isOpen());
+  EXPECT_EQ(f.editor->PromotionCombo->currentText(), "CWX");
+  EXPECT_EQ(f.editor->ContractExpires->text(), "Expires August 2024");
+  EXPECT_FALSE(f.editor->LowerLabel->isHidden());
+  EXPECT_FALSE(f.editor->NWLabel->isHidden());
+  EXPECT_FALSE(f.editor->IndieNo->isHidden());
+  EXPECT_EQ(backColour(f.editor->IndieNo), toQColor(ChosenNavy));
+  EXPECT_TRUE(f.editor->Brand1->isHidden());
+  EXPECT_TRUE(f.editor->Brand2->isHidden());
+  EXPECT_EQ(f.editor->OtherProms->text(), "No other promotions");
+  QStringList editorItems, rosterItems;
+  for (int i = 0; i < f.editor->PromotionCombo->count(); ++i)
+    editorItems << f.editor->PromotionCombo->itemText(i);
+  for (int i = 0; i < f.roster->PromotionCombo->count(); ++i)
+    rosterItems << f.roster->PromotionCombo->itemText(i);
+  EXPECT_EQ(editorItems, QStringList({"Free Agent", "ABC", "CWX", "NOD", "Other..."}));
+  EXPECT_EQ(rosterItems, QStringList({"All Wrestlers", "Free Agents", "ABC", "CWX", "NOD"}));
+  EXPECT_EQ(f.roster->PromotionCombo->currentText(), "All Wrestlers");
+}
+
+TEST(WrestlerEditBoxHostTest, aNewWrestlerMadeThroughTheBoxIsSavedByTheRoster) {
+  HostFixture f;
+  f.click(f.roster->Label4);
+  ASSERT_EQ(f.window.currentScreen(), f.editor);
+  f.editor->LongNameTxt->setText("Quentin Marsh");
+  f.editor->NormalNameTxt->setText("Quentin Marsh");
+  f.editor->ShortNameTxt->setText("Marsh");
+  const auto confirmBox = [&] {
+    f.click(f.box->BoxConfirm);
+    EXPECT_FALSE(f.box->isOpen());
+  };
+  const auto choose = [&](QListWidget* list, const char* text) {
+    const auto found = list->findItems(text, Qt::MatchExactly);
+    ASSERT_FALSE(found.isEmpty()) << text;
+    setChoice(list, list->row(found[0]));
+  };
+  f.click(f.editor->DescText->viewport());
+  f.box->BoxText->setText("A brawler from the docks.");
+  confirmBox();
+  f.click(f.editor->Finisher);
+  f.box->BoxText->setText("Dock Drop");
+  f.click(f.box->GreyGold3);
+  confirmBox();
+  f.click(f.editor->DOBLabel);
+  setChoice(f.box->ComboNumber, 4);
+  setChoice(f.box->ComboMonth, 9);
+  setChoice(f.box->ComboYear, f.box->ComboYear->findText("1990"));
+  confirmBox();
+  f.click(f.editor->HeightLabel);
+  f.box->BoxText->setText("185");
+  confirmBox();
+  f.click(f.editor->WeightLabel);
+  f.box->BoxText->setText("240");
+  confirmBox();
+  f.click(f.editor->DebutLabel);
+  f.box->BoxText->setText("2010");
+  confirmBox();
+  f.click(f.editor->RingStyle);
+  choose(f.box->BoxList1, "Hardcore");
+  confirmBox();
+  f.click(f.editor->Valet);
+  choose(f.box->BoxList1, "Ann");
+  confirmBox();
+  f.click(f.editor->TagTeam);
+  choose(f.box->BoxList1, "-- Add New --");
+  f.box->BoxText->setText("Dock Boys");
+  confirmBox();
+  f.click(f.editor->Retire);
+  setChoice(f.box->BoxList3, 6);
+  confirmBox();
+  f.click(f.editor->OtherProms);
+  choose(f.box->BoxList1, "NOD");
+  confirmBox();
+  f.click(f.editor->Label8);
+  choose(f.box->BoxList1, "Celebrity");
+  confirmBox();
+  f.click(f.editor->InjuryStatus);
+  f.click(f.box->GreyGold2);
+  setChoice(f.box->ComboNumber, 14);
+  setChoice(f.box->ComboMonth, 5);
+  setChoice(f.box->ComboYear, 0);
+  f.box->BoxText->setText("Out until mid-June");
+  confirmBox();
+  EXPECT_THAT(f.fakes.dialogs.take(), IsEmpty());
+
+  f.click(f.editor->Label34);
+  ASSERT_EQ(f.window.currentScreen(), f.roster);
+  f.fakes.dialogs.answer(Answer::Yes);
+  f.click(f.roster->Label2);
+  EXPECT_EQ(f.fakes.dialogs.take().back(), informationBox("Saved successfully."));
+
+  const std::string bytes = readBytes(f.pack.folder() / kWrestlersFileName).value_or("");
+  const std::string record = bytes.substr(bytes.find("Quentin Marsh\r\n"));
+  EXPECT_EQ(record,
+            "Quentin Marsh\r\n"   // NormalName
+            "Marsh\r\n"           // ShortName
+            "None\r\n"            // ProfilePicture
+            "Free Agent\r\n"      // ContractPromotion
+            "All\r\n"             // BrandAssignment
+            "Male\r\n"            // Gender
+            "50\r\n"              // DrawValue
+            "50\r\n"              // AbilityValue
+            "A brawler from the docks.\r\n"
+            "Free Agent\r\n"      // ContractExpiry
+            "1000\r\n"            // Wages
+            "Yes\r\n"             // IndieBookings
+            "<BASE=USA><DOB=05Oct1990><WEI=240><HEI=185><DEB=2010><CELEB>\r\n"
+            "NOD\r\n"             // OtherPromotions
+            "2\r\n"               // CardRole
+            "Face\r\n"
+            "Dock Drop\r\n"
+            "t\r\n"
+            "Dock Boys\r\n"
+            "no\r\n"              // StableName
+            "45\r\n"              // InjuryDays: 15 June 2022
+            "Out until mid-June\r\n"
+            "Inj\r\n"             // ConditionValue
+            "Ann\r\n"             // ManagerName
+            "Hardcore\r\n"
+            "75\r\n"              // MoraleValue
+            "5\r\n"               // RetirementStatus
+            "50\r\n"              // MicSkillsValue
+            "50\r\n"              // HardcoreValue
+            "Heavy\r\n"
+            "50\r\n"              // CharismaValue
+            "Quentin Marsh\r\n"); // LongName
+}
+
+}  // namespace
+}  // namespace editor
