@@ -19,6 +19,7 @@
 #include "roster/RosterWiring.h"
 #include "roster/wrestlers_file.h"
 #include "support/FakeServices.h"
+#include "support/WrestlerEditorFixture.h"
 #include "support/pack_builder.h"
 #include "support/temp_dir.h"
 #include "support/wrestler_builder.h"
@@ -36,63 +37,22 @@ namespace fs = std::filesystem;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-// A pack starting 1 May 2022: ABC splits its roster and names the division
-// "Cruisers"; NOD neither splits nor has divisions. Ann is of ABC (Brand 2),
-// Bob of NOD, Fay a free agent.
-struct HostFixture {
-  TempDir dir;
-  fs::path game = makeGameFolder(dir.path());
-  PackBuilder pack{game, "Test Pack"};
-  FakeServices fakes;
-  Session session;
-  MainWindow window{fakes.programEnd};
-  OverviewScreen* overview = new OverviewScreen(session, fakes.services, window);
-  RosterScreen* roster = new RosterScreen(session, fakes.services, window);
-  ErrorLogWindow errorLog{session, fakes.programEnd, &window};
-  WrestlerEditorScreen* editor = new WrestlerEditorScreen(session, fakes.services, window, errorLog);
+// Ann is of ABC (Brand 2), Bob of NOD, Fay a free agent.
+std::vector<WrestlerRecord> hostRoster() {
+  auto wrestlers = validRoster({"Ann", "Bob", "Fay"});
+  wrestlers[0].BrandAssignment = "Brand 2";
+  wrestlers[1].ContractPromotion = "NOD";
+  wrestlers[2].ContractPromotion = "Free Agent";
+  wrestlers[2].ContractExpiry = "Free Agent";
+  wrestlers[2].TagTeamName = "Dock Boys";
+  return wrestlers;
+}
+
+struct HostFixture : WrestlerEditorFixture {
   WrestlerEditBoxHost* host = new WrestlerEditBoxHost(*editor, session, fakes.services);
   WrestlerEditBox* box = host->box;
 
-  HostFixture() {
-    Lines abc = samplePromotionLines("ABC");
-    abc[8] = "Yes";
-    abc[139] = "Cruisers";
-    pack.promotion("abc.fed", abc);
-    pack.promotion("nod.fed", samplePromotionLines("NOD"));
-    pack.imagesTree();
-    session.model.gameFolder = game;
-    session.model.identity.DataPackName = pack.name();
-    setTestStartDate(session.model.identity);
-    for (auto [file, initials] : {std::pair{"abc.fed", "ABC"}, {"nod.fed", "NOD"}}) {
-      FedTableRow row;
-      row.ListOfFedFiles = file;
-      row.ListOfFedInitials = initials;
-      session.model.fedTable.push_back(row);
-    }
-    auto wrestlers = validRoster({"Ann", "Bob", "Fay"});
-    wrestlers[0].BrandAssignment = "Brand 2";
-    wrestlers[1].ContractPromotion = "NOD";
-    wrestlers[2].ContractPromotion = "Free Agent";
-    wrestlers[2].ContractExpiry = "Free Agent";
-    wrestlers[2].TagTeamName = "Dock Boys";
-    session.model.roster = wrestlers;
-    for (auto& w : session.model.roster) w.OriginalName = w.NormalName;
-    connectRosterScreen(*roster, *overview, errorLog);
-    connectWrestlerEditor(*editor, *roster);
-    window.show();
-    QApplication::setActiveWindow(&window);
-    EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
-    window.SwitchScreen(nullptr, overview);
-    QTest::mouseClick(overview->WrestlersEdit, Qt::LeftButton);
-  }
-  void click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
-  void openListed(const QString& name) {
-    QListWidget* list = roster->List1;
-    const auto found = list->findItems(name, Qt::MatchExactly);
-    ASSERT_FALSE(found.isEmpty());
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(found[0]).center());
-    ASSERT_EQ(window.currentScreen(), editor);
-  }
+  HostFixture() : WrestlerEditorFixture(hostRoster()) { pack.imagesTree(); }
   // Every control of the editor screen but the box's own: shown and enabled.
   std::map<std::string, std::pair<bool, bool>> screenStates() const {
     std::map<std::string, std::pair<bool, bool>> states;

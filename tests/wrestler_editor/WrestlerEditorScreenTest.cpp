@@ -18,6 +18,7 @@
 #include "roster/wrestlers_file.h"
 #include "common/text_file.h"
 #include "support/FakeServices.h"
+#include "support/WrestlerEditorFixture.h"
 #include "support/pack_builder.h"
 #include "support/temp_dir.h"
 #include "support/wrestler_builder.h"
@@ -38,78 +39,31 @@ namespace fs = std::filesystem;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-// A pack starting 1 May 2022: ABC splits its roster and names the division
-// "Cruisers" in slot 06; NOD neither splits nor has a division. "Ann" is an ABC
-// Lower carder of Brand 2 in slot 06, "Fay" a free agent, "Bob" twice.
-struct EditorFixture {
-  TempDir dir;
-  fs::path game = makeGameFolder(dir.path());
-  PackBuilder pack{game, "Test Pack"};
-  FakeServices fakes;
-  Session session;
-  MainWindow window{fakes.programEnd};
-  OverviewScreen* overview = new OverviewScreen(session, fakes.services, window);
-  RosterScreen* roster = new RosterScreen(session, fakes.services, window);
-  ErrorLogWindow errorLog{session, fakes.programEnd, &window};
-  WrestlerEditorScreen* editor = new WrestlerEditorScreen(session, fakes.services, window, errorLog);
+// "Ann" is an ABC Lower carder of Brand 2 in division slot 06, "Fay" a free
+// agent, "Bob" twice.
+std::vector<WrestlerRecord> editorRoster() {
+  auto wrestlers = validRoster({"Ann", "Bob", "Fay", "Bob"});
+  WrestlerRecord& ann = wrestlers[0];
+  ann.ContractPromotion = "ABC";
+  ann.BrandAssignment = "Brand 2";
+  ann.CardRole = "1";
+  ann.IndieBookings = "Yes";
+  ann.ContractExpiry = "June 2023";
+  ann.WrestlerTags = "<BASE=UK><DIV=06>";
+  wrestlers[2].ContractPromotion = "Free Agent";
+  wrestlers[2].ContractExpiry = "Free Agent";
+  return wrestlers;
+}
+
+struct EditorFixture : WrestlerEditorFixture {
   std::vector<QString> boxesOpened;
 
-  EditorFixture() {
-    Lines abc = samplePromotionLines("ABC");
-    abc[8] = "Yes";
-    abc[139] = "Cruisers";
-    pack.promotion("abc.fed", abc);
-    pack.promotion("nod.fed", samplePromotionLines("NOD"));
-    session.model.gameFolder = game;
-    session.model.identity.DataPackName = pack.name();
-    setTestStartDate(session.model.identity);
-    for (auto [file, initials] : {std::pair{"abc.fed", "ABC"}, {"nod.fed", "NOD"}}) {
-      FedTableRow row;
-      row.ListOfFedFiles = file;
-      row.ListOfFedInitials = initials;
-      session.model.fedTable.push_back(row);
-    }
-    auto wrestlers = validRoster({"Ann", "Bob", "Fay", "Bob"});
-    WrestlerRecord& ann = wrestlers[0];
-    ann.ContractPromotion = "ABC";
-    ann.BrandAssignment = "Brand 2";
-    ann.CardRole = "1";
-    ann.IndieBookings = "Yes";
-    ann.ContractExpiry = "June 2023";
-    ann.WrestlerTags = "<BASE=UK><DIV=06>";
-    wrestlers[2].ContractPromotion = "Free Agent";
-    wrestlers[2].ContractExpiry = "Free Agent";
-    session.model.roster = wrestlers;
-    for (auto& w : session.model.roster) w.OriginalName = w.NormalName;
-    connectRosterScreen(*roster, *overview, errorLog);
-    connectWrestlerEditor(*editor, *roster);
+  EditorFixture() : WrestlerEditorFixture(editorRoster()) {
     editor->openEditBox = [this](const QString& kind) { boxesOpened.push_back(kind); };
-    window.show();
-    // Focus moves only inside the active window.
-    QApplication::setActiveWindow(&window);
-    EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
-    window.SwitchScreen(nullptr, overview);
-    QTest::mouseClick(overview->WrestlersEdit, Qt::LeftButton);
   }
-  void click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
   void createWrestler() { click(roster->Label4); }
-  // Opens the listed wrestler of this name (the first of equal names).
-  void openListed(const QString& name) {
-    QListWidget* list = roster->List1;
-    const auto found = list->findItems(name, Qt::MatchExactly);
-    ASSERT_FALSE(found.isEmpty()) << name.toStdString();
-    list->scrollToItem(found[0]);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(found[0]).center());
-    ASSERT_EQ(window.currentScreen(), editor);
-  }
   void choosePromotion(const char* text) {
     ASSERT_TRUE(setChoiceText(editor->PromotionCombo, QString::fromLatin1(text)));
-  }
-  std::vector<std::string> listed() const {
-    std::vector<std::string> names;
-    for (int i = 0; i < roster->List1->count(); ++i)
-      names.push_back(roster->List1->item(i)->text().toStdString());
-    return names;
   }
 };
 
