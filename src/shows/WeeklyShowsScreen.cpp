@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <algorithm>
 #include <tuple>
 
 #include "common/paths.h"
@@ -39,6 +40,20 @@ constexpr const char* kTypePPV = "Weekly PPV";
 constexpr const char* kViewershipInfo =
     "For Info: Viewership is only entered when Television Coverage is set to National.";
 constexpr const char* kLogoSuffix = " Logo";
+constexpr const char* kTeamSuffix = " Commentary Team";
+constexpr const char* kTeamInfo =
+    "Click on a name in the list to select them for the highlighted slot. You don't have to fill "
+    "every slot. Click Confirm when you're happy with your team.";
+constexpr const char* kTeamRed =
+    "This Commentary Team contains people not under contract to this promotion (marked red).";
+
+// The slot a box caption names: one of the four slot captions, then a space.
+int slotOfCaption(const QString& caption) {
+  for (std::size_t s = 0; s < kWeeklyShowCaptions.size(); ++s)
+    if (caption.startsWith(QString::fromLatin1(kWeeklyShowCaptions[s]) + QLatin1Char(' ')))
+      return static_cast<int>(s);
+  return -1;
+}
 
 QLabel* caption(QWidget* parent, const char* name, const char* text, int left, int top, int width) {
   QLabel* label = makeLabel(parent, QString::fromLatin1(name), QString::fromLatin1(text));
@@ -235,10 +250,19 @@ void WeeklyShowsScreen::buildControls() {
     picker->BoxHeader->setText(WhichShowCombo->currentText() + QString::fromLatin1(kLogoSuffix));
     OpenPickerBox();
   });
+  connect(CommTeam, &LabelButton::clicked, this, [this] {
+    picker->BoxHeader->setText(WhichShowCombo->currentText() + QString::fromLatin1(kTeamSuffix));
+    OpenPickerBox();
+  });
+  for (QLineEdit* edit : {ShowNameTxt, CurrQualityTxt, ViewershipTxt, HouseAttTxt, TVAttTxt,
+                          PercentTxt, TalkShowNameTxt})
+    selectToEndOnFocus(edit);
   connect(Label17, &LabelButton::clicked, this, &WeeklyShowsScreen::Label17_Click);
   connect(Label34, &LabelButton::clicked, this, &WeeklyShowsScreen::Label34_Click);
 
   picker = new PickerBox(this);
+  setEditorFont(picker->BoxHeader, 14.25);
+  setEditorFont(picker->BoxInfo, 12);
   picker->confirmClicked = [this] { BoxConfirm_Click(); };
   picker->cancelClicked = [this] { ClosePickerBox(); };
 }
@@ -428,21 +452,22 @@ void WeeklyShowsScreen::showLogoPicture(const std::string& logo) {
 }
 
 QList<QWidget*> WeeklyShowsScreen::screenControls() const {
+  const std::vector<QWidget*> box = picker->parts();
   QList<QWidget*> all;
   for (QObject* child : children()) {
     auto* w = qobject_cast<QWidget*>(child);
-    if (w == nullptr || w == picker->Shape1 || w == picker->BoxHeader || w == picker->BoxList1 ||
-        w == picker->BoxImage || w == picker->BoxButton || w == picker->BoxInfo ||
-        w == picker->BoxCancel || w == picker->BoxConfirm)
-      continue;
-    all.append(w);
+    if (w != nullptr && std::find(box.begin(), box.end(), w) == box.end()) all.append(w);
   }
   return all;
 }
 
 void WeeklyShowsScreen::OpenPickerBox() {
-  WeeklyShowSlotCopy* slot = selectedSlot();
-  if (slot == nullptr) return;
+  const QString title = picker->BoxHeader->text();
+  const int s = slotOfCaption(title);
+  const bool logo = s >= 0 && title.endsWith(QString::fromLatin1(kLogoSuffix));
+  const bool team = s >= 0 && title.endsWith(QString::fromLatin1(kTeamSuffix));
+  if (!logo && !team) return;
+  WeeklyShowSlotCopy& slot = work_.shows[static_cast<std::size_t>(s)];
   // Everything beneath the box is out of reach until it closes.
   enabledUnderBox_.clear();
   for (QWidget* w : screenControls()) {
@@ -452,9 +477,32 @@ void WeeklyShowsScreen::OpenPickerBox() {
   for (QWidget* w : {static_cast<QWidget*>(WhichShowCombo), static_cast<QWidget*>(Label17),
                      static_cast<QWidget*>(Label34)})
     w->setVisible(false);
+  if (team) {
+    const CommentaryTeamStart start =
+        commentaryTeamStart(s, slot.comm, session_.model.openPromotion.fedfile, session_.model.roster,
+                            session_.model.openPromotion.PromEditing);
+    PickerBox::TeamKind kind;
+    kind.title = title;
+    kind.info = kTeamInfo;
+    PickerBox::TeamLayout& at = kind.layout;
+    at.frame = QRect(2280, 1040, 10455, 8295);
+    at.header = QRect(2290, 1240, 10410, 735);
+    at.list = QRect(2480, 2075, 4000, 6365);
+    at.info = QRect(6680, 2075, 5710, 1500);
+    at.back = QRect(6580, 3675, 5915, 3380);
+    at.cancel = QRect(2380, 8740, 5077, 495);
+    at.confirm = QRect(7557, 8740, 5078, 495);
+    for (std::size_t k = 0; k < at.seats.size(); ++k) {
+      const int top = 3775 + 920 * static_cast<int>(k);
+      at.seats[k] = QRect(6680, top, 5715, 420);
+      at.marks[k] = QRect(6680 + 5250, top + 25, 435, 375);
+    }
+    picker->openTeam(kind, start.seats, start.red, start.offered);
+    return;
+  }
   const std::filesystem::path dir = imagesDir();
   PickerBox::Kind kind;
-  kind.title = WhichShowCombo->currentText() + QString::fromLatin1(kLogoSuffix);
+  kind.title = title;
   kind.folder = dir;
   kind.patterns = "*.jpg;*.gif;*.bmp";
   kind.noneValue = "NA";
@@ -469,7 +517,9 @@ void WeeklyShowsScreen::OpenPickerBox() {
   kind.layout.info = QRect(2480, 6490, 10055, 2150);
   kind.layout.cancel = QRect(2380, 8740, 5077, 495);
   kind.layout.confirm = QRect(7557, 8740, 5078, 495);
-  picker->open(kind, slot->showlogo);
+  // What the box shows is what it stores: a pick the folder lost is none.
+  kind.dropVanishedPick = true;
+  picker->open(kind, slot.showlogo);
   PickedLogo_ = picker->pendingChoice();
 }
 
@@ -480,14 +530,30 @@ void WeeklyShowsScreen::ClosePickerBox() {
   for (QWidget* w : {static_cast<QWidget*>(WhichShowCombo), static_cast<QWidget*>(Label17),
                      static_cast<QWidget*>(Label34)})
     w->setVisible(true);
+  applyViewershipRule(false);
 }
 
 void WeeklyShowsScreen::BoxConfirm_Click() {
-  WeeklyShowSlotCopy* slot = selectedSlot();
-  if (slot != nullptr &&
-      picker->BoxHeader->text() == WhichShowCombo->currentText() + QString::fromLatin1(kLogoSuffix)) {
+  const QString title = picker->BoxHeader->text();
+  const int s = slotOfCaption(title);
+  if (s < 0) {
+    ClosePickerBox();
+    return;
+  }
+  WeeklyShowSlotCopy& slot = work_.shows[static_cast<std::size_t>(s)];
+  if (title.endsWith(QString::fromLatin1(kTeamSuffix))) {
+    if (picker->anyRedSeat()) {
+      services_.dialogs.warning(QString::fromLatin1(kTeamRed));
+      return;
+    }
+    if (services_.dialogs.askYesNo(QStringLiteral("Confirm ") + title + QStringLiteral("?")) ==
+        Answer::Yes) {
+      slot.comm = commentaryTeamStored(picker->seats());
+      CommTeam->setText(fromCp1252(commentaryTeamCaption(slot.comm)));
+    }
+  } else if (title.endsWith(QString::fromLatin1(kLogoSuffix))) {
     PickedLogo_ = picker->pendingChoice();
-    slot->showlogo = PickedLogo_;
+    slot.showlogo = PickedLogo_;
     showLogoPicture(PickedLogo_);
   }
   ClosePickerBox();
