@@ -35,6 +35,7 @@ namespace {
 namespace line = fed_line;
 
 constexpr double kLabelPoints = 12;
+constexpr double kCaptionPoints = 10;  // the long captions fit their column
 constexpr const char* kTypeTV = "TV Show";
 constexpr const char* kTypePPV = "Weekly PPV";
 constexpr const char* kViewershipInfo =
@@ -59,8 +60,15 @@ QLabel* caption(QWidget* parent, const char* name, const char* text, int left, i
   QLabel* label = makeLabel(parent, QString::fromLatin1(name), QString::fromLatin1(text));
   label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   setForeColour(label, White);
-  setEditorFont(label, kLabelPoints);
+  setEditorFont(label, kCaptionPoints);
   placeTwips(label, left, top, width, 330);
+  return label;
+}
+
+QLabel* heading(QWidget* parent, const char* name, const char* text, int left, int top, int width) {
+  QLabel* label = caption(parent, name, text, left, top, width);
+  label->setAlignment(Qt::AlignLeft);
+  setEditorFont(label, kLabelPoints);
   return label;
 }
 
@@ -92,11 +100,15 @@ QLineEdit* textBox(QWidget* parent, const char* name, int left, int top, int wid
 std::string text(const QLineEdit* edit) { return toCp1252(edit->text()); }
 std::string text(const QComboBox* box) { return toCp1252(box->currentText()); }
 
-// A people list: "- None -" among the names in list order, showing `stored`
-// when the list offers it, else "- None -".
-void fillPeople(QComboBox* box, std::vector<std::string> names, const std::string& stored) {
+// A people list's items: "- None -" among the names, in list order.
+QStringList peopleItems(std::vector<std::string> names) {
   names.push_back(kPeopleNone);
-  fillSorted(box, std::move(names));
+  return sortedItems(std::move(names));
+}
+
+// Fills a people list, showing `stored` when the list offers it, else "- None -".
+void fillPeople(QComboBox* box, const QStringList& items, const std::string& stored) {
+  fillSorted(box, items);
   const int at = stored.empty() ? -1 : box->findText(fromCp1252(stored), Qt::MatchExactly);
   box->setCurrentIndex(at >= 0 ? at : box->findText(QString::fromLatin1(kPeopleNone)));
 }
@@ -154,15 +166,14 @@ void WeeklyShowsScreen::buildControls() {
   placeTwips(IsShowUnlocked, 2400, 4700, 4200, 360);
 
   // Logo and team, right of the fields.
-  caption(this, "Label11", "Logo of Show:", 7000, 1100, 2000)->setAlignment(Qt::AlignLeft);
+  heading(this, "Label11", "Logo of Show:", 7000, 1100, 2000);
   ShowLogo = new LabelButton(QString(), this);
   ShowLogo->setObjectName(QStringLiteral("ShowLogo"));
   ShowLogo->setScaledContents(true);
   ShowLogo->setFrameShape(QFrame::Box);
   ShowLogo->setToolTip(QStringLiteral("Click to change the show logo image"));
   placeTwips(ShowLogo, 7000, 1500, 2800, 2000);
-  Label9 = caption(this, "Label9", "Commentary Team:", 10100, 1100, 3000);
-  Label9->setAlignment(Qt::AlignLeft);
+  Label9 = heading(this, "Label9", "Commentary Team:", 10100, 1100, 3000);
   CommTeam = new LabelButton(QString(), this);
   CommTeam->setObjectName(QStringLiteral("CommTeam"));
   CommTeam->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -187,29 +198,27 @@ void WeeklyShowsScreen::buildControls() {
   }
   TVLocal->setToolTip(QStringLiteral("Or free streaming"));
   TVRegional->setToolTip(QStringLiteral("Or subscription streaming"));
-  caption(this, "Label14", "Average House Show Attendance:", 300, 6000, 4200);
+  caption(this, "Label14", "Average House Show Attendance:", 0, 6000, 4500);
   HouseAttTxt = textBox(this, "HouseAttTxt", 4600, 6000, 1400, 6);
-  caption(this, "Label15", "Average Primary TV Show Attendance:", 300, 6450, 4200);
+  caption(this, "Label15", "Average Primary TV Show Attendance:", 0, 6450, 4500);
   TVAttTxt = textBox(this, "TVAttTxt", 4600, 6450, 1400, 6);
-  caption(this, "Label21", "Secondary TV Show Attendance %:", 300, 6900, 4200);
+  caption(this, "Label21", "Secondary TV Show Attendance %:", 0, 6900, 4500);
   PercentTxt = textBox(this, "PercentTxt", 4600, 6900, 700, 2);
-  caption(this, "Label23", "TV Presentation Freshness:", 300, 7350, 4200);
+  caption(this, "Label23", "TV Presentation Freshness:", 0, 7350, 4500);
   TVFreshTXT = textBox(this, "TVFreshTXT", 4600, 7350, 700, 3);
-  caption(this, "Label16", "Interviewer 1:", 300, 7800, 4200);
+  caption(this, "Label16", "Interviewer 1:", 0, 7800, 4500);
   Interviewer1Combo = listBox(this, "Interviewer1Combo", 4600, 7800, 2800);
-  caption(this, "Label19", "Interviewer 2:", 300, 8250, 4200);
+  caption(this, "Label19", "Interviewer 2:", 0, 8250, 4500);
   Interviewer2Combo = listBox(this, "Interviewer2Combo", 4600, 8250, 2800);
 
   // Talk-show segments, right column.
-  Label10 = caption(this, "Label10", "Talk Show Segment", 7800, 6000, 6600);
-  Label10->setAlignment(Qt::AlignLeft);
+  Label10 = heading(this, "Label10", "Talk Show Segment", 7800, 6000, 6600);
   TalkShowNameTxt = textBox(this, "TalkShowNameTxt", 7800, 6400, 3300, 50);
   TalkShow1ShowCombo = listBox(this, "TalkShow1ShowCombo", 11200, 6400, 3200,
                                {kOnPrimaryShow1, kOnPrimaryShow2});
   caption(this, "Label13", "Host of Segment:", 7800, 6850, 2200);
   TalkShowHostCombo = listBox(this, "TalkShowHostCombo", 10100, 6850, 4300);
-  Label20 = caption(this, "Label20", "Brand 2 Talk Show Segment", 7800, 7500, 6600);
-  Label20->setAlignment(Qt::AlignLeft);
+  Label20 = heading(this, "Label20", "Brand 2 Talk Show Segment", 7800, 7500, 6600);
   TalkShowNameTxt2 = textBox(this, "TalkShowNameTxt2", 7800, 7900, 3300, 50);
   TalkShow2ShowCombo = listBox(this, "TalkShow2ShowCombo", 11200, 7900, 3200,
                                {kOnPrimaryShow1, kOnPrimaryShow2});
@@ -345,18 +354,22 @@ void WeeklyShowsScreen::openFrom(QWidget* caller) {
                         L(line::weeklyShowLine(1, line::WeeklyShowName));
     box->setCurrentIndex(second ? 1 : 0);
   };
+  // Each list is sorted once: under a split the Brand 1 and Brand 2 people
+  // serve a host and an interviewer each, without one every list is the same.
+  const QStringList everyone =
+      twoSegments_ ? QStringList() : peopleItems(contractedNames(roster, prom, {}));
+  const QStringList brand1 =
+      twoSegments_ ? peopleItems(contractedNames(roster, prom, {"Brand 1"})) : everyone;
+  const QStringList brand2 =
+      twoSegments_ ? peopleItems(contractedNames(roster, prom, {"Brand 2"})) : everyone;
   TalkShowNameTxt->setText(segmentName(0));
+  fillPeople(TalkShowHostCombo, brand1, L(line::talkShowLine(0, line::TalkShowHost)));
   if (twoSegments_) {
     TalkShowNameTxt2->setText(segmentName(1));
-    fillPeople(TalkShowHostCombo, contractedNames(roster, prom, {"Brand 1"}),
-               L(line::talkShowLine(0, line::TalkShowHost)));
-    fillPeople(TalkShowHostCombo2, contractedNames(roster, prom, {"Brand 2"}),
-               L(line::talkShowLine(1, line::TalkShowHost)));
+    fillPeople(TalkShowHostCombo2, brand2, L(line::talkShowLine(1, line::TalkShowHost)));
     segmentShow(TalkShow2ShowCombo, 1);
     Label10->setText(QStringLiteral("Brand 1 Talk Show Segment"));
   } else {
-    fillPeople(TalkShowHostCombo, contractedNames(roster, prom, {}),
-               L(line::talkShowLine(0, line::TalkShowHost)));
     Label10->setText(QStringLiteral("Talk Show Segment"));
   }
   segmentShow(TalkShow1ShowCombo, 0);
@@ -364,12 +377,8 @@ void WeeklyShowsScreen::openFrom(QWidget* caller) {
                      static_cast<QWidget*>(TalkShowNameTxt2), static_cast<QWidget*>(TalkShowHostCombo2),
                      static_cast<QWidget*>(TalkShow2ShowCombo)})
     w->setVisible(twoSegments_);
-
-  auto interviewers = [&](const char* brand) {
-    return twoSegments_ ? contractedNames(roster, prom, {brand}) : contractedNames(roster, prom, {});
-  };
-  fillPeople(Interviewer1Combo, interviewers("Brand 1"), L(line::FedInterviewer1));
-  fillPeople(Interviewer2Combo, interviewers("Brand 2"), L(line::FedInterviewer2));
+  fillPeople(Interviewer1Combo, brand1, L(line::FedInterviewer1));
+  fillPeople(Interviewer2Combo, brand2, L(line::FedInterviewer2));
   BrandCombo->setEnabled(split != "No");
 
   setChoice(WhichShowCombo, 0);

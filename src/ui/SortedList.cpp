@@ -51,11 +51,22 @@ void fillSortedAfterMarker(QListWidget* list, const std::string& marker,
   list->addItems(markerFirst(marker, std::move(entries)));
 }
 
-void fillSorted(QComboBox* box, std::vector<std::string> entries) {
+QStringList sortedItems(std::vector<std::string> entries) {
   sortForList(entries);
+  QStringList items;
+  items.reserve(static_cast<qsizetype>(entries.size()));
+  for (const std::string& e : entries) items.append(fromCp1252(e));
+  return items;
+}
+
+void fillSorted(QComboBox* box, const QStringList& sorted) {
   box->clear();
-  for (const std::string& e : entries) box->addItem(fromCp1252(e));
+  box->addItems(sorted);  // one insertion: item by item is slow on long lists
   box->setCurrentIndex(-1);
+}
+
+void fillSorted(QComboBox* box, std::vector<std::string> entries) {
+  fillSorted(box, sortedItems(std::move(entries)));
 }
 
 void fillSortedAfterMarker(QComboBox* box, const std::string& marker,
