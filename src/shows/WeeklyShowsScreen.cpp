@@ -48,6 +48,20 @@ constexpr const char* kTeamInfo =
 constexpr const char* kTeamRed =
     "This Commentary Team contains people not under contract to this promotion (marked red).";
 
+// The box's twips in logo mode; the team mode moves the list and the information.
+PickerBox::Layout logoLayout() {
+  PickerBox::Layout at;
+  at.frame = QRect(2280, 1040, 10455, 8295);
+  at.header = QRect(2290, 1240, 10410, 735);
+  at.list = QRect(2480, 2075, 6595, 4215);
+  at.preview = QRect(9275, 2075, 2520, 1815);
+  at.refresh = QRect(9275, 5745, 2520, 420);
+  at.info = QRect(2480, 6490, 10055, 2150);
+  at.cancel = QRect(2380, 8740, 5077, 495);
+  at.confirm = QRect(7557, 8740, 5078, 495);
+  return at;
+}
+
 // The slot a box caption names: one of the four slot captions, then a space.
 int slotOfCaption(const QString& caption) {
   for (std::size_t s = 0; s < kWeeklyShowCaptions.size(); ++s)
@@ -494,13 +508,10 @@ void WeeklyShowsScreen::OpenPickerBox() {
     kind.title = title;
     kind.info = kTeamInfo;
     PickerBox::TeamLayout& at = kind.layout;
-    at.frame = QRect(2280, 1040, 10455, 8295);
-    at.header = QRect(2290, 1240, 10410, 735);
-    at.list = QRect(2480, 2075, 4000, 6365);
-    at.info = QRect(6680, 2075, 5710, 1500);
+    at.box = logoLayout();
+    at.box.list = QRect(2480, 2075, 4000, 6365);
+    at.box.info = QRect(6680, 2075, 5710, 1500);
     at.back = QRect(6580, 3675, 5915, 3380);
-    at.cancel = QRect(2380, 8740, 5077, 495);
-    at.confirm = QRect(7557, 8740, 5078, 495);
     for (std::size_t k = 0; k < at.seats.size(); ++k) {
       const int top = 3775 + 920 * static_cast<int>(k);
       at.seats[k] = QRect(6680, top, 5715, 420);
@@ -518,14 +529,7 @@ void WeeklyShowsScreen::OpenPickerBox() {
   kind.info = "Show logos are located in: " + shownFolderPath(dir, true) +
               "\r\n\r\nRecommended size: 280 x 200 pixels (or similar ratio)\r\n\r\n"
               "Note: If no image is specified, the game will not show a logo.";
-  kind.layout.frame = QRect(2280, 1040, 10455, 8295);
-  kind.layout.header = QRect(2290, 1240, 10410, 735);
-  kind.layout.list = QRect(2480, 2075, 6595, 4215);
-  kind.layout.preview = QRect(9275, 2075, 2520, 1815);
-  kind.layout.refresh = QRect(9275, 5745, 2520, 420);
-  kind.layout.info = QRect(2480, 6490, 10055, 2150);
-  kind.layout.cancel = QRect(2380, 8740, 5077, 495);
-  kind.layout.confirm = QRect(7557, 8740, 5078, 495);
+  kind.layout = logoLayout();
   // What the box shows is what it stores: a pick the folder lost is none.
   kind.dropVanishedPick = true;
   picker->open(kind, slot.showlogo);

@@ -131,15 +131,9 @@ void PickerBox::open(const Kind& kind, const std::string& start) {
   hideTeamParts();
   team_ = false;
   kind_ = kind;
-  const Layout& at = kind_.layout;
-  place(Shape1, at.frame);
-  place(BoxHeader, at.header);
-  place(BoxList1, at.list);
-  place(BoxImage, at.preview);
-  place(BoxButton, at.refresh);
-  place(BoxInfo, at.info);
-  place(BoxCancel, at.cancel);
-  place(BoxConfirm, at.confirm);
+  placeFrame(kind_.layout);
+  place(BoxImage, kind_.layout.preview);
+  place(BoxButton, kind_.layout.refresh);
   BoxHeader->setText(kind_.title);
   Shape1->show();
   BoxHeader->show();
@@ -176,12 +170,7 @@ void PickerBox::openTeam(const TeamKind& kind, const Seats& seats,
   kind_ = Kind{};
   kind_.title = kind.title;
   const TeamLayout& at = kind.layout;
-  place(Shape1, at.frame);
-  place(BoxHeader, at.header);
-  place(BoxList1, at.list);
-  place(BoxInfo, at.info);
-  place(BoxCancel, at.cancel);
-  place(BoxConfirm, at.confirm);
+  placeFrame(at.box);
   place(commBG, at.back);
   BoxHeader->setText(kind.title);
   for (std::size_t k = 0; k < CommLabel.size(); ++k) {
@@ -207,6 +196,15 @@ std::vector<QWidget*> PickerBox::parts() const {
   return {Shape1,       BoxHeader,    commBG,       CommLabel[0], CommLabel[1], CommLabel[2],
           CommLabel[3], commX[0],     commX[1],     commX[2],     commX[3],     BoxList1,
           BoxImage,     BoxButton,    BoxInfo,      BoxCancel,    BoxConfirm};
+}
+
+void PickerBox::placeFrame(const Layout& at) {
+  place(Shape1, at.frame);
+  place(BoxHeader, at.header);
+  place(BoxList1, at.list);
+  place(BoxInfo, at.info);
+  place(BoxCancel, at.cancel);
+  place(BoxConfirm, at.confirm);
 }
 
 void PickerBox::hideTeamParts() {

@@ -58,7 +58,8 @@ class PickerBox : public QObject {
   static constexpr int kSeats = 4;
   using Seats = std::array<std::string, kSeats>;  // Windows-1252, "" for an empty seat
   struct TeamLayout {
-    QRect frame, header, list, info, back, cancel, confirm;
+    Layout box;  // its preview and refresh stay unused
+    QRect back;
     std::array<QRect, kSeats> seats, marks;
   };
   struct TeamKind {
@@ -123,6 +124,7 @@ class PickerBox : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  void placeFrame(const Layout& at);
   void raiseParts();
   void hideTeamParts();
   void nameClicked(QListWidgetItem* item);
