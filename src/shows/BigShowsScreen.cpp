@@ -32,7 +32,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr double kLabelPoints = 12;
-constexpr double kButtonPoints = 14.25;
 constexpr int kMonthLeft[12] = {960, 2048, 3143, 4200, 5315, 6409, 7498, 8587, 9676, 10765, 11854, 12943};
 constexpr int kMonthWidth[12] = {1088, 1088, 1088, 1105, 1095, 1095, 1089, 1089, 1089, 1089, 1089, 1089};
 const char* const kMonthButtonNames[12] = {"JanLab", "FebLab", "MarLab", "AprLab", "MayLab", "JunLab",
