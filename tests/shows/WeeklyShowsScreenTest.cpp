@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <fstream>
 
+#include "common/main_data.h"
 #include "common/paths.h"
 #include "lifecycle/ErrorLogWindow.h"
 #include "lifecycle/session.h"
@@ -241,6 +242,12 @@ TEST_F(WeeklyShowsScreenTest, ARefreshThatLosesThePickStoresNone) {
   img.fill(Qt::blue);
   std::filesystem::create_directories(images());
   ASSERT_TRUE(img.save(QString::fromStdString((images() / "gone.bmp").string())));
+  // The main data's images line leading out of the pack is never followed.
+  const std::filesystem::path outside = session.model.packFolder().parent_path() / "Outside";
+  std::filesystem::create_directories(outside);
+  ASSERT_TRUE(img.save(QString::fromStdString((outside / "stray.bmp").string())));
+  session.model.maindata.resize(447);
+  session.model.maindata[idx(maindata_line::ImagesFolder)] = "Data Packs\\Outside\\";
   fed(line::FedTVCoverage) = "Regional";
   open();
   (void)fakes.dialogs.take();
@@ -249,6 +256,8 @@ TEST_F(WeeklyShowsScreenTest, ARefreshThatLosesThePickStoresNone) {
   ASSERT_TRUE(screen->ViewershipTxt->isVisibleTo(screen));
   click(screen->ShowLogo);
   PickerBox* box = screen->picker;
+  EXPECT_TRUE(box->BoxList1->findItems("stray.bmp", Qt::MatchExactly).isEmpty());
+  EXPECT_TRUE(box->BoxInfo->text().contains(QString::fromStdString(images().string())));
   box->BoxList1->setCurrentRow(1);
   ASSERT_EQ(box->pendingChoice(), "gone.bmp");
   std::filesystem::remove(images() / "gone.bmp");
