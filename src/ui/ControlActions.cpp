@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QKeyEvent>
 #include <QListWidget>
@@ -121,7 +122,9 @@ class SelectToEnd : public QObject {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched == edit_ && event->type() == QEvent::FocusIn) {
+    // A click places the caret where it falls, after the focus arrives.
+    if (watched == edit_ && event->type() == QEvent::FocusIn &&
+        static_cast<QFocusEvent*>(event)->reason() != Qt::MouseFocusReason) {
       // The caret as it stood before the box's own focus handling, which
       // selects or deselects by itself; the selection is set after it.
       const int caret = edit_->cursorPosition();

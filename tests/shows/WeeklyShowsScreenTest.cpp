@@ -362,10 +362,10 @@ TEST_F(WeeklyShowsScreenTest, CommentaryTeamBox) {
 
 TEST_F(WeeklyShowsScreenTest, EnteringATextBoxSelectsToItsEnd) {
   open();
-  auto enter = [](QLineEdit* edit, int caret) {
+  auto enter = [](QLineEdit* edit, int caret, Qt::FocusReason reason = Qt::TabFocusReason) {
     edit->deselect();
     edit->setCursorPosition(caret);
-    QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);  // the box selects all by itself
+    QFocusEvent in(QEvent::FocusIn, reason);  // by Tab the box selects all by itself
     QCoreApplication::sendEvent(edit, &in);
     QCoreApplication::processEvents();
     return edit->selectedText();
@@ -374,6 +374,7 @@ TEST_F(WeeklyShowsScreenTest, EnteringATextBoxSelectsToItsEnd) {
   ASSERT_GT(name.size(), 2);
   EXPECT_EQ(enter(screen->ShowNameTxt, 0), name);
   EXPECT_EQ(enter(screen->ShowNameTxt, 2), name.mid(2));
+  EXPECT_EQ(enter(screen->ShowNameTxt, 2, Qt::MouseFocusReason), QString());  // the click's caret
   screen->TVFreshTXT->setText(QStringLiteral("70"));
   EXPECT_EQ(enter(screen->TVFreshTXT, 1), QStringLiteral("70"));  // the box's own selection stands
 }
