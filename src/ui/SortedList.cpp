@@ -15,6 +15,14 @@ void sortForList(std::vector<std::string>& entries) {
                    [](const std::string& a, const std::string& b) { return listOrderLess(a, b); });
 }
 
+QStringList sortedItems(std::vector<std::string> entries) {
+  sortForList(entries);
+  QStringList items;
+  items.reserve(static_cast<qsizetype>(entries.size()));
+  for (const std::string& e : entries) items.append(fromCp1252(e));
+  return items;
+}
+
 void addSorted(QListWidget* list, const std::string& entry) {
   int low = 0;
   int high = list->count();
@@ -29,9 +37,9 @@ void addSorted(QListWidget* list, const std::string& entry) {
 }
 
 void fillSorted(QListWidget* list, std::vector<std::string> entries) {
-  sortForList(entries);
+  const QStringList items = sortedItems(std::move(entries));
   list->clear();
-  for (const std::string& entry : entries) list->addItem(fromCp1252(entry));
+  list->addItems(items);
 }
 
 namespace {
@@ -49,14 +57,6 @@ void fillSortedAfterMarker(QListWidget* list, const std::string& marker,
                            std::vector<std::string> entries) {
   list->clear();
   list->addItems(markerFirst(marker, std::move(entries)));
-}
-
-QStringList sortedItems(std::vector<std::string> entries) {
-  sortForList(entries);
-  QStringList items;
-  items.reserve(static_cast<qsizetype>(entries.size()));
-  for (const std::string& e : entries) items.append(fromCp1252(e));
-  return items;
 }
 
 void fillSorted(QComboBox* box, const QStringList& sorted) {
