@@ -32,7 +32,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr double kLabelPoints = 12;
-constexpr double kButtonPoints = 14.25;
 constexpr int kMonthLeft[12] = {960, 2048, 3143, 4200, 5315, 6409, 7498, 8587, 9676, 10765, 11854, 12943};
 constexpr int kMonthWidth[12] = {1088, 1088, 1088, 1105, 1095, 1095, 1089, 1089, 1089, 1089, 1089, 1089};
 const char* const kMonthButtonNames[12] = {"JanLab", "FebLab", "MarLab", "AprLab", "MayLab", "JunLab",
@@ -106,7 +105,7 @@ void BigShowsScreen::buildControls() {
   BigShowNameTxt = makeTextBox(this, "BigShowNameTxt", 50, kLabelPoints);
   placeTwips(BigShowNameTxt, 3480, 2240, 5400, 420);
   connect(BigShowNameTxt, &QLineEdit::textChanged, this, [this] { BigShowNameTxt_Change(); });
-  BigShowNameTxt->installEventFilter(this);
+  selectToEndOnFocus(BigShowNameTxt);
 
   Label3 = caption(this, "Label3", "Brand of Show:");
   placeTwips(Label3, 960, 3000, 2400, 375);
@@ -148,13 +147,13 @@ void BigShowsScreen::buildControls() {
   PPVbuystxt = makeTextBox(this, "PPVbuystxt", 9, kLabelPoints);
   PPVbuystxt->setToolTip(QStringLiteral("Min: 1000  Max: 100000000"));
   placeTwips(PPVbuystxt, 6000, 5720, 1800, 420);
-  PPVbuystxt->installEventFilter(this);
+  selectToEndOnFocus(PPVbuystxt);
   Label9 = caption(this, "Label9", "Average Big Show Attendance:");
   placeTwips(Label9, 960, 6240, 4920, 375);
   BigShowAttTxt = makeTextBox(this, "BigShowAttTxt", 6, kLabelPoints);
   BigShowAttTxt->setToolTip(QStringLiteral("Min: 10   Max: 500000"));
   placeTwips(BigShowAttTxt, 6000, 6200, 1800, 420);
-  BigShowAttTxt->installEventFilter(this);
+  selectToEndOnFocus(BigShowAttTxt);
   Label10 = caption(this, "Label10",
                     "Base the attendance and buys on this promotion's usual average, don't factor in "
                     "the few extra-special Big Shows which do much higher figures than the rest of "
@@ -169,7 +168,7 @@ void BigShowsScreen::buildControls() {
   NextBStxt = makeTextBox(this, "NextBStxt", 50, kLabelPoints);
   placeTwips(NextBStxt, 6000, 7040, 5400, 420);
   connect(NextBStxt, &QLineEdit::textChanged, this, [this] { NextBStxt_Change(); });
-  NextBStxt->installEventFilter(this);
+  selectToEndOnFocus(NextBStxt);
 
   Label12 = caption(this, "Label12", "To be held on:");
   placeTwips(Label12, 960, 7560, 4920, 375);
@@ -226,19 +225,6 @@ void BigShowsScreen::buildControls() {
                      DaysAnnouncedTxt, DayCombo, NumCombo, MonthCombo, YearCombo, BigShowAttTxt,
                      PPVbuystxt, Label9, Label10, Label12, Label18, BasicLab, RegularLab,
                      ExtensiveLab, Label4, Label17, Label34, label1};
-}
-
-bool BigShowsScreen::eventFilter(QObject* watched, QEvent* event) {
-  // Entering a box selects its text from the caret on.
-  if (event->type() == QEvent::FocusIn) {
-    if (auto* edit = qobject_cast<QLineEdit*>(watched)) {
-      QTimer::singleShot(0, edit, [edit] {
-        const int caret = edit->cursorPosition();
-        edit->setSelection(caret, static_cast<int>(edit->text().size()));
-      });
-    }
-  }
-  return QWidget::eventFilter(watched, event);
 }
 
 DateRegister BigShowsScreen::startDate() const {
@@ -461,6 +447,7 @@ void BigShowsScreen::OpenPickerBox() {
   kind.layout.info = QRect(2480, 6490, 10055, 2150);
   kind.layout.cancel = QRect(2380, 8740, 5077, 495);
   kind.layout.confirm = QRect(7557, 8740, 5078, 495);
+  kind.dropVanishedPick = true;
   picker->open(kind, months_[static_cast<std::size_t>(current_)].logo);
 }
 
@@ -473,8 +460,7 @@ void BigShowsScreen::ClosePickerBox() {
 
 void BigShowsScreen::BoxConfirm_Click() {
   if (picker->BoxHeader->text() == QString::fromLatin1(kLogoMode)) {
-    // The box stores what it shows: a pick "Refresh List" no longer lists is none.
-    const std::string picked = picker->BoxList1->currentRow() > 0 ? picker->pendingChoice() : "NA";
+    const std::string picked = picker->pendingChoice();
     months_[static_cast<std::size_t>(current_)].logo = picked;
     const QPixmap preview = picker->preview();
     BigShowLogoPic->setPixmap(picked == "NA" || preview.isNull() ? noPic() : preview);

@@ -88,7 +88,6 @@ class BigShowsScreen : public QWidget {
 
  private:
   void buildControls();
-  bool eventFilter(QObject* watched, QEvent* event) override;
   DateRegister startDate() const;
   std::filesystem::path imagesDir() const;
   bool split() const;

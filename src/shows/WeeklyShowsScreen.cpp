@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <algorithm>
 #include <tuple>
 
 #include "common/paths.h"
@@ -34,18 +35,54 @@ namespace {
 namespace line = fed_line;
 
 constexpr double kLabelPoints = 12;
+constexpr double kCaptionPoints = 10;  // the long captions fit their column
 constexpr const char* kTypeTV = "TV Show";
 constexpr const char* kTypePPV = "Weekly PPV";
 constexpr const char* kViewershipInfo =
     "For Info: Viewership is only entered when Television Coverage is set to National.";
 constexpr const char* kLogoSuffix = " Logo";
+constexpr const char* kTeamSuffix = " Commentary Team";
+constexpr const char* kTeamInfo =
+    "Click on a name in the list to select them for the highlighted slot. You don't have to fill "
+    "every slot. Click Confirm when you're happy with your team.";
+constexpr const char* kTeamRed =
+    "This Commentary Team contains people not under contract to this promotion (marked red).";
+
+// The box's twips in logo mode; the team mode moves the list and the information.
+PickerBox::Layout logoLayout() {
+  PickerBox::Layout at;
+  at.frame = QRect(2280, 1040, 10455, 8295);
+  at.header = QRect(2290, 1240, 10410, 735);
+  at.list = QRect(2480, 2075, 6595, 4215);
+  at.preview = QRect(9275, 2075, 2520, 1815);
+  at.refresh = QRect(9275, 5745, 2520, 420);
+  at.info = QRect(2480, 6490, 10055, 2150);
+  at.cancel = QRect(2380, 8740, 5077, 495);
+  at.confirm = QRect(7557, 8740, 5078, 495);
+  return at;
+}
+
+// The slot a box caption names: one of the four slot captions, then a space.
+int slotOfCaption(const QString& caption) {
+  for (std::size_t s = 0; s < kWeeklyShowCaptions.size(); ++s)
+    if (caption.startsWith(QString::fromLatin1(kWeeklyShowCaptions[s]) + QLatin1Char(' ')))
+      return static_cast<int>(s);
+  return -1;
+}
 
 QLabel* caption(QWidget* parent, const char* name, const char* text, int left, int top, int width) {
   QLabel* label = makeLabel(parent, QString::fromLatin1(name), QString::fromLatin1(text));
   label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   setForeColour(label, White);
-  setEditorFont(label, kLabelPoints);
+  setEditorFont(label, kCaptionPoints);
   placeTwips(label, left, top, width, 330);
+  return label;
+}
+
+QLabel* heading(QWidget* parent, const char* name, const char* text, int left, int top, int width) {
+  QLabel* label = caption(parent, name, text, left, top, width);
+  label->setAlignment(Qt::AlignLeft);
+  setEditorFont(label, kLabelPoints);
   return label;
 }
 
@@ -77,11 +114,15 @@ QLineEdit* textBox(QWidget* parent, const char* name, int left, int top, int wid
 std::string text(const QLineEdit* edit) { return toCp1252(edit->text()); }
 std::string text(const QComboBox* box) { return toCp1252(box->currentText()); }
 
-// A people list: "- None -" among the names in list order, showing `stored`
-// when the list offers it, else "- None -".
-void fillPeople(QComboBox* box, std::vector<std::string> names, const std::string& stored) {
+// A people list's items: "- None -" among the names, in list order.
+QStringList peopleItems(std::vector<std::string> names) {
   names.push_back(kPeopleNone);
-  fillSorted(box, std::move(names));
+  return sortedItems(std::move(names));
+}
+
+// Fills a people list, showing `stored` when the list offers it, else "- None -".
+void fillPeople(QComboBox* box, const QStringList& items, const std::string& stored) {
+  fillSorted(box, items);
   const int at = stored.empty() ? -1 : box->findText(fromCp1252(stored), Qt::MatchExactly);
   box->setCurrentIndex(at >= 0 ? at : box->findText(QString::fromLatin1(kPeopleNone)));
 }
@@ -139,15 +180,14 @@ void WeeklyShowsScreen::buildControls() {
   placeTwips(IsShowUnlocked, 2400, 4700, 4200, 360);
 
   // Logo and team, right of the fields.
-  caption(this, "Label11", "Logo of Show:", 7000, 1100, 2000)->setAlignment(Qt::AlignLeft);
+  heading(this, "Label11", "Logo of Show:", 7000, 1100, 2000);
   ShowLogo = new LabelButton(QString(), this);
   ShowLogo->setObjectName(QStringLiteral("ShowLogo"));
   ShowLogo->setScaledContents(true);
   ShowLogo->setFrameShape(QFrame::Box);
   ShowLogo->setToolTip(QStringLiteral("Click to change the show logo image"));
   placeTwips(ShowLogo, 7000, 1500, 2800, 2000);
-  Label9 = caption(this, "Label9", "Commentary Team:", 10100, 1100, 3000);
-  Label9->setAlignment(Qt::AlignLeft);
+  Label9 = heading(this, "Label9", "Commentary Team:", 10100, 1100, 3000);
   CommTeam = new LabelButton(QString(), this);
   CommTeam->setObjectName(QStringLiteral("CommTeam"));
   CommTeam->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -172,29 +212,27 @@ void WeeklyShowsScreen::buildControls() {
   }
   TVLocal->setToolTip(QStringLiteral("Or free streaming"));
   TVRegional->setToolTip(QStringLiteral("Or subscription streaming"));
-  caption(this, "Label14", "Average House Show Attendance:", 300, 6000, 4200);
+  caption(this, "Label14", "Average House Show Attendance:", 0, 6000, 4500);
   HouseAttTxt = textBox(this, "HouseAttTxt", 4600, 6000, 1400, 6);
-  caption(this, "Label15", "Average Primary TV Show Attendance:", 300, 6450, 4200);
+  caption(this, "Label15", "Average Primary TV Show Attendance:", 0, 6450, 4500);
   TVAttTxt = textBox(this, "TVAttTxt", 4600, 6450, 1400, 6);
-  caption(this, "Label21", "Secondary TV Show Attendance %:", 300, 6900, 4200);
+  caption(this, "Label21", "Secondary TV Show Attendance %:", 0, 6900, 4500);
   PercentTxt = textBox(this, "PercentTxt", 4600, 6900, 700, 2);
-  caption(this, "Label23", "TV Presentation Freshness:", 300, 7350, 4200);
+  caption(this, "Label23", "TV Presentation Freshness:", 0, 7350, 4500);
   TVFreshTXT = textBox(this, "TVFreshTXT", 4600, 7350, 700, 3);
-  caption(this, "Label16", "Interviewer 1:", 300, 7800, 4200);
+  caption(this, "Label16", "Interviewer 1:", 0, 7800, 4500);
   Interviewer1Combo = listBox(this, "Interviewer1Combo", 4600, 7800, 2800);
-  caption(this, "Label19", "Interviewer 2:", 300, 8250, 4200);
+  caption(this, "Label19", "Interviewer 2:", 0, 8250, 4500);
   Interviewer2Combo = listBox(this, "Interviewer2Combo", 4600, 8250, 2800);
 
   // Talk-show segments, right column.
-  Label10 = caption(this, "Label10", "Talk Show Segment", 7800, 6000, 6600);
-  Label10->setAlignment(Qt::AlignLeft);
+  Label10 = heading(this, "Label10", "Talk Show Segment", 7800, 6000, 6600);
   TalkShowNameTxt = textBox(this, "TalkShowNameTxt", 7800, 6400, 3300, 50);
   TalkShow1ShowCombo = listBox(this, "TalkShow1ShowCombo", 11200, 6400, 3200,
                                {kOnPrimaryShow1, kOnPrimaryShow2});
   caption(this, "Label13", "Host of Segment:", 7800, 6850, 2200);
   TalkShowHostCombo = listBox(this, "TalkShowHostCombo", 10100, 6850, 4300);
-  Label20 = caption(this, "Label20", "Brand 2 Talk Show Segment", 7800, 7500, 6600);
-  Label20->setAlignment(Qt::AlignLeft);
+  Label20 = heading(this, "Label20", "Brand 2 Talk Show Segment", 7800, 7500, 6600);
   TalkShowNameTxt2 = textBox(this, "TalkShowNameTxt2", 7800, 7900, 3300, 50);
   TalkShow2ShowCombo = listBox(this, "TalkShow2ShowCombo", 11200, 7900, 3200,
                                {kOnPrimaryShow1, kOnPrimaryShow2});
@@ -235,10 +273,19 @@ void WeeklyShowsScreen::buildControls() {
     picker->BoxHeader->setText(WhichShowCombo->currentText() + QString::fromLatin1(kLogoSuffix));
     OpenPickerBox();
   });
+  connect(CommTeam, &LabelButton::clicked, this, [this] {
+    picker->BoxHeader->setText(WhichShowCombo->currentText() + QString::fromLatin1(kTeamSuffix));
+    OpenPickerBox();
+  });
+  for (QLineEdit* edit : {ShowNameTxt, CurrQualityTxt, ViewershipTxt, HouseAttTxt, TVAttTxt,
+                          PercentTxt, TalkShowNameTxt})
+    selectToEndOnFocus(edit);
   connect(Label17, &LabelButton::clicked, this, &WeeklyShowsScreen::Label17_Click);
   connect(Label34, &LabelButton::clicked, this, &WeeklyShowsScreen::Label34_Click);
 
   picker = new PickerBox(this);
+  setEditorFont(picker->BoxHeader, 14.25);
+  setEditorFont(picker->BoxInfo, 12);
   picker->confirmClicked = [this] { BoxConfirm_Click(); };
   picker->cancelClicked = [this] { ClosePickerBox(); };
 }
@@ -321,18 +368,22 @@ void WeeklyShowsScreen::openFrom(QWidget* caller) {
                         L(line::weeklyShowLine(1, line::WeeklyShowName));
     box->setCurrentIndex(second ? 1 : 0);
   };
+  // Each list is sorted once: under a split the Brand 1 and Brand 2 people
+  // serve a host and an interviewer each, without one every list is the same.
+  const QStringList everyone =
+      twoSegments_ ? QStringList() : peopleItems(contractedNames(roster, prom, {}));
+  const QStringList brand1 =
+      twoSegments_ ? peopleItems(contractedNames(roster, prom, {"Brand 1"})) : everyone;
+  const QStringList brand2 =
+      twoSegments_ ? peopleItems(contractedNames(roster, prom, {"Brand 2"})) : everyone;
   TalkShowNameTxt->setText(segmentName(0));
+  fillPeople(TalkShowHostCombo, brand1, L(line::talkShowLine(0, line::TalkShowHost)));
   if (twoSegments_) {
     TalkShowNameTxt2->setText(segmentName(1));
-    fillPeople(TalkShowHostCombo, contractedNames(roster, prom, {"Brand 1"}),
-               L(line::talkShowLine(0, line::TalkShowHost)));
-    fillPeople(TalkShowHostCombo2, contractedNames(roster, prom, {"Brand 2"}),
-               L(line::talkShowLine(1, line::TalkShowHost)));
+    fillPeople(TalkShowHostCombo2, brand2, L(line::talkShowLine(1, line::TalkShowHost)));
     segmentShow(TalkShow2ShowCombo, 1);
     Label10->setText(QStringLiteral("Brand 1 Talk Show Segment"));
   } else {
-    fillPeople(TalkShowHostCombo, contractedNames(roster, prom, {}),
-               L(line::talkShowLine(0, line::TalkShowHost)));
     Label10->setText(QStringLiteral("Talk Show Segment"));
   }
   segmentShow(TalkShow1ShowCombo, 0);
@@ -340,12 +391,8 @@ void WeeklyShowsScreen::openFrom(QWidget* caller) {
                      static_cast<QWidget*>(TalkShowNameTxt2), static_cast<QWidget*>(TalkShowHostCombo2),
                      static_cast<QWidget*>(TalkShow2ShowCombo)})
     w->setVisible(twoSegments_);
-
-  auto interviewers = [&](const char* brand) {
-    return twoSegments_ ? contractedNames(roster, prom, {brand}) : contractedNames(roster, prom, {});
-  };
-  fillPeople(Interviewer1Combo, interviewers("Brand 1"), L(line::FedInterviewer1));
-  fillPeople(Interviewer2Combo, interviewers("Brand 2"), L(line::FedInterviewer2));
+  fillPeople(Interviewer1Combo, brand1, L(line::FedInterviewer1));
+  fillPeople(Interviewer2Combo, brand2, L(line::FedInterviewer2));
   BrandCombo->setEnabled(split != "No");
 
   setChoice(WhichShowCombo, 0);
@@ -428,21 +475,22 @@ void WeeklyShowsScreen::showLogoPicture(const std::string& logo) {
 }
 
 QList<QWidget*> WeeklyShowsScreen::screenControls() const {
+  const std::vector<QWidget*> box = picker->parts();
   QList<QWidget*> all;
   for (QObject* child : children()) {
     auto* w = qobject_cast<QWidget*>(child);
-    if (w == nullptr || w == picker->Shape1 || w == picker->BoxHeader || w == picker->BoxList1 ||
-        w == picker->BoxImage || w == picker->BoxButton || w == picker->BoxInfo ||
-        w == picker->BoxCancel || w == picker->BoxConfirm)
-      continue;
-    all.append(w);
+    if (w != nullptr && std::find(box.begin(), box.end(), w) == box.end()) all.append(w);
   }
   return all;
 }
 
 void WeeklyShowsScreen::OpenPickerBox() {
-  WeeklyShowSlotCopy* slot = selectedSlot();
-  if (slot == nullptr) return;
+  const QString title = picker->BoxHeader->text();
+  const int s = slotOfCaption(title);
+  const bool logo = s >= 0 && title.endsWith(QString::fromLatin1(kLogoSuffix));
+  const bool team = s >= 0 && title.endsWith(QString::fromLatin1(kTeamSuffix));
+  if (!logo && !team) return;
+  WeeklyShowSlotCopy& slot = work_.shows[static_cast<std::size_t>(s)];
   // Everything beneath the box is out of reach until it closes.
   enabledUnderBox_.clear();
   for (QWidget* w : screenControls()) {
@@ -452,24 +500,39 @@ void WeeklyShowsScreen::OpenPickerBox() {
   for (QWidget* w : {static_cast<QWidget*>(WhichShowCombo), static_cast<QWidget*>(Label17),
                      static_cast<QWidget*>(Label34)})
     w->setVisible(false);
+  if (team) {
+    const CommentaryTeamStart start =
+        commentaryTeamStart(s, slot.comm, session_.model.openPromotion.fedfile, session_.model.roster,
+                            session_.model.openPromotion.PromEditing);
+    PickerBox::TeamKind kind;
+    kind.title = title;
+    kind.info = kTeamInfo;
+    PickerBox::TeamLayout& at = kind.layout;
+    at.box = logoLayout();
+    at.box.list = QRect(2480, 2075, 4000, 6365);
+    at.box.info = QRect(6680, 2075, 5710, 1500);
+    at.back = QRect(6580, 3675, 5915, 3380);
+    for (std::size_t k = 0; k < at.seats.size(); ++k) {
+      const int top = 3775 + 920 * static_cast<int>(k);
+      at.seats[k] = QRect(6680, top, 5715, 420);
+      at.marks[k] = QRect(6680 + 5250, top + 25, 435, 375);
+    }
+    picker->openTeam(kind, start.seats, start.red, start.offered);
+    return;
+  }
   const std::filesystem::path dir = imagesDir();
   PickerBox::Kind kind;
-  kind.title = WhichShowCombo->currentText() + QString::fromLatin1(kLogoSuffix);
+  kind.title = title;
   kind.folder = dir;
   kind.patterns = "*.jpg;*.gif;*.bmp";
   kind.noneValue = "NA";
   kind.info = "Show logos are located in: " + shownFolderPath(dir, true) +
               "\r\n\r\nRecommended size: 280 x 200 pixels (or similar ratio)\r\n\r\n"
               "Note: If no image is specified, the game will not show a logo.";
-  kind.layout.frame = QRect(2280, 1040, 10455, 8295);
-  kind.layout.header = QRect(2290, 1240, 10410, 735);
-  kind.layout.list = QRect(2480, 2075, 6595, 4215);
-  kind.layout.preview = QRect(9275, 2075, 2520, 1815);
-  kind.layout.refresh = QRect(9275, 5745, 2520, 420);
-  kind.layout.info = QRect(2480, 6490, 10055, 2150);
-  kind.layout.cancel = QRect(2380, 8740, 5077, 495);
-  kind.layout.confirm = QRect(7557, 8740, 5078, 495);
-  picker->open(kind, slot->showlogo);
+  kind.layout = logoLayout();
+  // What the box shows is what it stores: a pick the folder lost is none.
+  kind.dropVanishedPick = true;
+  picker->open(kind, slot.showlogo);
   PickedLogo_ = picker->pendingChoice();
 }
 
@@ -480,14 +543,30 @@ void WeeklyShowsScreen::ClosePickerBox() {
   for (QWidget* w : {static_cast<QWidget*>(WhichShowCombo), static_cast<QWidget*>(Label17),
                      static_cast<QWidget*>(Label34)})
     w->setVisible(true);
+  applyViewershipRule(false);
 }
 
 void WeeklyShowsScreen::BoxConfirm_Click() {
-  WeeklyShowSlotCopy* slot = selectedSlot();
-  if (slot != nullptr &&
-      picker->BoxHeader->text() == WhichShowCombo->currentText() + QString::fromLatin1(kLogoSuffix)) {
+  const QString title = picker->BoxHeader->text();
+  const int s = slotOfCaption(title);
+  if (s < 0) {
+    ClosePickerBox();
+    return;
+  }
+  WeeklyShowSlotCopy& slot = work_.shows[static_cast<std::size_t>(s)];
+  if (title.endsWith(QString::fromLatin1(kTeamSuffix))) {
+    if (picker->anyRedSeat()) {
+      services_.dialogs.warning(QString::fromLatin1(kTeamRed));
+      return;
+    }
+    if (services_.dialogs.askYesNo(QStringLiteral("Confirm ") + title + QStringLiteral("?")) ==
+        Answer::Yes) {
+      slot.comm = commentaryTeamStored(picker->seats());
+      CommTeam->setText(fromCp1252(commentaryTeamCaption(slot.comm)));
+    }
+  } else if (title.endsWith(QString::fromLatin1(kLogoSuffix))) {
     PickedLogo_ = picker->pendingChoice();
-    slot->showlogo = PickedLogo_;
+    slot.showlogo = PickedLogo_;
     showLogoPicture(PickedLogo_);
   }
   ClosePickerBox();

@@ -54,6 +54,37 @@ std::string commentaryTeamCaption(const std::array<std::string, 4>& comm) {
   return caption.empty() ? "None Chosen" : caption;
 }
 
+CommentaryTeamStart commentaryTeamStart(int slot, const std::array<std::string, 4>& comm,
+                                        const Lines& fedfile,
+                                        const std::vector<WrestlerRecord>& roster,
+                                        const std::string& prom) {
+  CommentaryTeamStart start;
+  const RosterIndex index(roster);
+  for (std::size_t k = 0; k < start.seats.size(); ++k) {
+    if (comm[k] == "-") continue;
+    start.seats[k] = comm[k];
+    bool contracted = false;
+    for (std::size_t i = index.first(comm[k]); i != RosterIndex::npos && !contracted; i = index.next(i))
+      contracted = roster[i].ContractPromotion == prom;
+    start.red[k] = !contracted;
+  }
+  const bool split = fedLine(fedfile, line::FedRosterSplit) == "Yes";
+  const std::string& brand = fedLine(fedfile, line::weeklyShowLine(slot, line::WeeklyShowBrand));
+  std::vector<std::string> names = split && brand != "All" ? contractedNames(roster, prom, {brand})
+                                                           : contractedNames(roster, prom, {});
+  std::erase_if(names, [&](const std::string& n) {
+    return std::find(start.seats.begin(), start.seats.end(), n) != start.seats.end();
+  });
+  start.offered = std::move(names);
+  return start;
+}
+
+std::array<std::string, 4> commentaryTeamStored(const std::array<std::string, 4>& seats) {
+  std::array<std::string, 4> comm;
+  for (std::size_t k = 0; k < seats.size(); ++k) comm[k] = seats[k].empty() ? "-" : seats[k];
+  return comm;
+}
+
 bool isBrandScopeName(std::string_view brand) {
   return brand == "All" || brand == "Brand 1" || brand == "Brand 2";
 }

@@ -107,6 +107,22 @@ std::vector<std::string> contractedNames(const std::vector<WrestlerRecord>& rost
 // joined by CR LF, or "None Chosen".
 std::string commentaryTeamCaption(const std::array<std::string, 4>& comm);
 
+// The commentary picker's start for one slot: the seats ("" where the stored
+// commentator is "-"), which of them no wrestler of the promotion bears, and
+// the names offered, in roster order. Under a split the offer follows the
+// slot's stored brand line, not the brand chosen on the screen since.
+struct CommentaryTeamStart {
+  std::array<std::string, 4> seats;
+  std::array<bool, 4> red{};
+  std::vector<std::string> offered;
+};
+CommentaryTeamStart commentaryTeamStart(int slot, const std::array<std::string, 4>& comm,
+                                        const Lines& fedfile,
+                                        const std::vector<WrestlerRecord>& roster,
+                                        const std::string& prom);
+// The seats as the working copy stores them: "-" for an empty seat, in place.
+std::array<std::string, 4> commentaryTeamStored(const std::array<std::string, 4>& seats);
+
 bool isWeekdayName(std::string_view day);
 bool isBrandScopeName(std::string_view brand);
 

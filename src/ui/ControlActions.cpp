@@ -2,9 +2,11 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QKeyEvent>
 #include <QListWidget>
+#include <QTimer>
 
 namespace editor {
 
@@ -112,5 +114,32 @@ void setEditTextIfChanged(QLineEdit* edit, const QString& text) {
   if (edit->text() == text) return;
   setEditText(edit, text);
 }
+
+namespace {
+class SelectToEnd : public QObject {
+ public:
+  explicit SelectToEnd(QLineEdit* edit) : QObject(edit), edit_(edit) { edit->installEventFilter(this); }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    // A click places the caret where it falls, after the focus arrives.
+    if (watched == edit_ && event->type() == QEvent::FocusIn &&
+        static_cast<QFocusEvent*>(event)->reason() != Qt::MouseFocusReason) {
+      // The caret as it stood before the box's own focus handling, which
+      // selects or deselects by itself; the selection is set after it.
+      const int caret = edit_->cursorPosition();
+      QTimer::singleShot(0, edit_, [edit = edit_, caret] {
+        edit->setSelection(caret, static_cast<int>(edit->text().size()));
+      });
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  QLineEdit* edit_;
+};
+}  // namespace
+
+void selectToEndOnFocus(QLineEdit* edit) { new SelectToEnd(edit); }
 
 }  // namespace editor

@@ -47,4 +47,8 @@ void setEditText(QLineEdit* edit, const QString& text);
 // The same, but a box set to the text it already holds runs nothing.
 void setEditTextIfChanged(QLineEdit* edit, const QString& text);
 
+// Entering the box selects its text from the caret to the end (all of it
+// when the caret stands at the start).
+void selectToEndOnFocus(QLineEdit* edit);
+
 }  // namespace editor

@@ -1,5 +1,6 @@
 #include "ui/PickerBox.h"
 
+#include <QEvent>
 #include <QFrame>
 #include <QImageReader>
 #include <QLabel>
@@ -13,6 +14,7 @@
 #include "ui/EditorFont.h"
 #include "ui/LabelButton.h"
 #include "ui/Placement.h"
+#include "ui/SortedList.h"
 #include "ui/TextConvert.h"
 
 namespace editor {
@@ -20,6 +22,7 @@ namespace editor {
 namespace {
 
 constexpr VbColour kYellow = 0x0000FFFF;
+constexpr VbColour kRedSeat = 0x000000FF;
 constexpr int kPictureLimitMb = 64;  // a picture larger than this is no picture here
 
 void place(QWidget* w, const QRect& twips) {
@@ -70,6 +73,35 @@ PickerBox::PickerBox(QWidget* screen) : QObject(screen) {
   BoxCancel = makeNavyButton(screen, "BoxCancel", "Cancel", 18);
   BoxConfirm = makeNavyButton(screen, "BoxConfirm", "Confirm", 18);
 
+  commBG = new QFrame(screen);
+  commBG->setObjectName(QStringLiteral("commBG"));
+  commBG->setAutoFillBackground(true);
+  setBackColour(commBG, Black);
+  commBG->setMouseTracking(true);
+  commBG->installEventFilter(this);
+  for (int k = 0; k < kSeats; ++k) {
+    const auto at = static_cast<std::size_t>(k);
+    QLabel* seat = makeLabel(screen, QStringLiteral("Comm%1Label").arg(k + 1));
+    seat->setFrameStyle(QFrame::Box | QFrame::Plain);
+    seat->setAlignment(Qt::AlignCenter);
+    seat->setAutoFillBackground(true);
+    setForeColour(seat, White);
+    setEditorFont(seat, 14.25);
+    seat->setCursor(Qt::PointingHandCursor);
+    seat->setMouseTracking(true);
+    seat->installEventFilter(this);
+    CommLabel[at] = seat;
+    LabelButton* mark = new LabelButton(QStringLiteral("x"), screen);
+    mark->setObjectName(QStringLiteral("comm%1X").arg(k + 1));
+    mark->setAlignment(Qt::AlignCenter);
+    mark->setToolTip(QStringLiteral("Remove"));
+    mark->setCursor(Qt::PointingHandCursor);
+    setForeColour(mark, White);
+    setEditorFont(mark, 12);
+    commX[at] = mark;
+    connect(mark, &LabelButton::clicked, this, [this, k] { removeSeat(k); });
+  }
+
   Timer1 = new QTimer(this);
   Timer1->setObjectName(QStringLiteral("Timer1"));
   Timer1->setSingleShot(true);
@@ -80,7 +112,12 @@ PickerBox::PickerBox(QWidget* screen) : QObject(screen) {
   // Rows highlighted while the list is hidden are no choice; a click or a key
   // on the shown list is.
   connect(BoxList1, &QListWidget::currentRowChanged, this, [this] { rowChosen(); });
-  connect(BoxList1, &QListWidget::itemClicked, this, [this] { rowChosen(); });
+  connect(BoxList1, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+    if (team_)
+      nameClicked(item);
+    else
+      rowChosen();
+  });
   connect(BoxCancel, &LabelButton::clicked, this, [this] {
     if (cancelClicked) cancelClicked();
   });
@@ -91,16 +128,12 @@ PickerBox::PickerBox(QWidget* screen) : QObject(screen) {
 }
 
 void PickerBox::open(const Kind& kind, const std::string& start) {
+  hideTeamParts();
+  team_ = false;
   kind_ = kind;
-  const Layout& at = kind_.layout;
-  place(Shape1, at.frame);
-  place(BoxHeader, at.header);
-  place(BoxList1, at.list);
-  place(BoxImage, at.preview);
-  place(BoxButton, at.refresh);
-  place(BoxInfo, at.info);
-  place(BoxCancel, at.cancel);
-  place(BoxConfirm, at.confirm);
+  placeFrame(kind_.layout);
+  place(BoxImage, kind_.layout.preview);
+  place(BoxButton, kind_.layout.refresh);
   BoxHeader->setText(kind_.title);
   Shape1->show();
   BoxHeader->show();
@@ -124,18 +157,136 @@ void PickerBox::open(const Kind& kind, const std::string& start) {
   BoxButton->setCursor(Qt::PointingHandCursor);
   BoxButton->show();
   open_ = true;
-  Shape1->raise();
-  for (QWidget* w : std::vector<QWidget*>{BoxHeader, BoxList1, BoxImage, BoxButton, BoxInfo,
-                                          BoxCancel, BoxConfirm})
-    w->raise();
+  raiseParts();
+}
+
+void PickerBox::openTeam(const TeamKind& kind, const Seats& seats,
+                         const std::array<bool, kSeats>& red,
+                         const std::vector<std::string>& offered) {
+  Timer1->stop();
+  BoxImage->hide();
+  BoxButton->hide();
+  team_ = true;
+  kind_ = Kind{};
+  kind_.title = kind.title;
+  const TeamLayout& at = kind.layout;
+  placeFrame(at.box);
+  place(commBG, at.back);
+  BoxHeader->setText(kind.title);
+  for (std::size_t k = 0; k < CommLabel.size(); ++k) {
+    place(CommLabel[k], at.seats[k]);
+    place(commX[k], at.marks[k]);
+    CommLabel[k]->setText(fromCp1252(seats[k]));
+    commX[k]->hide();
+    red_[k] = red[k] && !seats[k].empty();
+  }
+  fillSorted(BoxList1, offered);
+  BoxList1->setCurrentRow(-1);
+  showSeats();
+  BoxInfo->setText(fromCp1252Lines(kind.info));
+  for (QWidget* w : std::vector<QWidget*>{Shape1, BoxHeader, BoxConfirm, BoxCancel, commBG,
+                                          CommLabel[0], CommLabel[1], CommLabel[2], CommLabel[3],
+                                          BoxList1, BoxInfo})
+    w->show();
+  open_ = true;
+  raiseParts();
+}
+
+std::vector<QWidget*> PickerBox::parts() const {
+  return {Shape1,       BoxHeader,    commBG,       CommLabel[0], CommLabel[1], CommLabel[2],
+          CommLabel[3], commX[0],     commX[1],     commX[2],     commX[3],     BoxList1,
+          BoxImage,     BoxButton,    BoxInfo,      BoxCancel,    BoxConfirm};
+}
+
+void PickerBox::placeFrame(const Layout& at) {
+  place(Shape1, at.frame);
+  place(BoxHeader, at.header);
+  place(BoxList1, at.list);
+  place(BoxInfo, at.info);
+  place(BoxCancel, at.cancel);
+  place(BoxConfirm, at.confirm);
+}
+
+void PickerBox::hideTeamParts() {
+  commBG->hide();
+  for (QLabel* seat : CommLabel) seat->hide();
+  for (LabelButton* mark : commX) mark->hide();
+}
+
+void PickerBox::raiseParts() {
+  // Frame first, then each part over what stands under it.
+  for (QWidget* w : parts()) w->raise();
 }
 
 void PickerBox::close() {
   Timer1->stop();
   open_ = false;
-  for (QWidget* w : std::vector<QWidget*>{Shape1, BoxHeader, BoxList1, BoxImage, BoxButton,
-                                          BoxInfo, BoxCancel, BoxConfirm})
-    w->hide();
+  for (QWidget* w : parts()) w->hide();
+}
+
+PickerBox::Seats PickerBox::seats() const {
+  Seats names;
+  for (std::size_t k = 0; k < names.size(); ++k) names[k] = toCp1252(CommLabel[k]->text());
+  return names;
+}
+
+bool PickerBox::anyRedSeat() const {
+  for (bool red : red_)
+    if (red) return true;
+  return false;
+}
+
+int PickerBox::highlightedSeat() const {
+  for (int k = 0; k < kSeats; ++k)
+    if (CommLabel[static_cast<std::size_t>(k)]->text().isEmpty()) return k;
+  return -1;
+}
+
+void PickerBox::showSeats() {
+  const int highlighted = highlightedSeat();
+  for (int k = 0; k < kSeats; ++k) {
+    const auto at = static_cast<std::size_t>(k);
+    setBackColour(CommLabel[at], red_[at] ? kRedSeat : k == highlighted ? DarkYellow : Navy);
+  }
+  BoxList1->setEnabled(highlighted >= 0);
+}
+
+void PickerBox::nameClicked(QListWidgetItem* item) {
+  const int seat = highlightedSeat();
+  if (!isTeam() || BoxList1->isHidden() || item == nullptr || seat < 0) return;
+  CommLabel[static_cast<std::size_t>(seat)]->setText(item->text());
+  delete BoxList1->takeItem(BoxList1->row(item));
+  BoxList1->setCurrentRow(-1);
+  showSeats();
+}
+
+void PickerBox::removeSeat(int seat) {
+  if (!isTeam() || seat < 0 || seat >= kSeats) return;
+  const auto at = static_cast<std::size_t>(seat);
+  const QString name = CommLabel[at]->text();
+  if (name.isEmpty()) return;
+  // A red name was never on offer, so it does not go back.
+  if (!red_[at]) addSorted(BoxList1, toCp1252(name));
+  CommLabel[at]->clear();
+  red_[at] = false;
+  commX[at]->hide();
+  showSeats();
+}
+
+bool PickerBox::eventFilter(QObject* watched, QEvent* event) {
+  if (isTeam() && (event->type() == QEvent::MouseMove || event->type() == QEvent::Enter)) {
+    if (watched == commBG) {
+      for (LabelButton* mark : commX) mark->hide();
+    } else {
+      for (std::size_t k = 0; k < CommLabel.size(); ++k) {
+        if (watched == CommLabel[k] && !CommLabel[k]->text().isEmpty() && commX[k]->isHidden()) {
+          commX[k]->show();
+          commX[k]->raise();
+        }
+      }
+    }
+  }
+  return QObject::eventFilter(watched, event);
 }
 
 void PickerBox::fillList() {
@@ -161,7 +312,7 @@ void PickerBox::showPreview(const std::string& name) {
 }
 
 void PickerBox::rowChosen() {
-  if (filling_ || !open_ || BoxList1->isHidden()) return;
+  if (filling_ || !open_ || team_ || BoxList1->isHidden()) return;
   const int row = BoxList1->currentRow();
   if (row > 0) {
     pending_ = toCp1252(BoxList1->item(row)->text());
@@ -173,10 +324,14 @@ void PickerBox::rowChosen() {
 }
 
 void PickerBox::PictureListRefresh() {
-  if (!open_) return;
+  if (!open_ || team_) return;
   BoxButton->setCursor(Qt::WaitCursor);
   BoxList1->hide();
   fillList();
+  if (kind_.dropVanishedPick && BoxList1->currentRow() == 0 && pending_ != kind_.noneValue) {
+    pending_ = kind_.noneValue;
+    showPreview(std::string());
+  }
   Timer1->start();
 }
 

@@ -3,13 +3,17 @@
 #include <QPixmap>
 #include <QRect>
 #include <QString>
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
+class QEvent;
 class QFrame;
 class QLabel;
 class QListWidget;
+class QListWidgetItem;
 class QTimer;
 class QWidget;
 
@@ -25,7 +29,8 @@ QPixmap loadPicture(const std::filesystem::path& file);
 // with a title, the list ("-- No Image --" over the folder's pictures), a
 // preview, "Refresh List", an information text, "Cancel" and "Confirm". Its
 // controls are children of the screen that places it, found there by name;
-// every screen gives its own kinds and twips.
+// every screen gives its own kinds and twips. A team kind fills up to four
+// seats from a list of names instead.
 class PickerBox : public QObject {
   Q_OBJECT
 
@@ -45,6 +50,22 @@ class PickerBox : public QObject {
     std::string noneValue;         // the pending choice for "-- No Image --"
     std::string info;              // Windows-1252, CR LF line breaks
     Layout layout;
+    // "Refresh List" turns a pick the folder no longer lists into the none
+    // value, with an empty preview; off, the pick stays pending as it was.
+    bool dropVanishedPick = false;
+  };
+
+  static constexpr int kSeats = 4;
+  using Seats = std::array<std::string, kSeats>;  // Windows-1252, "" for an empty seat
+  struct TeamLayout {
+    Layout box;  // its preview and refresh stay unused
+    QRect back;
+    std::array<QRect, kSeats> seats, marks;
+  };
+  struct TeamKind {
+    QString title;
+    std::string info;  // Windows-1252, CR LF line breaks
+    TeamLayout layout;
   };
 
   explicit PickerBox(QWidget* screen);
@@ -53,9 +74,24 @@ class PickerBox : public QObject {
   // equal to it (exactly) is highlighted and previewed, else "-- No Image --"
   // and the kind's none value.
   void open(const Kind& kind, const std::string& start);
+  // Opens the box on a team: its seats, which of them are red (names the
+  // list never offers) and the names offered, which the list sorts.
+  void openTeam(const TeamKind& kind, const Seats& seats, const std::array<bool, kSeats>& red,
+                const std::vector<std::string>& offered);
   // Hides every part and stops a pending refresh.
   void close();
   bool isOpen() const { return open_; }
+  bool isTeam() const { return open_ && team_; }
+  // Every control of the box, whatever its kind.
+  std::vector<QWidget*> parts() const;
+
+  Seats seats() const;
+  bool anyRedSeat() const;
+  // The seat the next name fills: the first empty one, or -1 when all are filled.
+  int highlightedSeat() const;
+  // A remove mark's click: empties the seat; a name that is not red goes
+  // back into the list.
+  void removeSeat(int seat);
   const Kind& kind() const { return kind_; }
 
   // The name "Confirm" hands over, or the kind's none value.
@@ -80,13 +116,26 @@ class PickerBox : public QObject {
   LabelButton* BoxCancel;
   LabelButton* BoxConfirm;
   QTimer* Timer1;
+  QFrame* commBG;
+  std::array<QLabel*, kSeats> CommLabel;    // Comm1Label .. Comm4Label
+  std::array<LabelButton*, kSeats> commX;  // comm1X .. comm4X
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  void placeFrame(const Layout& at);
+  void raiseParts();
+  void hideTeamParts();
+  void nameClicked(QListWidgetItem* item);
+  void showSeats();
   void fillList();
   void showPreview(const std::string& name);
   void rowChosen();
 
   Kind kind_;
+  std::array<bool, kSeats> red_{};
+  bool team_ = false;
   std::string pending_;
   QPixmap previewPicture_;
   bool open_ = false;

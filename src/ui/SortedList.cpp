@@ -15,6 +15,14 @@ void sortForList(std::vector<std::string>& entries) {
                    [](const std::string& a, const std::string& b) { return listOrderLess(a, b); });
 }
 
+QStringList sortedItems(std::vector<std::string> entries) {
+  sortForList(entries);
+  QStringList items;
+  items.reserve(static_cast<qsizetype>(entries.size()));
+  for (const std::string& e : entries) items.append(fromCp1252(e));
+  return items;
+}
+
 void addSorted(QListWidget* list, const std::string& entry) {
   int low = 0;
   int high = list->count();
@@ -29,12 +37,9 @@ void addSorted(QListWidget* list, const std::string& entry) {
 }
 
 void fillSorted(QListWidget* list, std::vector<std::string> entries) {
-  sortForList(entries);
-  QStringList items;
-  items.reserve(static_cast<qsizetype>(entries.size()));
-  for (const std::string& entry : entries) items.append(fromCp1252(entry));
+  const QStringList items = sortedItems(std::move(entries));
   list->clear();
-  list->addItems(items);  // one insertion, not one per entry
+  list->addItems(items);
 }
 
 namespace {
@@ -54,11 +59,14 @@ void fillSortedAfterMarker(QListWidget* list, const std::string& marker,
   list->addItems(markerFirst(marker, std::move(entries)));
 }
 
-void fillSorted(QComboBox* box, std::vector<std::string> entries) {
-  sortForList(entries);
+void fillSorted(QComboBox* box, const QStringList& sorted) {
   box->clear();
-  for (const std::string& e : entries) box->addItem(fromCp1252(e));
+  box->addItems(sorted);  // one insertion: item by item is slow on long lists
   box->setCurrentIndex(-1);
+}
+
+void fillSorted(QComboBox* box, std::vector<std::string> entries) {
+  fillSorted(box, sortedItems(std::move(entries)));
 }
 
 void fillSortedAfterMarker(QComboBox* box, const std::string& marker,

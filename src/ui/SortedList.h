@@ -1,4 +1,5 @@
 #pragma once
+#include <QStringList>
 #include <string>
 #include <vector>
 
@@ -20,8 +21,12 @@ void fillSorted(QListWidget* list, std::vector<std::string> entries);
 // the entries are, then the entries in list order.
 void fillSortedAfterMarker(QListWidget* list, const std::string& marker,
                            std::vector<std::string> entries);
+// The entries in list order, as items.
+QStringList sortedItems(std::vector<std::string> entries);
 // Replaces the box's items with these in list order; no item is shown.
 void fillSorted(QComboBox* box, std::vector<std::string> entries);
+// The same from items already in list order (one sort serves several boxes).
+void fillSorted(QComboBox* box, const QStringList& sorted);
 void fillSortedAfterMarker(QComboBox* box, const std::string& marker,
                            std::vector<std::string> entries);
 

@@ -7,12 +7,15 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QFocusEvent>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTimer>
 #include <fstream>
 
+#include "common/main_data.h"
 #include "common/paths.h"
 #include "lifecycle/ErrorLogWindow.h"
 #include "lifecycle/session.h"
@@ -50,6 +53,11 @@ class WeeklyShowsScreenTest : public ::testing::Test {
   std::filesystem::path images() { return entryNoCase(session.model.packFolder(), kImagesFolder); }
   void open() { screen->openFrom(overview); }
   void click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
+  void hover(QWidget* w) {
+    QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), w->mapToGlobal(QPointF(2, 2)), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &move);
+  }
   void choose(QComboBox* box, const QString& item) {
     const int at = box->findText(item);
     ASSERT_GE(at, 0) << item.toStdString();
@@ -227,6 +235,148 @@ TEST_F(WeeklyShowsScreenTest, LogoBoxIsModalAndShowsWhatItStores) {
   click(box->BoxConfirm);
   EXPECT_EQ(screen->workingCopy().shows[0].showlogo, "show.bmp");
   EXPECT_EQ(screen->PickedLogo(), "show.bmp");
+}
+
+TEST_F(WeeklyShowsScreenTest, ARefreshThatLosesThePickStoresNone) {
+  QImage img(4, 4, QImage::Format_RGB32);
+  img.fill(Qt::blue);
+  std::filesystem::create_directories(images());
+  ASSERT_TRUE(img.save(QString::fromStdString((images() / "gone.bmp").string())));
+  // The main data's images line leading out of the pack is never followed.
+  const std::filesystem::path outside = session.model.packFolder().parent_path() / "Outside";
+  std::filesystem::create_directories(outside);
+  ASSERT_TRUE(img.save(QString::fromStdString((outside / "stray.bmp").string())));
+  session.model.maindata.resize(447);
+  session.model.maindata[idx(maindata_line::ImagesFolder)] = "Data Packs\\Outside\\";
+  fed(line::FedTVCoverage) = "Regional";
+  open();
+  (void)fakes.dialogs.take();
+  click(screen->TVNational);
+  click(screen->TVRegional);
+  ASSERT_TRUE(screen->ViewershipTxt->isVisibleTo(screen));
+  click(screen->ShowLogo);
+  PickerBox* box = screen->picker;
+  EXPECT_TRUE(box->BoxList1->findItems("stray.bmp", Qt::MatchExactly).isEmpty());
+  EXPECT_TRUE(box->BoxInfo->text().contains(QString::fromStdString(images().string())));
+  box->BoxList1->setCurrentRow(1);
+  ASSERT_EQ(box->pendingChoice(), "gone.bmp");
+  std::filesystem::remove(images() / "gone.bmp");
+  click(box->BoxButton);
+  EXPECT_EQ(box->BoxList1->currentRow(), 0);
+  EXPECT_EQ(box->pendingChoice(), "NA");
+  EXPECT_TRUE(box->preview().isNull());
+  click(box->BoxConfirm);
+  EXPECT_EQ(screen->workingCopy().shows[0].showlogo, "NA");
+  EXPECT_EQ(screen->ShowLogo->pixmap().toImage(),
+            QPixmap(QStringLiteral(":/images/nopic.png")).toImage());
+  // Closing applies the viewership rule again: a TV show without National hides the row.
+  EXPECT_FALSE(screen->ViewershipTxt->isVisibleTo(screen));
+  EXPECT_TRUE(fakes.dialogs.take().empty());
+}
+
+TEST_F(WeeklyShowsScreenTest, CommentaryTeamBox) {
+  fed(line::FedRosterSplit) = "Yes";
+  fed(line::weeklyShowLine(1, 0)) = "Second";
+  fed(line::weeklyShowLine(1, line::WeeklyShowBrand)) = "Brand 1";
+  fed(line::commentatorLine(1, 0)) = "-";
+  fed(line::commentatorLine(1, 1)) = "Other Guy";  // contracted elsewhere
+  fed(line::commentatorLine(1, 2)) = "-";
+  fed(line::commentatorLine(1, 3)) = "Cal Reed";
+  for (WrestlerRecord& w : session.model.roster) {
+    if (w.NormalName == "Max Power") w.BrandAssignment = "Brand 2";
+    if (w.NormalName == "Tag One" || w.NormalName == "Tag Two") w.BrandAssignment = "Brand 1";
+    if (w.NormalName == "Ava Stone") w.BrandAssignment = "All";
+  }
+  open();
+  (void)fakes.dialogs.take();
+  choose(screen->WhichShowCombo, "Primary Show 2");
+  choose(screen->BrandCombo, "Brand 2");  // not confirmed: the offer keeps the stored brand
+  click(screen->CommTeam);
+  PickerBox* box = screen->picker;
+  ASSERT_TRUE(box->isTeam());
+  EXPECT_EQ(box->BoxHeader->text(), "Primary Show 2 Commentary Team");
+  EXPECT_FALSE(screen->CommTeam->isEnabled());
+  EXPECT_FALSE(box->BoxImage->isVisibleTo(screen));
+  auto seatColour = [&](int k) { return backColour(box->CommLabel[static_cast<std::size_t>(k)]); };
+  EXPECT_EQ(seatColour(0), toQColor(DarkYellow));
+  EXPECT_EQ(seatColour(1), toQColor(0x000000FF));
+  EXPECT_EQ(seatColour(2), toQColor(Navy));
+  EXPECT_EQ(seatColour(3), toQColor(Navy));
+  QStringList offered;
+  for (int i = 0; i < box->BoxList1->count(); ++i) offered << box->BoxList1->item(i)->text();
+  EXPECT_EQ(offered, (QStringList{"Ava Stone", "Tag One", "Tag Two"}));
+
+  auto pick = [&](const QString& name) {
+    const auto found = box->BoxList1->findItems(name, Qt::MatchExactly);
+    ASSERT_EQ(found.size(), 1) << name.toStdString();
+    QTest::mouseClick(box->BoxList1->viewport(), Qt::LeftButton, {},
+                      box->BoxList1->visualItemRect(found.first()).center());
+  };
+  pick("Tag Two");
+  pick("Ava Stone");
+  EXPECT_EQ(box->seats(), (PickerBox::Seats{"Tag Two", "Other Guy", "Ava Stone", "Cal Reed"}));
+  EXPECT_FALSE(box->BoxList1->isEnabled());  // all four filled
+
+  // A red name blocks the box's Confirm; its mark drops it without offering it.
+  click(box->BoxConfirm);
+  EXPECT_THAT(fakes.dialogs.take(),
+              ::testing::ElementsAre(warningBox(QStringLiteral(
+                  "This Commentary Team contains people not under contract to this promotion "
+                  "(marked red)."))));
+  EXPECT_TRUE(box->isOpen());
+  hover(box->CommLabel[1]);
+  ASSERT_TRUE(box->commX[1]->isVisibleTo(screen));
+  hover(box->commBG);
+  EXPECT_FALSE(box->commX[1]->isVisibleTo(screen));
+  hover(box->CommLabel[1]);
+  click(box->commX[1]);
+  hover(box->CommLabel[0]);
+  click(box->commX[0]);  // "Tag Two" goes back, in its sorted place
+  EXPECT_EQ(seatColour(0), toQColor(DarkYellow));  // the first empty seat, before the one emptied
+  EXPECT_EQ(seatColour(1), toQColor(Navy));
+  EXPECT_TRUE(box->BoxList1->isEnabled());
+  offered.clear();
+  for (int i = 0; i < box->BoxList1->count(); ++i) offered << box->BoxList1->item(i)->text();
+  EXPECT_EQ(offered, (QStringList{"Tag One", "Tag Two"}));
+
+  fakes.dialogs.answer(Answer::No);
+  click(box->BoxConfirm);
+  EXPECT_THAT(fakes.dialogs.take(), ::testing::ElementsAre(questionBox(
+                                        "Confirm Primary Show 2 Commentary Team?")));
+  EXPECT_FALSE(box->isOpen());
+  EXPECT_TRUE(screen->CommTeam->isEnabled());
+  EXPECT_EQ(screen->workingCopy().shows[1].comm[1], "Other Guy");  // nothing stored
+
+  click(screen->CommTeam);
+  hover(box->CommLabel[2]);  // an empty seat shows no mark
+  EXPECT_FALSE(box->commX[2]->isVisibleTo(screen));
+  hover(box->CommLabel[1]);
+  click(box->commX[1]);
+  fakes.dialogs.answer(Answer::Yes);
+  click(box->BoxConfirm);
+  (void)fakes.dialogs.take();
+  EXPECT_THAT(screen->workingCopy().shows[1].comm, ::testing::ElementsAre("-", "-", "-", "Cal Reed"));
+  EXPECT_EQ(screen->CommTeam->text(), "- Cal Reed");
+  EXPECT_FALSE(screen->Label20->isHidden());  // the split's second segment is back
+}
+
+TEST_F(WeeklyShowsScreenTest, EnteringATextBoxSelectsToItsEnd) {
+  open();
+  auto enter = [](QLineEdit* edit, int caret, Qt::FocusReason reason = Qt::TabFocusReason) {
+    edit->deselect();
+    edit->setCursorPosition(caret);
+    QFocusEvent in(QEvent::FocusIn, reason);  // by Tab the box selects all by itself
+    QCoreApplication::sendEvent(edit, &in);
+    QCoreApplication::processEvents();
+    return edit->selectedText();
+  };
+  const QString name = screen->ShowNameTxt->text();
+  ASSERT_GT(name.size(), 2);
+  EXPECT_EQ(enter(screen->ShowNameTxt, 0), name);
+  EXPECT_EQ(enter(screen->ShowNameTxt, 2), name.mid(2));
+  EXPECT_EQ(enter(screen->ShowNameTxt, 2, Qt::MouseFocusReason), QString());  // the click's caret
+  screen->TVFreshTXT->setText(QStringLiteral("70"));
+  EXPECT_EQ(enter(screen->TVFreshTXT, 1), QStringLiteral("70"));  // the box's own selection stands
 }
 
 TEST_F(WeeklyShowsScreenTest, ConfirmWithErrorsThenWithout) {

@@ -237,6 +237,44 @@ TEST(WeeklyShowSlotChecks, CommentatorsInRosterOrder) {
   EXPECT_THAT(f.FedErrors, IsEmpty());
 }
 
+TEST(CommentaryTeamStart, SeatsRedMarksAndOfferByStoredBrand) {
+  const std::vector<WrestlerRecord> roster = {
+      person("Zed", "ABC", "Brand 1"), person("amy", "ABC", "All"), person("Bo", "ABC", "Brand 2"),
+      person("Out", "XYZ", "Brand 1"), person("Twin", "XYZ", "All"), person("Twin", "ABC", "Brand 2"),
+      person("Cy", "ABC", "Brand 1")};
+  Lines fed = blankFed();
+  fed[fedIdx(line::weeklyShowLine(1, line::WeeklyShowBrand))] = "Brand 1";
+  const std::array<std::string, 4> comm = {"-", "Cy", "Out", "Twin"};
+
+  CommentaryTeamStart start = commentaryTeamStart(1, comm, fed, roster, "ABC");
+  EXPECT_THAT(start.seats, ElementsAre("", "Cy", "Out", "Twin"));
+  // One contracted bearer of a name is enough; the brand plays no part.
+  EXPECT_THAT(start.red, ElementsAre(false, false, true, false));
+  EXPECT_THAT(start.offered, ElementsAre("Zed", "amy"));
+
+  struct Case {
+    const char* split;
+    const char* brand;
+    std::vector<std::string> offered;
+  };
+  const Case cases[] = {{"Yes", "All", {"Zed", "amy", "Bo"}},
+                        {"Yes", "Brand 2", {"amy", "Bo"}},
+                        {"No", "Brand 2", {"Zed", "amy", "Bo"}},
+                        {"Maybe", "Brand 1", {"Zed", "amy", "Bo"}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.split) + " " + c.brand);
+    fed[fedIdx(line::FedRosterSplit)] = c.split;
+    fed[fedIdx(line::weeklyShowLine(1, line::WeeklyShowBrand))] = c.brand;
+    EXPECT_EQ(commentaryTeamStart(1, comm, fed, roster, "ABC").offered, c.offered);
+  }
+
+  // Nobody contracted: an empty offer and every stored name red.
+  start = commentaryTeamStart(1, comm, fed, roster, "NEW");
+  EXPECT_THAT(start.offered, IsEmpty());
+  EXPECT_THAT(start.red, ElementsAre(false, true, true, true));
+  EXPECT_THAT(commentaryTeamStored({"", "Cy", "", "Bo"}), ElementsAre("-", "Cy", "-", "Bo"));
+}
+
 TEST(WeeklyShowsControlsChecks, FiguresCoverageAndSegments) {
   WeeklyShowsWorkingCopy work;
   work.shows[0] = namedSlot("One", "Monday");

@@ -1,0 +1,116 @@
+// The weekly shows editor on the large synthetic pack: its opening (the
+// people lists filled from the roster), the commentary box's name list, and
+// the whole Confirm.
+#include <benchmark/benchmark.h>
+
+#include <QComboBox>
+#include <QListWidget>
+#include <QWidget>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "common/paths.h"
+#include "large_pack.h"
+#include "lifecycle/ErrorLogWindow.h"
+#include "lifecycle/session.h"
+#include "promotions/promotion_file.h"
+#include "shows/WeeklyShowsScreen.h"
+#include "ui/LabelButton.h"
+#include "ui/MainWindow.h"
+#include "ui/PickerBox.h"
+#include "ui/Services.h"
+#include "validation/promotion_walk.h"
+
+namespace {
+using namespace editor;
+
+// The first promotion open, at level 6 with National coverage so that no
+// message box stops the opening.
+struct ShowsPack {
+  // Left to the end of the process: its widgets must not outlive the application.
+  static ShowsPack& get() {
+    static auto* pack = new ShowsPack;
+    return *pack;
+  }
+  ShowsPack() : session(LargePack::get().open()) {
+    bool any = false;
+    IndividualFedCheck(session.model, session.checks, session.overview, 0, any);
+    Lines& fed = session.model.openPromotion.fedfile;
+    if (fed.empty()) throw std::runtime_error("no promotion to time");
+    fed[fedIdx(fed_line::FedLevel)] = "6";
+    fed[fedIdx(fed_line::FedTVCoverage)] = "National";
+  }
+  // Arg 1: every wrestler of the pack contracted to the promotion, the
+  // longest lists the screen can fill; arg 0: the pack as it is.
+  void contractAll(bool all) {
+    std::vector<WrestlerRecord>& roster = session.model.roster;
+    if (owners.empty())
+      for (const WrestlerRecord& w : roster) owners.push_back(w.ContractPromotion);
+    for (std::size_t i = 0; i < roster.size(); ++i)
+      roster[i].ContractPromotion = all ? session.model.openPromotion.PromEditing : owners[i];
+  }
+  std::vector<std::string> owners;
+  QtServices real;
+  Session session;
+  MainWindow window{real.services.programEnd};
+  ErrorLogWindow errorLog{session, real.services.programEnd, &window};
+  QWidget* caller = new QWidget;
+  WeeklyShowsScreen* screen = new WeeklyShowsScreen(session, real.services, window, errorLog);
+};
+
+void BM_WeeklyShowsOpen(benchmark::State& state) {
+  ShowsPack& pack = ShowsPack::get();
+  pack.contractAll(state.range(0) == 1);
+  for (auto _ : state) {
+    pack.screen->openFrom(pack.caller);
+    benchmark::DoNotOptimize(pack.screen->Interviewer1Combo->count());
+  }
+  state.counters["wrestlers"] = static_cast<double>(pack.session.model.roster.size());
+  state.counters["offered"] = pack.screen->Interviewer1Combo->count();
+  pack.contractAll(false);
+}
+BENCHMARK(BM_WeeklyShowsOpen)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void BM_CommentaryBoxOpen(benchmark::State& state) {
+  ShowsPack& pack = ShowsPack::get();
+  pack.contractAll(state.range(0) == 1);
+  pack.screen->openFrom(pack.caller);
+  PickerBox* box = pack.screen->picker;
+  for (auto _ : state) {
+    emit pack.screen->CommTeam->clicked();
+    benchmark::DoNotOptimize(box->BoxList1->count());
+    state.PauseTiming();
+    box->cancelClicked();
+    state.ResumeTiming();
+  }
+  emit pack.screen->CommTeam->clicked();
+  state.counters["offered"] = box->BoxList1->count();
+  box->cancelClicked();
+  pack.contractAll(false);
+}
+BENCHMARK(BM_CommentaryBoxOpen)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void BM_WeeklyShowsConfirm(benchmark::State& state) {
+  ShowsPack& pack = ShowsPack::get();
+  pack.contractAll(state.range(0) == 1);
+  pack.screen->openFrom(pack.caller);
+  const OpenPromotion& open = pack.session.model.openPromotion;
+  const WeeklyShowsWorkingCopy work = pack.screen->workingCopy();
+  const WeeklyShowsControls controls = pack.screen->controls();
+  const WeeklyShowsCheckInputs in{open.fedfile, pack.session.model.roster, open.PromEditing,
+                                  entryNoCase(pack.session.model.packFolder(), kImagesFolder)};
+  bool committed = false;
+  for (auto _ : state) {
+    WeeklyShowsWorkingCopy w = work;
+    Lines fed = open.fedfile;
+    std::string errors;
+    committed = confirmWeeklyShows(w, controls, in, fed, errors).committed;
+    benchmark::DoNotOptimize(fed.data());
+  }
+  state.counters["committed"] = committed ? 1 : 0;
+  pack.contractAll(false);
+}
+BENCHMARK(BM_WeeklyShowsConfirm)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
