@@ -831,6 +831,8 @@ void ChampionshipsScreen::TitlePicture_Click() {
   k.folder = entryNoCase(entryNoCase(session_.model.packFolder(), "Images"), "Championships");
   k.patterns = "*.jpg;*.gif;*.bmp";
   k.noneValue = "-";
+  // A pick that "Refresh List" no longer lists goes back to "-".
+  k.dropVanishedPick = true;
   k.info = "Recommended size: 387 x 258 pixels (or similar ratio)\r\n\r\nNote: If no image is specified, the game "
            "will show a default image.";
   k.layout.frame = QRect(2280, 1040, 10455, 8295);
@@ -849,10 +851,6 @@ void ChampionshipsScreen::TitlePicture_Click() {
 void ChampionshipsScreen::BoxConfirm_Click() {
   // The picture goes straight into the record; the screen's state stays as it was.
   PickedTitleImage = picker->pendingChoice();
-  // A pick that "Refresh List" no longer lists shows as "-- No Image --": stored so.
-  if (PickedTitleImage != "-" &&
-      picker->BoxList1->findItems(fromCp1252(PickedTitleImage), Qt::MatchExactly | Qt::MatchCaseSensitive).isEmpty())
-    PickedTitleImage = "-";
   if (TitleRecord* t = shown()) t->TitleImage = PickedTitleImage;
   picker->close();
   setRecordControlsVisible(true);
