@@ -14,6 +14,7 @@
 #include "ui/EditorFont.h"
 #include "ui/LabelButton.h"
 #include "ui/Placement.h"
+#include "ui/ScreenParts.h"
 #include "ui/SortedList.h"
 #include "ui/TextConvert.h"
 
@@ -40,13 +41,7 @@ QPixmap loadPicture(const std::filesystem::path& file) {
 }
 
 PickerBox::PickerBox(QWidget* screen) : QObject(screen) {
-  Shape1 = new QFrame(screen);
-  Shape1->setObjectName(QStringLiteral("Shape1"));
-  Shape1->setFrameStyle(QFrame::Box | QFrame::Plain);
-  Shape1->setLineWidth(2);
-  Shape1->setAutoFillBackground(true);
-  setBackColour(Shape1, Black);
-  setForeColour(Shape1, kYellow);
+  Shape1 = makeBoxPanel(screen, "Shape1");
 
   BoxHeader = makeLabel(screen, QStringLiteral("BoxHeader"));
   BoxHeader->setAlignment(Qt::AlignCenter);
