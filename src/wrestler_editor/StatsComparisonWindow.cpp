@@ -43,6 +43,13 @@ StatsComparisonWindow::StatsComparisonWindow(ProgramEnd& programEnd, QWidget* pa
   cells.setColor(QPalette::Base, toQColor(White));
   cells.setColor(QPalette::Text, toQColor(Black));
   MSFlexGrid1->setPalette(cells);
+  // The fixed header row in the grey of a button face, readable over the window's dark blue.
+  QPalette fixedRow = MSFlexGrid1->horizontalHeader()->palette();
+  for (QPalette::ColorRole role : {QPalette::Button, QPalette::Window})
+    fixedRow.setColor(role, QColor(0xF0, 0xF0, 0xF0));
+  for (QPalette::ColorRole role : {QPalette::ButtonText, QPalette::WindowText})
+    fixedRow.setColor(role, Qt::black);
+  MSFlexGrid1->horizontalHeader()->setPalette(fixedRow);
   setEditorFont(MSFlexGrid1, 9.75);
   placeTwips(MSFlexGrid1, 360, 240, 8055, 5895);
   MSFlexGrid1->viewport()->installEventFilter(this);
