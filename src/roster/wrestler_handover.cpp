@@ -48,8 +48,9 @@ struct ContractPromotionFiles {
     for (const FedTableRow& row : model.fedTable) {
       if (row.ListOfFedInitials != initials) continue;
       std::optional<Lines> lines = promotionLines(packFolder, row);
-      if (lines && lines->size() > kFedRosterSplitIndex &&
-          (*lines)[kFedRosterSplitIndex] == "Yes")
+      // A row whose file is missing is passed over: it hides no earlier file.
+      if (!lines) continue;
+      if (lines->size() > kFedRosterSplitIndex && (*lines)[kFedRosterSplitIndex] == "Yes")
         rosterSplit = true;
       lastFile = std::move(lines);
     }

@@ -314,6 +314,19 @@ TEST(ContractPromotionFiles, splitAndDivisionsFromDisk) {
   ASSERT_EQ(names.size(), 10u);
   EXPECT_EQ(names[5], "Cruisers");
   EXPECT_TRUE(PromotionDivisionNames(f.model, "GONE").empty());
+
+  // A second ABC row whose file is missing is passed over by the hand-over too.
+  FedTableRow missing;
+  missing.ListOfFedFiles = "gone.fed";
+  missing.ListOfFedInitials = "ABC";
+  f.model.fedTable.push_back(missing);
+  f.model.roster[0].ContractPromotion = "ABC";
+  f.model.roster[0].WrestlerTags = "<BASE=USA><DIV=06>";
+  const EditedWrestler ann = f.load(0);
+  EXPECT_EQ(ann.DivName, "Cruisers");
+  EXPECT_EQ(ann.DivStat, "06");
+  EXPECT_TRUE(ann.brandVisible);
+  EXPECT_EQ(PromotionDivisionNames(f.model, "ABC")[5], "Cruisers");
 }
 
 }  // namespace
