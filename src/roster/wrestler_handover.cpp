@@ -251,7 +251,8 @@ std::optional<EditedWrestler> LoadWrestlerIntoEditor(
   if (contracted) {
     const ContractPromotionFiles files(model, w.ContractPromotion);
     if (const auto slot = textAfterFirst(tags, "<DIV=", 2)) {
-      e.DivStat = *slot;
+      // A short hand-written slot ends at its tag's close, so a store writes it back as it stood.
+      e.DivStat = slot->substr(0, slot->find('>'));
       e.DivName = files.divisionName(e.DivStat);
     }
     e.brandVisible = files.rosterSplit;

@@ -155,6 +155,8 @@ TEST(LoadWrestlerIntoEditor, storedValuesToEditorFields) {
       {"division slot 11", [](auto& w) { w.WrestlerTags = "<DIV=11>"; }, divName, "None|11"},
       {"division slot 00", [](auto& w) { w.WrestlerTags = "<DIV=00>"; }, divName, "None|00"},
       {"division slot short", [](auto& w) { w.WrestlerTags = "<DIV=1"; }, divName, "None|1"},
+      {"division slot short and closed", [](auto& w) { w.WrestlerTags = "<DIV=1><BASE=USA>"; },
+       divName, "None|1"},
       {"division of a free agent",
        [](auto& w) {
          w.ContractPromotion = "Free Agent";
