@@ -44,14 +44,6 @@ QLabel* caption(QWidget* parent, const char* text, int left, int top, int width)
   return label;
 }
 
-// The selection from the caret to the end of the text, as a box shows it when
-// the program has just filled it (caret at the start: the whole text).
-void selectFromCaret(QLineEdit* edit, int caret) {
-  const int rest = static_cast<int>(edit->text().size()) - caret;
-  if (rest > 0) edit->setSelection(caret, rest);
-  else edit->setCursorPosition(caret);
-}
-
 // What a box selects when it gets the focus.
 enum class OnFocus { SelectFromCaret, SelectNothing, AsUsual };
 

@@ -115,6 +115,12 @@ void setEditTextIfChanged(QLineEdit* edit, const QString& text) {
   setEditText(edit, text);
 }
 
+void selectFromCaret(QLineEdit* edit, int caret) {
+  const int rest = static_cast<int>(edit->text().size()) - caret;
+  if (rest > 0) edit->setSelection(caret, rest);
+  else edit->setCursorPosition(caret);
+}
+
 namespace {
 class SelectToEnd : public QObject {
  public:
@@ -128,9 +134,7 @@ class SelectToEnd : public QObject {
       // The caret as it stood before the box's own focus handling, which
       // selects or deselects by itself; the selection is set after it.
       const int caret = edit_->cursorPosition();
-      QTimer::singleShot(0, edit_, [edit = edit_, caret] {
-        edit->setSelection(caret, static_cast<int>(edit->text().size()));
-      });
+      QTimer::singleShot(0, edit_, [edit = edit_, caret] { selectFromCaret(edit, caret); });
     }
     return QObject::eventFilter(watched, event);
   }

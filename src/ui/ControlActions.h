@@ -47,6 +47,9 @@ void setEditText(QLineEdit* edit, const QString& text);
 // The same, but a box set to the text it already holds runs nothing.
 void setEditTextIfChanged(QLineEdit* edit, const QString& text);
 
+// Selects the box's text from `caret` to the end; at the end, only places the caret.
+void selectFromCaret(QLineEdit* edit, int caret);
+
 // Entering the box selects its text from the caret to the end (all of it
 // when the caret stands at the start).
 void selectToEndOnFocus(QLineEdit* edit);

@@ -573,8 +573,7 @@ void WrestlerEditorScreen::focusRule(QLineEdit* box) {
   // From the caret to the end, so that typing replaces what the program set.
   // Setting a text leaves the caret at its end: that counts as the start.
   const int length = static_cast<int>(box->text().size());
-  const int caret = box->cursorPosition() == length ? 0 : box->cursorPosition();
-  box->setSelection(caret, length - caret);
+  selectFromCaret(box, box->cursorPosition() == length ? 0 : box->cursorPosition());
 }
 
 void WrestlerEditorScreen::editBoxRequested(const char* kind) {

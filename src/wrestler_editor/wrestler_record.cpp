@@ -368,12 +368,6 @@ bool RosterSplitTest(const PackModel& model, const std::string& initials) {
   return split;
 }
 
-std::vector<std::string> PromotionDivisionNames(const PackModel& model, const std::string& initials) {
-  std::vector<std::string> names;
-  forEachPromotionFile(model, initials, [&names](const Lines& lines) { names = divisionLines(lines); });
-  return names;
-}
-
 std::vector<std::vector<std::string>> PromotionDivisionLines(const PackModel& model,
                                                              const std::string& initials) {
   std::vector<std::vector<std::string>> files;
@@ -381,13 +375,16 @@ std::vector<std::vector<std::string>> PromotionDivisionLines(const PackModel& mo
   return files;
 }
 
+std::vector<std::string> PromotionDivisionNames(const PackModel& model, const std::string& initials) {
+  auto files = PromotionDivisionLines(model, initials);
+  return files.empty() ? std::vector<std::string>{} : std::move(files.back());
+}
+
 bool PromotionHasDivisions(const PackModel& model, const std::string& initials) {
-  bool any = false;
-  forEachPromotionFile(model, initials, [&any](const Lines& lines) {
-    for (const std::string& name : divisionLines(lines))
-      if (name != "-") any = true;
-  });
-  return any;
+  for (const std::vector<std::string>& names : PromotionDivisionLines(model, initials))
+    for (const std::string& name : names)
+      if (name != "-") return true;
+  return false;
 }
 
 }  // namespace editor
