@@ -4,7 +4,6 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPalette>
 #include <QStringListModel>
 #include <algorithm>
 
@@ -67,12 +66,6 @@ QCheckBox* checkBox(QWidget* parent, const char* name, const char* caption, bool
   box->setObjectName(QString::fromLatin1(name));
   if (navy) setBackColour(box, Navy);
   setForeColour(box, White);
-  // White caption, but a white box with a black tick: on the dark screen the
-  // default box would not be seen.
-  QPalette palette = box->palette();
-  palette.setColor(QPalette::Base, Qt::white);
-  palette.setColor(QPalette::Text, Qt::black);
-  box->setPalette(palette);
   setEditorFont(box, 9.75);
   return box;
 }
@@ -283,10 +276,6 @@ void ChampionshipsScreen::buildControls() {
   Label34 = makeNavyButton(this, "Label34", "Return to Promotion Overview", 18);
   placeTwips(Label34, 765, 10200, 13455, 495);
   connect(Label34, &LabelButton::clicked, this, [this] { Return_Click(); });
-  for (QWidget* w : std::initializer_list<QWidget*>{Label34, ConfirmChangesLabel, DeleteTitleLabel, WikiLabel,
-                                                    ChampionSearchLabel})
-    greyWhenDisabled(w);
-
   picker = new PickerBox(this);
   picker->confirmClicked = [this] { BoxConfirm_Click(); };
   picker->cancelClicked = [this] {

@@ -129,8 +129,6 @@ void TitleHistoriesScreen::buildControls() {
   placeTwips(Label11, 5284, 10200, 4418, 495);
   Label12 = makeNavyButton(this, "Label12", "Back", 18);
   placeTwips(Label12, 9802, 10200, 4418, 495);
-  for (LabelButton* button : {Label17, Label11, Label12}) greyWhenDisabled(button);
-
   Image1 = makeLabel(this, QStringLiteral("Image1"));
   Image1->setScaledContents(true);
   Image1->setPixmap(QPixmap(QStringLiteral(":/images/history_example.jpg")));

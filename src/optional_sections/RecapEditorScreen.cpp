@@ -13,6 +13,7 @@
 #include "lifecycle/session.h"
 #include "promotions/promotion_file.h"
 #include "ui/Colours.h"
+#include "ui/ControlActions.h"
 #include "ui/EditorFont.h"
 #include "ui/LabelButton.h"
 #include "ui/MainWindow.h"
@@ -161,8 +162,8 @@ void RecapEditorScreen::buildControls() {
   BoxText->hide();
   connect(BoxText, &QLineEdit::textChanged, this, [this] { updateCounter(); });
 
-  connect(CreateList, &QListWidget::itemClicked, this, [this] { CreateList_Click(); });
-  connect(EditList, &QListWidget::itemClicked, this, [this] { EditList_Click(); });
+  onUserChoice(CreateList, [this] { CreateList_Click(); });
+  onUserChoice(EditList, [this] { EditList_Click(); });
   connect(ChoiceBackButton, &LabelButton::clicked, this, [this] { ChoiceBack_Click(); });
   connect(Image1, &LabelButton::clicked, this, [this] { Image1_Click(); });
   connect(RecapTextLabel, &LabelButton::clicked, this, [this] { RecapTextLabel_Click(); });

@@ -106,7 +106,6 @@ void PromotionListScreen::buildControls() {
   Label3 = makeNavyButton(this, "Label3", "Back", kButtonPoints);
   placeTwips(Label3, (kScreenWidthTwips - 3015) / 2, 10200, 3015, 495);
 
-  for (LabelButton* button : {Label3, Label4, Label2}) greyWhenDisabled(button);
   connect(ModeLabel1, &LabelButton::clicked, this, &PromotionListScreen::ModeLabel1_Click);
   connect(ModeLabel2, &LabelButton::clicked, this, &PromotionListScreen::ModeLabel2_Click);
   connect(Label3, &LabelButton::clicked, this, &PromotionListScreen::Label3_Click);

@@ -110,8 +110,6 @@ void PromotionOverviewScreen::buildControls() {
   Label10 = makeNavyButton(this, "Label10", "Save", kActionPoints);
   placeTwips(Label10, 11040, kActionTop, 3615, kActionHeight);
   for (LabelButton* action : {Label32, Label11, Label9, Label10}) action->setCursor(Qt::PointingHandCursor);
-  for (LabelButton* button : sectionButtons) greyWhenDisabled(button);
-  for (LabelButton* button : {Label32, Label11}) greyWhenDisabled(button);
 
   connect(Label10, &LabelButton::clicked, this, &PromotionOverviewScreen::Label10_Click);
   connect(Label11, &LabelButton::clicked, this, &PromotionOverviewScreen::Label11_Click);

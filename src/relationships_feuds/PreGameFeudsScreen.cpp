@@ -4,7 +4,6 @@
 #include <QFrame>
 #include <QLabel>
 #include <QListWidget>
-#include <QPalette>
 #include <QPixmap>
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -150,12 +149,6 @@ void PreGameFeudsScreen::buildControls() {
   placeTwips(Label17, 765, 10200, 5655, 495);
   Label34 = makeNavyButton(this, "Label34", "Confirm", 18);
   placeTwips(Label34, 6620, 10200, 7605, 495);
-  // Away from the first stage these two cannot be used: show it.
-  for (LabelButton* leave : {Label17, Label34}) {
-    QPalette palette = leave->palette();
-    palette.setColor(QPalette::Disabled, QPalette::WindowText, toQColor(ModeGrey));
-    leave->setPalette(palette);
-  }
 
   connect(BackLabel, &LabelButton::clicked, this, &PreGameFeudsScreen::BackLabel_Click);
   connect(AcceptLabel, &LabelButton::clicked, this, &PreGameFeudsScreen::AcceptLabel_Click);

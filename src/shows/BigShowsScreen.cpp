@@ -48,7 +48,6 @@ QLabel* caption(QWidget* parent, const char* name, const char* text, Qt::Alignme
 LabelButton* option(QWidget* parent, const char* name, const char* text) {
   LabelButton* button = makeNavyButton(parent, name, text, kLabelPoints);
   showChosen(button, false);
-  greyWhenDisabled(button);
   return button;
 }
 

@@ -205,7 +205,6 @@ void WeeklyShowsScreen::buildControls() {
                                     std::tuple{&TVNational, "TVNational", "National"}}) {
     *button = makeNavyButton(this, name, word, kLabelPoints);
     placeTwips(*button, left, 5500, 1500, 360);
-    greyWhenDisabled(*button);
     LabelButton* b = *button;
     connect(b, &LabelButton::clicked, this, [this, b] { coverageClicked(b); });
     left += 1600;

@@ -11,6 +11,7 @@
 #include "common/cp1252.h"
 #include "common/paths.h"
 #include "ui/Colours.h"
+#include "ui/ControlActions.h"
 #include "ui/EditorFont.h"
 #include "ui/LabelButton.h"
 #include "ui/Placement.h"
@@ -107,9 +108,9 @@ PickerBox::PickerBox(QWidget* screen) : QObject(screen) {
   // Rows highlighted while the list is hidden are no choice; a click or a key
   // on the shown list is.
   connect(BoxList1, &QListWidget::currentRowChanged, this, [this] { rowChosen(); });
-  connect(BoxList1, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+  onUserChoice(BoxList1, [this] {
     if (team_)
-      nameClicked(item);
+      nameClicked(BoxList1->currentItem());
     else
       rowChosen();
   });

@@ -56,16 +56,12 @@ QListWidget* makeList(QWidget* screen, const char* name) {
 QComboBox* makeCombo(QWidget* screen, const char* name) {
   auto* combo = new QComboBox(screen);
   combo->setObjectName(QString::fromLatin1(name));
-  setBackColour(combo, White);
-  setForeColour(combo, Black);
   setEditorFont(combo, 11);
   return combo;
 }
 
 LabelButton* makeToggle(QWidget* screen, const char* name) {
-  LabelButton* toggle = makeNavyButton(screen, name, "", 11);
-  greyWhenDisabled(toggle);
-  return toggle;
+  return makeNavyButton(screen, name, "", 11);
 }
 
 }  // namespace
@@ -220,6 +216,10 @@ void WrestlerEditBox::open(EditBoxKind kind, const EditedWrestler& e) {
   e_ = e;
   kind_ = kind;
   hideBox();
+  // The kinds share these: what an earlier box left there is no entry of this one.
+  BoxText->clear();
+  BoxInfo->clear();
+  DescriptionText->clear();
   open_ = true;
   setTypingLimit(BoxText, 200);
   placeTwips(Shape2, 2280, 840, 10455, 8295);
