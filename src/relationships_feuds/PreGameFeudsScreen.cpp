@@ -134,7 +134,7 @@ void PreGameFeudsScreen::buildControls() {
   HScroll1->setObjectName(QStringLiteral("HScroll1"));
   HScroll1->setRange(0, 100);
   HScroll1->setSingleStep(1);
-  HScroll1->setPageStep(10);
+  HScroll1->setPageStep(1);  // a click beside the thumb moves it as an arrow does
   placeTwips(HScroll1, 11213, kBarTop, 615, kBarHeight);
   connect(HScroll1, &QScrollBar::valueChanged, this, [this](int) { HScroll1_Change(); });
 

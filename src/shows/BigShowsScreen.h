@@ -6,6 +6,8 @@
 
 #include "common/date_service.h"
 #include "shows/big_shows.h"
+#include "ui/HiddenWhileOpen.h"
+#include "ui/InfoMark.h"
 
 class QComboBox;
 class QFrame;
@@ -74,6 +76,7 @@ class BigShowsScreen : public QWidget {
   QComboBox* MonthCombo;
   QComboBox* YearCombo;
   QLabel* infoi;
+  InfoMark InfoShape;  // infoi on its circle
   QLabel* Label14;
   LabelButton* BasicLab;
   LabelButton* RegularLab;
@@ -127,6 +130,7 @@ class BigShowsScreen : public QWidget {
   QString shownName_, shownNext_;
   bool fillingPickers_ = false;
   std::vector<QWidget*> hiddenByPicker_;
+  HiddenWhileOpen underBox_;
 };
 
 }  // namespace editor

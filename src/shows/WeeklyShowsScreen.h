@@ -6,9 +6,11 @@
 #include <vector>
 
 #include "shows/weekly_shows.h"
+#include "ui/HiddenWhileOpen.h"
 
 class QCheckBox;
 class QComboBox;
+class QFrame;
 class QLabel;
 class QLineEdit;
 
@@ -43,6 +45,7 @@ class WeeklyShowsScreen : public QWidget {
   const std::string& PickedLogo() const { return PickedLogo_; }
 
   QLabel* label1;
+  QFrame* Shape1;  // frames the slot's own fields
   QComboBox* WhichShowCombo;
   QLineEdit* ShowNameTxt;
   QComboBox* ShowDayCombo;
@@ -95,7 +98,7 @@ class WeeklyShowsScreen : public QWidget {
   void Label17_Click();
   void Label34_Click();
   std::filesystem::path imagesDir() const;
-  QList<QWidget*> screenControls() const;
+  std::vector<QWidget*> controlsHiddenByBox();
 
   Session& session_;
   Services& services_;
@@ -105,7 +108,7 @@ class WeeklyShowsScreen : public QWidget {
   std::string PickedLogo_;
   int shownType_ = -1;  // the type box's item the last type choice saw
   bool twoSegments_ = false;
-  std::vector<std::pair<QWidget*, bool>> enabledUnderBox_;
+  HiddenWhileOpen underBox_;
 };
 
 }  // namespace editor

@@ -239,6 +239,7 @@ void WrestlerEditBox::open(EditBoxKind kind, const EditedWrestler& e) {
       placeTwips(BoxText, 2480, 1875, 10055, 390);
       setTypingLimit(BoxText, -1);
       BoxText->setText(q(e_.WrestlerDesc));
+      BoxText->setCursorPosition(0);  // read from its start, not scrolled to its end
       BoxText->show();
       placeTwips(BoxInfo, 2820, 2865, 10055, 400);
       BoxInfo->setText(QStringLiteral(

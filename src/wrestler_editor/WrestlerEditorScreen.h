@@ -78,6 +78,7 @@ class WrestlerEditorScreen : public QWidget {
   QLineEdit* BornText;
   LabelButton* infoi;
   LabelButton* infoi2;
+  QLabel *Shape1, *Shape3;  // the circles behind infoi and infoi2
   QPlainTextEdit* DescText;
 
   QComboBox* PromotionCombo;

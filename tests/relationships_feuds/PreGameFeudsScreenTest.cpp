@@ -186,6 +186,9 @@ TEST_F(PreGameFeudsScreenTest, newSinglesFeud_throughConfirmFeudToTheRebuiltList
   EXPECT_FALSE(shown(screen->DeleteLabel) || shown(screen->W1Combo) || shown(screen->VersusLabel));
   EXPECT_TRUE(shown(screen->Shape1) && shown(screen->FeudBarImage) && shown(screen->YearCombo));
 
+  // A click beside the bar's thumb moves the heat as an arrow does.
+  screen->HScroll1->triggerAction(QAbstractSlider::SliderPageStepAdd);
+  EXPECT_EQ(screen->HScroll1->value(), 51);
   choose(screen->NumCombo, "21");
   choose(screen->MonthCombo, "April");
   screen->HScroll1->setValue(70);

@@ -144,6 +144,7 @@ TEST_F(WrestlerEditBoxTest, eachKindOpensOnTheCurrentValue) {
        frameAnd({"BoxText", "BoxInfo", "DescriptionText"}),
        [](const WrestlerEditBox& b) {
          EXPECT_EQ(b.BoxText->text(), "A <b>big</b> man");
+         EXPECT_EQ(b.BoxText->cursorPosition(), 0);  // read from its start
          EXPECT_EQ(b.DescriptionText->toPlainText(), "A <b>big</b> man");
        }},
       {EditBoxKind::RingStyle, [](EditedWrestler& e) { e.RingStyle = "basic wrestler"; },
