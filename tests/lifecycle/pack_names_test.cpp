@@ -105,9 +105,9 @@ TEST_F(PackNames, accentedPackFolder_opensAndKeepsItsWindows1252Bytes) {
   EXPECT_EQ(md[idx(maindata_line::ImagesFolder)], "Data Packs\\M\xE9x Pack\\Images\\");
 
   // Renamed on disk: the repair writes the new name's Windows-1252 bytes.
-  fs::rename(b.folder(), dataPacksDir(game) / "\xC3\x91" "and\xC3\xBA");
+  fs::rename(b.folder(), dataPacksDir(game).disk() / "\xC3\x91" "and\xC3\xBA");
   ASSERT_TRUE(open("\xD1" "and\xFA").opened);
-  const fs::path renamed = dataPacksDir(game) / "\xC3\x91" "and\xC3\xBA";
+  const fs::path renamed = dataPacksDir(game).disk() / "\xC3\x91" "and\xC3\xBA";
   const Lines after = readLines(renamed / kMainDataFileName).value();
   EXPECT_EQ(after[idx(maindata_line::MainDataPackName)], "\xD1" "and\xFA");
   EXPECT_EQ(after[idx(maindata_line::ImagesFolder)], "Data Packs\\\xD1" "and\xFA\\Images\\");
