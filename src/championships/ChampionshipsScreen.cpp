@@ -451,9 +451,9 @@ void ChampionshipsScreen::showPicture() {
   const TitleRecord* t = shown();
   QPixmap pixmap;
   if (t && !t->TitleImage.empty() && t->TitleImage != "-") {
-    const fs::path dir = entryNoCase(entryNoCase(session_.model.packFolder(), "Images"), "Championships");
+    const PackPath dir = entryNoCase(entryNoCase(session_.model.packFolder(), "Images"), "Championships");
     if (isBareName(t->TitleImage))
-      if (const auto file = findNoCase(dir, t->TitleImage)) pixmap = loadPicture(*file);
+      if (const auto file = findNoCase(dir, PackText(t->TitleImage))) pixmap = loadPicture(*file);
   }
   if (pixmap.isNull()) pixmap = QPixmap(QStringLiteral(":/images/nopic.png"));
   TitlePicture->setPixmap(pixmap);

@@ -323,14 +323,12 @@ void TitleHistoriesScreen::Label11_Click() {
     inform(kDeletionCancelled);
     return;
   }
-  const std::filesystem::path folder = session_.model.packFolder();
-  std::error_code ec;
-  if (NameOfHistoryFile_.empty() ||
-      !std::filesystem::exists(packFilePath(folder, NameOfHistoryFile_), ec)) {
+  const PackPath folder = session_.model.packFolder();
+  if (NameOfHistoryFile_.empty() || !findNoCase(folder, PackText(NameOfHistoryFile_))) {
     warn(kNotFound);
     return;
   }
-  const Status deleted = deletePackFile(folder, NameOfHistoryFile_);
+  const Status deleted = deletePackFile(folder, PackText(NameOfHistoryFile_));
   if (!deleted) {
     warn(deleted.error());
     return;

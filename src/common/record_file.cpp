@@ -13,21 +13,15 @@ std::string incompleteRecordFileMessage(const std::string& fileName, std::size_t
          " lines. Its last record is incomplete.";
 }
 
-std::filesystem::path packFilePath(const std::filesystem::path& folder, const std::string& name) {
-  if (auto found = findNoCase(folder, name)) return *found;
-  return folder / diskName(name);
+PackPath packFilePath(const PackPath& folder, const PackText& name) {
+  return entryNoCase(folder, name);
 }
 
-Status deletePackFile(const std::filesystem::path& folder, const std::string& name) {
-  namespace fs = std::filesystem;
-  if (!isBareName(name)) return Status::failure("'" + name + "' is not a valid file name.");
-  const fs::path path = packFilePath(folder, name);
-  std::error_code ec;
-  if (!fs::exists(fs::symlink_status(path, ec))) return {};
-  if (!fs::remove(path, ec) || ec)
-    return Status::failure("The file '" + name + "' could not be deleted" +
-                           (ec ? " (" + ec.message() + ")" : std::string()) + ".");
-  return {};
+Status deletePackFile(const PackPath& folder, const PackText& name) {
+  if (!isBareName(name.bytes()))
+    return Status::failure("'" + name.bytes() + "' is not a valid file name.");
+  const auto path = findNoCase(folder, name);
+  return path ? removePackFile(*path) : Status();
 }
 
 }  // namespace editor

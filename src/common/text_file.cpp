@@ -29,9 +29,10 @@ std::size_t countLines(std::string_view bytes) {
 }
 
 std::optional<std::string> readBytes(const fs::path& path) {
-  // A folder opens as a stream on this platform but has no bytes to give.
+  // A folder opens as a stream on this platform but has no bytes to give; a
+  // link is never followed out of the pack.
   std::error_code ec;
-  if (!fs::is_regular_file(path, ec)) return std::nullopt;
+  if (!fs::is_regular_file(fs::symlink_status(path, ec))) return std::nullopt;
   std::ifstream in(path, std::ios::binary);
   if (!in) return std::nullopt;
   std::string bytes;
@@ -49,9 +50,9 @@ std::optional<std::string> readBytes(const fs::path& path) {
 
 std::optional<std::string> readFileBytes(const fs::path& path, std::string* error) {
   std::error_code ec;
-  if (!fs::is_regular_file(path, ec)) {
+  if (!fs::is_regular_file(fs::symlink_status(path, ec))) {
     if (error) {
-      *error = fs::is_directory(path, ec)
+      *error = fs::is_directory(fs::symlink_status(path, ec))
                    ? "'" + shownName(path) + "' is a folder where a file of that name should be."
                    : "The file '" + shownName(path) + "' was not found.";
     }
@@ -120,6 +121,7 @@ bool writeAll(int fd, const std::string& bytes) {
 }  // namespace
 
 Status saveFile(const fs::path& path, const std::function<void(std::ostream&)>& writer) {
+  if (Status writable = checkWritable(path); !writable) return writable;
   std::ostringstream buffer;
   if (faultAt(path)) buffer.setstate(std::ios::badbit);
   writer(buffer);
@@ -129,7 +131,8 @@ Status saveFile(const fs::path& path, const std::function<void(std::ostream&)>& 
   // A file that already holds exactly these bytes is left alone: the result is
   // the same, and a confirmation that rewrites hundreds of files stays fast.
   std::error_code ec;
-  if (fs::is_regular_file(path, ec) && fs::file_size(path, ec) == bytes.size() && !ec) {
+  if (fs::is_regular_file(fs::symlink_status(path, ec)) && fs::file_size(path, ec) == bytes.size() &&
+      !ec) {
     if (const auto old = readBytes(path); old && *old == bytes) return {};
   }
 
@@ -141,7 +144,7 @@ Status saveFile(const fs::path& path, const std::function<void(std::ostream&)>& 
   if (fd < 0) return failed(path, "written");
   // mkstemp creates 0600; keep the target's mode, or the usual one for a new file.
   struct stat old {};
-  if (::stat(path.c_str(), &old) == 0) {
+  if (::lstat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
     ::fchmod(fd, old.st_mode & 07777);
   } else {
     const mode_t mask = ::umask(0);

@@ -256,10 +256,9 @@ void RecapEditorScreen::ShowCurrentScreen() {
   const int k = current();
   if (k < 0 || k >= static_cast<int>(recap.screens.size())) return;
   const RecapScreen& s = recap.screens[static_cast<std::size_t>(k)];
-  const fs::path pack = session_.model.packFolder();
-  Image1->setPixmap(recapPictureExists(pack, s.RecapImage)
-                        ? loadPicture(recapImagesDir(pack) / cp1252ToUtf8(s.RecapImage))
-                        : QPixmap());
+  const PackPath pack = session_.model.packFolder();
+  const auto picture = findNoCase(recapImagesDir(pack), PackText(s.RecapImage));
+  Image1->setPixmap(picture && isPackFile(*picture) ? loadPicture(*picture) : QPixmap());
   RecapTextLabel->setText(s.RecapText == kNoRecapText ? latin(kNoTextHint) : cp(s.RecapText));
   const bool top = s.RecapTextPosition == kTopPosition;
   setBackColour(PosTopButton, top ? DarkYellow : Navy);
@@ -287,7 +286,7 @@ void RecapEditorScreen::EditList_Click() {
   std::string base;
   for (const FedTableRow& row : fed)
     if (row.ListOfFedInitials == initials) base = row.FedBaseName();
-  const fs::path pack = session_.model.packFolder();
+  const PackPath pack = session_.model.packFolder();
   RecordFile<RecapScreen> file = readRecapFile(pack, base);
   if (!file.status) {
     services_.dialogs.warning(fromCp1252Lines(file.status.error()));
@@ -303,7 +302,7 @@ void RecapEditorScreen::EditList_Click() {
 }
 
 void RecapEditorScreen::ChoiceBack_Click() {
-  const fs::path pack = session_.model.packFolder();
+  const PackPath pack = session_.model.packFolder();
   session_.overview.RecapInfo =
       RecapPanel(listFilesWithExtension(pack, ".recap").size(), countRecapPictures(pack));
   if (showOverview) showOverview(this);
@@ -315,7 +314,7 @@ void RecapEditorScreen::ShowBox() {
            SlidesList, AddNewButton, DelScreenButton, OrderUpButton, OrderDownButton,
            BackButton2, DelRecapButton, SaveButton})
     w->hide();
-  const fs::path pack = session_.model.packFolder();
+  const PackPath pack = session_.model.packFolder();
   const int k = current();
   if (picker->BoxHeader->text() == latin(kPictureMode)) {
     BoxText->hide();
@@ -445,7 +444,7 @@ void RecapEditorScreen::DeleteScreen_Click() {
   if (services_.dialogs.askYesNo(QStringLiteral("Are you sure you want to delete this screen of the Recap?")) !=
       Answer::Yes)
     return;
-  const fs::path pack = session_.model.packFolder();
+  const PackPath pack = session_.model.packFolder();
   const std::string img = recap.screens[static_cast<std::size_t>(k)].RecapImage;
   if (recapPictureExists(pack, img)) {
     const std::string question = "Also delete the image file " + img + " from the Data Pack?\r\n\r\n" +
@@ -473,7 +472,7 @@ void RecapEditorScreen::DeleteRecap_Click() {
           QStringLiteral("Are you sure you want to delete the Recap file for this promotion")) !=
       Answer::Yes)
     return;
-  const fs::path pack = session_.model.packFolder();
+  const PackPath pack = session_.model.packFolder();
   if (Status s = deleteRecapFile(pack, recap.CurrentRecapFile); !s) {
     services_.dialogs.warning(fromCp1252Lines(s.error()));
     return;

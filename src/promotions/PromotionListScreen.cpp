@@ -239,8 +239,8 @@ void PromotionListScreen::showPackChoice() {
   std::vector<std::string> packs = importablePacks(session_.model);
   sortForList(packs);
   for (const std::string& pack : packs) {
-    // Folder names are the system's; the item keeps the name as listed.
-    auto* item = new QListWidgetItem(QFile::decodeName(QByteArray::fromStdString(pack)));
+    // Folder names are listed as pack texts, as the roster's import shows them.
+    auto* item = new QListWidgetItem(fromCp1252(pack));
     item->setData(kValueRole, QByteArray::fromStdString(pack));
     List2->addItem(item);
   }
@@ -251,7 +251,7 @@ void PromotionListScreen::showPackChoice() {
 
 void PromotionListScreen::showPromotionChoice(const std::string& packName) {
   ImportPackName = packName;
-  importSources_ = importablePromotions(packDir(session_.model.gameFolder, packName));
+  importSources_ = importablePromotions(packDir(session_.model.gameFolder, PackText(packName)));
   std::vector<std::string> initials;
   for (const ImportSource& source : importSources_) initials.push_back(source.initials);
   fillSorted(List2, initials);
@@ -286,7 +286,7 @@ void PromotionListScreen::importChosen(const std::string& initials) {
   }
   List2->setCursor(Qt::WaitCursor);
   const PromotionImport done =
-      importPromotion(session_.model, packDir(session_.model.gameFolder, ImportPackName), *source);
+      importPromotion(session_.model, packDir(session_.model.gameFolder, PackText(ImportPackName)), *source);
   List2->setCursor(Qt::PointingHandCursor);
   if (!done.rowAdded) {
     services_.dialogs.show({MessageIcon::Warning, done.failure, {}});

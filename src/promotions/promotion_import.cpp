@@ -21,30 +21,25 @@ std::string firstLine(const fs::path& file) {
   return lines && !lines->empty() ? lines->front() : std::string();
 }
 
-bool isRegularFile(const fs::path& path) {
-  std::error_code ec;
-  return fs::symlink_status(path, ec).type() == fs::file_type::regular;
-}
-
 // A folder of the pack, any letter case, made when missing.
-std::optional<fs::path> makeFolder(const fs::path& parent, const char* name, std::vector<std::string>& problems) {
-  const fs::path folder = entryNoCase(parent, name);
+std::optional<PackPath> makeFolder(const PackPath& parent, const char* name, std::vector<std::string>& problems) {
+  const PackPath folder = entryNoCase(parent, name);
   std::error_code ec;
   if (fs::is_directory(folder, ec)) return folder;
   if (!fs::create_directory(folder, ec) || ec) {
-    problems.push_back("The folder '" + folder.filename().string() + "' could not be made.");
+    problems.push_back("The folder '" + shownName(folder) + "' could not be made.");
     return std::nullopt;
   }
   return folder;
 }
 
 // Copies one picture by its bare name, never over an existing file.
-void copyPicture(const std::string& name, const std::optional<fs::path>& from,
-                 const std::optional<fs::path>& to, std::vector<std::string>& problems) {
+void copyPicture(const std::string& name, const std::optional<PackPath>& from,
+                 const std::optional<PackPath>& to, std::vector<std::string>& problems) {
   if (!from || !to || !isBareName(name)) return;
-  const auto source = findNoCase(*from, name);
-  if (!source || !isRegularFile(*source) || findNoCase(*to, name)) return;
-  if (Status copied = copyFileAtomic(*source, *to / diskName(name)); !copied) problems.push_back(copied.error());
+  const auto source = findNoCase(*from, PackText(name));
+  if (!source || !isPackFile(*source) || findNoCase(*to, PackText(name))) return;
+  if (Status copied = copyFileAtomic(*source, *to / PackText(name)); !copied) problems.push_back(copied.error());
 }
 
 }  // namespace
@@ -67,10 +62,10 @@ std::vector<std::string> importablePacks(const PackModel& model) {
   return packs;
 }
 
-std::vector<ImportSource> importablePromotions(const fs::path& sourcePack) {
+std::vector<ImportSource> importablePromotions(const PackPath& sourcePack) {
   std::vector<ImportSource> sources;
   for (std::string& name : listFilesWithExtension(sourcePack, kPromotionFileExtension))
-    sources.push_back({name, firstLine(sourcePack / diskName(name))});
+    sources.push_back({name, firstLine(sourcePack / PackText(name))});
   return sources;
 }
 
@@ -86,10 +81,10 @@ std::string importQuestion(const std::string& initials, const std::string& packN
 }
 
 bool importRefused(const PackModel& model, const ImportSource& source) {
-  const fs::path pack = model.packFolder();
+  const PackPath pack = model.packFolder();
   for (const std::string& name : listFilesWithExtension(pack, kPromotionFileExtension)) {
     if (toLower(name) == toLower(source.fileName)) return true;
-    if (firstLine(pack / diskName(name)) == source.initials) return true;
+    if (firstLine(pack / PackText(name)) == source.initials) return true;
   }
   // Rows not on disk yet count too.
   for (const FedTableRow& row : model.fedTable) {
@@ -99,24 +94,24 @@ bool importRefused(const PackModel& model, const ImportSource& source) {
   return false;
 }
 
-PromotionImport importPromotion(PackModel& model, const fs::path& sourcePack, const ImportSource& source) {
+PromotionImport importPromotion(PackModel& model, const PackPath& sourcePack, const ImportSource& source) {
   PromotionImport result;
-  const fs::path pack = model.packFolder();
-  const auto from = findNoCase(sourcePack, source.fileName);
+  const PackPath pack = model.packFolder();
+  const auto from = findNoCase(sourcePack, PackText(source.fileName));
   if (!from || !isBareName(source.fileName)) {
     result.failure = "The file '" + source.fileName + "' could not be found in the other Data Pack.";
     return result;
   }
-  if (Status copied = copyFileAtomic(*from, pack / source.fileName); !copied) {
+  if (Status copied = copyFileAtomic(*from, pack / PackText(source.fileName)); !copied) {
     result.failure = copied.error();
     return result;
   }
   const std::string base = FedBaseName(source.fileName);
   const std::string titlesName = championshipsFileName(base);
-  if (const auto titles = findNoCase(sourcePack, titlesName); titles && !findNoCase(pack, titlesName))
-    if (Status copied = copyFileAtomic(*titles, pack / titlesName); !copied) result.problems.push_back(copied.error());
+  if (const auto titles = findNoCase(sourcePack, PackText(titlesName)); titles && !findNoCase(pack, PackText(titlesName)))
+    if (Status copied = copyFileAtomic(*titles, pack / PackText(titlesName)); !copied) result.problems.push_back(copied.error());
 
-  Lines fedfile2 = readLines(pack / source.fileName).value_or(Lines{});
+  Lines fedfile2 = readLines(pack / PackText(source.fileName)).value_or(Lines{});
   const FedUpgradeOutcome upgrade =
       FedUpgradeSequence(fedfile2, fedLine(model.maindata, maindata_line::GameStartYear));
   model.fedTable.push_back({source.fileName, source.initials, source.initials,
@@ -140,8 +135,8 @@ PromotionImport importPromotion(PackModel& model, const fs::path& sourcePack, co
   const auto images = makeFolder(pack, kImagesFolder, result.problems);
   const auto screens = images ? makeFolder(*images, kScreensFolder, result.problems) : std::nullopt;
   const auto belts = images ? makeFolder(*images, kChampionshipsFolder, result.problems) : std::nullopt;
-  const auto picture = [&](int line, std::initializer_list<const char*> none, const std::optional<fs::path>& in,
-                           const std::optional<fs::path>& out) {
+  const auto picture = [&](int line, std::initializer_list<const char*> none, const std::optional<PackPath>& in,
+                           const std::optional<PackPath>& out) {
     const std::string& name = fedLine(fedfile2, line);
     if (name.empty()) return;
     for (const char* n : none)

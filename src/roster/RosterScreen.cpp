@@ -390,7 +390,7 @@ void RosterScreen::importFrom(const std::string& pack) {
       dialogs.askYesNo(QString::fromLatin1(kReplaceRefusedWrestlersQuestion),
                        DialogIcon::Question) != Answer::Yes)
     return;
-  const std::filesystem::path other = packDir(model.gameFolder, pack);
+  const PackPath other = packDir(model.gameFolder, PackText(pack));
   ImportLoad imported;
   {
     BusyPointer busy;

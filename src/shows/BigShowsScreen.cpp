@@ -237,7 +237,7 @@ DateRegister BigShowsScreen::startDate() const {
   return {id.DataPackStartDay, id.DataPackStartNumber, id.DataPackStartMonth, id.DataPackStartYear};
 }
 
-fs::path BigShowsScreen::imagesDir() const {
+PackPath BigShowsScreen::imagesDir() const {
   return entryNoCase(session_.model.packFolder(), kImagesFolder);
 }
 
@@ -262,7 +262,7 @@ void BigShowsScreen::StarMonths() {
 void BigShowsScreen::showLogo(const BigShowMonthSlot& slot) {
   QPixmap shown;
   if (!slot.name.empty() && slot.logo != "NA" && !slot.logo.empty()) {
-    const auto file = findNoCase(imagesDir(), slot.logo);
+    const auto file = findNoCase(imagesDir(), PackText(slot.logo));
     if (file) shown = loadPicture(*file);
   }
   BigShowLogoPic->setPixmap(shown.isNull() ? noPic() : shown);

@@ -1,4 +1,5 @@
 #pragma once
+#include "common/paths.h"
 #include <QWidget>
 #include <array>
 #include <functional>
@@ -92,7 +93,7 @@ class BigShowsScreen : public QWidget {
  private:
   void buildControls();
   DateRegister startDate() const;
-  std::filesystem::path imagesDir() const;
+  PackPath imagesDir() const;
   bool split() const;
 
   void showMonth(int month);

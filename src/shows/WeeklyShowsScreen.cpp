@@ -304,7 +304,7 @@ WeeklyShowSlotCopy* WeeklyShowsScreen::selectedSlot() {
   return nullptr;
 }
 
-std::filesystem::path WeeklyShowsScreen::imagesDir() const {
+PackPath WeeklyShowsScreen::imagesDir() const {
   return entryNoCase(session_.model.packFolder(), kImagesFolder);
 }
 
@@ -476,7 +476,7 @@ void WeeklyShowsScreen::coverageClicked(LabelButton* button) {
 void WeeklyShowsScreen::showLogoPicture(const std::string& logo) {
   QPixmap picture;
   if (logo != "NA" && !logo.empty()) {
-    if (const auto file = findNoCase(imagesDir(), logo)) picture = loadPicture(*file);
+    if (const auto file = findNoCase(imagesDir(), PackText(logo))) picture = loadPicture(*file);
   }
   ShowLogo->setPixmap(picture.isNull() ? QPixmap(QStringLiteral(":/images/nopic.png")) : picture);
 }
@@ -528,7 +528,7 @@ void WeeklyShowsScreen::OpenPickerBox() {
     picker->openTeam(kind, start.seats, start.red, start.offered);
     return;
   }
-  const std::filesystem::path dir = imagesDir();
+  const PackPath dir = imagesDir();
   PickerBox::Kind kind;
   kind.title = title;
   kind.folder = dir;

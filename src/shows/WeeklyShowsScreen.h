@@ -1,4 +1,5 @@
 #pragma once
+#include "common/paths.h"
 #include <QWidget>
 #include <functional>
 #include <string>
@@ -97,7 +98,7 @@ class WeeklyShowsScreen : public QWidget {
   void BoxConfirm_Click();
   void Label17_Click();
   void Label34_Click();
-  std::filesystem::path imagesDir() const;
+  PackPath imagesDir() const;
   std::vector<QWidget*> controlsHiddenByBox();
 
   Session& session_;

@@ -318,7 +318,8 @@ void PickerBox::fillList() {
 }
 
 void PickerBox::showPreview(const std::string& name) {
-  previewPicture_ = name.empty() ? QPixmap() : loadPicture(kind_.folder / cp1252ToUtf8(name));
+  const auto file = name.empty() ? std::nullopt : findNoCase(kind_.folder, PackText(name));
+  previewPicture_ = file ? loadPicture(*file) : QPixmap();
   BoxImage->setPixmap(previewPicture_);
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "common/paths.h"
 #include <QObject>
 #include <QPixmap>
 #include <QRect>
@@ -45,7 +46,7 @@ class PickerBox : public QObject {
   // What one kind of box lists and where its parts stand.
   struct Kind {
     QString title;
-    std::filesystem::path folder;  // the folder listed
+    PackPath folder;  // the folder listed
     std::string patterns;          // ";"-separated, as File1 takes them
     std::string noneValue;         // the pending choice for "-- No Image --"
     std::string info;              // Windows-1252, CR LF line breaks

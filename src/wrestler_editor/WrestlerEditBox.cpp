@@ -405,7 +405,7 @@ void WrestlerEditBox::openPicture() {
     showPicture(std::string());
     ChosenPicFilename = "None";
   }
-  const std::filesystem::path folder = peoplePicturesDir(model_.packFolder());
+  const PackPath folder = peoplePicturesDir(model_.packFolder());
   placeTwips(BoxInfo, 2480, 6290, 10055, 2150);
   BoxInfo->setText(q("Wrestler images are located in: " + shownFolderPath(folder, true) +
                      "\r\n\r\nRecommended size: 200 x 200 pixels\r\n\r\nNote: If no image is "
@@ -434,8 +434,8 @@ void WrestlerEditBox::showPicture(const std::string& name) {
     BoxImage->clear();
     return;
   }
-  const std::optional<std::filesystem::path> file =
-      findNoCase(peoplePicturesDir(model_.packFolder()), name);
+  const std::optional<PackPath> file =
+      findNoCase(peoplePicturesDir(model_.packFolder()), PackText(name));
   preview_ = file ? loadPicture(*file) : QPixmap();
   // A picture that cannot be decoded previews as the placeholder and stays the choice.
   BoxImage->setPixmap(preview_.isNull() ? QPixmap(QString::fromLatin1(kNoPic)) : preview_);

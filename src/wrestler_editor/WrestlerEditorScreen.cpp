@@ -477,7 +477,7 @@ std::vector<QWidget*> WrestlerEditorScreen::contractedControls() const {
   return {LowerLabel, MidLabel, UpperLabel, NWLabel, IndieYes, IndieNo, Brand1, Brand2, AllBrands};
 }
 
-void WrestlerEditorScreen::showProfilePicture(const std::optional<std::filesystem::path>& file) {
+void WrestlerEditorScreen::showProfilePicture(const std::optional<PackPath>& file) {
   QPixmap shown = file ? loadPicture(*file) : QPixmap();
   if (shown.isNull()) shown = QPixmap(QStringLiteral(":/images/nopic.png"));
   ProfilePic->setPixmap(shown);

@@ -287,7 +287,7 @@ TEST_F(ChampionshipsScreenTest, InterimRefusedByANameInUseOrDroppedForATeamTitle
     ASSERT_TRUE(screen->Check3->isChecked());
   };
   // Another promotion's saved file holds the name.
-  std::ofstream(session.model.packFolder() / "xyz.titles", std::ios::binary) << "XYZ\r\nABC Interim World\r\n";
+  std::ofstream((session.model.packFolder() / "xyz.titles").disk(), std::ios::binary) << "XYZ\r\nABC Interim World\r\n";
   askForInterim();
   click(screen->ConfirmChangesLabel);
   EXPECT_THAT(fakes.dialogs.take(), ElementsAre(refused));
@@ -411,7 +411,7 @@ TEST_F(ChampionshipsScreenTest, LeavesAfterAnInitialsChange) {
 TEST_F(ChampionshipsScreenTest, PickerStoresTheChosenPicture) {
   const auto dir = session.model.packFolder() / "Images" / "Championships";
   std::filesystem::create_directories(dir);
-  QImage(4, 4, QImage::Format_RGB32).save(QString::fromStdString((dir / "belt.bmp").string()));
+  QImage(4, 4, QImage::Format_RGB32).save(QString::fromStdString((dir / "belt.bmp").disk().string()));
   choose("ABC World");
   click(screen->ConfirmChangesLabel);
   click(screen->TitlePicture);

@@ -138,7 +138,7 @@ TEST_F(VenuesScreenTest, importReadsTheDefaultFileOnlyWhenThereIsOne) {
   EXPECT_THAT(boxes(), ElementsAre(warningBox("No default Venues file has been found!")));
   EXPECT_TRUE(noFileStateShown());
 
-  ASSERT_TRUE(writeVenuesFile(game / "Data", {sampleVenue("Default Dome"), sampleVenue("Barn")}));
+  ASSERT_TRUE(writeVenuesFile(PackPath::fromDisk(game / "Data"), {sampleVenue("Default Dome"), sampleVenue("Barn")}));
   click(screen.NoFileLabel3);
   EXPECT_TRUE(boxes().empty());
   EXPECT_TRUE(listStateShown());

@@ -189,7 +189,7 @@ TEST_F(GeneralDetailsScreenTest, theDescriptionBoxRefusesAnEmptyTextAndHidesTheF
 
 TEST_F(GeneralDetailsScreenTest, aLogoStoredInAnotherCaseIsPickedAndConfirmed) {
   std::filesystem::create_directories(session.model.packFolder() / "Images");
-  std::ofstream(session.model.packFolder() / "Images" / "Logo.jpg") << "x";
+  std::ofstream((session.model.packFolder() / "Images" / "Logo.jpg").disk()) << "x";
   screen->openFrom(overview);
   screen->PromotionLogoFilename = "logo.jpg";
   screen->openLogo(0);
@@ -328,7 +328,7 @@ TEST_F(GeneralDetailsScreenTest, aLogoLineNamingAPathShowsThePlaceholder) {
   picture(session.model.packFolder() / "outside.bmp");
   picture(images() / "inside.bmp");
   for (const std::string& stored :
-       {std::string("../outside.bmp"), (session.model.packFolder() / "outside.bmp").string(),
+       {std::string("../outside.bmp"), (session.model.packFolder() / "outside.bmp").disk().string(),
         std::string("..\\outside.bmp"), std::string("Images/inside.bmp")}) {
     line(L::FedLogo) = stored;
     screen->openFrom(overview);

@@ -382,7 +382,7 @@ TEST_F(PreGameFeudsScreenTest, cleanConfirm_greenCountAndTheListAsSaveWritesIt) 
   EXPECT_EQ(window.currentScreen(), overview);
 
   // The promotion overview's Save writes the list through the feuds file writer.
-  ASSERT_TRUE(writePreGameFeudsFile(f.pack(), "abc", feuds()));
+  ASSERT_TRUE(writePreGameFeudsFile(PackPath::fromDisk(f.pack()), "abc", feuds()));
   EXPECT_EQ(readBytes(f.pack() / "abc-feuds.qz1"),
             std::string("Singles\r\n9\r\nFriday 22nd April 2022\r\n50\r\n50\r\nHot\r\nMax Power\r\nCal Reed\r\n"
                         "-\r\n-\r\n-\r\n-\r\n"));

@@ -253,7 +253,7 @@ TEST_F(WeeklyShowsScreenTest, ARefreshThatLosesThePickStoresNone) {
   std::filesystem::create_directories(images());
   ASSERT_TRUE(img.save(QString::fromStdString((images() / "gone.bmp").string())));
   // The main data's images line leading out of the pack is never followed.
-  const std::filesystem::path outside = session.model.packFolder().parent_path() / "Outside";
+  const std::filesystem::path outside = session.model.packFolder().disk().parent_path() / "Outside";
   std::filesystem::create_directories(outside);
   ASSERT_TRUE(img.save(QString::fromStdString((outside / "stray.bmp").string())));
   session.model.maindata.resize(447);
