@@ -307,8 +307,8 @@ DateRegister ChampionshipsScreen::startDate() const { return packStartDate(sessi
 void ChampionshipsScreen::openFrom(QWidget* caller) {
   ShowMessageBoxes = true;
   YearCombo->clear();
-  const long long start = readWholeNumber(session_.model.identity.DataPackStartYear);
-  for (long long y = start - 10; y <= start; ++y) YearCombo->addItem(QString::number(y));
+  for (const std::string& y : titleChangeYears(session_.model.identity.DataPackStartYear))
+    YearCombo->addItem(QString::fromStdString(y));
   rebuildSelector(std::string());
   Label34->setEnabled(true);
   ConfirmChangesLabel->setEnabled(false);
