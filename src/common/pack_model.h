@@ -78,6 +78,8 @@ struct PackModel {
   // False when "promrel.qz1" did not hold whole records: the promotion check
   // reports it and examines no relationship.
   bool PromRelWhole = true;
+  // When not whole: how many lines of the last, partial record the file holds.
+  std::size_t PromRelPartialLines = 0;
   Lines AlterEgos;  // every line of "alteregos.qz1", whatever its count
 
   std::filesystem::path packFolder() const;
