@@ -756,13 +756,16 @@ void ChampionshipsScreen::ConfirmChanges_Click() {
     InterimBoxChanged = false;
     if (r.outcome == InterimOutcome::Refused) services_.dialogs.warning(fromCp1252(interimMessage(r)));
     if (r.outcome == InterimOutcome::Refused || r.outcome == InterimOutcome::None) setChecked(Check3, false);
-    if (r.outcome == InterimOutcome::Created || r.outcome == InterimOutcome::Removed ||
-        r.outcome == InterimOutcome::NotFound) {
+    // A new interim title is reselected before its box; a removal's box comes
+    // straight away, before the one reselect that every confirm ends with.
+    if (r.outcome == InterimOutcome::Created) {
       ShowMessageBoxes = false;
       rebuildSelector(showName);
       ShowMessageBoxes = true;
-      services_.dialogs.information(fromCp1252(interimMessage(r)));
     }
+    if (r.outcome == InterimOutcome::Created || r.outcome == InterimOutcome::Removed ||
+        r.outcome == InterimOutcome::NotFound)
+      services_.dialogs.information(fromCp1252(interimMessage(r)));
   }
   ShowMessageBoxes = false;
   rebuildSelector(showName);
