@@ -258,7 +258,8 @@ Lines makePromotionFile(std::size_t p, const Layout& layout, const std::vector<s
   }
   set(L::FedOwnerJobTitle, owner.empty() ? "-" : "Owner");
   set(L::FedOwnerWelcomeMessage, owner.empty() ? "-" : "Welcome aboard, <PLAYERFIRSTNAME>.");
-  set(L::FedTrainingCampName, "");
+  // A camp from level 2 on, named, as General Details asks of any camp.
+  set(L::FedTrainingCampName, level == 1 ? "" : ini + " Training Centre");
   set(L::FedTrainingCampLevel, level == 1 ? "0" : "1");
   set(L::FedSecondaryTVAttendancePercent, "60");
   set(L::FedHouseProdValues, kHouseProdByLevel[level - 1]);
@@ -318,7 +319,12 @@ std::vector<PreGameFeudRecord> makeFeuds(std::size_t p, std::size_t count, const
   const std::size_t workers = n - kFirstWorker;
   for (std::size_t k = 0; k < count; ++k) {
     const std::size_t a = kFirstWorker + (2 * k) % workers;
-    const std::size_t b = kFirstWorker + (2 * k + 1) % workers;
+    // The next worker of the same gender: a singles feud pairs two of a gender.
+    std::size_t b = a;
+    for (std::size_t step = 1; step < workers && b == a; ++step) {
+      const std::size_t c = kFirstWorker + (a - kFirstWorker + step) % workers;
+      if (wrestlers[layout.wrestler(p, c)].Gender == wrestlers[layout.wrestler(p, a)].Gender) b = c;
+    }
     if (a == b) continue;
     const std::size_t days = (k * 17) % 200;
     feuds.push_back({"Singles", num(days), longDateBefore(static_cast<int>(days)),

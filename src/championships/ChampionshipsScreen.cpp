@@ -323,8 +323,8 @@ DateRegister ChampionshipsScreen::startDate() const { return packStartDate(sessi
 void ChampionshipsScreen::openFrom(QWidget* caller) {
   ShowMessageBoxes = true;
   YearCombo->clear();
-  const long long start = readWholeNumber(session_.model.identity.DataPackStartYear);
-  for (long long y = start - 10; y <= start; ++y) YearCombo->addItem(QString::number(y));
+  for (const std::string& y : titleChangeYears(session_.model.identity.DataPackStartYear))
+    YearCombo->addItem(QString::fromStdString(y));
   rebuildSelector(std::string());
   Label34->setEnabled(true);
   ConfirmChangesLabel->setEnabled(false);
@@ -773,13 +773,16 @@ void ChampionshipsScreen::ConfirmChanges_Click() {
     InterimBoxChanged = false;
     if (r.outcome == InterimOutcome::Refused) services_.dialogs.warning(fromCp1252(interimMessage(r)));
     if (r.outcome == InterimOutcome::Refused || r.outcome == InterimOutcome::None) setChecked(Check3, false);
-    if (r.outcome == InterimOutcome::Created || r.outcome == InterimOutcome::Removed ||
-        r.outcome == InterimOutcome::NotFound) {
+    // A new interim title is reselected before its box; a removal's box comes
+    // straight away, before the one reselect that every confirm ends with.
+    if (r.outcome == InterimOutcome::Created) {
       ShowMessageBoxes = false;
       rebuildSelector(showName);
       ShowMessageBoxes = true;
-      services_.dialogs.information(fromCp1252(interimMessage(r)));
     }
+    if (r.outcome == InterimOutcome::Created || r.outcome == InterimOutcome::Removed ||
+        r.outcome == InterimOutcome::NotFound)
+      services_.dialogs.information(fromCp1252(interimMessage(r)));
   }
   ShowMessageBoxes = false;
   rebuildSelector(showName);

@@ -82,6 +82,13 @@ void removeRecord(std::vector<TitleRecord>& titles, std::size_t at, std::size_t&
 
 }  // namespace
 
+std::vector<std::string> titleChangeYears(const std::string& startYear) {
+  const long long start = readYear(startYear);
+  std::vector<std::string> years;
+  for (long long y = start - 10; y <= start; ++y) years.push_back(std::to_string(y));
+  return years;
+}
+
 bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 bool isInterim(const TitleRecord& t) { return contains(t.TitleTags, "<INTERIM="); }
 bool hasInterim(const TitleRecord& t) { return contains(t.TitleTags, "<HASINT>"); }

@@ -32,6 +32,9 @@ std::string withTag(const std::string& tags, const std::vector<std::string>& gro
 std::string cardLevelText(CardLevel level);  // "L", "LM", "M", "U"; "" for none
 CardLevel cardLevelOf(const std::string& text);
 
+// The years of the date of a title change: the start year - 10 to the start year.
+std::vector<std::string> titleChangeYears(const std::string& startYear);
+
 // The record "Add new Championship" appends.
 TitleRecord newTitleRecord(const std::string& prom);
 // "QRS World" -> "QRS Interim World" for initials "QRS"; otherwise "Interim " + text.

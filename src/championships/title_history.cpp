@@ -209,10 +209,10 @@ std::optional<std::string> continuedRowDate(const std::vector<std::string_view>&
     if (p == npos) p = l2.find(")[");
     if (p == npos) return std::nullopt;
     if (p + 1 < l2.size() && l2[p + 1] == '[') p += 3;  // a one-character footnote mark
-    if (p + 1 >= l2.size() || l2[p + 1] != '\t') return std::nullopt;
     from = p + 2;
   }
-  const std::size_t tab = l2.find('\t', from);
+  // A line that ends at the mark holds no date: it is in the next line's second cell.
+  const std::size_t tab = from < l2.size() ? l2.find('\t', from) : npos;
   if (tab == npos) return fromThirdLine();
   return trim(l2.substr(from, tab - from));
 }

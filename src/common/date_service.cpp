@@ -1,5 +1,6 @@
 #include "common/date_service.h"
 
+#include <algorithm>
 #include <chrono>
 #include <optional>
 
@@ -47,6 +48,10 @@ DateRegisters& dateRegisters() {
 }
 
 bool isLeapYear(long long year) { return year % 4 == 0; }
+
+long long readYear(std::string_view yearText) {
+  return std::clamp(readWholeNumber(yearText), kEarliestYear, kLatestYear);
+}
 
 int monthNumber(std::string_view fullMonthName) {
   for (int i = 0; i < 12; ++i)
@@ -199,7 +204,8 @@ int DayWalk(DateRegisters& regs, const DateRegister& from, const DateRegister& t
 
 std::string calendarWeekday(int day, int month, int year) {
   using namespace std::chrono;
-  if (day < 1 || day > 31 || month < 1 || month > 12 || year < -32767 || year > 32767) return "";
+  if (day < 1 || day > 31 || month < 1 || month > 12 || year < kEarliestYear || year > kLatestYear)
+    return "";
   const year_month_day date{std::chrono::year{year}, std::chrono::month{static_cast<unsigned>(month)},
                             std::chrono::day{static_cast<unsigned>(day)}};
   if (!date.ok()) return "";
@@ -224,7 +230,7 @@ DateRegister DateComboClamp(const DateRegister& picker) {
   if (isThirtyDayMonth(r.month) && r.num == "31") r.num = "30";
 
   const long long day = readWholeNumber(r.num);
-  const bool inRange = day >= 1 && day <= 31 && year >= -32767 && year <= 32767;
+  const bool inRange = day >= 1 && day <= 31 && year >= kEarliestYear && year <= kLatestYear;
   r.day = inRange ? calendarWeekday(static_cast<int>(day), monthNumber(r.month),
                                     static_cast<int>(year))
                   : std::string();

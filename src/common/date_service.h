@@ -57,6 +57,13 @@ int CalcAndShowAge(std::string_view birthDay, std::string_view birthMonth,
 int DayWalk(const DateRegister& from, const DateRegister& to, int limit);
 int DayWalk(DateRegisters& regs, const DateRegister& from, const DateRegister& to, int limit);
 
+// The years the calendar of the date service holds. A year read from a pack
+// is bounded to them, so that no list or step built on it can overflow.
+inline constexpr long long kEarliestYear = -32767;
+inline constexpr long long kLatestYear = 32767;
+// The whole number a year text begins with (0 when none), bounded to the years above.
+long long readYear(std::string_view yearText);
+
 bool isLeapYear(long long year);                 // divides by 4, no century rule
 int monthNumber(std::string_view fullMonthName);  // 1..12, 0 when none
 extern const char* const kMonthNames[12];

@@ -17,5 +17,7 @@ using Messages = std::vector<Message>;
 
 inline constexpr const char* kProgramTitle = "Zovudora Ziva Vozu Varede";
 inline constexpr const char* kCrLf = "\r\n";
+// The first entry of every import's list of packs.
+inline constexpr const char* kImportCancel = "- Cancel";
 
 }  // namespace editor

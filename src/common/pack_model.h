@@ -38,8 +38,13 @@ struct InitialsChangeStep {
   std::string oldInitials, newInitials;
   std::vector<std::size_t> fedRows;    // FedTable rows whose ListOfFedInitials it changed
   std::vector<std::size_t> wrestlers;  // roster entries whose ContractPromotion it changed
-  std::vector<std::size_t> relSidesA;  // PromRelList records whose PromRelInitialsA it changed
-  std::vector<std::size_t> relSidesB;  // ... and whose PromRelInitialsB
+};
+
+// The pack's relationships as they stood at some moment, whole.
+struct PromRelState {
+  std::vector<PromRelRecord> list;
+  bool whole = true;
+  std::size_t partialLines = 0;
 };
 
 // The one promotion being edited. `row` is the FedTable row it was loaded from:
@@ -55,6 +60,9 @@ struct OpenPromotion {
   bool PGFeudsWhole = true;
   // The changes of initials since the last Save, oldest first.
   std::vector<InitialsChangeStep> initialsChanges;
+  // The relationships when the promotion was opened: "Back" saves nothing, so
+  // it puts them back, whatever renames and relationship edits came since.
+  std::optional<PromRelState> PromRelAtOpen;
   // Not empty when the championships file was not whole records: what is wrong
   // with it. The check reports it and writes nothing back, so no line is invented.
   std::string TitlesProblem;
@@ -79,6 +87,8 @@ struct PackModel {
   // False when "promrel.qz1" did not hold whole records: the promotion check
   // reports it and examines no relationship.
   bool PromRelWhole = true;
+  // When not whole: how many lines of the last, partial record the file holds.
+  std::size_t PromRelPartialLines = 0;
   Lines AlterEgos;  // every line of "alteregos.qz1", whatever its count
 
   PackPath packFolder() const;

@@ -36,4 +36,40 @@ std::string formatFigure(double value) {
   return formatCount(std::llround(value));
 }
 
+namespace {
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// An optional sign, digits with at most one point, an optional exponent: all of it.
+bool isNumberText(std::string_view s) {
+  std::size_t i = 0;
+  if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+  bool digits = false, point = false;
+  for (; i < s.size(); ++i) {
+    if (isDigit(s[i])) {
+      digits = true;
+    } else if (s[i] == '.' && !point) {
+      point = true;
+    } else {
+      break;
+    }
+  }
+  if (!digits) return false;
+  if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+    ++i;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+    const std::size_t first = i;
+    while (i < s.size() && isDigit(s[i])) ++i;
+    if (i == first) return false;
+  }
+  return i == s.size();
+}
+
+}  // namespace
+
+std::string formatFigureText(std::string_view text) {
+  const std::string trimmed = trim(text);
+  return isNumberText(trimmed) ? formatFigure(valueOfText(trimmed)) : std::string(text);
+}
+
 }  // namespace editor

@@ -20,5 +20,8 @@ std::string storedFormOfEntry(std::string_view typed);
 
 // "#,#00" of a value, rounded half away from zero.
 std::string formatFigure(double value);
+// "#,#00" of a stored text: a number (blanks around it aside) is formatted, any
+// other text shows unchanged.
+std::string formatFigureText(std::string_view text);
 
 }  // namespace editor

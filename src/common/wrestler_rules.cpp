@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <limits>
 
 #include "common/date_service.h"
 #include "common/text.h"
@@ -53,11 +52,7 @@ bool birthDateValid(const std::string& code) {
 std::string RandomContractExpiry(const std::string& startYear, Random& random) {
   const int month = std::clamp(random.between(1, 12), 1, 12);
   const int years = random.between(1, 5);
-  // A start year beyond any real one saturates rather than overflows.
-  const long long year = readWholeNumber(startYear);
-  const long long renewed =
-      year > std::numeric_limits<long long>::max() - years ? year : year + years;
-  return std::string(kMonthNames[month - 1]) + " " + std::to_string(renewed);
+  return std::string(kMonthNames[month - 1]) + " " + std::to_string(readYear(startYear) + years);
 }
 
 }  // namespace editor

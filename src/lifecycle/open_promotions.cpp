@@ -53,6 +53,7 @@ void LoadRelationshipsAndAlterEgos(PackModel& model, Messages& messages) {
   if (!promrel.problem.empty()) warn(messages, promrel.problem);
   model.PromRelList = std::move(promrel.records);
   model.PromRelWhole = promrel.complete;
+  model.PromRelPartialLines = promrel.lineCount % PromRelRecord::kLines;
 
   auto alterEgos = readAlterEgosFile(pack);
   if (!alterEgos.status) warn(messages, alterEgos.status.error());

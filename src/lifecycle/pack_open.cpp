@@ -421,6 +421,7 @@ OpenResult OpenPack(Session& session, const std::string& folderName) {
   model.fedTable.clear();
   model.PromRelList.clear();
   model.PromRelWhole = true;
+  model.PromRelPartialLines = 0;
   model.AlterEgos.clear();
 
   if (!LoadWrestlersStage(model, isV13, overview, messages)) {

@@ -271,9 +271,17 @@ void RecapEditorScreen::CreateList_Click() {
   QListWidgetItem* item = CreateList->currentItem();
   if (!item) return;
   const std::string initials = toCp1252(item->text());
-  recap = RecapEdit();
+  std::string file;
   for (const FedTableRow& row : session_.model.fedTable)
-    if (row.ListOfFedInitials == initials) recap.CurrentRecapFile = row.FedBaseName() + ".recap";
+    if (row.ListOfFedInitials == initials) file = recapFileName(row.FedBaseName());
+  // A file that appeared since the lists were built must not be written over.
+  if (recapFileExists(session_.model.packFolder(), file)) {
+    services_.dialogs.warning(fromCp1252Lines(recapFileCameMessage(file)));
+    showChoiceView();
+    return;
+  }
+  recap = RecapEdit();
+  recap.CurrentRecapFile = file;
   showEditView(initials);
   fillSlides(-1);
 }
@@ -290,6 +298,11 @@ void RecapEditorScreen::EditList_Click() {
   RecordFile<RecapScreen> file = readRecapFile(pack, base);
   if (!file.status) {
     services_.dialogs.warning(fromCp1252Lines(file.status.error()));
+    return;
+  }
+  if (!file.exists) {
+    services_.dialogs.warning(fromCp1252Lines(recapFileGoneMessage(recapFileName(base))));
+    showChoiceView();
     return;
   }
   recap = RecapEdit();

@@ -33,15 +33,29 @@ RecapLists RecapListsRefresh(const FedTable& fedTable, const PackPath& packFolde
   RecapLists lists;
   for (const FedTableRow& row : fedTable) {
     const std::string name = recapFileName(row.FedBaseName());
-    std::error_code ec;
-    const auto found = findNoCase(packFolder, PackText(name));
-    const bool exists = found && fs::is_regular_file(*found, ec);
+    const bool exists = recapFileExists(packFolder, name);
     lists.recapfilenames.push_back(exists ? name : std::string("-"));
     (exists ? lists.EditList : lists.CreateList).push_back(row.ListOfFedInitials);
   }
   sortList(lists.CreateList);
   sortList(lists.EditList);
   return lists;
+}
+
+bool recapFileExists(const PackPath& packFolder, const std::string& recapFile) {
+  std::error_code ec;
+  const auto found = findNoCase(packFolder, PackText(recapFile));
+  return found && fs::is_regular_file(*found, ec);
+}
+
+std::string recapFileGoneMessage(const std::string& recapFile) {
+  return "The recap file '" + recapFile +
+         "' is no longer in this Data Pack, so the lists have been refreshed.";
+}
+
+std::string recapFileCameMessage(const std::string& recapFile) {
+  return "The recap file '" + recapFile +
+         "' is now in this Data Pack, so the lists have been refreshed.";
 }
 
 int RecapEdit::add(const std::string& image, const std::string& text) {

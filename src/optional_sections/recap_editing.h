@@ -19,6 +19,11 @@ struct RecapLists {
 };
 // A recap file counts in any letter case.
 RecapLists RecapListsRefresh(const FedTable& fedTable, const PackPath& packFolder);
+bool recapFileExists(const PackPath& packFolder, const std::string& recapFile);
+// The lists were built before a recap file went or came: the user hears of it
+// and the lists are built again.
+std::string recapFileGoneMessage(const std::string& recapFile);
+std::string recapFileCameMessage(const std::string& recapFile);
 
 inline constexpr const char* kTopPosition = "top";
 inline constexpr const char* kBottomPosition = "bottom";

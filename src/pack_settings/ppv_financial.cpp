@@ -97,9 +97,11 @@ void loadFinancial(PpvFinancialValues& values, Lines& maindata) {
 }
 
 std::string ppvFigureCaption(const PpvFinancialValues& values, PpvMode mode, std::size_t row) {
-  const double v = valueOfText(values.at(mode, row));
-  if (mode == PpvMode::Financial) return dollars(v);
-  return formatFigure(isStartingBuys(mode, row) ? v * kBuysPerUnit : v);
+  const std::string& stored = values.at(mode, row);
+  // Money and expected buys show their stored text; only the starting buys are scaled.
+  if (mode == PpvMode::Financial) return "$" + formatFigureText(stored);
+  if (!isStartingBuys(mode, row)) return formatFigureText(stored);
+  return formatFigure(valueOfText(stored) * kBuysPerUnit);
 }
 
 std::string ppvBoxText(const PpvFinancialValues& values, PpvMode mode, std::size_t row) {

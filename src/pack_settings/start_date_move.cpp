@@ -117,7 +117,7 @@ void moveRoster(std::vector<WrestlerRecord>& roster, const DayCount& days,
   for (WrestlerRecord& w : roster) {
     if (days.MovedForwards && w.InjuryDays != "0") {
       ++counts.injuries;
-      const double injury = readNumber(w.InjuryDays);
+      const double injury = valueOfText(w.InjuryDays);
       if (injury > days.DaysMoved) {
         w.InjuryDays = formatPlain(injury - days.DaysMoved);
       } else {
@@ -128,7 +128,7 @@ void moveRoster(std::vector<WrestlerRecord>& roster, const DayCount& days,
     }
     if (w.ContractExpiry == "Free Agent") continue;
     const std::string yearText = lastFour(w.ContractExpiry);
-    const double y = readNumber(yearText);
+    const double y = valueOfText(yearText);
     if (y - n > 5 || n > y || yearText == newYear) {
       const int month = random.between(1, 12);
       const int offset = random.between(1, 5);

@@ -69,6 +69,8 @@ TvParameters loadTvParameters(const Lines& maindata) {
 }
 
 std::string tvFigureCaption(const TvParameters& tv, TvFigure figure, bool pre2014) {
+  // An expected figure of 2014 on shows its stored text as it is.
+  if (tvFigureInfo(figure).expected && !pre2014) return formatFigureText(tv[figure]);
   if (tvFigureInfo(figure).expected) return formatFigure(expectedViewers(tv, figure, pre2014));
   return formatFigure(valueOfText(tv[figure]));
 }

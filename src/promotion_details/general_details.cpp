@@ -170,9 +170,10 @@ void checkGeneralDetails(const PackModel& model, GeneralDetailsFields& f, bool i
     for (const FedTableRow& row : model.fedTable)
       if (row.ListOfFedInitials == initials) taken = true;
   fail(taken, "The Promotion Initials entered already exist in this Data Pack and cannot be used.");
-  // A new promotion's initials become its file's name: only a plain one is taken.
+  // A new promotion's initials name its file; characters a file name cannot
+  // hold are replaced there, so only a name that is no bare name is refused.
   fail(inCreation && !initials.empty() &&
-           (initials == kNewPromotionInitials || !isPlainPromotionBase(initials)),
+           (initials == kNewPromotionInitials || !isBareName(initials)),
        kInvalidInitialsMessage);
   fail(!digitsInRange(f.MomentumTxt, 1, 100), "Promotion Momentum is not a valid value.");
   fail(!f.country, "No Promotion Base Country has been selected.");

@@ -294,7 +294,7 @@ void PromotionListScreen::importChosen(const std::string& initials) {
   }
   leaveImport();
   if (done.problems.empty()) {
-    services_.dialogs.information(QString::fromLatin1(kImportDone));
+    services_.dialogs.information(QString::fromLatin1(kPromotionImportDone));
     return;
   }
   std::string report = "The promotion was imported, but not everything could be copied:";

@@ -198,8 +198,9 @@ void PromotionOverviewScreen::Label11_Click() {
     services_.dialogs.information(QString::fromLatin1(kDeletionCancelled));
     return;
   }
+  // The row the promotion was opened from: another row may carry the same initials.
   const PromotionDeletion deleted = deletePromotion(
-      session_.model, session_.model.openPromotion.PromEditing, PromotionDeleteFrom::Overview, [this] {
+      session_.model, session_.model.openPromotion.row, PromotionDeleteFrom::Overview, [this] {
         return services_.dialogs.askYesNo(QString::fromLatin1(kDeleteRecapPicturesQuestion)) == Answer::Yes;
       });
   // With its row gone the promotion cannot stay open; otherwise the user stays here.

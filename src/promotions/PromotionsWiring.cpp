@@ -2,6 +2,7 @@
 
 #include "lifecycle/OverviewScreen.h"
 #include "lifecycle/session.h"
+#include "promotions/initials_change.h"
 #include "promotions/promotion_create.h"
 #include "promotions/PromotionListScreen.h"
 #include "promotions/PromotionOverviewScreen.h"
@@ -22,6 +23,7 @@ PromotionScreens connectPromotions(OverviewScreen& hub, MainWindow& window, Sess
   overview->refreshPromotionList = [list] { list->refilter(); };
   list->createPromotion = [&session, list, overview] {
     createPromotion(session.model.openPromotion, session.promotionOverview);
+    rememberRelationshipsAtOpen(session.model);
     overview->showFrom(list);
   };
   return screens;

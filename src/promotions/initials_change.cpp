@@ -6,7 +6,7 @@ void changeOpenPromotionInitials(PackModel& model, const std::string& newInitial
   OpenPromotion& open = model.openPromotion;
   const std::string oldInitials = open.PromEditing;
   if (oldInitials == newInitials) return;
-  InitialsChangeStep step{oldInitials, newInitials, {}, {}, {}, {}};
+  InitialsChangeStep step{oldInitials, newInitials, {}, {}};
   for (std::size_t r = 0; r < model.fedTable.size(); ++r) {
     std::string& initials = model.fedTable[r].ListOfFedInitials;
     if (initials != oldInitials) continue;
@@ -21,16 +21,9 @@ void changeOpenPromotionInitials(PackModel& model, const std::string& newInitial
     contract = newInitials;
     step.wrestlers.push_back(w);
   }
-  for (std::size_t k = 0; k < model.PromRelList.size(); ++k) {
-    PromRelRecord& rel = model.PromRelList[k];
-    if (rel.PromRelInitialsA == oldInitials) {
-      rel.PromRelInitialsA = newInitials;
-      step.relSidesA.push_back(k);
-    }
-    if (rel.PromRelInitialsB == oldInitials) {
-      rel.PromRelInitialsB = newInitials;
-      step.relSidesB.push_back(k);
-    }
+  for (PromRelRecord& rel : model.PromRelList) {
+    if (rel.PromRelInitialsA == oldInitials) rel.PromRelInitialsA = newInitials;
+    if (rel.PromRelInitialsB == oldInitials) rel.PromRelInitialsB = newInitials;
   }
   open.PromEditing = newInitials;
   open.initialsChanges.push_back(std::move(step));
@@ -51,16 +44,26 @@ void undoInitialsChanges(PackModel& model) {
     const InitialsChangeStep& step = *it;
     const std::string& now = step.newInitials;
     const std::string& was = step.oldInitials;
-    for (std::size_t k : step.relSidesA)
-      if (k < model.PromRelList.size()) restore(model.PromRelList[k].PromRelInitialsA, now, was);
-    for (std::size_t k : step.relSidesB)
-      if (k < model.PromRelList.size()) restore(model.PromRelList[k].PromRelInitialsB, now, was);
     for (std::size_t w : step.wrestlers)
       if (w < model.roster.size()) restore(model.roster[w].ContractPromotion, now, was);
     for (std::size_t r : step.fedRows)
       if (r < model.fedTable.size()) restore(model.fedTable[r].ListOfFedInitials, now, was);
   }
   steps.clear();
+  // The relationships editor replaces the whole list, so no index noted at a
+  // rename survives it: the list as it was opened is the one sure state.
+  if (auto& opened = model.openPromotion.PromRelAtOpen) {
+    model.PromRelList = opened->list;
+    model.PromRelWhole = opened->whole;
+    model.PromRelPartialLines = opened->partialLines;
+  }
 }
+
+void rememberRelationshipsAtOpen(PackModel& model) {
+  model.openPromotion.PromRelAtOpen =
+      PromRelState{model.PromRelList, model.PromRelWhole, model.PromRelPartialLines};
+}
+
+void relationshipsSaved(PackModel& model) { rememberRelationshipsAtOpen(model); }
 
 }  // namespace editor

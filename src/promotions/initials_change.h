@@ -11,9 +11,15 @@ namespace editor {
 // follows, and what was changed is recorded for "Back". Nothing is written.
 void changeOpenPromotionInitials(PackModel& model, const std::string& newInitials);
 
+// Notes the pack's relationships as the promotion opens, for "Back".
+void rememberRelationshipsAtOpen(PackModel& model);
+// Notes them again once they are on disk as they stand.
+void relationshipsSaved(PackModel& model);
+
 // "Back" from the promotion overview: puts back exactly what the recorded
-// changes rewrote, newest first, and forgets them. The championship owners stay
-// as they are: the next open reloads them.
+// changes of initials rewrote, newest first, and forgets them; the pack's
+// relationships become those noted at the open, which also undoes the renames
+// in them. The championship owners stay as they are: the next open reloads them.
 void undoInitialsChanges(PackModel& model);
 
 }  // namespace editor

@@ -122,10 +122,6 @@ void createPromotion(OpenPromotion& open, PromotionOverviewState& overview) {
   overview[Section::LblGenDetails].status = FedSectionStatus::Red;
 }
 
-bool isPlainPromotionBase(const std::string& initials) {
-  return isBareName(initials) && safeBase(initials) == toLower(initials);
-}
-
 std::string newPromotionFileName(const PackPath& packFolder, const FedTable& table,
                                  const std::string& initials) {
   const std::string base = safeBase(initials);

@@ -70,15 +70,27 @@ enum class Step { History, Titles, Recap, Promotion, Feuds };
 
 PromotionDeletion deletePromotion(PackModel& model, const std::string& initials,
                                   PromotionDeleteFrom from,
-                                  const std::function<bool()>& deleteRecapPictures_) {
-  PromotionDeletion result;
+                                  const std::function<bool()>& deleteRecapPictures) {
   std::optional<std::size_t> row;
   for (std::size_t r = 0; r < model.fedTable.size(); ++r)
     if (model.fedTable[r].ListOfFedInitials == initials) row = r;
   if (!row) {
+    PromotionDeletion result;
     result.message = "The promotion " + initials + " is not in this Data Pack.";
     return result;
   }
+  return deletePromotion(model, row, from, deleteRecapPictures);
+}
+
+PromotionDeletion deletePromotion(PackModel& model, std::optional<std::size_t> row,
+                                  PromotionDeleteFrom from,
+                                  const std::function<bool()>& deleteRecapPictures_) {
+  PromotionDeletion result;
+  if (!row || *row >= model.fedTable.size()) {
+    result.message = "The promotion is not in this Data Pack.";
+    return result;
+  }
+  const std::string initials = model.fedTable[*row].ListOfFedInitials;
   const PackPath pack = model.packFolder();
   const std::string fedName = model.fedTable[*row].ListOfFedFiles;
   const std::string base = FedBaseName(fedName);

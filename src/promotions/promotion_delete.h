@@ -1,5 +1,7 @@
 #pragma once
+#include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "common/pack_model.h"
@@ -27,9 +29,13 @@ struct PromotionDeletion {
   std::string message;      // the closing message, or what failed and what is left
 };
 
-// Deletes the promotion of the last FedTable row whose initials equal
-// `initials` and its files. `deleteRecapPictures` is asked only when the recap
-// file exists. The first failure stops the delete.
+// Deletes the promotion of FedTable row `row` and its files. `deleteRecapPictures`
+// is asked only when the recap file exists. The first failure stops the delete.
+PromotionDeletion deletePromotion(PackModel& model, std::optional<std::size_t> row,
+                                  PromotionDeleteFrom from,
+                                  const std::function<bool()>& deleteRecapPictures);
+// The same for the last FedTable row whose initials equal `initials`, as the
+// list's Delete Mode chooses a promotion by its initials.
 PromotionDeletion deletePromotion(PackModel& model, const std::string& initials,
                                   PromotionDeleteFrom from,
                                   const std::function<bool()>& deleteRecapPictures);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "common/message.h"
 #include "common/pack_model.h"
 
 namespace editor {
@@ -12,11 +13,10 @@ namespace editor {
 enum class ImportStage { Off, PackChoice, PromotionChoice, EmptyPack };
 const char* importStageCaption(ImportStage stage);
 
-inline constexpr const char* kImportCancel = "- Cancel";
 inline constexpr const char* kImportBack = "- Back";
 inline constexpr const char* kImportFailedTitle = "Import Failed";
 inline constexpr const char* kImportRefused = "There is already a promotion with those initials in this Data Pack!";
-inline constexpr const char* kImportDone = "Promotion imported successfully.";
+inline constexpr const char* kPromotionImportDone = "Promotion imported successfully.";
 
 // The game folder's other packs (never the open one).
 std::vector<std::string> importablePacks(const PackModel& model);

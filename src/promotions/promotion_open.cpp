@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "common/paths.h"
+#include "promotions/initials_change.h"
 #include "promotions/promotion_file.h"
 
 namespace editor {
@@ -62,6 +63,7 @@ PromotionOpenResult openPromotionFromList(PackModel& model, CheckState& checks,
     loaded.PGFeudsWhole = loaded.PGFeudsWhole && feuds.complete;
   }
   model.openPromotion = std::move(loaded);
+  rememberRelationshipsAtOpen(model);
 
   result.check = FedFileCheck(model, checks);
   // A picture repair that failed lost nothing, but the user hears of it with the warnings.

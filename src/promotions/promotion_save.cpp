@@ -6,6 +6,7 @@
 
 #include "common/message.h"
 #include "common/paths.h"
+#include "promotions/initials_change.h"
 #include "promotions/promotion_file.h"
 #include "relationships_feuds/promrel_file.h"
 #include "roster/wrestlers_file.h"
@@ -107,6 +108,7 @@ PromotionSaveResult savePromotion(PackModel& model, CheckState& checks,
   written.push_back(championshipsFileName(base));
   if (Status s = writePromRelFile(pack, model.PromRelList); !s) return fail(s.error());
   written.push_back(kPromRelFileName);
+  relationshipsSaved(model);
   const Status feuds = open.PGFeudsList.empty() ? deletePackFileIfExists(pack, preGameFeudsFileName(base))
                                                 : writePreGameFeudsFile(pack, base, open.PGFeudsList);
   if (!feuds) return fail(feuds.error());

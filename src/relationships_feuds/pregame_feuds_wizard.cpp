@@ -82,7 +82,7 @@ std::vector<std::string> dayNumberItems() {
 }
 
 std::array<std::string, 2> yearItems(std::string_view startYear) {
-  const long long year = readWholeNumber(startYear);
+  const long long year = readYear(startYear);
   return {std::to_string(year - 1), std::to_string(year)};
 }
 

@@ -50,7 +50,7 @@ std::string newPartnerInfo(const std::string& edited) {
 }
 
 PromRelWorkingCopy openWorkingCopy(const PackModel& model) {
-  return {model.PromRelList, model.PromRelWhole};
+  return {model.PromRelList, model.PromRelWhole, model.PromRelPartialLines};
 }
 
 std::string relationshipItem(const PromRelRecord& r, const std::string& edited) {
@@ -151,7 +151,10 @@ void applyPanelChange(PromRelWorkingCopy& work, PromRelStage stage, const std::s
   }
   if (stage != PromRelStage::Edit) return;
   if (endsRelationship(stage, panel)) {
-    if (!work.whole && !records.empty() && pairs(records.back(), edited, partner)) work.whole = true;
+    if (!work.whole && !records.empty() && pairs(records.back(), edited, partner)) {
+      work.whole = true;
+      work.partialLines = 0;
+    }
     std::erase_if(records, [&](const PromRelRecord& r) { return pairs(r, edited, partner); });
     return;
   }
@@ -170,7 +173,15 @@ PromRelConfirmResult confirmRelationships(PromRelWorkingCopy& work, const std::s
     ++count;
     for (const std::string& problem : promRelRecordProblems(r)) CheckMessageLine(FedErrors, problem);
     // Only lines that exist are put back.
-    if (!work.isPartial(k)) resetReservedLines(r);
+    if (!work.isPartial(k)) {
+      resetReservedLines(r);
+    } else {
+      PromRelRecord reset = r;
+      resetReservedLines(reset);
+      const std::size_t first = PromRelRecord::kLines - reset.PromRelReservedLines.size();
+      for (std::size_t i = 0; first + i < work.partialLines && i < reset.PromRelReservedLines.size(); ++i)
+        r.PromRelReservedLines[i] = reset.PromRelReservedLines[i];
+    }
   }
   PromRelConfirmResult result;
   if (!FedErrors.empty()) {
@@ -179,6 +190,7 @@ PromRelConfirmResult confirmRelationships(PromRelWorkingCopy& work, const std::s
   }
   model.PromRelList = work.records;
   model.PromRelWhole = work.whole;
+  model.PromRelPartialLines = work.whole ? 0 : work.partialLines;
   result.committed = true;
   result.label = promRelSectionLabel(count, work.whole, false);
   return result;

@@ -28,6 +28,7 @@ std::string newPartnerInfo(const std::string& edited);
 struct PromRelWorkingCopy {
   std::vector<PromRelRecord> records;
   bool whole = true;
+  std::size_t partialLines = 0;  // lines of the partial record that the file holds
   bool isPartial(std::size_t k) const { return !whole && k + 1 == records.size(); }
 };
 

@@ -41,7 +41,7 @@ ImportLoad loadImportedWrestlers(const PackPath& otherPack) {
     result.messages.push_back({MessageIcon::Information, kImportScenarioNotice, ""});
   result.load = WrestlersFileRead(otherPack, result.olderForm);
   if (result.load.accepted)
-    result.messages.push_back({MessageIcon::Information, kImportDone, ""});
+    result.messages.push_back({MessageIcon::Information, kWrestlersImportDone, ""});
   else
     result.messages.insert(result.messages.end(), result.load.messages.begin(),
                            result.load.messages.end());

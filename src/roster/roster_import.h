@@ -10,7 +10,6 @@
 
 namespace editor {
 
-inline constexpr const char* kImportCancel = "- Cancel";
 inline constexpr const char* kImportPrompt = "Import the 'wrestlers.qz1' file from which Data Pack?";
 inline constexpr const char* kImportNoWrestlersFile =
     "No wrestlers.qz1 file found in the selected Data Pack.";
@@ -21,7 +20,7 @@ inline constexpr const char* kImportScenarioNotice =
     "The Data Pack Editor has identified this Data Pack as a Quazmire 1.3 Scenario.\r\n\r\n"
     "The wrestlers.qz1 file will be imported and converted into the Quazmire: Tollvane Edition "
     "format.";
-inline constexpr const char* kImportDone = "wrestlers.qz1 file imported successfully.";
+inline constexpr const char* kWrestlersImportDone = "wrestlers.qz1 file imported successfully.";
 inline constexpr const char* kImportPicturesCopied = "Image files copied successfully.";
 
 // The pack list: "- Cancel", then every other folder of "Data Packs" (names

@@ -135,7 +135,7 @@ bool figureInRange(std::string_view text, double low, double high) {
 }
 
 std::vector<std::string> bigShowYearList(const DateRegister& start) {
-  return {start.year, std::to_string(readWholeNumber(start.year) + 1)};
+  return {start.year, std::to_string(readYear(start.year) + 1)};
 }
 
 bool pickerListsHold(const DateRegister& date, const std::vector<std::string>& years) {

@@ -54,15 +54,17 @@ std::string BoxDateClamp(const std::string& day, const std::string& month,
 }
 
 StatusOpening StatusOpeningOf(const std::string& injury, const PackIdentity& start) {
-  const long long startYear = readWholeNumber(start.DataPackStartYear);
+  const long long startYear = readYear(start.DataPackStartYear);
   StatusOpening opening;
   opening.years = YearEntries(startYear, startYear + 5);
-  opening.date = {"1", "January", opening.years[1]};
+  opening.date = {"1", "January", opening.years.at(1)};
   const double value = readNumber(injury);
   if (value == 0) return opening;
   opening.unavailable = true;
   opening.date.year = opening.years[0];
   if (value < 0 || value > 2001 || !IsNumericCheck(injury)) return opening;
+  // A start year the date service cannot hold leads to no day the pickers show.
+  if (std::to_string(startYear) != start.DataPackStartYear) return opening;
 
   DateRegisters regs;
   regs.in = startRegister(start);
@@ -102,10 +104,10 @@ std::string StatusDayCount(const PickedDate& date, const PackIdentity& start) {
 }
 
 BirthOpening BirthOpeningOf(const std::string& DOBcode, const std::string& startYear) {
-  const long long year = readWholeNumber(startYear);
+  const long long year = readYear(startYear);
   BirthOpening opening;
   opening.years = YearEntries(year - 100, year - 15);
-  opening.date = {"1", "January", opening.years[1]};
+  opening.date = {"1", "January", opening.years.at(1)};
   if (DOBcode.empty()) return opening;
   const double day = readNumber(DOBcode.substr(0, 2));
   if (day >= 1 && day <= 31) opening.date.day = std::to_string(static_cast<int>(day));
@@ -120,7 +122,7 @@ BirthOpening BirthOpeningOf(const std::string& DOBcode, const std::string& start
 
 ContractOpening ContractOpeningOf(const std::string& ContractExpiryDate,
                                   const std::string& startYear) {
-  const long long year = readWholeNumber(startYear);
+  const long long year = readYear(startYear);
   ContractOpening opening;
   opening.years = YearEntries(year + 1, year + 5);
   opening.year = opening.years[0];

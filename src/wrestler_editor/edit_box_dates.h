@@ -26,8 +26,9 @@ std::string BoxDateClamp(const std::string& day, const std::string& month,
 // "Status" as it opens. Unavailable for an `injury` whose value is not 0; the
 // date `injury` whole days after the start (1 to 2001; below 1 the start
 // itself); 1 January of the start year for a negative count, one above 2001
-// or one with other characters. The years are the start year to the start
-// year + 5, and the shown year too when it lies later.
+// or one with other characters, and for any count when the start year is not
+// a plain year the date service holds. The years are the start year (bounded)
+// to the start year + 5, and the shown year too when it lies later.
 struct StatusOpening {
   bool unavailable = false;
   PickedDate date;

@@ -100,7 +100,7 @@ RandomizerResult randomizerDraws(const RandomizerChoices& choices, const Randomi
   if (choices.dateOfBirth) {
     const int month = random.between(1, 12);
     const int day = random.between(1, daysInDrawnMonth(month));
-    const int startYear = static_cast<int>(readWholeNumber(pack.DataPackStartYear));
+    const int startYear = static_cast<int>(readYear(pack.DataPackStartYear));
     const int year = random.between(startYear - 50, startYear - 17);
     const std::string code = twoDigits(day) + kMonths[month - 1] + std::to_string(year);
     const int age = CalcAndShowAge2(code, pack.DataPackStartNumber, pack.DataPackStartMonth,

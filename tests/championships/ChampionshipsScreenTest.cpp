@@ -250,10 +250,26 @@ TEST_F(ChampionshipsScreenTest, AddConfirmWithBlanksThenWrite) {
 }
 
 TEST_F(ChampionshipsScreenTest, InterimCreatedLockedAndRemoved) {
+  // The boxes and the selector's rebuilds, in the order they happen.
+  QStringList events;
+  const auto takeBoxes = [&] {
+    for (const ShownBox& box : fakes.dialogs.take()) events << box.text;
+  };
+  QObject::connect(screen->TitlesCombo->model(), &QAbstractItemModel::rowsRemoved, screen, [&] {
+    if (screen->TitlesCombo->count() != 0) return;
+    takeBoxes();
+    events << QStringLiteral("reselect");
+  });
+  const auto eventsOfClick = [&](QWidget* w) {
+    events.clear();
+    click(w);
+    takeBoxes();
+    return events;
+  };
   choose("ABC World");
   click(screen->Check3);
-  click(screen->ConfirmChangesLabel);
-  EXPECT_THAT(fakes.dialogs.take(), ElementsAre(informationBox("ABC Interim World has now been created.")));
+  EXPECT_EQ(eventsOfClick(screen->ConfirmChangesLabel),
+            (QStringList{"reselect", "ABC Interim World has now been created.", "reselect"}));
   ASSERT_EQ(titles().size(), 3u);
   EXPECT_EQ(titles()[0].TitleTags, "<TYP=SING><GEN=M><WEI=H><TITLE><HASINT>");
   EXPECT_EQ(titles()[2].TitleWonDate, "Sunday 1st May 2022");
@@ -271,8 +287,8 @@ TEST_F(ChampionshipsScreenTest, InterimCreatedLockedAndRemoved) {
   choose("ABC World");
   fakes.dialogs.take();
   click(screen->Check3);
-  click(screen->ConfirmChangesLabel);
-  EXPECT_THAT(fakes.dialogs.take(), ElementsAre(informationBox("ABC Interim World has been deleted.")));
+  EXPECT_EQ(eventsOfClick(screen->ConfirmChangesLabel),
+            (QStringList{"ABC Interim World has been deleted.", "reselect"}));
   EXPECT_EQ(titles().size(), 2u);
   EXPECT_EQ(titles()[0].TitleTags, "<TYP=SING><GEN=M><WEI=H><TITLE>");
 }

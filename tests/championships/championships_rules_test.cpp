@@ -36,6 +36,14 @@ TitleRecord title(const std::string& name, const std::string& holder) {
   return t;
 }
 
+TEST(TitleChangeYears, theTenYearsBeforeTheBoundedStart) {
+  EXPECT_EQ(titleChangeYears("2022").front(), "2012");
+  EXPECT_EQ(titleChangeYears("2022").back(), "2022");
+  EXPECT_EQ(titleChangeYears("99999999999999999999").back(), "32767");
+  EXPECT_EQ(titleChangeYears("-99999999999999999999").front(), "-32777");
+  EXPECT_EQ(titleChangeYears("-99999999999999999999").size(), 11u);
+}
+
 TEST(TitleRecords, NewAndInterimDefaults) {
   const TitleRecord n = newTitleRecord("QRS");
   std::vector<std::string> lines;

@@ -115,6 +115,29 @@ TEST_F(RecapEditorScreenTest, choiceView_listsPromotionsWithAndWithoutARecap) {
   fakes.dialogs.take();
 }
 
+// The lists were built before a recap file went or came: the user hears of it
+// and chooses again from lists that show the folder as it is.
+TEST_F(RecapEditorScreenTest, choiceView_aRecapFileGoneOrComeRefreshesTheLists) {
+  writeRecap("tcw.RECAP", "");
+  start();
+  fs::remove(pack / "tcw.RECAP");
+  clickRow(screen->EditList, "TCW");
+  EXPECT_EQ(fakes.dialogs.take(),
+            std::vector<ShownBox>{warningBox("The recap file 'TCW.recap' is no longer in this Data "
+                                             "Pack, so the lists have been refreshed.")});
+  EXPECT_FALSE(screen->SlidesList->isVisibleTo(screen));
+  EXPECT_EQ(rows(screen->CreateList), (QStringList{"GPW", "NXF", "TCW"}));
+  EXPECT_TRUE(rows(screen->EditList).isEmpty());
+
+  writeRecap("gpw.recap", "a.bmp\r\ntop\r\nKept\r\n");
+  clickRow(screen->CreateList, "GPW");
+  EXPECT_EQ(fakes.dialogs.take(),
+            std::vector<ShownBox>{warningBox("The recap file 'GPW.recap' is now in this Data Pack, "
+                                             "so the lists have been refreshed.")});
+  EXPECT_EQ(rows(screen->EditList), QStringList{"GPW"});
+  EXPECT_EQ(fileBytes("gpw.recap"), "a.bmp\r\ntop\r\nKept\r\n");
+}
+
 TEST_F(RecapEditorScreenTest, newRecap_pictureThenTextThenPositionAndSave) {
   start();
   clickRow(screen->CreateList, "GPW");

@@ -25,6 +25,21 @@ TEST(PpvFinancial, payPerViewFigures_loadShowAndFillTheBox) {
   EXPECT_EQ(ppvFigureCaption(v, PpvMode::PayPerView, 0), "00");
 }
 
+// "#,#00" shows a stored text that is no number as it is.
+TEST(PpvFinancial, storedTextsThatAreNoNumberShowAsThemselves) {
+  PpvFinancialValues v;
+  loadPayPerView(v, demoPackMainData());
+  reloadFinancial(v, demoPackMainData());
+  const std::pair<const char*, const char*> buys[] = {
+      {"abc", "abc"}, {"-", "-"}, {" 12000 ", "12,000"}, {"1.5e3", "1,500"}};
+  for (const auto& [stored, shown] : buys) {
+    v.payPerView[3] = stored;
+    EXPECT_EQ(ppvFigureCaption(v, PpvMode::PayPerView, 3), shown) << stored;
+    v.financial[0] = stored;
+    EXPECT_EQ(ppvFigureCaption(v, PpvMode::Financial, 0), std::string("$") + shown) << stored;
+  }
+}
+
 TEST(PpvFinancial, acceptedEntry_storedFormAndCaption) {
   const struct {
     PpvMode mode;

@@ -87,11 +87,12 @@ WrestlerRecord injured(const std::string& name, const std::string& days) {
 
 TEST(StartDateMoveTest, moveRoster_injuriesShortenOnlyForwards) {
   std::vector<WrestlerRecord> roster = {injured("A", "25"), injured("B", "10"), injured("C", "3"),
-                                        injured("D", "0"), injured("E", "-")};
+                                        injured("D", "0"), injured("E", "-"), injured("F", "1 5")};
   FakeRandom random;
   MoveCounts counts;
   moveRoster(roster, {true, 10, true}, "2024", random, counts);
-  EXPECT_EQ(counts.injuries, 4);
+  EXPECT_EQ(counts.injuries, 5);
+  EXPECT_EQ(roster[5].InjuryDays, "5");  // "1 5" is 15 days, as everywhere else
   EXPECT_EQ(counts.expiries, 0);
   EXPECT_EQ(roster[0].InjuryDays, "15");
   EXPECT_EQ(roster[0].StatusDetails, "Broken arm");

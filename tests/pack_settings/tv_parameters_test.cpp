@@ -41,6 +41,8 @@ TEST(TvParameters, loadAndCaptions_onBothSidesOf2014) {
   tv[F::L4ExpPrimary] = "150000";
   EXPECT_EQ(tvFigureCaption(tv, F::L4ExpPrimary, false), "150,000");
   EXPECT_EQ(tvBoxText(tv, F::L4ExpPrimary, false), "150000");
+  tv[F::L4ExpPrimary] = "n/a";  // no number: shown as it is
+  EXPECT_EQ(tvFigureCaption(tv, F::L4ExpPrimary, false), "n/a");
 }
 
 TEST(TvParameters, acceptedEntry_storedFormAndCaption) {

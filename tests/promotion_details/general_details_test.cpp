@@ -343,14 +343,28 @@ TEST_F(NewPromotionTest, registrationNamesTheFileAgainstListedFilesAndUnsavedRow
   EXPECT_EQ(overview.heading, "Promotion Overview (New Promotion)");
 }
 
-TEST_F(NewPromotionTest, initialsThatCannotNameAFileAreRefused) {
-  for (const char* bad : {"a/b", "a\\b", "..", "-NEW-", "con", "a:b", "x*"}) {
+TEST_F(NewPromotionTest, initialsThatAreNoBareNameAreRefused) {
+  for (const char* bad : {"a/b", "a\\b", "..", ".", "-NEW-", "a:b", "a\tb"}) {
     f.InitialsTxt = bad;
     const std::size_t rows = fx.model.fedTable.size();
     EXPECT_FALSE(confirm(true).committed) << bad;
     EXPECT_THAT(reportLines(errors), ElementsAre(kInvalidInitialsMessage)) << bad;
     EXPECT_EQ(fx.model.fedTable.size(), rows);
     EXPECT_EQ(fx.model.openPromotion.PromEditing, kNewPromotionInitials);
+  }
+}
+
+// Only the file name is made safe: the initials stay as typed.
+TEST_F(NewPromotionTest, initialsAFileNameCannotHoldNameASafeFile) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"Q*Z", "q_z.fed"}, {"A?<>|\"B", "a_____b.fed"}, {"CON", "con_.fed"}, {"lpt1", "lpt1_.fed"}};
+  for (const auto& [initials, file] : cases) {
+    fx.model.openPromotion.PromEditing = kNewPromotionInitials;
+    f.InitialsTxt = initials;
+    ASSERT_TRUE(confirm(true).committed) << initials << errors;
+    EXPECT_EQ(fx.model.fedTable.back().ListOfFedFiles, file);
+    EXPECT_EQ(fx.model.fedTable.back().ListOfFedInitials, initials);
+    EXPECT_EQ(fx.line(L::FedInitials), initials);
   }
 }
 

@@ -206,6 +206,19 @@ TEST(PromotionScreensTest, overviewDelete_returnsToTheRebuiltList) {
   EXPECT_EQ(s.listed(), QStringList{"XYZ"});
 }
 
+// The overview deletes the row it opened, not a later row that shares its initials.
+TEST(PromotionScreensTest, overviewDelete_removesTheOpenedRow) {
+  Screens s;
+  s.openFromHub("ABC");
+  s.session.model.fedTable.push_back({"later.fed", "ABC", "ABC", "1", "USA"});
+  s.fakes.dialogs.answer(Answer::Yes);
+  s.click(s.overview.Label11);
+  s.fakes.dialogs.take();
+  EXPECT_FALSE(fs::exists(s.pack() / "abc.fed"));
+  ASSERT_EQ(s.session.model.fedTable.size(), 2u);
+  EXPECT_EQ(s.session.model.fedTable[1].ListOfFedFiles, "later.fed");
+}
+
 TEST(PromotionScreensTest, createPromotion_opensGeneralDetailsOnlyAndSaveRefuses) {
   Screens s;
   s.openFromHub("ABC");
@@ -277,7 +290,7 @@ TEST(PromotionScreensTest, importDialogue_everyStage) {
   clickRow(s.list.List2, 1);
   EXPECT_EQ(s.fakes.dialogs.take(),
             (std::vector<ShownBox>{questionBox("Import the promotion 'CUR' from Data Pack 'Other'?"),
-                                   informationBox(kImportDone)}));
+                                   informationBox(kPromotionImportDone)}));
   EXPECT_TRUE(fs::exists(s.pack() / "cur.fed"));
   EXPECT_TRUE(s.list.List1->isVisible());
   EXPECT_FALSE(s.list.List2->isVisible());

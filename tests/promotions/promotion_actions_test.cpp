@@ -11,6 +11,7 @@
 #include "promotions/promotion_open.h"
 #include "promotions/promotion_save.h"
 #include "relationships_feuds/promrel_file.h"
+#include "relationships_feuds/relationships_editor.h"
 #include "roster/wrestlers_file.h"
 #include "support/pack_builder.h"
 #include "support/promotion_fixture.h"
@@ -326,11 +327,11 @@ TEST(PromotionDeleteTest, rowWithoutFiles_goesAndEqualInitialsLoseTheLastRow) {
 // ---- Back ---------------------------------------------------------------------
 
 TEST_F(PromotionActionsTest, back_undoesExactlyWhatTheChangeRewrote) {
-  ASSERT_EQ(open("ABC").outcome, Outcome::Opened);
   // A contract and a relationship side that already held the new initials.
+  f.model.PromRelList.push_back(validPromRel("QRS", "ABC"));
+  ASSERT_EQ(open("ABC").outcome, Outcome::Opened);
   f.model.roster.push_back(sampleWrestler("Early Bird"));
   f.model.roster.back().ContractPromotion = "QRS";
-  f.model.PromRelList.push_back(validPromRel("QRS", "ABC"));
   const Lines roster = linesFromRecords(f.model.roster);
   const Lines rels = linesFromRecords(f.model.PromRelList);
 
@@ -350,6 +351,42 @@ TEST_F(PromotionActionsTest, back_undoesExactlyWhatTheChangeRewrote) {
   undoInitialsChanges(f.model);
   EXPECT_EQ(linesFromRecords(f.model.roster), roster);
   EXPECT_EQ(f.model.fedTable.size(), table.size());
+}
+
+// Back saves nothing: the relationships go back to what the open found, in
+// whichever order the rename and the relationships Confirm came.
+TEST_F(PromotionActionsTest, back_restoresTheRelationshipsOfTheOpen) {
+  for (const bool renameFirst : {true, false}) {
+    for (const bool create : {true, false}) {
+      SCOPED_TRACE(std::string(renameFirst ? "rename first, " : "relationships first, ") +
+                   (create ? "create" : "end"));
+      f.model.PromRelList = {validPromRel("ABC", "XYZ"), validPromRel("QRS", "ABC"),
+                             validPromRel("XYZ", "QRS")};
+      const Lines before = linesFromRecords(f.model.PromRelList);
+      ASSERT_EQ(open("ABC").outcome, Outcome::Opened);
+      const auto changeRelationships = [&] {
+        const std::string edited = f.model.openPromotion.PromEditing;
+        PromRelWorkingCopy work = openWorkingCopy(f.model);
+        if (create)
+          applyPanelChange(work, PromRelStage::Create, edited, "CCC", {4, 4, "50", "50"});
+        else
+          applyPanelChange(work, PromRelStage::Edit, edited, "XYZ", {0, 0, "50", "50"});
+        std::string errors;
+        ASSERT_TRUE(confirmRelationships(work, edited, errors, f.model).committed) << errors;
+      };
+      if (renameFirst) {
+        changeOpenPromotionInitials(f.model, "ZZZ");
+        changeRelationships();
+      } else {
+        changeRelationships();
+        changeOpenPromotionInitials(f.model, "ZZZ");
+      }
+      ASSERT_NE(linesFromRecords(f.model.PromRelList), before);
+      undoInitialsChanges(f.model);
+      EXPECT_EQ(linesFromRecords(f.model.PromRelList), before);
+      EXPECT_EQ(f.model.fedTable[0].ListOfFedInitials, "ABC");
+    }
+  }
 }
 
 }  // namespace

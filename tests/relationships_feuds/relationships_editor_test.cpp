@@ -280,15 +280,26 @@ TEST(RelationshipsEditorTest, damagedListLetsThePartialRecordOnlyBeEnded) {
 }
 
 TEST(RelationshipsEditorTest, damagedListCommitsRedWhenItsRecordsPass) {
-  PromRelWorkingCopy work = damaged();
-  work.records[1] = rel("ABC", "XYZ");  // its first seven lines were there
-  work.records[1].PromRelReservedLines = {"7", "", "", "", "", ""};
-  ConfirmFixture f;
-  const auto result = f.confirm(work);
-  ASSERT_TRUE(result.committed);
-  EXPECT_FALSE(f.model.PromRelWhole);
-  EXPECT_EQ(result.label, (FedSectionLabel{true, FedSectionStatus::Red, "Promotion Relationships (Error)"}));
-  EXPECT_EQ(f.model.PromRelList[1].PromRelReservedLines[0], "7");
+  // The reserved lines are put back only where the file holds them.
+  const std::pair<std::size_t, std::array<std::string, 6>> cases[] = {
+      {6, {"7", "", "", "", "", ""}},
+      {7, {"0", "", "", "", "", ""}},
+      {10, {"0", "0", "0", "-", "", ""}},
+      {11, {"0", "0", "0", "-", "0", ""}},
+  };
+  for (const auto& [lines, expected] : cases) {
+    PromRelWorkingCopy work = damaged();
+    work.partialLines = lines;
+    work.records[1] = rel("ABC", "XYZ");
+    work.records[1].PromRelReservedLines = {"7", "", "", "", "", ""};
+    ConfirmFixture f;
+    const auto result = f.confirm(work);
+    ASSERT_TRUE(result.committed) << lines;
+    EXPECT_FALSE(f.model.PromRelWhole);
+    EXPECT_EQ(f.model.PromRelPartialLines, lines);
+    EXPECT_EQ(result.label, (FedSectionLabel{true, FedSectionStatus::Red, "Promotion Relationships (Error)"}));
+    EXPECT_EQ(f.model.PromRelList[1].PromRelReservedLines, expected) << lines;
+  }
 }
 
 }  // namespace

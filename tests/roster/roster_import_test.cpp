@@ -4,6 +4,7 @@
 
 #include "common/main_data.h"
 #include "common/text_file.h"
+#include "promotions/promotion_import.h"
 #include "support/pack_builder.h"
 #include "support/temp_dir.h"
 #include "support/wrestler_builder.h"
@@ -20,6 +21,13 @@ struct ImportFixture {
   PackBuilder here{game, "Here"};
   PackBuilder other{game, "other pack"};
 };
+
+// Both imports in one place: each of their texts is defined once.
+TEST(ImportTexts, bothImportsShareTheCancelEntryAndSayTheirOwnDone) {
+  EXPECT_STREQ(kImportCancel, "- Cancel");
+  EXPECT_STREQ(kWrestlersImportDone, "wrestlers.qz1 file imported successfully.");
+  EXPECT_STREQ(kPromotionImportDone, "Promotion imported successfully.");
+}
 
 TEST(ImportPackList, cancelFirstThenOtherPacksButNotTheOpenOne) {
   ImportFixture f;
@@ -53,7 +61,7 @@ TEST(LoadImportedWrestlers, currentScenarioAndRefusedFiles) {
   EXPECT_FALSE(current.olderForm);
   EXPECT_EQ(current.load.roster.size(), 2u);
   ASSERT_EQ(current.messages.size(), 1u);
-  EXPECT_EQ(current.messages[0].text, kImportDone);
+  EXPECT_EQ(current.messages[0].text, kWrestlersImportDone);
 
   f.other.mainData(kMainDataLines13);
   Lines legacy = legacyWrestlerLines("Old Timer", "UK");
@@ -65,7 +73,7 @@ TEST(LoadImportedWrestlers, currentScenarioAndRefusedFiles) {
   ASSERT_EQ(scenario.load.roster.size(), 1u);
   EXPECT_EQ(scenario.load.roster[0].ProfilePicture, "None");
   EXPECT_EQ(scenario.messages.front().text, kImportScenarioNotice);
-  EXPECT_EQ(scenario.messages.back().text, kImportDone);
+  EXPECT_EQ(scenario.messages.back().text, kWrestlersImportDone);
 
   legacy.pop_back();
   f.other.file("WRESTLERS.QZ1", legacy);

@@ -225,6 +225,13 @@ TEST_F(BigShows, DateWindowEnds) {
   }
 }
 
+TEST(BigShowYearList, damagedStartYearGivesTheBoundedNextYear) {
+  const auto years = [](const char* year) { return bigShowYearList({"Sunday", "1", "May", year}); };
+  EXPECT_EQ(years("99999999999999999999")[1], std::to_string(kLatestYear + 1));
+  EXPECT_EQ(years("-99999999999999999999")[1], std::to_string(kEarliestYear + 1));
+  EXPECT_EQ(years("2022"), (std::vector<std::string>{"2022", "2023"}));
+}
+
 TEST_F(BigShows, PickerDatesInTheWindowAreAccepted) {
   // A stored start weekday that is not the calendar's, and a window over 2100.
   for (const DateRegister& s : {date("Friday", "1", "January", "2024"),

@@ -98,6 +98,33 @@ TEST(StatusOpening, everyCountReopensOnItsDateAndConfirmsUnchanged) {
   EXPECT_EQ(StatusOpeningOf("20", dec2023).years.size(), 6u);
 }
 
+// Consecutive whole years, each within what the date service holds (give or
+// take the few years a list reaches past the start).
+void expectYearRun(const std::vector<std::string>& years, std::size_t size, long long first,
+                   const std::string& what) {
+  ASSERT_EQ(years.size(), size) << what;
+  for (std::size_t i = 0; i < years.size(); ++i)
+    EXPECT_EQ(years[i], std::to_string(first + static_cast<long long>(i))) << what;
+}
+
+TEST(DamagedStartYear, everyDateBoxOpensOnTheBoundedYear) {
+  const std::pair<const char*, long long> cases[] = {
+      {"99999999999999999999", kLatestYear}, {"9223372036854775807", kLatestYear},
+      {"-99999999999999999999", kEarliestYear}, {"40000", kLatestYear},
+      {"abc", 0}, {"", 0}, {"2024", 2024},
+  };
+  for (const auto& [text, year] : cases) {
+    const PackIdentity start = startingOn("1", "January", text);
+    for (const char* injury : {"0", "15", "2001", "x"}) {
+      const StatusOpening o = StatusOpeningOf(injury, start);
+      expectYearRun(o.years, 6, year, std::string(text) + " / " + injury);
+      EXPECT_NE(std::find(o.years.begin(), o.years.end(), o.date.year), o.years.end()) << text;
+    }
+    expectYearRun(ContractOpeningOf("March 2031", text).years, 5, year + 1, text);
+    expectYearRun(BirthOpeningOf("07Oct1980", text).years, 86, year - 100, text);
+  }
+}
+
 TEST(StatusDayCount, countsTheWalkToItsLimit) {
   const PackIdentity common = startingOn("1", "January", "2023");
   const PackIdentity leap = startingOn("1", "January", "2024");

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "common/date_service.h"
+
 #include "support/fake_random.h"
 #include "support/wrestler_builder.h"
 
@@ -186,6 +188,25 @@ TEST(RandomizerDraws, birthDatesAreRealDaysAndSetRetirement) {
     EXPECT_EQ(result.RetireStat, c.retireStat) << c.code;
     EXPECT_EQ(result.Retire, c.retire) << c.code;
     EXPECT_EQ(result.DOBLabel, c.label) << c.code;
+  }
+}
+
+// A damaged start year is bounded where it is read: the drawn year lies 17 to
+// 50 years before the bound, never wrapped round to a negative one.
+TEST(RandomizerDraws, damagedStartYearDrawsFromTheBoundedYear) {
+  for (const char* damaged : {"99999999999999999999", "9223372036854775807", "-99999999999999999999"}) {
+    PackIdentity pack = startMay2022();
+    pack.DataPackStartYear = damaged;
+    FakeRandom random;
+    random.queueBetween(1, 12, 3);
+    random.queueDraw(0.0);
+    random.queueDraw(kTop);
+    RandomizerChoices choices;
+    choices.dateOfBirth = true;
+    const auto result = randomizerDraws(choices, {}, pack, random);
+    ASSERT_TRUE(result.DOBcode) << damaged;
+    const long long bound = damaged[0] == '-' ? kEarliestYear : kLatestYear;
+    EXPECT_EQ(*result.DOBcode, "01Mar" + std::to_string(bound - 17)) << damaged;
   }
 }
 
