@@ -2,6 +2,7 @@
 
 #include <system_error>
 
+#include "common/pack_change.h"
 #include "common/paths.h"
 
 namespace editor {
@@ -19,15 +20,8 @@ std::filesystem::path packFilePath(const std::filesystem::path& folder, const st
 }
 
 Status deletePackFile(const std::filesystem::path& folder, const std::string& name) {
-  namespace fs = std::filesystem;
   if (!isBareName(name)) return Status::failure("'" + name + "' is not a valid file name.");
-  const fs::path path = packFilePath(folder, name);
-  std::error_code ec;
-  if (!fs::exists(fs::symlink_status(path, ec))) return {};
-  if (!fs::remove(path, ec) || ec)
-    return Status::failure("The file '" + name + "' could not be deleted" +
-                           (ec ? " (" + ec.message() + ")" : std::string()) + ".");
-  return {};
+  return removePackEntry(packFilePath(folder, name), notDeletedMessage(name));
 }
 
 }  // namespace editor

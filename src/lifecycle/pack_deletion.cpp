@@ -4,6 +4,7 @@
 
 #include "common/file_faults.h"
 #include "common/paths.h"
+#include "common/text_file.h"
 
 namespace editor {
 namespace fs = std::filesystem;
@@ -68,14 +69,38 @@ PackDeletion deletePack(const fs::path& gameFolder, const std::string& packName)
     return result;
   }
 
-  if (emptyFolder(realPack, result.left)) {
-    std::error_code ec;
+  // The pack first leaves the list in one rename, under a hidden name of the
+  // editor's own, so a kill midway never leaves half a pack to be opened. A
+  // hidden folder left by such a kill goes first.
+  const fs::path hidden = realPacks / ("." + realPack.filename().string() + ".zvtmp.DELETE");
+  std::error_code ec;
+  if (isRealFolder(hidden)) {
+    std::vector<fs::path> stale;
+    if (emptyFolder(hidden, stale)) fs::remove(hidden, ec);
+  }
+  bool moved = false;
+  if (!isRealFolder(hidden) && !faultAt(realPack)) {
+    ec.clear();
+    fs::rename(realPack, hidden, ec);
+    moved = !ec;
+  }
+  if (moved) syncFolder(realPacks);
+  const fs::path doomed = moved ? hidden : realPack;
+  if (emptyFolder(doomed, result.left)) {
+    ec.clear();
     if (faultAt(realPack))
       ec = std::make_error_code(std::errc::permission_denied);
     else
-      fs::remove(realPack, ec);
+      fs::remove(doomed, ec);
     if (ec) result.left.push_back(realPack);
   }
+  if (moved && !result.left.empty()) {
+    // What could not go stays where the user knows it, under the pack's name.
+    fs::rename(hidden, realPack, ec);
+    for (fs::path& entry : result.left)
+      if (entry != realPack) entry = realPack / entry.lexically_relative(hidden);
+  }
+  if (moved) syncFolder(realPacks);
   if (result.left.empty()) {
     result.outcome = PackDeletion::Outcome::Complete;
     result.message = packRemovedMessage(packName);
