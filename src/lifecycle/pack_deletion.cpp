@@ -1,5 +1,6 @@
 #include "lifecycle/pack_deletion.h"
 
+#include <string_view>
 #include <system_error>
 
 #include "common/file_faults.h"
@@ -12,6 +13,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::size_t kMaxListed = 10;
+constexpr std::string_view kDeletingMark = ".zvtmp.DELETE";
 
 bool isRealFolder(const fs::path& p) {
   std::error_code ec;
@@ -70,14 +72,24 @@ PackDeletion deletePack(const fs::path& gameFolder, const std::string& packName)
   }
 
   // The pack first leaves the list in one rename, under a hidden name of the
-  // editor's own, so a kill midway never leaves half a pack to be opened. A
-  // hidden folder left by such a kill goes first.
-  const fs::path hidden = realPacks / ("." + realPack.filename().string() + ".zvtmp.DELETE");
+  // editor's own, so a kill midway never leaves half a pack to be opened.
+  // Hidden folders left by such kills go first.
   std::error_code ec;
-  if (isRealFolder(hidden)) {
-    std::vector<fs::path> stale;
-    if (emptyFolder(hidden, stale)) fs::remove(hidden, ec);
+  std::vector<fs::path> stale;
+  for (fs::directory_iterator it(realPacks, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (name.size() > kDeletingMark.size() && name.front() == '.' &&
+        name.compare(name.size() - kDeletingMark.size(), kDeletingMark.size(), kDeletingMark) == 0 &&
+        isRealFolder(it->path()))
+      stale.push_back(it->path());
   }
+  for (const fs::path& folder : stale) {
+    std::vector<fs::path> left;
+    std::error_code rec;
+    if (emptyFolder(folder, left)) fs::remove(folder, rec);
+  }
+  ec.clear();
+  const fs::path hidden = realPacks / ("." + realPack.filename().string() + std::string(kDeletingMark));
   bool moved = false;
   if (!isRealFolder(hidden) && !faultAt(realPack)) {
     ec.clear();

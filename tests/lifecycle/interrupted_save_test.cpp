@@ -75,6 +75,8 @@ struct Action {
   std::function<bool(Session&)> run;                  // true: it reported success
 };
 
+void PrintTo(const Action& action, std::ostream* out) { *out << action.name; }
+
 bool moveStartDate(Session& s, int days) {
   EngineRandom random(7);
   const DateRegister shown = shownStartDate(s.model.identity);
