@@ -22,10 +22,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct Entry {
-  fs::path target;
-  fs::path temporary;  // empty: the target is deleted
-};
+using Entry = JournalEntry;
 
 constexpr std::string_view kJournalHeader = "zv-change 1";
 
@@ -47,30 +44,34 @@ std::string hex(std::uint64_t v) {
   return text;
 }
 
+// One part of a journal path: what a line can hold and read back the same.
+bool journalPart(std::string_view part) {
+  if (part.empty() || part == "." || part == "..") return false;
+  for (unsigned char c : part)
+    if (c == '/' || c < 0x20 || c == 0x7F) return false;
+  return true;
+}
+
 // The target's path below the pack folder, "/"-separated; nullopt when it does
 // not lie below it or could not stand on one journal line.
 std::optional<std::string> packRelative(const fs::path& target, const fs::path& pack) {
   const fs::path rel = target.lexically_normal().lexically_relative(pack.lexically_normal());
   if (rel.empty() || rel.is_absolute()) return std::nullopt;
   for (const fs::path& part : rel)
-    if (part == ".." || part == "." || part.empty()) return std::nullopt;
-  std::string text = rel.generic_string();
-  for (char c : text)
-    if (c == '\t' || c == '\n' || c == '\r') return std::nullopt;
-  return text;
+    if (!journalPart(part.native())) return std::nullopt;
+  return rel.generic_string();
 }
 
 // A journal line's path, only when every part of it is a plain name: a damaged
 // or forged journal never reaches outside the pack.
 std::optional<fs::path> fromRelative(std::string_view text, const fs::path& pack) {
-  if (text.empty() || text.front() == '/') return std::nullopt;
   fs::path path = pack;
   std::size_t start = 0;
   while (start <= text.size()) {
     std::size_t end = text.find('/', start);
     if (end == std::string_view::npos) end = text.size();
     const std::string_view part = text.substr(start, end - start);
-    if (part.empty() || part == "." || part == "..") return std::nullopt;
+    if (!journalPart(part)) return std::nullopt;
     path /= fs::path(std::string(part));
     start = end + 1;
   }
@@ -145,22 +146,11 @@ struct PackChange::State {
 
   fs::path journal() const { return pack / kChangeJournalName; }
 
-  std::string journalText() const {
-    std::string body(kJournalHeader);
-    body += '\n';
-    for (const Entry& e : entries) {
-      const std::string rel = *packRelative(e.target, pack);
-      body += e.temporary.empty() ? "D\t" + rel + "\n"
-                                  : "W\t" + rel + "\t" + e.temporary.filename().string() + "\n";
-    }
-    return body + "END\t" + std::to_string(entries.size()) + "\t" + hex(checksum(body)) + "\n";
-  }
-
   Status writeJournal() {
     const fs::path path = journal();
     if (changeStepFails(step++) || faultAt(path))
       return failedStep(path, "written", EIO);
-    const std::string text = journalText();
+    const std::string text = changeJournalText(entries, pack);
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (fd < 0) return failedStep(path, "written", errno);
     std::size_t put = 0;
@@ -339,6 +329,51 @@ Status removePackEntry(const fs::path& path, const std::string& failure) {
   return {};
 }
 
+std::string changeJournalText(const std::vector<JournalEntry>& entries, const fs::path& pack) {
+  std::string body(kJournalHeader);
+  body += '\n';
+  for (const Entry& e : entries) {
+    const std::string rel = packRelative(e.target, pack).value_or(std::string());
+    body += e.temporary.empty() ? "D\t" + rel + "\n"
+                                : "W\t" + rel + "\t" + e.temporary.filename().string() + "\n";
+  }
+  return body + "END\t" + std::to_string(entries.size()) + "\t" + hex(checksum(body)) + "\n";
+}
+
+ChangeJournal readChangeJournal(std::string_view text, const fs::path& pack) {
+  ChangeJournal journal;
+  bool valid = true, first = true;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    const std::size_t end = text.find('\n', start);
+    if (end == std::string_view::npos) break;  // a line cut short
+    const std::string_view line = text.substr(start, end - start);
+    if (first) {
+      valid = line == kJournalHeader;
+      first = false;
+    } else if (line.rfind("END\t", 0) == 0) {
+      const std::string expected = "END\t" + std::to_string(journal.entries.size()) + "\t" +
+                                   hex(checksum(text.substr(0, start)));
+      journal.whole = valid && line == expected && end + 1 == text.size();
+      break;
+    } else {
+      const std::size_t tab = line.find('\t', 2);
+      const bool write = line.rfind("W\t", 0) == 0 && tab != std::string_view::npos;
+      const bool remove = line.rfind("D\t", 0) == 0;
+      const auto target = fromRelative(write ? line.substr(2, tab - 2) : line.substr(2), pack);
+      const std::string temporary = write ? std::string(line.substr(tab + 1)) : std::string();
+      if (!target || (!write && !remove) ||
+          (write && (!journalPart(temporary) || !isLeftoverTemporaryName(temporary)))) {
+        valid = false;
+      } else {
+        journal.entries.push_back({*target, write ? target->parent_path() / temporary : fs::path()});
+      }
+    }
+    start = end + 1;
+  }
+  return journal;
+}
+
 ChangeRecovery recoverInterruptedChange(const fs::path& pack) {
   ChangeRecovery r;
   const fs::path journal = pack / kChangeJournalName;
@@ -347,40 +382,9 @@ ChangeRecovery recoverInterruptedChange(const fs::path& pack) {
   const std::optional<std::string> text =
       fs::is_regular_file(fs::symlink_status(journal, ec)) ? readBytes(journal) : std::nullopt;
 
-  // Parse every line that can be read; the change counts only when it is whole.
-  std::vector<Entry> entries;
-  bool whole = false, valid = true;
-  if (text) {
-    std::size_t start = 0;
-    bool first = true;
-    while (start < text->size()) {
-      const std::size_t end = text->find('\n', start);
-      if (end == std::string::npos) break;  // a line cut short
-      const std::string_view line(text->data() + start, end - start);
-      if (first) {
-        valid = line == kJournalHeader;
-        first = false;
-      } else if (line.rfind("END\t", 0) == 0) {
-        const std::string expected = "END\t" + std::to_string(entries.size()) + "\t" +
-                                     hex(checksum(std::string_view(*text).substr(0, start)));
-        whole = valid && line == expected && end + 1 == text->size();
-        break;
-      } else {
-        const std::size_t tab = line.find('\t', 2);
-        const bool write = line.rfind("W\t", 0) == 0 && tab != std::string_view::npos;
-        const bool remove = line.rfind("D\t", 0) == 0;
-        const auto target = fromRelative(write ? line.substr(2, tab - 2) : line.substr(2), pack);
-        const std::string temporary = write ? std::string(line.substr(tab + 1)) : std::string();
-        if (!target || (!write && !remove) ||
-            (write && (!isBareName(temporary) || !isLeftoverTemporaryName(temporary)))) {
-          valid = false;
-        } else {
-          entries.push_back({*target, write ? target->parent_path() / temporary : fs::path()});
-        }
-      }
-      start = end + 1;
-    }
-  }
+  const ChangeJournal parsed = readChangeJournal(text.value_or(std::string()), pack);
+  const std::vector<Entry>& entries = parsed.entries;
+  const bool whole = parsed.whole;
 
   int step = 0;
   if (!whole) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/status.h"
@@ -77,6 +78,23 @@ std::string notDeletedMessage(const std::string& name);
 // The journal's name in the pack folder: hidden, and shaped like a temporary,
 // so listings and the leftover-temporary rule pass it by.
 inline constexpr const char* kChangeJournalName = ".save.zvtmp.JOURNL";
+
+// The journal: one line per file, a write ("W", the path below the pack, the
+// temporary's name) or a delete ("D", the path), after a header line and
+// before an end line with the count and a checksum of everything before it.
+struct JournalEntry {
+  std::filesystem::path target;
+  std::filesystem::path temporary;  // empty: the target is deleted
+};
+struct ChangeJournal {
+  std::vector<JournalEntry> entries;  // every line that could be read
+  bool whole = false;                 // the end line is there and matches
+};
+std::string changeJournalText(const std::vector<JournalEntry>& entries,
+                              const std::filesystem::path& packFolder);
+// Any bytes: a path that would leave the pack or a temporary of another shape
+// makes the journal not whole, and such an entry is not kept.
+ChangeJournal readChangeJournal(std::string_view text, const std::filesystem::path& packFolder);
 
 // What the open found of an interrupted change.
 struct ChangeRecovery {
