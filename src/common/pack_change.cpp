@@ -360,9 +360,11 @@ ChangeJournal readChangeJournal(std::string_view text, const fs::path& pack) {
       const std::size_t tab = line.find('\t', 2);
       const bool write = line.rfind("W\t", 0) == 0 && tab != std::string_view::npos;
       const bool remove = line.rfind("D\t", 0) == 0;
-      const auto target = fromRelative(write ? line.substr(2, tab - 2) : line.substr(2), pack);
+      const auto target = write    ? fromRelative(line.substr(2, tab - 2), pack)
+                          : remove ? fromRelative(line.substr(2), pack)
+                                   : std::nullopt;
       const std::string temporary = write ? std::string(line.substr(tab + 1)) : std::string();
-      if (!target || (!write && !remove) ||
+      if (!target ||
           (write && (!journalPart(temporary) || !isLeftoverTemporaryName(temporary)))) {
         valid = false;
       } else {

@@ -219,6 +219,8 @@ TEST(PackChange, damagedOrForgedJournalTouchesNothingOutsideThePack) {
       "zv-change 1\nW\ta.qz1\t.a.qz1.zvtmp.AbC123\n",                 // cut before the end
       "zv-change 1\nW\ta.qz1\t.a.qz1.zvtmp.AbC123\nEND\t1\t0000\n",  // wrong checksum
       "zv-change 1\nD\t../outside.qz1\nEND\t1\t0000\n",
+      "\n\n",
+      "zv-change 1\n\nW\n",
   };
   for (const std::string& text : cases) {
     std::ofstream(pack / kChangeJournalName, std::ios::binary) << text;
