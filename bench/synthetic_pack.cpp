@@ -468,11 +468,11 @@ SyntheticPack makeSyntheticPack(const SyntheticPackOptions& options) {
 Status writeSyntheticPack(const fs::path& gameFolder, const SyntheticPackOptions& options) {
   if (!isBareName(options.name)) return Status::failure("'" + options.name + "' is not a valid pack name.");
   const SyntheticPack pack = makeSyntheticPack(options);
-  const fs::path folder = packDir(gameFolder, options.name);
+  const PackPath folder = packDir(gameFolder, PackText(options.name));
   std::error_code ec;
   for (const char* sub : {"Recap", "Screens", "People", "Championships", "Graphics Packs"}) {
     fs::create_directories(folder / kImagesFolder / sub, ec);
-    if (ec) return Status::failure("The folder '" + (folder / kImagesFolder / sub).string() +
+    if (ec) return Status::failure("The folder '" + (folder / kImagesFolder / sub).disk().string() +
                                    "' could not be made (" + ec.message() + ").");
   }
   fs::create_directories(gameFolder / kDataFolder, ec);

@@ -29,6 +29,7 @@
 #include "roster/RosterWiring.h"
 #include "shows/BigShowsScreen.h"
 #include "shows/WeeklyShowsScreen.h"
+#include "ui/ControlLook.h"
 #include "ui/EditorFont.h"
 #include "ui/MainWindow.h"
 #include "ui/Services.h"
@@ -43,6 +44,7 @@
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
+  editor::installControlLook(app);
   // Only the program's own end path closes it, never the last hidden window.
   QApplication::setQuitOnLastWindowClosed(false);
   QApplication::setFont(editor::editorFont(8.25, false));

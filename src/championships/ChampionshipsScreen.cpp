@@ -2,9 +2,10 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFrame>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPalette>
 #include <QStringListModel>
 #include <algorithm>
 
@@ -16,6 +17,7 @@
 #include "lifecycle/ErrorLogWindow.h"
 #include "lifecycle/session.h"
 #include "relationships_feuds/pregame_feuds_check.h"
+#include "ui/BusyPointer.h"
 #include "ui/Colours.h"
 #include "ui/ControlActions.h"
 #include "ui/Dialogs.h"
@@ -67,12 +69,6 @@ QCheckBox* checkBox(QWidget* parent, const char* name, const char* caption, bool
   box->setObjectName(QString::fromLatin1(name));
   if (navy) setBackColour(box, Navy);
   setForeColour(box, White);
-  // White caption, but a white box with a black tick: on the dark screen the
-  // default box would not be seen.
-  QPalette palette = box->palette();
-  palette.setColor(QPalette::Base, Qt::white);
-  palette.setColor(QPalette::Text, Qt::black);
-  box->setPalette(palette);
   setEditorFont(box, 9.75);
   return box;
 }
@@ -189,6 +185,19 @@ void ChampionshipsScreen::buildControls() {
   caption(this, "Label11", "Value Of Title:", 765, 4800, 2400);
   TitleValueTxt = navyBox(this, "TitleValueTxt", 3);
   placeTwips(TitleValueTxt, 3240, 4800, 1815, 390);
+  Label35 = makeLabel(this, QStringLiteral("Label35"),
+                      QStringLiteral("(1-100) The title value has no relation to promotion size - it "
+                                     "reflects how well the title is booked."));
+  Label35->setWordWrap(true);
+  Label35->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  setForeColour(Label35, White);
+  setEditorFont(Label35, 8.25);
+  {
+    QFont italic = Label35->font();
+    italic.setItalic(true);
+    Label35->setFont(italic);
+  }
+  placeTwips(Label35, 765, 5280, 4400, 900);
   onUserEdit(TitleValueTxt, [this] { MarkTitleChanged(); });
 
   caption(this, "Label21", "Hardcore Title:", 5200, 5280, 3100);
@@ -211,6 +220,13 @@ void ChampionshipsScreen::buildControls() {
   setBackColour(ConfirmChangesLabel, StatusGreen);
   placeTwips(ConfirmChangesLabel, 9720, 5760, 4455, 390);
   connect(ConfirmChangesLabel, &LabelButton::clicked, this, [this] { ConfirmChanges_Click(); });
+
+  Shape1 = new QFrame(this);
+  Shape1->setObjectName(QStringLiteral("Shape1"));
+  Shape1->setFrameStyle(QFrame::Box | QFrame::Plain);
+  setForeColour(Shape1, White);
+  placeTwips(Shape1, 765, 6260, 13455, 3835);
+  Shape1->lower();
 
   Check1 = checkBox(this, "Check1", "Show only this promotion's wrestlers", false);
   setEditorFont(Check1, 11.25);
@@ -257,6 +273,10 @@ void ChampionshipsScreen::buildControls() {
   caption(this, "Label38", "Text For Title History:", 765, 8860, 3600);
   TitleHistoryTxt = navyBox(this, "TitleHistoryTxt", 60);
   placeTwips(TitleHistoryTxt, 4440, 8860, 8415, 390);
+  InfoShape = makeInfoMark(this, "infoi", "InfoShape", 12960, 8880, 345, 9.75);
+  InfoShape.setToolTip(QStringLiteral(
+      "This will usually just be the name of the current champion(s), but could for example be "
+      "'Title Created', 'Title Vacated' etc"));
   onUserEdit(TitleHistoryTxt, [this] {
     if (!shown() || picker->isOpen()) return;
     MarkTitleChanged();
@@ -283,10 +303,6 @@ void ChampionshipsScreen::buildControls() {
   Label34 = makeNavyButton(this, "Label34", "Return to Promotion Overview", 18);
   placeTwips(Label34, 765, 10200, 13455, 495);
   connect(Label34, &LabelButton::clicked, this, [this] { Return_Click(); });
-  for (QWidget* w : std::initializer_list<QWidget*>{Label34, ConfirmChangesLabel, DeleteTitleLabel, WikiLabel,
-                                                    ChampionSearchLabel})
-    greyWhenDisabled(w);
-
   picker = new PickerBox(this);
   picker->confirmClicked = [this] { BoxConfirm_Click(); };
   picker->cancelClicked = [this] {
@@ -355,6 +371,7 @@ void ChampionshipsScreen::TitlesCombo_Click() {
     Check3->setEnabled(false);
   } else {
     // Two records of one name: the later one is shown.
+    const BusyOver busy(TitlesCombo);
     const std::string name = titleList()[static_cast<std::size_t>(entry)].TitleName;
     for (std::size_t i = 0; i < titleList().size(); ++i)
       if (titleList()[i].TitleName == name) PosInTitlesList = static_cast<long>(i);
@@ -434,9 +451,9 @@ void ChampionshipsScreen::showPicture() {
   const TitleRecord* t = shown();
   QPixmap pixmap;
   if (t && !t->TitleImage.empty() && t->TitleImage != "-") {
-    const fs::path dir = entryNoCase(entryNoCase(session_.model.packFolder(), "Images"), "Championships");
+    const PackPath dir = entryNoCase(entryNoCase(session_.model.packFolder(), "Images"), "Championships");
     if (isBareName(t->TitleImage))
-      if (const auto file = findNoCase(dir, t->TitleImage)) pixmap = loadPicture(*file);
+      if (const auto file = findNoCase(dir, PackText(t->TitleImage))) pixmap = loadPicture(*file);
   }
   if (pixmap.isNull()) pixmap = QPixmap(QStringLiteral(":/images/nopic.png"));
   TitlePicture->setPixmap(pixmap);
@@ -791,6 +808,7 @@ void ChampionshipsScreen::DeleteTitle_Click() {
 }
 
 void ChampionshipsScreen::Return_Click() {
+  const BusyOver busy(Label34);
   auto& model = session_.model;
   const PackTitles saved = readPackTitles(model.packFolder(), ownTitlesFileName(model));
   LeavingInput in;
@@ -815,12 +833,23 @@ void ChampionshipsScreen::Return_Click() {
 }
 
 void ChampionshipsScreen::setRecordControlsVisible(bool visible) {
-  for (QWidget* w : std::initializer_list<QWidget*>{
-           ConfirmChangesLabel, Check1, Check2, Check3, TitleNameTxt, HolderNameTxt, Champion1Combo, Champion2Combo,
-           Champion3Combo, DayCombo, NumCombo, MonthCombo, YearCombo, TitleHistoryTxt, DefencesTxt, TitlesCombo,
-           TitlePicture, DeleteTitleLabel, Label34, WikiLabel, ChampionSearchLabel, Label36})
-    w->setVisible(visible);
-  if (visible) layoutChampionLists();
+  if (!visible) {
+    // Everything a user could reach beside the box; the rest lies under its frame.
+    underBox_.hide({ConfirmChangesLabel, findChild<QWidget*>(QStringLiteral("label1")), Shape1, Check1, Check2, Check3, TitleNameTxt,
+                    HolderNameTxt, Champion1Combo, Champion2Combo, Champion3Combo, DayCombo,
+                    NumCombo, MonthCombo, YearCombo, TitleHistoryTxt, DefencesTxt, Label36,
+                    findChild<QWidget*>(QStringLiteral("Label37")),
+                    findChild<QWidget*>(QStringLiteral("Label38")),
+                    findChild<QWidget*>(QStringLiteral("Label39")),
+                    findChild<QWidget*>(QStringLiteral("Label11")), Label35, TitlePicture,
+                    findChild<QWidget*>(QStringLiteral("Label4")), TitlesCombo, TagTeamLab,
+                    TriosLab, LabLevelU, AllBrands, AllGenders, AllWeights, HCNo,
+                    DeleteTitleLabel, WikiLabel, ChampionSearchLabel, InfoShape.mark,
+                    InfoShape.circle, Label34, TitleValueTxt});
+    return;
+  }
+  underBox_.showAgain();
+  layoutChampionLists();
 }
 
 void ChampionshipsScreen::TitlePicture_Click() {

@@ -4,10 +4,13 @@
 #include <string>
 
 #include "championships/championships_rules.h"
+#include "ui/HiddenWhileOpen.h"
+#include "ui/InfoMark.h"
 #include "validation/promotion_check.h"
 
 class QCheckBox;
 class QComboBox;
+class QFrame;
 class QLabel;
 class QLineEdit;
 class QStringListModel;
@@ -58,6 +61,7 @@ class ChampionshipsScreen : public QWidget {
   QLineEdit* TitleNameTxt;
   QLineEdit* HolderNameTxt;
   QLineEdit* TitleValueTxt;
+  QLabel* Label35;  // the value's note
   LabelButton *SinglesLab, *TagTeamLab, *TriosLab;
   LabelButton *LabLevelL, *LabLevelLM, *LabLevelM, *LabLevelU;
   LabelButton *Brand1, *Brand2, *AllBrands;
@@ -66,6 +70,7 @@ class ChampionshipsScreen : public QWidget {
   LabelButton *HCYes, *HCNo;
   LabelButton* DeleteTitleLabel;
   LabelButton* ConfirmChangesLabel;
+  QFrame* Shape1;  // frames the champion area
   QLabel* Label36;
   QComboBox *Champion1Combo, *Champion2Combo, *Champion3Combo;
   QComboBox *DayCombo, *NumCombo, *MonthCombo, *YearCombo;
@@ -73,6 +78,7 @@ class ChampionshipsScreen : public QWidget {
   LabelButton* ChampionSearchLabel;
   QLineEdit* TitleHistoryTxt;
   QLineEdit* DefencesTxt;
+  InfoMark InfoShape;  // the history text's "i" (infoi) on its circle
   LabelButton* Label34;
   PickerBox* picker;
 
@@ -117,6 +123,7 @@ class ChampionshipsScreen : public QWidget {
   bool hardcore_ = false;
   bool showingDate_ = false;
   std::vector<QWidget*> recordControls_;
+  HiddenWhileOpen underBox_;
 };
 
 }  // namespace editor

@@ -129,8 +129,6 @@ void TitleHistoriesScreen::buildControls() {
   placeTwips(Label11, 5284, 10200, 4418, 495);
   Label12 = makeNavyButton(this, "Label12", "Back", 18);
   placeTwips(Label12, 9802, 10200, 4418, 495);
-  for (LabelButton* button : {Label17, Label11, Label12}) greyWhenDisabled(button);
-
   Image1 = makeLabel(this, QStringLiteral("Image1"));
   Image1->setScaledContents(true);
   Image1->setPixmap(QPixmap(QStringLiteral(":/images/history_example.jpg")));
@@ -326,14 +324,12 @@ void TitleHistoriesScreen::Label11_Click() {
     inform(kDeletionCancelled);
     return;
   }
-  const std::filesystem::path folder = session_.model.packFolder();
-  std::error_code ec;
-  if (NameOfHistoryFile_.empty() ||
-      !std::filesystem::exists(packFilePath(folder, NameOfHistoryFile_), ec)) {
+  const PackPath folder = session_.model.packFolder();
+  if (NameOfHistoryFile_.empty() || !findNoCase(folder, PackText(NameOfHistoryFile_))) {
     warn(kNotFound);
     return;
   }
-  const Status deleted = deletePackFile(folder, NameOfHistoryFile_);
+  const Status deleted = deletePackFile(folder, PackText(NameOfHistoryFile_));
   if (!deleted) {
     warn(deleted.error());
     return;

@@ -427,7 +427,7 @@ LeavingResult ChampionshipsLeavingCheck(std::vector<TitleRecord>& titles, const 
       out.push_back("The number of defences of the title '" + n + "' is not valid.");
     if (t.TitleHistoryText.empty()) out.push_back("The Text for Title History for the title '" + n + "' is blank.");
     if (!t.TitleImage.empty() && t.TitleImage != "-") {
-      const auto found = isBareName(t.TitleImage) ? findNoCase(in.picturesDir, t.TitleImage) : std::nullopt;
+      const auto found = isBareName(t.TitleImage) ? findNoCase(in.picturesDir, PackText(t.TitleImage)) : std::nullopt;
       std::error_code ec;
       if (!found || !std::filesystem::is_regular_file(*found, ec))
         out.push_back("The image file for the title '" + n + "' cannot be found in the Championships folder.");

@@ -1,4 +1,5 @@
 #pragma once
+#include "common/paths.h"
 // The championships editor's rules over the open promotion's title records.
 #include <cstddef>
 #include <filesystem>
@@ -87,7 +88,7 @@ struct LeavingInput {
   std::string split;
   const std::vector<WrestlerRecord>* roster = nullptr;
   DateRegister start;
-  std::filesystem::path picturesDir;  // the pack's "Images/Championships"
+  PackPath picturesDir;  // the pack's "Images/Championships"
   const PackTitles* saved = nullptr;
 };
 struct LeavingResult {

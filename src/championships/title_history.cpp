@@ -97,9 +97,9 @@ std::optional<std::string> NameOfHistoryFile(const PackModel& model, std::string
   return name;
 }
 
-std::optional<TitleHistoryRead> readTitleHistoryFile(const std::filesystem::path& packFolder,
+std::optional<TitleHistoryRead> readTitleHistoryFile(const PackPath& packFolder,
                                                      const std::string& name, std::string* error) {
-  const std::filesystem::path path = packFilePath(packFolder, name);
+  const std::filesystem::path path = packFilePath(packFolder, PackText(name));
   std::error_code ec;
   if (!std::filesystem::exists(path, ec)) return std::nullopt;
   const auto bytes = readFileBytes(path, error);
@@ -109,10 +109,10 @@ std::optional<TitleHistoryRead> readTitleHistoryFile(const std::filesystem::path
   return read;
 }
 
-Status writeTitleHistoryFile(const std::filesystem::path& packFolder, const std::string& name,
+Status writeTitleHistoryFile(const PackPath& packFolder, const std::string& name,
                              const std::vector<PreGameHistoryEntry>& list) {
   if (!isBareName(name)) return Status::failure("'" + name + "' is not a valid file name.");
-  return saveLines(packFilePath(packFolder, name), titleHistoryLines(list));
+  return saveLines(packFilePath(packFolder, PackText(name)), titleHistoryLines(list));
 }
 
 // ---- Pasted rows ---------------------------------------------------------------

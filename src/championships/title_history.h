@@ -1,4 +1,5 @@
 #pragma once
+#include "common/paths.h"
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -44,10 +45,10 @@ std::vector<std::string> titlesIncluded(const std::vector<PreGameHistoryEntry>& 
 std::optional<std::string> NameOfHistoryFile(const PackModel& model, std::string* error = nullptr);
 
 // A missing file is no failure: nullopt with no error.
-std::optional<TitleHistoryRead> readTitleHistoryFile(const std::filesystem::path& packFolder,
+std::optional<TitleHistoryRead> readTitleHistoryFile(const PackPath& packFolder,
                                                      const std::string& name, std::string* error);
 // Through the atomic writer: on failure the old file is whole and the error names it.
-Status writeTitleHistoryFile(const std::filesystem::path& packFolder, const std::string& name,
+Status writeTitleHistoryFile(const PackPath& packFolder, const std::string& name,
                              const std::vector<PreGameHistoryEntry>& list);
 
 // ---- Pasted rows ---------------------------------------------------------------

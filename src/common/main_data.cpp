@@ -26,21 +26,21 @@ namespace {
 
 // The file as the game would find it: the exact name, else one that differs
 // only in letter case, so a write never leaves two copies side by side.
-fs::path scenarioPath(const fs::path& packFolder) {
+fs::path scenarioPath(const PackPath& packFolder) {
   return entryNoCase(packFolder, kScenarioFileName);
 }
 
 }  // namespace
 
-fs::path mainDataFilePath(const fs::path& packFolder) {
+PackPath mainDataFilePath(const PackPath& packFolder) {
   return entryNoCase(packFolder, kMainDataFileName);
 }
 
-Status writeMainData(const fs::path& packFolder, const Lines& maindata) {
+Status writeMainData(const PackPath& packFolder, const Lines& maindata) {
   return saveLines(mainDataFilePath(packFolder), maindata);
 }
 
-ScenarioInfo readScenarioFile(const fs::path& packFolder) {
+ScenarioInfo readScenarioFile(const PackPath& packFolder) {
   ScenarioInfo info;
   const std::optional<Lines> lines = readLines(scenarioPath(packFolder));
   if (!lines) return info;
@@ -50,7 +50,7 @@ ScenarioInfo readScenarioFile(const fs::path& packFolder) {
   return info;
 }
 
-Status writeScenarioFile(const fs::path& packFolder, const ScenarioInfo& info) {
+Status writeScenarioFile(const PackPath& packFolder, const ScenarioInfo& info) {
   return saveLines(scenarioPath(packFolder), {info.name, info.description, info.author});
 }
 

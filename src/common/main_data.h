@@ -1,4 +1,5 @@
 #pragma once
+#include "common/paths.h"
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -67,10 +68,10 @@ inline constexpr const char* kScenarioFileName = "scenario.txt";
 
 // The pack's main data file as the game finds it: the exact name, else one that
 // differs only in letter case.
-std::filesystem::path mainDataFilePath(const std::filesystem::path& packFolder);
+PackPath mainDataFilePath(const PackPath& packFolder);
 // The one writer of the main data file: every entry, one line each with CR LF,
 // through the atomic write. The error names the file.
-Status writeMainData(const std::filesystem::path& packFolder, const Lines& maindata);
+Status writeMainData(const PackPath& packFolder, const Lines& maindata);
 
 // "Data Packs\<name>\Images\" as the game stores it in line 266.
 std::string imagesFolderText(const std::string& packName);
@@ -79,7 +80,7 @@ struct ScenarioInfo {
   std::string name, description, author;
 };
 // Missing lines read as ""; a missing file gives three empty texts.
-ScenarioInfo readScenarioFile(const std::filesystem::path& packFolder);
-Status writeScenarioFile(const std::filesystem::path& packFolder, const ScenarioInfo& info);
+ScenarioInfo readScenarioFile(const PackPath& packFolder);
+Status writeScenarioFile(const PackPath& packFolder, const ScenarioInfo& info);
 
 }  // namespace editor

@@ -314,6 +314,7 @@ Status removePackEntry(const fs::path& path, const std::string& failure) {
     change->drop(path);  // a file staged earlier in the change is not written at all
   }
   if (!present(path)) return {};
+  if (Status writable = checkWritable(path); !writable) return change ? change->end(writable) : writable;
   std::error_code ec;
   if (faultAt(path) || fs::is_directory(fs::symlink_status(path, ec))) {
     const Status failed = Status::failure(failure);

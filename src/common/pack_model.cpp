@@ -4,8 +4,8 @@
 
 namespace editor {
 
-std::filesystem::path PackModel::packFolder() const {
-  return packDir(gameFolder, identity.DataPackName);
+PackPath PackModel::packFolder() const {
+  return packDir(gameFolder, PackText(identity.DataPackName));
 }
 
 void PackModel::clear() {

@@ -1,4 +1,5 @@
 #pragma once
+#include "common/paths.h"
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -80,7 +81,7 @@ struct PackModel {
   bool PromRelWhole = true;
   Lines AlterEgos;  // every line of "alteregos.qz1", whatever its count
 
-  std::filesystem::path packFolder() const;
+  PackPath packFolder() const;
   void clear();
 };
 

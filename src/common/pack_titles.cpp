@@ -59,12 +59,12 @@ void PackTitles::add(std::string_view owner, std::string_view name, std::string_
   ++holdersByOwner_[{owner, holder}];
 }
 
-PackTitles readPackTitles(const std::filesystem::path& packFolder, const std::string& ownFile) {
+PackTitles readPackTitles(const PackPath& packFolder, const std::string& ownFile) {
   const std::string own = toLower(ownFile);
   PackTitles titles;
   for (const std::string& name : listFilesWithExtension(packFolder, ".titles")) {
     if (!own.empty() && toLower(name) == own) continue;
-    if (auto bytes = readBytes(packFolder / diskName(name))) titles.addFile(std::move(*bytes));
+    if (auto bytes = readBytes(packFolder / PackText(name))) titles.addFile(std::move(*bytes));
   }
   return titles;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "common/paths.h"
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -36,6 +37,6 @@ class PackTitles {
 // Every "*.titles" file of the pack folder except `ownFile` (compared without
 // regard to case; empty for none), whose saved state predates the edit. A file
 // that cannot be read adds nothing.
-PackTitles readPackTitles(const std::filesystem::path& packFolder, const std::string& ownFile);
+PackTitles readPackTitles(const PackPath& packFolder, const std::string& ownFile);
 
 }  // namespace editor

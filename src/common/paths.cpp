@@ -1,8 +1,14 @@
 #include "common/paths.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 
 #include "common/cp1252.h"
+#include "common/file_faults.h"
+#include "common/pack_change.h"
 #include "common/text.h"
 
 namespace editor {
@@ -14,7 +20,39 @@ bool equalNoCase(std::string_view a, std::string_view b) {
 }
 }  // namespace
 
-fs::path diskName(std::string_view text) { return fs::path(cp1252ToUtf8(text)); }
+namespace {
+// The one conversion of a pack text into a name on disk.
+fs::path diskName(const PackText& text) { return fs::path(cp1252ToUtf8(text.bytes())); }
+
+bool hiddenName(const fs::path& entry) { return entry.filename().native().rfind('.', 0) == 0; }
+
+// A folder whose entries may be looked at: a real folder, never a link to one
+// (the caller may hold the place where a link sits).
+bool listableFolder(const fs::path& dir) {
+  std::error_code ec;
+  return fs::is_directory(fs::symlink_status(dir, ec));
+}
+}  // namespace
+
+PackPath PackPath::operator/(const PackText& name) const { return PackPath(disk_ / diskName(name)); }
+
+std::optional<PackText> PackPath::name() const {
+  auto text = nameText(disk_);
+  if (!text) return std::nullopt;
+  return PackText(std::move(*text));
+}
+
+bool isPackEntry(const fs::path& entry) { return isPackFile(entry) || isPackFolder(entry); }
+
+bool isPackFile(const fs::path& entry) {
+  std::error_code ec;
+  return !hiddenName(entry) && fs::is_regular_file(fs::symlink_status(entry, ec));
+}
+
+bool isPackFolder(const fs::path& entry) {
+  std::error_code ec;
+  return !hiddenName(entry) && fs::is_directory(fs::symlink_status(entry, ec));
+}
 
 std::optional<std::string> nameText(const fs::path& entry) {
   return utf8ToCp1252Exact(entry.filename().native());
@@ -43,16 +81,16 @@ bool isLink(const fs::path& entry) {
 
 // Start-up accepts these folders in any letter case, so every later path must
 // find them the same way; the exact name stands when there is none yet.
-fs::path dataPacksDir(const fs::path& gameFolder) {
-  return entryNoCase(gameFolder, kDataPacksFolder);
+PackPath dataPacksDir(const fs::path& gameFolder) {
+  return entryNoCase(PackPath::fromDisk(gameFolder), kDataPacksFolder);
 }
 
-fs::path packDir(const fs::path& gameFolder, const std::string& packName) {
-  return dataPacksDir(gameFolder) / diskName(packName);
+PackPath packDir(const fs::path& gameFolder, const PackText& packName) {
+  return dataPacksDir(gameFolder) / packName;
 }
 
-fs::path defaultMainDataPath(const fs::path& gameFolder) {
-  const fs::path data = entryNoCase(gameFolder, kDataFolder);
+PackPath defaultMainDataPath(const fs::path& gameFolder) {
+  const PackPath data = entryNoCase(PackPath::fromDisk(gameFolder), kDataFolder);
   return entryNoCase(data, "maindata.qz1");
 }
 
@@ -65,36 +103,45 @@ bool isBareName(std::string_view name) {
   return true;
 }
 
-std::optional<fs::path> findNoCase(const fs::path& dir, std::string_view name) {
-  if (!isBareName(name)) return std::nullopt;
+std::optional<PackPath> findNoCase(const PackPath& dir, const PackText& name) {
+  if (!isBareName(name.bytes()) || name.bytes().front() == '.') return std::nullopt;
+  if (!listableFolder(dir)) return std::nullopt;
+  PackPath exact = dir / name;
+  if (isPackEntry(exact)) return exact;
+  const std::string lowered = toLower(name.bytes());
   std::error_code ec;
-  fs::path exact = dir / diskName(name);
-  if (fs::exists(exact, ec)) return exact;
-  const std::string lowered = toLower(name);
-  for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+  for (fs::directory_iterator it(dir.disk(), ec), end; !ec && it != end; it.increment(ec)) {
+    if (!isPackEntry(it->path())) continue;
     const auto text = nameText(it->path());
-    if (text && text->size() == lowered.size() && toLower(*text) == lowered) return it->path();
+    if (text && text->size() == lowered.size() && toLower(*text) == lowered)
+      return PackPath::fromDisk(it->path());
   }
   return std::nullopt;
 }
 
-fs::path entryNoCase(const fs::path& dir, std::string_view name) {
-  return findNoCase(dir, name).value_or(dir / diskName(name));
+PackPath entryNoCase(const PackPath& dir, const PackText& name) {
+  return findNoCase(dir, name).value_or(dir / name);
 }
 
-std::vector<std::string> listFilesWithExtension(const fs::path& dir, std::string_view extension,
+std::vector<ListedName> listPackFiles(const PackPath& dir) {
+  std::vector<ListedName> files;
+  if (!listableFolder(dir)) return files;
+  std::error_code ec;
+  for (fs::directory_iterator it(dir.disk(), ec), end; !ec && it != end; it.increment(ec))
+    if (isPackFile(it->path())) files.push_back({PackPath::fromDisk(it->path()), nameText(it->path())});
+  return files;
+}
+
+std::vector<std::string> listFilesWithExtension(const PackPath& dir, std::string_view extension,
                                                 std::vector<std::string>* unheld) {
   std::vector<std::string> names;
-  std::error_code ec;
-  for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
-    std::error_code fec;
-    if (it->is_symlink(fec) || !it->is_regular_file(fec)) continue;
-    const std::string shown = shownName(it->path());
+  for (const ListedName& file : listPackFiles(dir)) {
+    const std::string shown = shownName(file.onDisk);
     if (shown.size() < extension.size() ||
         !equalNoCase(std::string_view(shown).substr(shown.size() - extension.size()), extension))
       continue;
-    if (auto text = nameText(it->path()))
-      names.push_back(std::move(*text));
+    if (file.text)
+      names.push_back(*file.text);
     else if (unheld)
       unheld->push_back(shown);
   }
@@ -117,18 +164,14 @@ std::string lowerFilePattern(std::string_view pattern) {
 }
 }  // namespace
 
-std::vector<std::string> File1(const fs::path& dir, std::string_view patterns) {
+std::vector<std::string> File1(const PackPath& dir, std::string_view patterns) {
   std::vector<std::string> lowered;
   for (const std::string& p : split(patterns, ';'))
     if (!p.empty()) lowered.push_back(lowerFilePattern(p));
   std::vector<std::string> names;
-  std::error_code ec;
-  for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
-    std::error_code sec;
-    if (!it->is_regular_file(sec) || it->is_symlink(sec)) continue;
-    const std::string disk = it->path().filename().string();
-    const std::string name = utf8ToCp1252(disk);
-    if (cp1252ToUtf8(name) != disk) continue;  // not a Windows-1252 name
+  for (ListedName& file : listPackFiles(dir)) {
+    if (!file.text) continue;  // not a Windows-1252 name
+    std::string name = std::move(*file.text);
     const std::string lower = toLower(name);
     if (std::any_of(lowered.begin(), lowered.end(),
                     [&](const std::string& p) { return wildcardMatch(lower, p); }))
@@ -149,17 +192,12 @@ std::string shownFolderPath(const fs::path& dir, bool endWithSeparator) {
   return shown;
 }
 
-std::vector<ListedName> listSubfolders(const fs::path& dir) {
+std::vector<ListedName> listSubfolders(const PackPath& dir) {
   std::vector<ListedName> names;
+  if (!listableFolder(dir)) return names;
   std::error_code ec;
-  for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
-    std::error_code dec;
-    if (it->is_symlink(dec) || !it->is_directory(dec)) continue;
-    fs::path name = it->path().filename();
-    if (name.native().rfind('.', 0) == 0) continue;
-    auto text = nameText(name);
-    names.push_back({std::move(name), std::move(text)});
-  }
+  for (fs::directory_iterator it(dir.disk(), ec), end; !ec && it != end; it.increment(ec))
+    if (isPackFolder(it->path())) names.push_back({PackPath::fromDisk(it->path()), nameText(it->path())});
   return names;
 }
 
@@ -176,10 +214,26 @@ bool isInside(const fs::path& inner, const fs::path& outer) {
   return true;
 }
 
-bool pictureExists(const std::filesystem::path& dir, std::string_view name) {
+bool pictureExists(const PackPath& dir, const PackText& name) {
   const auto found = findNoCase(dir, name);
-  std::error_code ec;
-  return found && std::filesystem::is_regular_file(*found, ec);
+  return found && isPackFile(*found);
+}
+
+bool isReadOnlyFile(const fs::path& file) {
+  struct stat st {};
+  return ::lstat(file.c_str(), &st) == 0 && S_ISREG(st.st_mode) && (st.st_mode & S_IWUSR) == 0;
+}
+
+Status checkWritable(const fs::path& file) {
+  if (!isReadOnlyFile(file)) return {};
+  return Status::failure("The file \"" + shownName(file) + "\" is read-only, so it was not changed.");
+}
+
+Status removePackFile(const PackPath& file) {
+  if (isPackFolder(file))
+    return Status::failure("The file '" + shownName(file) + "' could not be deleted: a folder is in its place.");
+  if (!isPackFile(file)) return {};
+  return removePackEntry(file.disk(), "The file '" + shownName(file) + "' could not be deleted.");
 }
 
 }  // namespace editor

@@ -1,11 +1,64 @@
 #pragma once
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "common/status.h"
+
 namespace editor {
+
+// The pack's edge. A name inside the pack is Windows-1252 text (what the files
+// and the model hold); on disk it is in the system's encoding (UTF-8 here).
+// The two are different types so that a name is converted exactly once, here,
+// and a raw join onto a pack path does not compile.
+
+// A name as a pack text: Windows-1252 bytes. A std::string becomes one only
+// through the explicit constructor, so every place that hands a model text to
+// the file system says so. The source's own names ("Images", kVenuesFileName)
+// are ASCII, the same bytes in both encodings, so they convert on their own.
+class PackText {
+ public:
+  explicit PackText(std::string bytes) : bytes_(std::move(bytes)) {}
+  PackText(const char* literal) : bytes_(literal) {}  // NOLINT: the source's ASCII names
+  const std::string& bytes() const { return bytes_; }
+  bool operator==(const PackText&) const = default;
+
+ private:
+  std::string bytes_;
+};
+
+// A path under the game's folder (the folder itself, "Data Packs", a pack, its
+// sub-folders and files), as the disk names it. Parts are added only as pack
+// texts, each converted once; a std::string, a string_view or a ready-made
+// std::filesystem::path cannot be joined on.
+class PackPath {
+ public:
+  PackPath() = default;
+  // A path the file system itself gave (the current folder, a listing's
+  // entry): already in the disk's encoding. Explicit, so it stands out.
+  static PackPath fromDisk(std::filesystem::path onDisk) { return PackPath(std::move(onDisk)); }
+
+  PackPath operator/(const PackText& name) const;
+  PackPath operator/(const char* literal) const { return *this / PackText(literal); }
+  PackPath operator/(const std::string&) const = delete;
+  PackPath operator/(std::string_view) const = delete;
+  PackPath operator/(const std::filesystem::path&) const = delete;
+
+  // For the file system calls and for Qt; never for building a path.
+  const std::filesystem::path& disk() const { return disk_; }
+  operator const std::filesystem::path&() const { return disk_; }  // NOLINT: reads, not joins
+  PackPath parent() const { return PackPath(disk_.parent_path()); }
+  // The last part as a pack text; nullopt when the code page cannot hold it.
+  std::optional<PackText> name() const;
+  bool operator==(const PackPath& other) const { return disk_ == other.disk_; }
+
+ private:
+  explicit PackPath(std::filesystem::path onDisk) : disk_(std::move(onDisk)) {}
+  std::filesystem::path disk_;
+};
 
 // The game's folder layout. Paths are always built from parts; the backslash
 // texts the game stores in pack files are never followed.
@@ -13,14 +66,10 @@ inline constexpr const char* kDataPacksFolder = "Data Packs";
 inline constexpr const char* kDataFolder = "Data";
 inline constexpr const char* kImagesFolder = "Images";
 
-std::filesystem::path dataPacksDir(const std::filesystem::path& gameFolder);
-std::filesystem::path packDir(const std::filesystem::path& gameFolder, const std::string& packName);
-std::filesystem::path defaultMainDataPath(const std::filesystem::path& gameFolder);
+PackPath dataPacksDir(const std::filesystem::path& gameFolder);
+PackPath packDir(const std::filesystem::path& gameFolder, const PackText& packName);
+PackPath defaultMainDataPath(const std::filesystem::path& gameFolder);
 
-// Names at the file-system boundary: on disk a name is in the system's
-// encoding (UTF-8 here), in pack texts it is Windows-1252. Every name that
-// crosses goes through these.
-std::filesystem::path diskName(std::string_view text);
 // The pack text of an entry's name (its last part); nullopt when the code page
 // cannot hold it, which must never reach a pack file.
 std::optional<std::string> nameText(const std::filesystem::path& entry);
@@ -34,33 +83,40 @@ std::string shownPath(const std::filesystem::path& path, const std::filesystem::
 // A bare file name: not empty, no "/", "\", ":", no control character, not "." or "..".
 bool isBareName(std::string_view name);
 
-// The game runs where file names ignore letter case: the exact name when it
-// exists, otherwise the first entry of the folder whose name matches without
-// regard to case (the Windows-1252 letters, so "É.jpg" finds "é.jpg"). nullopt when there is none or the name is not bare.
-std::optional<std::filesystem::path> findNoCase(const std::filesystem::path& dir,
-                                                std::string_view name);
+// What a pack holds: an entry counts (found, listed, loaded, written, deleted)
+// only when it is a regular file or a real folder, not a link, and its name
+// does not begin with "." (hidden on the game's platform). Everything else is
+// treated as absent.
+bool isPackEntry(const std::filesystem::path& entry);
+bool isPackFile(const std::filesystem::path& entry);
+bool isPackFolder(const std::filesystem::path& entry);
 
-// A picture exists when a regular file of that bare name is in the folder, in
-// any letter case; a name that is not bare never exists.
-bool pictureExists(const std::filesystem::path& dir, std::string_view name);
+// The game runs where file names ignore letter case: the exact name when it is
+// a pack entry, otherwise the first pack entry of the folder whose name matches
+// without regard to case (the Windows-1252 letters, so "É.jpg" finds "é.jpg").
+// nullopt when there is none, the name is not bare or the folder is no pack folder.
+std::optional<PackPath> findNoCase(const PackPath& dir, const PackText& name);
 
-// The entry of `dir` called `name` in any letter case, or dir / name when there
-// is none (where a new one would be made).
-std::filesystem::path entryNoCase(const std::filesystem::path& dir, std::string_view name);
+// A picture exists when a pack file of that bare name is in the folder, in any
+// letter case; a name that is not bare never exists.
+bool pictureExists(const PackPath& dir, const PackText& name);
 
-// The pack texts of the plain files (links left out) of a folder whose names end
-// with the extension (".fed"), compared without regard to case; sorted by name.
-// A name the code page cannot hold is not listed: it goes into `unheld` (as
-// shownName gives it) when that is given.
-std::vector<std::string> listFilesWithExtension(const std::filesystem::path& dir,
-                                                std::string_view extension,
+// The pack entry of `dir` called `name` in any letter case, or dir / name when
+// there is none (where a new one would be made). Never a link.
+PackPath entryNoCase(const PackPath& dir, const PackText& name);
+
+// The pack texts of the pack files of a folder whose names end with the
+// extension (".fed"), compared without regard to case; sorted by name. A name
+// the code page cannot hold is not listed: it goes into `unheld` (as shownName
+// gives it) when that is given.
+std::vector<std::string> listFilesWithExtension(const PackPath& dir, std::string_view extension,
                                                 std::vector<std::string>* unheld = nullptr);
 
-// The shared folder listing: the names of the regular files of `dir` (links and
-// folders left out) that match any of the ";"-separated wildcard patterns
-// ("*" and "?") without regard to letter case, as Windows-1252 texts, in
-// listOrderLess order. Names the code page cannot hold are left out.
-std::vector<std::string> File1(const std::filesystem::path& dir, std::string_view patterns);
+// The shared folder listing: the names of the pack files of `dir` that match
+// any of the ";"-separated wildcard patterns ("*" and "?") without regard to
+// letter case, as Windows-1252 texts, in listOrderLess order. Names the code
+// page cannot hold are left out.
+std::vector<std::string> File1(const PackPath& dir, std::string_view patterns);
 
 // A folder as a message shows it: its absolute path as the platform writes
 // it, as Windows-1252 text, optionally ending with the separator.
@@ -68,18 +124,32 @@ std::string shownFolderPath(const std::filesystem::path& dir, bool endWithSepara
 
 // An entry of a listing as the system names it, and its pack text.
 struct ListedName {
-  std::filesystem::path onDisk;
+  PackPath onDisk;                  // the whole path
   std::optional<std::string> text;  // nullopt: the code page cannot hold the name
 };
 
-// The real sub-folders of a folder, unsorted. Links are never followed out of
-// it, and names beginning with "." are hidden here, so neither is listed.
-std::vector<ListedName> listSubfolders(const std::filesystem::path& dir);
+// The real sub-folders of a folder (pack folders), unsorted.
+std::vector<ListedName> listSubfolders(const PackPath& dir);
+
+// The pack files of a folder, unsorted, each with its pack text.
+std::vector<ListedName> listPackFiles(const PackPath& dir);
 
 // True when the entry itself is a link (not what it points to).
 bool isLink(const std::filesystem::path& entry);
 
 // True when `inner` lies inside `outer` (or is it), on canonical paths.
 bool isInside(const std::filesystem::path& inner, const std::filesystem::path& outer);
+
+// A pack file whose permission bits forbid writing is neither replaced nor
+// deleted. The mode bits decide, not access(), so it holds for the superuser.
+bool isReadOnlyFile(const std::filesystem::path& file);
+// Fails, naming the file, when it is read-only; succeeds for a missing file.
+Status checkWritable(const std::filesystem::path& file);
+
+// Deletes a pack file. A path that is no pack entry (missing, a link, a hidden
+// name) is absent: nothing is removed and it is no failure; a folder in the
+// file's place is a failure. A
+// read-only file is refused. The error names the file.
+Status removePackFile(const PackPath& file);
 
 }  // namespace editor

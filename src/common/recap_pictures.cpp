@@ -18,29 +18,29 @@ bool isRemovableEntry(const fs::path& p) {
 }
 }  // namespace
 
-fs::path recapImagesDir(const fs::path& packFolder) {
+PackPath recapImagesDir(const PackPath& packFolder) {
   return entryNoCase(entryNoCase(packFolder, "Images"), "Recap");
 }
 
-bool recapPictureExists(const fs::path& packFolder, const std::string& name) {
+bool recapPictureExists(const PackPath& packFolder, const std::string& name) {
   if (!isBareName(name)) return false;
-  const auto found = findNoCase(recapImagesDir(packFolder), cp1252ToUtf8(name));
+  const auto found = findNoCase(recapImagesDir(packFolder), PackText(name));
   if (!found) return false;
   std::error_code ec;
   return fs::is_regular_file(fs::symlink_status(*found, ec));
 }
 
-std::size_t countRecapPictures(const fs::path& packFolder) {
+std::size_t countRecapPictures(const PackPath& packFolder) {
   return File1(recapImagesDir(packFolder), kRecapPicturePatterns).size();
 }
 
-Status deleteRecapPicture(const fs::path& packFolder, const std::string& name) {
+Status deleteRecapPicture(const PackPath& packFolder, const std::string& name) {
   const std::string shown = "The image file '" + name + "'";
   if (!isBareName(name)) return Status::failure(shown + " is not a valid file name.");
-  const fs::path dir = recapImagesDir(packFolder);
+  const PackPath dir = recapImagesDir(packFolder);
   if (!isInside(dir, packFolder))
     return Status::failure(shown + " lies outside the Data Pack and was not deleted.");
-  const auto found = findNoCase(dir, cp1252ToUtf8(name));
+  const auto found = findNoCase(dir, PackText(name));
   if (!found) return Status();
   if (!isRemovableEntry(*found)) return Status::failure(shown + " is not a file and was not deleted.");
   return removePackEntry(*found, shown + " could not be deleted.");

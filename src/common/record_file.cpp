@@ -2,7 +2,6 @@
 
 #include <system_error>
 
-#include "common/pack_change.h"
 #include "common/paths.h"
 
 namespace editor {
@@ -14,14 +13,15 @@ std::string incompleteRecordFileMessage(const std::string& fileName, std::size_t
          " lines. Its last record is incomplete.";
 }
 
-std::filesystem::path packFilePath(const std::filesystem::path& folder, const std::string& name) {
-  if (auto found = findNoCase(folder, name)) return *found;
-  return folder / diskName(name);
+PackPath packFilePath(const PackPath& folder, const PackText& name) {
+  return entryNoCase(folder, name);
 }
 
-Status deletePackFile(const std::filesystem::path& folder, const std::string& name) {
-  if (!isBareName(name)) return Status::failure("'" + name + "' is not a valid file name.");
-  return removePackEntry(packFilePath(folder, name), notDeletedMessage(name));
+Status deletePackFile(const PackPath& folder, const PackText& name) {
+  if (!isBareName(name.bytes()))
+    return Status::failure("'" + name.bytes() + "' is not a valid file name.");
+  const auto path = findNoCase(folder, name);
+  return path ? removePackFile(*path) : Status();
 }
 
 }  // namespace editor

@@ -46,24 +46,29 @@ RecordFile<R> recordFileFromBytes(std::string_view bytes, const std::string& fil
 
 // The file of that name in the folder: the existing one whatever its letter case,
 // otherwise the exact name.
-std::filesystem::path packFilePath(const std::filesystem::path& folder, const std::string& name);
+PackPath packFilePath(const PackPath& folder, const PackText& name);
 
-// Deletes the file `name` of `folder` (found without regard to letter case); a
-// link is removed as a link. A missing file is no failure. The error names the file.
-Status deletePackFile(const std::filesystem::path& folder, const std::string& name);
+// Deletes the file `name` of `folder` (found without regard to letter case). A
+// missing file, or anything that is no pack file, is no failure; a read-only
+// file is refused. The error names the file.
+Status deletePackFile(const PackPath& folder, const PackText& name);
 
 // Reads `name` in `folder`, found without regard to letter case.
 template <class R>
-RecordFile<R> readRecordFile(const std::filesystem::path& folder, const std::string& name) {
+RecordFile<R> readRecordFile(const PackPath& folder, const PackText& packName) {
+  const std::string& name = packName.bytes();
   if (!isBareName(name)) {
     RecordFile<R> refused;
     refused.status = Status::failure("'" + name + "' is not a valid file name.");
     return refused;
   }
-  const std::filesystem::path path = packFilePath(folder, name);
-  std::error_code ec;
-  if (!std::filesystem::exists(path, ec)) return {};
-  const auto bytes = std::filesystem::is_regular_file(path, ec) ? readBytes(path) : std::nullopt;
+  const auto path = findNoCase(folder, packName);
+  if (!path) {
+    // A folder or a link in the file's place is no file of the pack, but a
+    // folder there is worth a word.
+    if (!isPackFolder(folder / packName)) return {};
+  }
+  const auto bytes = path ? readBytes(*path) : std::nullopt;
   if (!bytes) {
     RecordFile<R> failed;
     failed.exists = true;
@@ -79,9 +84,10 @@ void writeRecords(const std::vector<R>& records, std::ostream& out) {
   writeLines(linesFromRecords(records), out);
 }
 template <class R>
-Status writeRecordFile(const std::filesystem::path& folder, const std::string& name,
+Status writeRecordFile(const PackPath& folder, const PackText& name,
                        const std::vector<R>& records) {
-  if (!isBareName(name)) return Status::failure("'" + name + "' is not a valid file name.");
+  if (!isBareName(name.bytes()))
+    return Status::failure("'" + name.bytes() + "' is not a valid file name.");
   return saveFile(packFilePath(folder, name),
                   [&](std::ostream& out) { writeRecords(records, out); });
 }

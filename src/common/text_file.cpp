@@ -30,9 +30,10 @@ std::size_t countLines(std::string_view bytes) {
 }
 
 std::optional<std::string> readBytes(const fs::path& path) {
-  // A folder opens as a stream on this platform but has no bytes to give.
+  // A folder opens as a stream on this platform but has no bytes to give; a
+  // link is never followed out of the pack.
   std::error_code ec;
-  if (!fs::is_regular_file(path, ec)) return std::nullopt;
+  if (!fs::is_regular_file(fs::symlink_status(path, ec))) return std::nullopt;
   std::ifstream in(path, std::ios::binary);
   if (!in) return std::nullopt;
   std::string bytes;
@@ -50,9 +51,9 @@ std::optional<std::string> readBytes(const fs::path& path) {
 
 std::optional<std::string> readFileBytes(const fs::path& path, std::string* error) {
   std::error_code ec;
-  if (!fs::is_regular_file(path, ec)) {
+  if (!fs::is_regular_file(fs::symlink_status(path, ec))) {
     if (error) {
-      *error = fs::is_directory(path, ec)
+      *error = fs::is_directory(fs::symlink_status(path, ec))
                    ? "'" + shownName(path) + "' is a folder where a file of that name should be."
                    : "The file '" + shownName(path) + "' was not found.";
     }
@@ -131,7 +132,7 @@ Status writeTemporaryBeside(const fs::path& path, const std::string& bytes, fs::
   if (fd < 0) return failed(path, "written");
   // mkstemp creates 0600; keep the target's mode, or the usual one for a new file.
   struct stat old {};
-  if (::stat(path.c_str(), &old) == 0) {
+  if (::lstat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
     ::fchmod(fd, old.st_mode & 07777);
   } else {
     const mode_t mask = ::umask(0);
@@ -152,17 +153,21 @@ Status writeTemporaryBeside(const fs::path& path, const std::string& bytes, fs::
 
 bool holdsBytes(const fs::path& path, const std::string& bytes) {
   std::error_code ec;
-  if (!fs::is_regular_file(path, ec) || fs::file_size(path, ec) != bytes.size() || ec) return false;
+  if (!fs::is_regular_file(fs::symlink_status(path, ec)) || fs::file_size(path, ec) != bytes.size() ||
+      ec)
+    return false;
   const auto old = readBytes(path);
   return old && *old == bytes;
 }
 
 Status saveFile(const fs::path& path, const std::function<void(std::ostream&)>& writer) {
+  // Inside an open change the file is only staged; the change's commit renames it.
+  PackChange::State* change = openChangeFor(path);
+  if (Status writable = checkWritable(path); !writable)
+    return change ? stageFailure(*change, writable) : writable;
   std::ostringstream buffer;
   if (faultAt(path)) buffer.setstate(std::ios::badbit);
   writer(buffer);
-  // Inside an open change the file is only staged; the change's commit renames it.
-  PackChange::State* change = openChangeFor(path);
   if (!buffer) {
     const Status failed =
         Status::failure("The file '" + shownName(path) + "' could not be written.");

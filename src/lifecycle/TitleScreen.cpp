@@ -239,7 +239,7 @@ void TitleScreen::Command2_Click() {
   };
   std::vector<Entry> entries;
   for (const ListedName& name : listSubfolders(dataPacksDir(session_.model.gameFolder))) {
-    const QByteArray onDisk = QByteArray::fromStdString(name.onDisk.native());
+    const QByteArray onDisk = QByteArray::fromStdString(name.onDisk.disk().filename().native());
     // A name the code page cannot hold is shown as the system shows it.
     entries.push_back({name.text ? *name.text : shownName(name.onDisk),
                        name.text ? fromCp1252(*name.text) : QFile::decodeName(onDisk), onDisk});

@@ -19,7 +19,7 @@ void warn(Messages& messages, std::string text) {
 
 }  // namespace
 
-void LoadFedTable(const fs::path& packFolder, const std::vector<std::string>& fedFiles,
+void LoadFedTable(const PackPath& packFolder, const std::vector<std::string>& fedFiles,
                   FedTable& table, Messages& messages) {
   table.reserve(table.size() + fedFiles.size());
   for (const auto& name : fedFiles) {
@@ -27,7 +27,7 @@ void LoadFedTable(const fs::path& packFolder, const std::vector<std::string>& fe
     row.ListOfFedFiles = name;
     std::string error;
     // Only three lines are wanted: pick them from the bytes, a missing one reads as "".
-    if (const auto bytes = readFileBytes(packFolder / diskName(name), &error)) {
+    if (const auto bytes = readFileBytes(packFolder / PackText(name), &error)) {
       int line = 0;
       forEachLine(*bytes, [&](std::string_view text) {
         ++line;
@@ -46,7 +46,7 @@ void LoadFedTable(const fs::path& packFolder, const std::vector<std::string>& fe
 StatusLabel PromotionsPanel(std::size_t n) { return promotionsCountStatus(n); }
 
 void LoadRelationshipsAndAlterEgos(PackModel& model, Messages& messages) {
-  const fs::path pack = model.packFolder();
+  const PackPath pack = model.packFolder();
 
   auto promrel = readPromRelFile(pack);
   if (!promrel.status) warn(messages, promrel.status.error());

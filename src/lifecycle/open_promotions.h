@@ -1,4 +1,5 @@
 #pragma once
+#include "common/paths.h"
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -13,7 +14,7 @@ namespace editor {
 // One FedTable row per promotion file, in the order of `fedFiles` (the listing
 // the upgrade passes walked). Initials are kept trimmed; level and country as read.
 // A file that cannot be read still gets its row (empty values) and a message.
-void LoadFedTable(const std::filesystem::path& packFolder, const std::vector<std::string>& fedFiles,
+void LoadFedTable(const PackPath& packFolder, const std::vector<std::string>& fedFiles,
                   FedTable& table, Messages& messages);
 
 // "None", "1 Promotion" or "<n> Promotions", then an empty line and "Minimum: 2".

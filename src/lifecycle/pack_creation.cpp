@@ -39,7 +39,7 @@ class MadeSoFar {
   std::vector<fs::path> made_;
 };
 
-Status makeFolder(const fs::path& dir, const fs::path& packs, MadeSoFar& made) {
+Status makeFolder(const PackPath& dir, const PackPath& packs, MadeSoFar& made) {
   std::error_code ec;
   if (faultAt(dir)) ec = std::make_error_code(std::errc::permission_denied);
   if (ec || !fs::create_directory(dir, ec)) {
@@ -61,7 +61,7 @@ std::optional<std::string> packNameProblem(std::string_view name, const fs::path
   for (char c : name)
     if (c != ' ' && !isAsciiLetterOrDigit(c)) return kPackNameSymbolsMessage;
   // Letters, digits and inner blanks only: always a bare name from here on.
-  if (findNoCase(dataPacksDir(gameFolder), name)) return kPackNameExistsMessage;
+  if (findNoCase(dataPacksDir(gameFolder), PackText(std::string(name)))) return kPackNameExistsMessage;
   return std::nullopt;
 }
 
@@ -102,7 +102,7 @@ OverviewStatus freshPackOverview(const PackIdentity& id) {
 Status createPack(const fs::path& gameFolder, const PackIdentity& id, PackModel& model,
                   OverviewStatus& overview) {
   // Read the default first, so a bad one stops creation before anything is made.
-  const fs::path defaults = defaultMainDataPath(gameFolder);
+  const PackPath defaults = defaultMainDataPath(gameFolder);
   auto defaultLines = readLines(defaults);
   const std::string shownDefaults = shownPath(defaults, gameFolder);
   if (!defaultLines)
@@ -117,8 +117,8 @@ Status createPack(const fs::path& gameFolder, const PackIdentity& id, PackModel&
     return Status::failure("The name '" + id.DataPackName + "' cannot be used as a folder name.");
   Lines maindata = newPackMainData(std::move(*defaultLines), id);
 
-  const fs::path pack = packDir(gameFolder, id.DataPackName);
-  const fs::path packs = dataPacksDir(gameFolder);
+  const PackPath pack = packDir(gameFolder, PackText(id.DataPackName));
+  const PackPath packs = dataPacksDir(gameFolder);
   MadeSoFar made;
   auto fail = [&](const Status& why) {
     std::string text = why.error() + "\r\n\r\nThe Data Pack was not created.";
@@ -130,7 +130,7 @@ Status createPack(const fs::path& gameFolder, const PackIdentity& id, PackModel&
 
   if (Status s = makeFolder(pack, packs, made); !s) return fail(s);
   for (const char* sub : kPackImageFolders)
-    if (Status s = makeFolder(pack / fs::path(sub), packs, made); !s) return fail(s);
+    if (Status s = makeFolder(pack / PackText(sub), packs, made); !s) return fail(s);
 
   // Recorded before the write: a failed write leaves nothing, a later failure
   // must take the written file away too.

@@ -38,7 +38,7 @@ bool emptyFolder(const fs::path& dir, std::vector<fs::path>& left) {
       continue;
     }
     std::error_code rec;
-    if (faultAt(entry))
+    if (faultAt(entry) || isReadOnlyFile(entry))
       rec = std::make_error_code(std::errc::permission_denied);
     else
       fs::remove(entry, rec);  // a link is removed as a link
@@ -58,8 +58,8 @@ std::string packRemovedMessage(const std::string& packName) {
 
 PackDeletion deletePack(const fs::path& gameFolder, const std::string& packName) {
   PackDeletion result;
-  const fs::path packs = dataPacksDir(gameFolder);
-  const fs::path pack = packDir(gameFolder, packName);
+  const PackPath packs = dataPacksDir(gameFolder);
+  const PackPath pack = packDir(gameFolder, PackText(packName));
   std::error_code e1, e2;
   const fs::path realPacks = fs::canonical(packs, e1);
   const fs::path realPack = fs::canonical(pack, e2);

@@ -36,9 +36,8 @@ void warn(Messages& messages, std::string text) {
 std::string quoted(const fs::path& p) { return "'" + shownName(p) + "'"; }
 
 // The entry of `dir` named `name` whatever its letter case, else the exact path.
-fs::path childNoCase(const fs::path& dir, const std::string& name) {
-  if (auto found = findNoCase(dir, name)) return *found;
-  return dir / name;
+PackPath childNoCase(const PackPath& dir, const std::string& name) {
+  return entryNoCase(dir, PackText(name));
 }
 
 bool endsWithNoCase(std::string_view name, std::string_view ending) {
@@ -53,7 +52,7 @@ bool isPictureName(std::string_view name) {
 
 // Plain files only (a link is neither followed nor moved), sorted by name; a
 // name the code page cannot hold stays where it is.
-std::vector<std::string> listPictures(const fs::path& dir) {
+std::vector<std::string> listPictures(const PackPath& dir) {
   std::vector<std::string> names;
   std::error_code ec;
   for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
@@ -85,7 +84,7 @@ void moveReplacing(const fs::path& from, const fs::path& to, Messages& messages)
 // One listing serves every kind: a strip keeps the name's ending, so no pass can
 // create a file that another kind's pass would list. Links are left alone: their
 // bytes may lie outside the pack. Returns what was renamed, for the messages.
-std::vector<std::string> stripCompanionPrefixes(const fs::path& pack, Messages& messages) {
+std::vector<std::string> stripCompanionPrefixes(const PackPath& pack, Messages& messages) {
   std::vector<std::string> prefixed, renamed;
   std::error_code ec;
   for (fs::directory_iterator it(pack, ec), end; !ec && it != end; it.increment(ec)) {
@@ -104,7 +103,7 @@ std::vector<std::string> stripCompanionPrefixes(const fs::path& pack, Messages& 
       const std::string target = name.substr(2);
       if (!isBareName(target)) continue;
       const std::size_t before = messages.size();
-      moveReplacing(pack / diskName(name), childNoCase(pack, target), messages);
+      moveReplacing(pack / PackText(name), childNoCase(pack, target), messages);
       if (messages.size() == before) renamed.push_back("'" + name + "' to '" + target + "'");
     }
   }
@@ -180,7 +179,7 @@ bool packRenameRepair(Lines& maindata, const std::string& packName) {
 }
 
 // The image folders, each looked up without regard to letter case.
-void repairImageFolders(const fs::path& pack, Messages& messages) {
+void repairImageFolders(const PackPath& pack, Messages& messages) {
   static const std::array<std::array<const char*, 2>, 6> kFolders = {{{"Images", nullptr},
                                                                       {"Images", "Recap"},
                                                                       {"Images", "Screens"},
@@ -188,13 +187,13 @@ void repairImageFolders(const fs::path& pack, Messages& messages) {
                                                                       {"Images", "Championships"},
                                                                       {"Images", "Graphics Packs"}}};
   for (const auto& parts : kFolders) {
-    fs::path parent = pack;
+    PackPath parent = pack;
     std::string name = parts[0];
     if (parts[1]) {
       parent = childNoCase(pack, parts[0]);
       name = parts[1];
     }
-    if (findNoCase(parent, name)) continue;
+    if (findNoCase(parent, PackText(name))) continue;
     const std::string shown = parts[1] ? std::string(parts[0]) + "\\" + parts[1] : name;
     std::error_code ec;
     if (!isInside(parent, pack)) {
@@ -202,16 +201,16 @@ void repairImageFolders(const fs::path& pack, Messages& messages) {
                      "the Data Pack's folder.");
       continue;
     }
-    fs::create_directory(parent / name, ec);
+    fs::create_directory(parent / PackText(name), ec);
     if (ec) warn(messages, "The folder '" + shown + "' could not be made (" + ec.message() + ").");
   }
 }
 
 // Pictures lying loose in the pack's folder move into "Images".
-void moveRootPictures(const fs::path& pack, Messages& messages) {
+void moveRootPictures(const PackPath& pack, Messages& messages) {
   const auto pictures = listPictures(pack);
   if (pictures.empty()) return;
-  const fs::path images = childNoCase(pack, kImagesFolder);
+  const PackPath images = childNoCase(pack, kImagesFolder);
   std::error_code ec;
   if (!fs::is_directory(images, ec) || !isInside(images, pack)) {
     warn(messages, "The pictures in the Data Pack's folder could not be moved into its 'Images' "
@@ -219,7 +218,7 @@ void moveRootPictures(const fs::path& pack, Messages& messages) {
     return;
   }
   for (const auto& name : pictures)
-    moveReplacing(pack / diskName(name), childNoCase(images, name), messages);
+    moveReplacing(pack / PackText(name), childNoCase(images, name), messages);
 }
 
 }  // namespace
@@ -284,7 +283,7 @@ OpenResult OpenPack(Session& session, const std::string& folderName) {
   OverviewStatus& overview = session.overview;
 
   // The name comes from the folder listing; anything else must not reach a path.
-  const fs::path pack = packDir(model.gameFolder, folderName);
+  const PackPath pack = packDir(model.gameFolder, PackText(folderName));
   std::error_code ec;
   if (!isBareName(folderName) || !fs::is_directory(pack, ec)) {
     warn(messages, "The Data Pack folder '" + folderName + "' was not found.");
@@ -321,9 +320,9 @@ OpenResult OpenPack(Session& session, const std::string& folderName) {
   // Main data: the pack's own, or the game's default in its place.
   model.maindata.clear();
   const auto ownMainData = findNoCase(pack, kMainDataFileName);
-  const fs::path mainDataPath = ownMainData ? *ownMainData : pack / kMainDataFileName;
+  const PackPath mainDataPath = ownMainData ? *ownMainData : pack / kMainDataFileName;
   {
-    const fs::path source = ownMainData ? *ownMainData : defaultMainDataPath(model.gameFolder);
+    const PackPath source = ownMainData ? *ownMainData : defaultMainDataPath(model.gameFolder);
     std::string error;
     if (auto lines = readLines(source, &error)) {
       model.maindata = std::move(*lines);

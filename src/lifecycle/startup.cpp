@@ -7,12 +7,12 @@ namespace editor {
 namespace fs = std::filesystem;
 
 namespace {
-bool isFolder(const std::optional<fs::path>& path) {
+bool isFolder(const std::optional<PackPath>& path) {
   std::error_code ec;
   return path && fs::is_directory(*path, ec);
 }
 
-bool isFile(const std::optional<fs::path>& path) {
+bool isFile(const std::optional<PackPath>& path) {
   std::error_code ec;
   return path && fs::is_regular_file(*path, ec);
 }
@@ -27,11 +27,11 @@ bool underProgramFiles(std::string_view fullPath, char separator) {
 StartupCheck checkStartup(const fs::path& gameFolder) {
   StartupCheck result;
   // The game ignores letter case in file names, so a match in other case counts.
-  if (!isFolder(findNoCase(gameFolder, kDataPacksFolder))) {
+  if (!isFolder(findNoCase(PackPath::fromDisk(gameFolder), kDataPacksFolder))) {
     result.stopMessage = kMisplacedEditorMessage;
     return result;
   }
-  const auto dataFolder = findNoCase(gameFolder, kDataFolder);
+  const auto dataFolder = findNoCase(PackPath::fromDisk(gameFolder), kDataFolder);
   if (!isFolder(dataFolder) || !isFile(findNoCase(*dataFolder, "maindata.qz1"))) {
     result.stopMessage = kNoDefaultMainDataMessage;
     return result;

@@ -13,6 +13,7 @@
 #include "lifecycle/session.h"
 #include "promotions/promotion_file.h"
 #include "ui/Colours.h"
+#include "ui/ControlActions.h"
 #include "ui/EditorFont.h"
 #include "ui/LabelButton.h"
 #include "ui/MainWindow.h"
@@ -91,9 +92,9 @@ void RecapEditorScreen::buildControls() {
   setBackColour(this, DarkBlue);
   setForeColour(this, White);
 
-  HeadingLabel = makeText(this, "HeadingLabel", "Recap Editing", 20.25, White);
-  HeadingLabel->setAlignment(Qt::AlignCenter);
-  placeTwips(HeadingLabel, 765, 225, 13455, 630);
+  label1 = makeText(this, "label1", "Recap Editing", 20.25, White);
+  label1->setAlignment(Qt::AlignCenter);
+  placeTwips(label1, 765, 225, 13455, 630);
 
   WhatIsRecapHeading = makeText(this, "WhatIsRecapHeading", "What is a Recap?", 14.25, kYellow);
   placeTwips(WhatIsRecapHeading, 765, 1080, 13455, 495);
@@ -116,7 +117,7 @@ void RecapEditorScreen::buildControls() {
   placeTwips(EditHeader, 8520, 5280, 5700, 495);
   EditList = makeList(this, "EditList", 20.25);
   placeTwips(EditList, 8520, 6000, 5700, 3390);
-  ChoiceBackButton = button(this, "ChoiceBackButton", "Back", 765, 10200, 13455, 495);
+  BackButton = button(this, "BackButton", "Back", 765, 10200, 13455, 495);
 
   Image1 = new LabelButton(QString(), this);
   Image1->setObjectName(QStringLiteral("Image1"));
@@ -133,17 +134,17 @@ void RecapEditorScreen::buildControls() {
   setForeColour(RecapTextLabel, White);
   setEditorFont(RecapTextLabel, 12);
   placeTwips(RecapTextLabel, 8565, 1080, 5655, 3015);
-  PositionTopButton = button(this, "PositionTopButton", "Position at Top", 8520, 4320, 5655, 420);
-  PositionBottomButton =
-      button(this, "PositionBottomButton", "Position at Bottom", 8520, 4800, 5655, 420);
+  PosTopButton = button(this, "PosTopButton", "Position at Top", 8520, 4320, 5655, 420);
+  PosBottomButton =
+      button(this, "PosBottomButton", "Position at Bottom", 8520, 4800, 5655, 420);
   SlidesList = makeList(this, "SlidesList", 12);
   placeTwips(SlidesList, 765, 5400, 13455, 1650);
   AddNewButton = button(this, "AddNewButton", "Add New", 765, 7200, 3285, 420);
-  DeleteScreenButton = button(this, "DeleteScreenButton", "Delete Screen", 4156, 7200, 3285, 420);
+  DelScreenButton = button(this, "DelScreenButton", "Delete Screen", 4156, 7200, 3285, 420);
   OrderUpButton = button(this, "OrderUpButton", "Order Up", 7544, 7200, 3285, 420);
   OrderDownButton = button(this, "OrderDownButton", "Order Down", 10932, 7200, 3285, 420);
-  EditBackButton = button(this, "EditBackButton", "Back", 765, 10200, 4420, 495);
-  DeleteRecapButton = button(this, "DeleteRecapButton", "Delete Recap", 5285, 10200, 4420, 495);
+  BackButton2 = button(this, "BackButton2", "Back", 765, 10200, 4420, 495);
+  DelRecapButton = button(this, "DelRecapButton", "Delete Recap", 5285, 10200, 4420, 495);
   SaveButton = button(this, "SaveButton", "Save", 9800, 10200, 4420, 495);
 
   picker = new PickerBox(this);
@@ -161,20 +162,20 @@ void RecapEditorScreen::buildControls() {
   BoxText->hide();
   connect(BoxText, &QLineEdit::textChanged, this, [this] { updateCounter(); });
 
-  connect(CreateList, &QListWidget::itemClicked, this, [this] { CreateList_Click(); });
-  connect(EditList, &QListWidget::itemClicked, this, [this] { EditList_Click(); });
-  connect(ChoiceBackButton, &LabelButton::clicked, this, [this] { ChoiceBack_Click(); });
+  onUserChoice(CreateList, [this] { CreateList_Click(); });
+  onUserChoice(EditList, [this] { EditList_Click(); });
+  connect(BackButton, &LabelButton::clicked, this, [this] { ChoiceBack_Click(); });
   connect(Image1, &LabelButton::clicked, this, [this] { Image1_Click(); });
   connect(RecapTextLabel, &LabelButton::clicked, this, [this] { RecapTextLabel_Click(); });
-  connect(PositionTopButton, &LabelButton::clicked, this, [this] { Position_Click(true); });
-  connect(PositionBottomButton, &LabelButton::clicked, this, [this] { Position_Click(false); });
+  connect(PosTopButton, &LabelButton::clicked, this, [this] { Position_Click(true); });
+  connect(PosBottomButton, &LabelButton::clicked, this, [this] { Position_Click(false); });
   connect(SlidesList, &QListWidget::currentRowChanged, this, [this] { ShowCurrentScreen(); });
   connect(AddNewButton, &LabelButton::clicked, this, [this] { AddNew_Click(); });
-  connect(DeleteScreenButton, &LabelButton::clicked, this, [this] { DeleteScreen_Click(); });
+  connect(DelScreenButton, &LabelButton::clicked, this, [this] { DeleteScreen_Click(); });
   connect(OrderUpButton, &LabelButton::clicked, this, [this] { Order_Click(true); });
   connect(OrderDownButton, &LabelButton::clicked, this, [this] { Order_Click(false); });
-  connect(EditBackButton, &LabelButton::clicked, this, [this] { EditBack_Click(); });
-  connect(DeleteRecapButton, &LabelButton::clicked, this, [this] { DeleteRecap_Click(); });
+  connect(BackButton2, &LabelButton::clicked, this, [this] { EditBack_Click(); });
+  connect(DelRecapButton, &LabelButton::clicked, this, [this] { DeleteRecap_Click(); });
   connect(SaveButton, &LabelButton::clicked, this, [this] { Save_Click(); });
 }
 
@@ -183,15 +184,15 @@ int RecapEditorScreen::current() const { return SlidesList->currentRow(); }
 void RecapEditorScreen::showChoiceView() {
   picker->close();
   BoxText->hide();
-  HeadingLabel->setText(QStringLiteral("Recap Editing"));
+  label1->setText(QStringLiteral("Recap Editing"));
   for (QWidget* w : std::initializer_list<QWidget*>{
-           Image1, RecapTextLabel, PositionTopButton, PositionBottomButton, SlidesList,
-           AddNewButton, DeleteScreenButton, OrderUpButton, OrderDownButton, EditBackButton,
-           DeleteRecapButton, SaveButton})
+           Image1, RecapTextLabel, PosTopButton, PosBottomButton, SlidesList,
+           AddNewButton, DelScreenButton, OrderUpButton, OrderDownButton, BackButton2,
+           DelRecapButton, SaveButton})
     w->hide();
   for (QWidget* w : std::initializer_list<QWidget*>{WhatIsRecapHeading, WhatIsRecapLabel,
                                                      CreateHeader, CreateList, EditHeader,
-                                                     EditList, ChoiceBackButton})
+                                                     EditList, BackButton})
     w->show();
   lists = RecapListsRefresh(session_.model.fedTable, session_.model.packFolder());
   fillSorted(CreateList, lists.CreateList);
@@ -215,21 +216,21 @@ void RecapEditorScreen::open(QWidget* caller) {
 void RecapEditorScreen::showEditView(const std::string& initials) {
   for (QWidget* w : std::initializer_list<QWidget*>{WhatIsRecapHeading, WhatIsRecapLabel,
                                                      CreateHeader, CreateList, EditHeader,
-                                                     EditList, ChoiceBackButton})
+                                                     EditList, BackButton})
     w->hide();
   for (QWidget* w : std::initializer_list<QWidget*>{
-           Image1, RecapTextLabel, PositionTopButton, PositionBottomButton, SlidesList,
-           AddNewButton, DeleteScreenButton, OrderUpButton, OrderDownButton, EditBackButton,
-           DeleteRecapButton, SaveButton})
+           Image1, RecapTextLabel, PosTopButton, PosBottomButton, SlidesList,
+           AddNewButton, DelScreenButton, OrderUpButton, OrderDownButton, BackButton2,
+           DelRecapButton, SaveButton})
     w->show();
   recap.ImageFilesToDelete.clear();
-  HeadingLabel->setText(QStringLiteral("Recap Editing (") + cp(initials) + QStringLiteral(")"));
+  label1->setText(QStringLiteral("Recap Editing (") + cp(initials) + QStringLiteral(")"));
 }
 
 void RecapEditorScreen::setEditEnabled(bool withScreens) {
-  for (QWidget* w : std::initializer_list<QWidget*>{Image1, RecapTextLabel, PositionTopButton,
-                                                     PositionBottomButton, SlidesList,
-                                                     DeleteScreenButton, DeleteRecapButton,
+  for (QWidget* w : std::initializer_list<QWidget*>{Image1, RecapTextLabel, PosTopButton,
+                                                     PosBottomButton, SlidesList,
+                                                     DelScreenButton, DelRecapButton,
                                                      SaveButton})
     w->setEnabled(withScreens);
   if (!withScreens) {
@@ -237,8 +238,8 @@ void RecapEditorScreen::setEditEnabled(bool withScreens) {
     OrderDownButton->setEnabled(false);
     Image1->setPixmap(QPixmap());
     RecapTextLabel->clear();
-    setBackColour(PositionTopButton, Navy);
-    setBackColour(PositionBottomButton, Navy);
+    setBackColour(PosTopButton, Navy);
+    setBackColour(PosBottomButton, Navy);
   }
 }
 
@@ -255,14 +256,13 @@ void RecapEditorScreen::ShowCurrentScreen() {
   const int k = current();
   if (k < 0 || k >= static_cast<int>(recap.screens.size())) return;
   const RecapScreen& s = recap.screens[static_cast<std::size_t>(k)];
-  const fs::path pack = session_.model.packFolder();
-  Image1->setPixmap(recapPictureExists(pack, s.RecapImage)
-                        ? loadPicture(recapImagesDir(pack) / cp1252ToUtf8(s.RecapImage))
-                        : QPixmap());
+  const PackPath pack = session_.model.packFolder();
+  const auto picture = findNoCase(recapImagesDir(pack), PackText(s.RecapImage));
+  Image1->setPixmap(picture && isPackFile(*picture) ? loadPicture(*picture) : QPixmap());
   RecapTextLabel->setText(s.RecapText == kNoRecapText ? latin(kNoTextHint) : cp(s.RecapText));
   const bool top = s.RecapTextPosition == kTopPosition;
-  setBackColour(PositionTopButton, top ? DarkYellow : Navy);
-  setBackColour(PositionBottomButton, top ? Navy : DarkYellow);
+  setBackColour(PosTopButton, top ? DarkYellow : Navy);
+  setBackColour(PosBottomButton, top ? Navy : DarkYellow);
   OrderUpButton->setEnabled(k != 0);
   OrderDownButton->setEnabled(k != static_cast<int>(recap.screens.size()) - 1);
 }
@@ -286,7 +286,7 @@ void RecapEditorScreen::EditList_Click() {
   std::string base;
   for (const FedTableRow& row : fed)
     if (row.ListOfFedInitials == initials) base = row.FedBaseName();
-  const fs::path pack = session_.model.packFolder();
+  const PackPath pack = session_.model.packFolder();
   RecordFile<RecapScreen> file = readRecapFile(pack, base);
   if (!file.status) {
     services_.dialogs.warning(fromCp1252Lines(file.status.error()));
@@ -302,7 +302,7 @@ void RecapEditorScreen::EditList_Click() {
 }
 
 void RecapEditorScreen::ChoiceBack_Click() {
-  const fs::path pack = session_.model.packFolder();
+  const PackPath pack = session_.model.packFolder();
   session_.overview.RecapInfo =
       RecapPanel(listFilesWithExtension(pack, ".recap").size(), countRecapPictures(pack));
   if (showOverview) showOverview(this);
@@ -310,11 +310,11 @@ void RecapEditorScreen::ChoiceBack_Click() {
 
 void RecapEditorScreen::ShowBox() {
   for (QWidget* w : std::initializer_list<QWidget*>{
-           HeadingLabel, Image1, RecapTextLabel, PositionTopButton, PositionBottomButton,
-           SlidesList, AddNewButton, DeleteScreenButton, OrderUpButton, OrderDownButton,
-           EditBackButton, DeleteRecapButton, SaveButton})
+           label1, Image1, RecapTextLabel, PosTopButton, PosBottomButton,
+           SlidesList, AddNewButton, DelScreenButton, OrderUpButton, OrderDownButton,
+           BackButton2, DelRecapButton, SaveButton})
     w->hide();
-  const fs::path pack = session_.model.packFolder();
+  const PackPath pack = session_.model.packFolder();
   const int k = current();
   if (picker->BoxHeader->text() == latin(kPictureMode)) {
     BoxText->hide();
@@ -334,12 +334,12 @@ void RecapEditorScreen::ShowBox() {
   }
   // Text mode: the frame, the title, the text box and its counter.
   const PickerBox::Layout at = pictureLayout();
-  place(picker->Shape1, at.frame);
+  place(picker->Shape2, at.frame);
   place(picker->BoxHeader, at.header);
   place(picker->BoxCancel, at.cancel);
   place(picker->BoxConfirm, at.confirm);
   placeTwips(picker->BoxInfo, 2820, 2865, 10055, 400);
-  for (QWidget* w : std::initializer_list<QWidget*>{picker->Shape1, picker->BoxHeader,
+  for (QWidget* w : std::initializer_list<QWidget*>{picker->Shape2, picker->BoxHeader,
                                                      picker->BoxCancel, picker->BoxConfirm,
                                                      picker->BoxInfo, BoxText}) {
     w->show();
@@ -355,9 +355,9 @@ void RecapEditorScreen::HideBox() {
   picker->close();
   BoxText->hide();
   for (QWidget* w : std::initializer_list<QWidget*>{
-           HeadingLabel, Image1, RecapTextLabel, PositionTopButton, PositionBottomButton,
-           SlidesList, AddNewButton, DeleteScreenButton, OrderUpButton, OrderDownButton,
-           EditBackButton, DeleteRecapButton, SaveButton})
+           label1, Image1, RecapTextLabel, PosTopButton, PosBottomButton,
+           SlidesList, AddNewButton, DelScreenButton, OrderUpButton, OrderDownButton,
+           BackButton2, DelRecapButton, SaveButton})
     w->show();
 }
 
@@ -428,8 +428,8 @@ void RecapEditorScreen::Position_Click(bool top) {
   const int k = current();
   if (k < 0) return;
   recap.screens[static_cast<std::size_t>(k)].RecapTextPosition = top ? kTopPosition : kBottomPosition;
-  setBackColour(PositionTopButton, top ? DarkYellow : Navy);
-  setBackColour(PositionBottomButton, top ? Navy : DarkYellow);
+  setBackColour(PosTopButton, top ? DarkYellow : Navy);
+  setBackColour(PosBottomButton, top ? Navy : DarkYellow);
 }
 
 void RecapEditorScreen::Order_Click(bool up) {
@@ -444,7 +444,7 @@ void RecapEditorScreen::DeleteScreen_Click() {
   if (services_.dialogs.askYesNo(QStringLiteral("Are you sure you want to delete this screen of the Recap?")) !=
       Answer::Yes)
     return;
-  const fs::path pack = session_.model.packFolder();
+  const PackPath pack = session_.model.packFolder();
   const std::string img = recap.screens[static_cast<std::size_t>(k)].RecapImage;
   if (recapPictureExists(pack, img)) {
     const std::string question = "Also delete the image file " + img + " from the Data Pack?\r\n\r\n" +
@@ -472,7 +472,7 @@ void RecapEditorScreen::DeleteRecap_Click() {
           QStringLiteral("Are you sure you want to delete the Recap file for this promotion")) !=
       Answer::Yes)
     return;
-  const fs::path pack = session_.model.packFolder();
+  const PackPath pack = session_.model.packFolder();
   if (Status s = deleteRecapFile(pack, recap.CurrentRecapFile); !s) {
     services_.dialogs.warning(fromCp1252Lines(s.error()));
     return;

@@ -42,7 +42,7 @@ class RecapEditorScreen : public QWidget {
   std::string NewScreenImage, NewScreenText;
   int current() const;
 
-  QLabel* HeadingLabel;
+  QLabel* label1;
   // Choice view.
   QLabel* WhatIsRecapHeading;
   QLabel* WhatIsRecapLabel;
@@ -50,19 +50,19 @@ class RecapEditorScreen : public QWidget {
   QListWidget* CreateList;
   QLabel* EditHeader;
   QListWidget* EditList;
-  LabelButton* ChoiceBackButton;
+  LabelButton* BackButton;
   // Edit view.
   LabelButton* Image1;
   LabelButton* RecapTextLabel;
-  LabelButton* PositionTopButton;
-  LabelButton* PositionBottomButton;
+  LabelButton* PosTopButton;
+  LabelButton* PosBottomButton;
   QListWidget* SlidesList;
   LabelButton* AddNewButton;
-  LabelButton* DeleteScreenButton;
+  LabelButton* DelScreenButton;
   LabelButton* OrderUpButton;
   LabelButton* OrderDownButton;
-  LabelButton* EditBackButton;
-  LabelButton* DeleteRecapButton;
+  LabelButton* BackButton2;
+  LabelButton* DelRecapButton;
   LabelButton* SaveButton;
   // The screen box: the picker in picture mode, this text box in text mode.
   PickerBox* picker;

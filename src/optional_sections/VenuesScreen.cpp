@@ -100,25 +100,25 @@ void VenuesScreen::buildControls() {
   placeTwips(VenueList, kListLeft, 2040, kListWidth, 6240);
   onUserChoice(VenueList, [this] { ChooseVenue(); });
 
-  AddVenueButton = makeNavyButton(this, "AddVenueButton", "Add New Venue", kButtonPoints);
-  placeTwips(AddVenueButton, kListLeft, 8400, kListWidth, 495);
+  AddVenueLabel = makeNavyButton(this, "AddVenueLabel", "Add New Venue", kButtonPoints);
+  placeTwips(AddVenueLabel, kListLeft, 8400, kListWidth, 495);
   VenueCount = makeLabel(this, QStringLiteral("VenueCount"));
   VenueCount->setAlignment(Qt::AlignCenter);
   setEditorFont(VenueCount, kTextPoints);
   placeTwips(VenueCount, kListLeft, 9000, kListWidth, 375);
 
   // The no-file message, in the middle.
-  NoFileLabel = makeLabel(this, QStringLiteral("NoFileLabel"),
+  NoFileLabel1 = makeLabel(this, QStringLiteral("NoFileLabel1"),
                           QStringLiteral("There is no Venues file in this Data Pack."));
-  NoFileLabel->setAlignment(Qt::AlignCenter);
-  setEditorFont(NoFileLabel, kButtonPoints);
-  placeTwips(NoFileLabel, 1500, 3600, 12000, 495);
-  StartNewFileButton =
-      makeNavyButton(this, "StartNewFileButton", "Start Brand New File", kButtonPoints);
-  placeTwips(StartNewFileButton, 2100, 4440, 5100, 555);
-  ImportButton =
-      makeNavyButton(this, "ImportButton", "Import From The Default File", kButtonPoints);
-  placeTwips(ImportButton, 7800, 4440, 5100, 555);
+  NoFileLabel1->setAlignment(Qt::AlignCenter);
+  setEditorFont(NoFileLabel1, kButtonPoints);
+  placeTwips(NoFileLabel1, 1500, 3600, 12000, 495);
+  NoFileLabel2 =
+      makeNavyButton(this, "NoFileLabel2", "Start Brand New File", kButtonPoints);
+  placeTwips(NoFileLabel2, 2100, 4440, 5100, 555);
+  NoFileLabel3 =
+      makeNavyButton(this, "NoFileLabel3", "Import From The Default File", kButtonPoints);
+  placeTwips(NoFileLabel3, 7800, 4440, 5100, 555);
 
   // The details panel.
   const char* areaNames[] = {"AreaUSA", "AreaUK", "AreaJapan", "AreaOther"};
@@ -129,48 +129,44 @@ void VenuesScreen::buildControls() {
                kAreaWidth, 495);
     connect(AreaButtons[i], &LabelButton::clicked, this, [this, i] { AreaClick(i); });
   }
-  const char* headingNames[] = {"NameHeading", "TownStateHeading", "TownHeading",
-                                "CapacityHeading", "ExclusiveHeading"};
-  const char* valueNames[] = {"NameLabel", "TownStateLabel", "TownLabel", "CapacityLabel",
-                              "ExclusiveLabel"};
   for (std::size_t i = 0; i < Headings.size(); ++i) {
     const int top = kRowTop + static_cast<int>(i) * kRowStep;
-    Headings[i] = makeLabel(this, QString::fromLatin1(headingNames[i]),
+    Headings[i] = makeLabel(this, QStringLiteral("InfoHeading%1").arg(i + 1),
                             QString::fromLatin1(kHeadingCaptions[i]));
     setForeColour(Headings[i], White);
     setEditorFont(Headings[i], kTextPoints);
     placeTwips(Headings[i], kPanelLeft, top + 60, kValueLeft - kPanelLeft - 120, 375);
-    Values[i] = makeValueLabel(this, QString::fromLatin1(valueNames[i]));
+    Values[i] = makeValueLabel(this, QStringLiteral("InfoLabel%1").arg(i + 1));
     placeTwips(Values[i], kValueLeft, top, kValueWidth, 465);
   }
-  NameText = makeBox(this, "NameText", static_cast<int>(kVenueNameLimit));
-  TownStateText = makeBox(this, "TownStateText", static_cast<int>(kTownStateLimit));
-  TownText = makeBox(this, "TownText", static_cast<int>(kTownLimit));
-  CapacityText = makeBox(this, "CapacityText", static_cast<int>(kCapacityLimit));
-  ExclusiveText = makeBox(this, "ExclusiveText", -1);
+  NameText = makeBox(this, "InfoText1", static_cast<int>(kVenueNameLimit));
+  TownStateText = makeBox(this, "InfoText2", static_cast<int>(kTownStateLimit));
+  TownText = makeBox(this, "InfoText3", static_cast<int>(kTownLimit));
+  CapacityText = makeBox(this, "InfoText4", static_cast<int>(kCapacityLimit));
+  ExclusiveText = makeBox(this, "InfoText5", -1);
   const auto all = boxes();
   for (std::size_t i = 0; i < all.size(); ++i) {
     const int width = i + 1 == all.size() ? kValueWidth - kInfoWidth - 120 : kValueWidth;
     placeTwips(all[i], kValueLeft, kRowTop + static_cast<int>(i) * kRowStep, width, 465);
   }
   connect(TownStateText, &QLineEdit::textChanged, this, [this] { TownStateChange(); });
-  InfoButton = makeNavyButton(this, "InfoButton", "i", kButtonPoints);
-  placeTwips(InfoButton, kValueLeft + kValueWidth - kInfoWidth, kRowTop + 4 * kRowStep,
+  InfoI = makeNavyButton(this, "InfoI", "i", kButtonPoints);
+  placeTwips(InfoI, kValueLeft + kValueWidth - kInfoWidth, kRowTop + 4 * kRowStep,
              kInfoWidth, 465);
-  connect(InfoButton, &LabelButton::clicked, this, &VenuesScreen::InfoClick);
+  connect(InfoI, &LabelButton::clicked, this, &VenuesScreen::InfoClick);
 
-  DeleteVenueButton = makeNavyButton(this, "DeleteVenueButton", "Delete Venue", kButtonPoints);
-  placeTwips(DeleteVenueButton, kPanelLeft, 7560, (kPanelWidth - 240) / 2, 555);
-  EditVenueButton = makeNavyButton(this, "EditVenueButton", "Edit Venue", kButtonPoints);
-  placeTwips(EditVenueButton, kPanelLeft + (kPanelWidth + 240) / 2, 7560,
+  ActionLabel1 = makeNavyButton(this, "ActionLabel1", "Delete Venue", kButtonPoints);
+  placeTwips(ActionLabel1, kPanelLeft, 7560, (kPanelWidth - 240) / 2, 555);
+  ActionLabel2 = makeNavyButton(this, "ActionLabel2", "Edit Venue", kButtonPoints);
+  placeTwips(ActionLabel2, kPanelLeft + (kPanelWidth + 240) / 2, 7560,
              (kPanelWidth - 240) / 2, 555);
-  connect(DeleteVenueButton, &LabelButton::clicked, this, [this] {
+  connect(ActionLabel1, &LabelButton::clicked, this, [this] {
     if (panel_ == Panel::Viewing)
       DeleteVenueClick();
     else
       CancelClick();
   });
-  connect(EditVenueButton, &LabelButton::clicked, this, [this] {
+  connect(ActionLabel2, &LabelButton::clicked, this, [this] {
     if (panel_ == Panel::Viewing)
       EditVenueClick();
     else
@@ -181,18 +177,18 @@ void VenuesScreen::buildControls() {
   constexpr int kBottomTop = 9960, kBottomWidth = 4500;
   BackButton = makeNavyButton(this, "BackButton", "Back", kBigButtonPoints);
   placeTwips(BackButton, kListLeft, kBottomTop, kBottomWidth, 615);
-  DeleteFileButton = makeNavyButton(this, "DeleteFileButton", "Delete The File", kBigButtonPoints);
-  placeTwips(DeleteFileButton, (kScreenWidthTwips - kBottomWidth) / 2, kBottomTop, kBottomWidth,
+  Button2 = makeNavyButton(this, "Button2", "Delete The File", kBigButtonPoints);
+  placeTwips(Button2, (kScreenWidthTwips - kBottomWidth) / 2, kBottomTop, kBottomWidth,
              615);
-  SaveButton = makeNavyButton(this, "SaveButton", "Confirm & Save", kBigButtonPoints);
-  placeTwips(SaveButton, kScreenWidthTwips - kListLeft - kBottomWidth, kBottomTop, kBottomWidth,
+  Button1 = makeNavyButton(this, "Button1", "Confirm & Save", kBigButtonPoints);
+  placeTwips(Button1, kScreenWidthTwips - kListLeft - kBottomWidth, kBottomTop, kBottomWidth,
              615);
 
-  connect(AddVenueButton, &LabelButton::clicked, this, &VenuesScreen::AddVenueClick);
-  connect(StartNewFileButton, &LabelButton::clicked, this, &VenuesScreen::StartNewFileClick);
-  connect(ImportButton, &LabelButton::clicked, this, &VenuesScreen::ImportClick);
-  connect(SaveButton, &LabelButton::clicked, this, &VenuesScreen::SaveClick);
-  connect(DeleteFileButton, &LabelButton::clicked, this, &VenuesScreen::DeleteFileClick);
+  connect(AddVenueLabel, &LabelButton::clicked, this, &VenuesScreen::AddVenueClick);
+  connect(NoFileLabel2, &LabelButton::clicked, this, &VenuesScreen::StartNewFileClick);
+  connect(NoFileLabel3, &LabelButton::clicked, this, &VenuesScreen::ImportClick);
+  connect(Button1, &LabelButton::clicked, this, &VenuesScreen::SaveClick);
+  connect(Button2, &LabelButton::clicked, this, &VenuesScreen::DeleteFileClick);
   connect(BackButton, &LabelButton::clicked, this, &VenuesScreen::BackClick);
 }
 
@@ -217,26 +213,26 @@ bool VenuesScreen::open() {
     showListState();
   } else {
     showNoFileState();
-    SaveButton->setEnabled(false);
-    DeleteFileButton->setEnabled(false);
+    Button1->setEnabled(false);
+    Button2->setEnabled(false);
   }
   BackButton->setEnabled(true);
   return true;
 }
 
 void VenuesScreen::showListState() {
-  setShown({NoFileLabel, StartNewFileButton, ImportButton}, false);
+  setShown({NoFileLabel1, NoFileLabel2, NoFileLabel3}, false);
   setChoice(AreaCombo, 0);
   setChoice(CapacityCombo, 0);
-  setShown({AreaCombo, CapacityCombo, VenueList, VenueCount, AddVenueButton}, true);
+  setShown({AreaCombo, CapacityCombo, VenueList, VenueCount, AddVenueLabel}, true);
   lockListSide(false);
 }
 
 void VenuesScreen::showNoFileState() {
   venues_.clear();
   VenueList->clear();
-  setShown({AreaCombo, CapacityCombo, VenueList, VenueCount, AddVenueButton}, false);
-  setShown({NoFileLabel, StartNewFileButton, ImportButton}, true);
+  setShown({AreaCombo, CapacityCombo, VenueList, VenueCount, AddVenueLabel}, false);
+  setShown({NoFileLabel1, NoFileLabel2, NoFileLabel3}, true);
 }
 
 void VenuesScreen::hidePanel() {
@@ -246,13 +242,13 @@ void VenuesScreen::hidePanel() {
   for (QWidget* w : Headings) w->hide();
   for (QWidget* w : Values) w->hide();
   for (QWidget* w : boxes()) w->hide();
-  setShown({InfoButton, DeleteVenueButton, EditVenueButton}, false);
+  setShown({InfoI, ActionLabel1, ActionLabel2}, false);
 }
 
 void VenuesScreen::lockListSide(bool locked) {
   for (QWidget* w : {static_cast<QWidget*>(AreaCombo), static_cast<QWidget*>(CapacityCombo),
-                     static_cast<QWidget*>(VenueList), static_cast<QWidget*>(AddVenueButton),
-                     static_cast<QWidget*>(SaveButton), static_cast<QWidget*>(DeleteFileButton),
+                     static_cast<QWidget*>(VenueList), static_cast<QWidget*>(AddVenueLabel),
+                     static_cast<QWidget*>(Button1), static_cast<QWidget*>(Button2),
                      static_cast<QWidget*>(BackButton)})
     w->setEnabled(!locked);
 }
@@ -304,17 +300,17 @@ void VenuesScreen::ChooseVenue() {
   panel_ = Panel::Viewing;
   shown_ = index;
   showVenue(index);
-  DeleteVenueButton->setText(QStringLiteral("Delete Venue"));
-  EditVenueButton->setText(QStringLiteral("Edit Venue"));
+  ActionLabel1->setText(QStringLiteral("Delete Venue"));
+  ActionLabel2->setText(QStringLiteral("Edit Venue"));
   for (QWidget* w : boxes()) w->hide();
-  InfoButton->hide();
+  InfoI->hide();
   for (QWidget* w : AreaButtons) {
     w->show();
     w->setCursor(Qt::ArrowCursor);
   }
   for (QWidget* w : Headings) w->show();
   for (QWidget* w : Values) w->show();
-  setShown({DeleteVenueButton, EditVenueButton}, true);
+  setShown({ActionLabel1, ActionLabel2}, true);
 }
 
 void VenuesScreen::AddVenueClick() {
@@ -330,10 +326,10 @@ void VenuesScreen::AddVenueClick() {
   }
   for (QWidget* w : Headings) w->show();
   for (QWidget* w : boxes()) w->show();
-  InfoButton->show();
-  DeleteVenueButton->setText(QStringLiteral("Cancel"));
-  EditVenueButton->setText(QStringLiteral("Confirm"));
-  setShown({DeleteVenueButton, EditVenueButton}, true);
+  InfoI->show();
+  ActionLabel1->setText(QStringLiteral("Cancel"));
+  ActionLabel2->setText(QStringLiteral("Confirm"));
+  setShown({ActionLabel1, ActionLabel2}, true);
   NameText->setFocus();
 }
 
@@ -343,9 +339,9 @@ void VenuesScreen::EditVenueClick() {
   for (QWidget* w : AreaButtons) w->setCursor(Qt::PointingHandCursor);
   for (QWidget* w : Values) w->hide();
   for (QWidget* w : boxes()) w->show();
-  InfoButton->show();
-  DeleteVenueButton->setText(QStringLiteral("Cancel"));
-  EditVenueButton->setText(QStringLiteral("Confirm"));
+  InfoI->show();
+  ActionLabel1->setText(QStringLiteral("Cancel"));
+  ActionLabel2->setText(QStringLiteral("Confirm"));
   NameText->setFocus();
 }
 
@@ -387,7 +383,7 @@ void VenuesScreen::CancelClick() {
   lockListSide(false);
   for (QWidget* w : AreaButtons) w->setCursor(Qt::ArrowCursor);
   for (QWidget* w : boxes()) w->hide();
-  InfoButton->hide();
+  InfoI->hide();
   if (panel_ == Panel::Adding || !shown_) {
     hidePanel();
     return;
@@ -396,8 +392,8 @@ void VenuesScreen::CancelClick() {
   panel_ = Panel::Viewing;
   showVenue(*shown_);
   for (QWidget* w : Values) w->show();
-  DeleteVenueButton->setText(QStringLiteral("Delete Venue"));
-  EditVenueButton->setText(QStringLiteral("Edit Venue"));
+  ActionLabel1->setText(QStringLiteral("Delete Venue"));
+  ActionLabel2->setText(QStringLiteral("Edit Venue"));
 }
 
 void VenuesScreen::DeleteVenueClick() {

@@ -40,12 +40,12 @@ class VenuesScreen : public QWidget {
   QComboBox* CapacityCombo;
   QListWidget* VenueList;
   QLabel* VenueCount;
-  LabelButton* AddVenueButton;
-  QLabel* NoFileLabel;
-  LabelButton* StartNewFileButton;
-  LabelButton* ImportButton;
-  LabelButton* SaveButton;        // "Confirm & Save"
-  LabelButton* DeleteFileButton;  // "Delete The File"
+  LabelButton* AddVenueLabel;
+  QLabel* NoFileLabel1;
+  LabelButton* NoFileLabel2;
+  LabelButton* NoFileLabel3;
+  LabelButton* Button1;        // "Confirm & Save"
+  LabelButton* Button2;  // "Delete The File"
   LabelButton* BackButton;
   std::array<LabelButton*, 4> AreaButtons;  // "USA", "UK", "Japan", "Other"
   std::array<QLabel*, 5> Headings;
@@ -55,9 +55,9 @@ class VenuesScreen : public QWidget {
   QLineEdit* TownText;
   QLineEdit* CapacityText;
   QLineEdit* ExclusiveText;
-  LabelButton* InfoButton;         // "i"
-  LabelButton* DeleteVenueButton;  // "Delete Venue" / "Cancel"
-  LabelButton* EditVenueButton;    // "Edit Venue" / "Confirm"
+  LabelButton* InfoI;         // "i"
+  LabelButton* ActionLabel1;  // "Delete Venue" / "Cancel"
+  LabelButton* ActionLabel2;    // "Edit Venue" / "Confirm"
 
  private:
   enum class Panel { Hidden, Viewing, Adding, Editing };

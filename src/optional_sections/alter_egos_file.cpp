@@ -9,7 +9,7 @@ namespace fs = std::filesystem;
 
 Lines alterEgosFromBytes(std::string_view bytes) { return splitLines(bytes); }
 
-AlterEgosFile readAlterEgosFile(const fs::path& packFolder) {
+AlterEgosFile readAlterEgosFile(const PackPath& packFolder) {
   AlterEgosFile file;
   const fs::path path = packFilePath(packFolder, kAlterEgosFileName);
   std::error_code ec;
@@ -25,7 +25,7 @@ AlterEgosFile readAlterEgosFile(const fs::path& packFolder) {
   return file;
 }
 
-Status writeAlterEgosFile(const fs::path& packFolder, const Lines& alterEgos) {
+Status writeAlterEgosFile(const PackPath& packFolder, const Lines& alterEgos) {
   return saveLines(packFilePath(packFolder, kAlterEgosFileName), alterEgos);
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "common/paths.h"
 #include <cstddef>
 #include <filesystem>
 #include <optional>
@@ -21,9 +22,9 @@ struct AlterEgosFile {
   bool exists = false;
   Status status;  // failure: the file exists but could not be read
 };
-AlterEgosFile readAlterEgosFile(const std::filesystem::path& packFolder);
+AlterEgosFile readAlterEgosFile(const PackPath& packFolder);
 
 // Every line in order, through the atomic writer; no lines give an empty file.
-Status writeAlterEgosFile(const std::filesystem::path& packFolder, const Lines& alterEgos);
+Status writeAlterEgosFile(const PackPath& packFolder, const Lines& alterEgos);
 
 }  // namespace editor

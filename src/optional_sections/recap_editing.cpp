@@ -30,12 +30,12 @@ void sortList(std::vector<std::string>& list) {
 
 }  // namespace
 
-RecapLists RecapListsRefresh(const FedTable& fedTable, const fs::path& packFolder) {
+RecapLists RecapListsRefresh(const FedTable& fedTable, const PackPath& packFolder) {
   RecapLists lists;
   for (const FedTableRow& row : fedTable) {
     const std::string name = recapFileName(row.FedBaseName());
     std::error_code ec;
-    const auto found = findNoCase(packFolder, cp1252ToUtf8(name));
+    const auto found = findNoCase(packFolder, PackText(name));
     const bool exists = found && fs::is_regular_file(*found, ec);
     lists.recapfilenames.push_back(exists ? name : std::string("-"));
     (exists ? lists.EditList : lists.CreateList).push_back(row.ListOfFedInitials);
@@ -75,7 +75,7 @@ int RecapEdit::deleteScreen(int k) {
 }
 
 std::vector<std::string> missingRecapImages(const std::vector<RecapScreen>& screens,
-                                            const fs::path& packFolder) {
+                                            const PackPath& packFolder) {
   std::vector<std::string> missing;
   for (const RecapScreen& s : screens)
     if (!recapPictureExists(packFolder, s.RecapImage)) missing.push_back(s.RecapImage);
@@ -83,7 +83,7 @@ std::vector<std::string> missingRecapImages(const std::vector<RecapScreen>& scre
 }
 
 std::string MissingImagesWarning(const std::vector<std::string>& missing,
-                                 const fs::path& packFolder) {
+                                 const PackPath& packFolder) {
   std::string text = "The following image files required by this Recap could not be found in " +
                      shownFolderPath(recapImagesDir(packFolder), false) + kCrLf;
   for (std::size_t i = 0; i < missing.size() && i < kNamedMissing; ++i)
@@ -96,10 +96,10 @@ std::string MissingImagesWarning(const std::vector<std::string>& missing,
   return text;
 }
 
-std::size_t recapImageUseCount(const fs::path& packFolder, const std::string& image) {
+std::size_t recapImageUseCount(const PackPath& packFolder, const std::string& image) {
   std::size_t count = 0;
   for (const std::string& file : listFilesWithExtension(packFolder, kRecapFileExtension)) {
-    const auto bytes = readBytes(packFolder / file);
+    const auto bytes = readBytes(packFolder / PackText(file));
     if (!bytes) continue;
     std::size_t i = 0;
     forEachLine(*bytes, [&](std::string_view line) {
@@ -115,7 +115,7 @@ std::string useCountSentence(std::size_t count) {
          " times by Recaps in this Data Pack.";
 }
 
-RecapSaveResult saveRecap(RecapEdit& recap, const fs::path& packFolder) {
+RecapSaveResult saveRecap(RecapEdit& recap, const PackPath& packFolder) {
   RecapSaveResult result;
   Messages& m = result.messages;
   if (recap.screens.empty()) {
@@ -163,15 +163,15 @@ RecapSaveResult saveRecap(RecapEdit& recap, const fs::path& packFolder) {
   return result;
 }
 
-Status deleteRecapFile(const fs::path& packFolder, const std::string& recapFile) {
+Status deleteRecapFile(const PackPath& packFolder, const std::string& recapFile) {
   if (!isBareName(recapFile))
     return Status::failure("'" + recapFile + "' is not a valid file name.");
-  const auto found = findNoCase(packFolder, cp1252ToUtf8(recapFile));
+  const auto found = findNoCase(packFolder, PackText(recapFile));
   if (!found) return Status();
   return removePackEntry(*found, notDeletedMessage(recapFile));
 }
 
-Messages deleteRecapPictures(const std::vector<RecapScreen>& screens, const fs::path& packFolder) {
+Messages deleteRecapPictures(const std::vector<RecapScreen>& screens, const PackPath& packFolder) {
   Messages m;
   for (const RecapScreen& s : screens) {
     if (!recapPictureExists(packFolder, s.RecapImage)) continue;

@@ -1,4 +1,5 @@
 #pragma once
+#include "common/paths.h"
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -17,7 +18,7 @@ struct RecapLists {
   std::vector<std::string> CreateList, EditList;
 };
 // A recap file counts in any letter case.
-RecapLists RecapListsRefresh(const FedTable& fedTable, const std::filesystem::path& packFolder);
+RecapLists RecapListsRefresh(const FedTable& fedTable, const PackPath& packFolder);
 
 inline constexpr const char* kTopPosition = "top";
 inline constexpr const char* kBottomPosition = "bottom";
@@ -41,13 +42,13 @@ struct RecapEdit {
 // The pictures of the screens that are missing (a name that is not bare
 // counts as missing), in screen order, repeated as often as named.
 std::vector<std::string> missingRecapImages(const std::vector<RecapScreen>& screens,
-                                            const std::filesystem::path& packFolder);
+                                            const PackPath& packFolder);
 std::string MissingImagesWarning(const std::vector<std::string>& missing,
-                                 const std::filesystem::path& packFolder);
+                                 const PackPath& packFolder);
 
 // How many screens of every "*.recap" of the pack folder, as on disk, name
 // the picture exactly; and the sentence that tells it.
-std::size_t recapImageUseCount(const std::filesystem::path& packFolder, const std::string& image);
+std::size_t recapImageUseCount(const PackPath& packFolder, const std::string& image);
 std::string useCountSentence(std::size_t count);
 
 // "Save": the checks in order, the write, then the marked pictures no screen
@@ -57,13 +58,13 @@ struct RecapSaveResult {
   bool saved = false;
   Messages messages;
 };
-RecapSaveResult saveRecap(RecapEdit& recap, const std::filesystem::path& packFolder);
+RecapSaveResult saveRecap(RecapEdit& recap, const PackPath& packFolder);
 
 // "Delete Recap", first step: the recap file goes (no file is no failure).
-Status deleteRecapFile(const std::filesystem::path& packFolder, const std::string& recapFile);
+Status deleteRecapFile(const PackPath& packFolder, const std::string& recapFile);
 // Its second step on Yes: every existing picture the screens name; one
 // warning per picture that could not be deleted.
 Messages deleteRecapPictures(const std::vector<RecapScreen>& screens,
-                             const std::filesystem::path& packFolder);
+                             const PackPath& packFolder);
 
 }  // namespace editor

@@ -154,7 +154,7 @@ std::size_t storeVenue(Venues& venues, const VenueRecord& venue,
   return venues.size() - 1;
 }
 
-bool venuesFileExists(const fs::path& packFolder) {
+bool venuesFileExists(const PackPath& packFolder) {
   std::error_code ec;
   return fs::exists(packFilePath(packFolder, kVenuesFileName), ec);
 }
@@ -165,7 +165,7 @@ bool venuesPanelDamaged(const StatusLabel& panel) {
   return panel.caption == VenuesInfoLabel({VenuesFileKind::Damaged, 0}).caption;
 }
 
-VenuesSave saveVenues(const fs::path& packFolder, const Venues& venues) {
+VenuesSave saveVenues(const PackPath& packFolder, const Venues& venues) {
   VenuesSave save;
   if (!venues.empty()) {
     if (Status written = writeVenuesFile(packFolder, venues); !written) {
@@ -188,7 +188,7 @@ VenuesSave saveVenues(const fs::path& packFolder, const Venues& venues) {
   return save;
 }
 
-Messages deleteVenuesFile(const fs::path& packFolder) {
+Messages deleteVenuesFile(const PackPath& packFolder) {
   if (Status deleted = deletePackFile(packFolder, kVenuesFileName); !deleted)
     return {warning(deleted.error())};
   return {};

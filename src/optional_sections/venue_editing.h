@@ -1,4 +1,5 @@
 #pragma once
+#include "common/paths.h"
 #include <array>
 #include <cstddef>
 #include <filesystem>
@@ -83,12 +84,12 @@ struct VenuesSave {
   Messages messages;
   std::optional<StatusLabel> panel;
 };
-VenuesSave saveVenues(const std::filesystem::path& packFolder, const Venues& venues);
+VenuesSave saveVenues(const PackPath& packFolder, const Venues& venues);
 
 // "Delete The File" after its Yes. Nothing when the file was deleted, else the
 // warning that names the failure.
-Messages deleteVenuesFile(const std::filesystem::path& packFolder);
-bool venuesFileExists(const std::filesystem::path& packFolder);
+Messages deleteVenuesFile(const PackPath& packFolder);
+bool venuesFileExists(const PackPath& packFolder);
 
 StatusLabel noVenuesPanel();
 // The damaged caption, which makes the screen warn as it opens.

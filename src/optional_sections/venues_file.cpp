@@ -13,20 +13,20 @@ RecordFile<VenueRecord> venuesFromBytes(std::string_view bytes, const std::strin
   return recordFileFromBytes<VenueRecord>(bytes, fileName);
 }
 
-RecordFile<VenueRecord> readVenuesFile(const fs::path& packFolder) {
+RecordFile<VenueRecord> readVenuesFile(const PackPath& packFolder) {
   return readRecordFile<VenueRecord>(packFolder, kVenuesFileName);
 }
 
 RecordFile<VenueRecord> readDefaultVenuesFile(const fs::path& gameFolder) {
-  auto data = findNoCase(gameFolder, kDataFolder);
-  return readRecordFile<VenueRecord>(data ? *data : gameFolder / kDataFolder, kVenuesFileName);
+  auto data = findNoCase(PackPath::fromDisk(gameFolder), kDataFolder);
+  return readRecordFile<VenueRecord>(data ? *data : PackPath::fromDisk(gameFolder) / kDataFolder, kVenuesFileName);
 }
 
 void writeVenues(const std::vector<VenueRecord>& venues, std::ostream& out) {
   writeRecords(venues, out);
 }
 
-Status writeVenuesFile(const fs::path& packFolder, const std::vector<VenueRecord>& venues) {
+Status writeVenuesFile(const PackPath& packFolder, const std::vector<VenueRecord>& venues) {
   return writeRecordFile(packFolder, kVenuesFileName, venues);
 }
 
@@ -36,7 +36,7 @@ VenuesFileState venuesStateFromLineCount(bool exists, std::size_t lineCount) {
   return {VenuesFileKind::Venues, lineCount};
 }
 
-VenuesFileState venuesFileState(const fs::path& packFolder) {
+VenuesFileState venuesFileState(const PackPath& packFolder) {
   const fs::path path = packFilePath(packFolder, kVenuesFileName);
   std::error_code ec;
   if (!fs::exists(path, ec)) return venuesStateFromLineCount(false, 0);

@@ -1,4 +1,5 @@
 #pragma once
+#include "common/paths.h"
 #include <cstddef>
 #include <filesystem>
 #include <ostream>
@@ -18,12 +19,12 @@ inline constexpr std::size_t kVenueRecordLines = 6;
 // Venues of 6 lines each. A trailing partial record is kept with its missing
 // fields empty (so the six field lists stay of equal length) and reported.
 RecordFile<VenueRecord> venuesFromBytes(std::string_view bytes, const std::string& fileName);
-RecordFile<VenueRecord> readVenuesFile(const std::filesystem::path& packFolder);
+RecordFile<VenueRecord> readVenuesFile(const PackPath& packFolder);
 // The game's default "Data\venues.txt", read for the import.
 RecordFile<VenueRecord> readDefaultVenuesFile(const std::filesystem::path& gameFolder);
 
 void writeVenues(const std::vector<VenueRecord>& venues, std::ostream& out);
-Status writeVenuesFile(const std::filesystem::path& packFolder,
+Status writeVenuesFile(const PackPath& packFolder,
                        const std::vector<VenueRecord>& venues);
 
 // The state of the pack's venues file by its line count, as the overview shows it.
@@ -33,7 +34,7 @@ struct VenuesFileState {
   std::size_t lineCount = 0;
 };
 VenuesFileState venuesStateFromLineCount(bool exists, std::size_t lineCount);
-VenuesFileState venuesFileState(const std::filesystem::path& packFolder);
+VenuesFileState venuesFileState(const PackPath& packFolder);
 
 // The Venues panel's label for a state.
 StatusLabel VenuesInfoLabel(const VenuesFileState& state);

@@ -222,7 +222,7 @@ void VisualsScreen::setOwnElementsVisible(bool visible) {
 
 void VisualsScreen::pictureClicked(PictureKind kind) {
   const PictureKindInfo& info = pictureKindInfo(kind);
-  const fs::path pack = session_.model.packFolder();
+  const PackPath pack = session_.model.packFolder();
   PickerBox::Kind k;
   k.title = QString::fromLatin1(info.title);
   k.folder = pictureFolder(pack, kind);
@@ -262,7 +262,7 @@ void VisualsScreen::Cancel_Click() {
 
 void VisualsScreen::Confirm_Click() {
   choice.scheme = toCp1252(ColSchemeCombo->currentText());
-  const fs::path pack = session_.model.packFolder();
+  const PackPath pack = session_.model.packFolder();
   if (!commitMainData(session_, services_.dialogs, storeVisuals(session_.model.maindata, pack, choice)))
     return;
   session_.overview.VisualsInfo = {"Confirmed", StatusColour::Green};

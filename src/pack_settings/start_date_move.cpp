@@ -294,7 +294,7 @@ StartDateMoveResult StartDateMove(const PackModel& model, const DateRegister& ne
                                   Random& random, const LineReader& read) {
   StartDateMoveResult r;
   const DateRegister oldDate = storedStartDate(model.identity);
-  const fs::path pack = model.packFolder();
+  const PackPath pack = model.packFolder();
 
   r.maindata = model.maindata;
   switchExpectedViewers(r.maindata, oldDate.year, newDate.year);
@@ -305,14 +305,15 @@ StartDateMoveResult StartDateMove(const PackModel& model, const DateRegister& ne
   if (r.counts.injuries > 0 || r.counts.expiries > 0) r.roster = std::move(roster);
 
   for (const std::string& name : listFilesWithExtension(pack, kChampionshipsFileExtension)) {
-    auto lines = readForMove(read, pack / name, name, r.status);
+    const PackPath path = pack / PackText(name);
+    auto lines = readForMove(read, path, name, r.status);
     if (!lines) return r;
     moveTitles(*lines, newDate, r.counts);
-    r.files.push_back({pack / name, name, std::move(*lines)});
+    r.files.push_back({path, name, std::move(*lines)});
   }
 
   for (const FedTableRow& row : model.fedTable) {
-    const auto fedPath = findNoCase(pack, row.ListOfFedFiles);
+    const auto fedPath = findNoCase(pack, PackText(row.ListOfFedFiles));
     if (!fedPath) continue;
     auto fedfile = readForMove(read, *fedPath, row.ListOfFedFiles, r.status);
     if (!fedfile) return r;
@@ -320,7 +321,7 @@ StartDateMoveResult StartDateMove(const PackModel& model, const DateRegister& ne
       r.files.push_back({*fedPath, row.ListOfFedFiles, std::move(*fedfile)});
 
     const std::string feudsName = preGameFeudsFileName(row.FedBaseName());
-    const auto feudsPath = findNoCase(pack, feudsName);
+    const auto feudsPath = findNoCase(pack, PackText(feudsName));
     if (!feudsPath) continue;
     auto feuds = readForMove(read, *feudsPath, feudsName, r.status);
     if (!feuds) return r;

@@ -80,7 +80,7 @@ void setStartDateLines(Lines& maindata, const DateRegister& date);
 
 // One file the move rewrites, with its whole new content.
 struct FileWrite {
-  std::filesystem::path path;
+  PackPath path;
   std::string name;  // as the user knows it
   Lines lines;
 };

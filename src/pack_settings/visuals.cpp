@@ -48,7 +48,7 @@ std::string entry(const Lines& maindata, int line) {
 }
 
 // The stored name when its file exists, else the kind's none value.
-std::string existingOrNone(const fs::path& packFolder, PictureKind kind, const std::string& name) {
+std::string existingOrNone(const PackPath& packFolder, PictureKind kind, const std::string& name) {
   const PictureKindInfo& info = pictureKindInfo(kind);
   if (name.empty() || name == info.noneValue) return info.noneValue;
   return pictureFile(packFolder, kind, name) ? name : std::string(info.noneValue);
@@ -68,17 +68,17 @@ const PictureKindInfo& pictureKindInfo(PictureKind kind) {
   return kKinds[static_cast<std::size_t>(kind)];
 }
 
-fs::path packImagesDir(const fs::path& packFolder) { return entryNoCase(packFolder, "Images"); }
+PackPath packImagesDir(const PackPath& packFolder) { return entryNoCase(packFolder, "Images"); }
 
-fs::path pictureFolder(const fs::path& packFolder, PictureKind kind) {
-  const fs::path images = packImagesDir(packFolder);
+PackPath pictureFolder(const PackPath& packFolder, PictureKind kind) {
+  const PackPath images = packImagesDir(packFolder);
   return pictureKindInfo(kind).inScreens ? entryNoCase(images, "Screens") : images;
 }
 
-std::optional<fs::path> pictureFile(const fs::path& packFolder, PictureKind kind,
+std::optional<PackPath> pictureFile(const PackPath& packFolder, PictureKind kind,
                                     const std::string& name) {
   if (!isBareName(name)) return std::nullopt;
-  const auto found = findNoCase(pictureFolder(packFolder, kind), cp1252ToUtf8(name));
+  const auto found = findNoCase(pictureFolder(packFolder, kind), PackText(name));
   if (!found) return std::nullopt;
   std::error_code ec;
   const fs::file_status st = fs::symlink_status(*found, ec);
@@ -86,7 +86,7 @@ std::optional<fs::path> pictureFile(const fs::path& packFolder, PictureKind kind
   return found;
 }
 
-std::string pictureInfoText(const fs::path& packFolder, PictureKind kind) {
+std::string pictureInfoText(const PackPath& packFolder, PictureKind kind) {
   const std::string shown = shownFolderPath(pictureFolder(packFolder, kind), true);
   const std::string br = kCrLf;
   switch (kind) {
@@ -109,7 +109,7 @@ std::string pictureInfoText(const fs::path& packFolder, PictureKind kind) {
   return {};
 }
 
-VisualsChoice openVisuals(Lines& maindata, const fs::path& packFolder) {
+VisualsChoice openVisuals(Lines& maindata, const PackPath& packFolder) {
   VisualsChoice choice;
   if (maindata.size() < kMainDataLines) maindata.resize(kMainDataLines);
   std::string& scheme = maindata[idx(ml::ColourScheme)];
@@ -120,7 +120,7 @@ VisualsChoice openVisuals(Lines& maindata, const fs::path& packFolder) {
   return choice;
 }
 
-Lines storeVisuals(const Lines& maindata, const fs::path& packFolder, const VisualsChoice& choice) {
+Lines storeVisuals(const Lines& maindata, const PackPath& packFolder, const VisualsChoice& choice) {
   Lines out = maindata;
   if (out.size() < kMainDataLines) out.resize(kMainDataLines);
   for (const PictureKindInfo& k : kKinds)

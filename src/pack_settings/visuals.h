@@ -1,4 +1,5 @@
 #pragma once
+#include "common/paths.h"
 #include <array>
 #include <cstdint>
 #include <filesystem>
@@ -34,14 +35,14 @@ struct PictureKindInfo {
 const PictureKindInfo& pictureKindInfo(PictureKind kind);
 
 // The pack's own picture folders, in any letter case; never line 266's text.
-std::filesystem::path packImagesDir(const std::filesystem::path& packFolder);
-std::filesystem::path pictureFolder(const std::filesystem::path& packFolder, PictureKind kind);
+PackPath packImagesDir(const PackPath& packFolder);
+PackPath pictureFolder(const PackPath& packFolder, PictureKind kind);
 // The picture file of a stored name, found by the case rule; nullopt when the
 // name is no bare name or no regular file has it.
-std::optional<std::filesystem::path> pictureFile(const std::filesystem::path& packFolder,
+std::optional<PackPath> pictureFile(const PackPath& packFolder,
                                                  PictureKind kind, const std::string& name);
 // The picker's information text (Windows-1252, CR LF) naming the real folder.
-std::string pictureInfoText(const std::filesystem::path& packFolder, PictureKind kind);
+std::string pictureInfoText(const PackPath& packFolder, PictureKind kind);
 
 // The screen's choices: the scheme and the four picture names.
 struct VisualsChoice {
@@ -55,9 +56,9 @@ struct VisualsChoice {
 
 // The opening: a scheme not in the list becomes "QZ Blue" in `maindata` at
 // once; a stored picture counts only when its file exists.
-VisualsChoice openVisuals(Lines& maindata, const std::filesystem::path& packFolder);
+VisualsChoice openVisuals(Lines& maindata, const PackPath& packFolder);
 // Confirm's stores into a copy of `maindata`; a picture whose file is gone is stored as none.
-Lines storeVisuals(const Lines& maindata, const std::filesystem::path& packFolder,
+Lines storeVisuals(const Lines& maindata, const PackPath& packFolder,
                    const VisualsChoice& choice);
 
 }  // namespace editor

@@ -19,6 +19,7 @@
 #include "ui/ControlActions.h"
 #include "ui/Dialogs.h"
 #include "ui/EditorFont.h"
+#include "ui/InfoMark.h"
 #include "ui/LabelButton.h"
 #include "ui/MainWindow.h"
 #include "ui/PickerBox.h"
@@ -103,17 +104,6 @@ LabelButton* toggle(QWidget* parent, const char* name, const char* text, int lef
   return b;
 }
 
-// An "i" button: a bold white "i" on a blue circle with a white border.
-LabelButton* infoButton(QWidget* parent, const char* name, int left, int top) {
-  LabelButton* b = makeNavyButton(parent, name, "i", 12);
-  placeTwips(b, left, top, 405, 405);
-  b->setAlignment(Qt::AlignCenter);
-  b->setStyleSheet(QStringLiteral("QLabel { background-color: #0000FF; color: white; "
-                                  "border: 1px solid white; border-radius: %1px; }")
-                       .arg(b->height() / 2));
-  return b;
-}
-
 bool isChosen(const QWidget* option) { return backColour(option) == toQColor(ChosenNavy); }
 
 template <std::size_t N>
@@ -179,17 +169,21 @@ void GeneralDetailsScreen::buildControls() {
   MomentumTxt->setToolTip(QStringLiteral("Enter a value 1-100"));
 
   caption(this, "Base Country:", 3900, 1880, 2600);
+  const char* const baseNames[] = {"BaseUSA", "BaseUK", "BaseJapan", "BaseOther"};
   for (std::size_t i = 0; i < 4; ++i)
-    BaseToggles[i] = toggle(this, "BaseToggle", kCountryCaptions[i], 6600 + 1414 * static_cast<int>(i), 1880, 1414);
+    BaseToggles[i] = toggle(this, baseNames[i], kCountryCaptions[i], 6600 + 1414 * static_cast<int>(i), 1880, 1414);
   caption(this, "Level:", 3900, 2320, 2600);
   for (std::size_t i = 0; i < 6; ++i)
-    LevelToggles[i] = toggle(this, "LevelToggle", kLevelCaptions[i], 6600 + 945 * static_cast<int>(i), 2320, 945);
-  infoi = infoButton(this, "infoi", 12525, 2320);
-  infoi->setToolTip(QStringLiteral("Click here to see what the Levels mean"));
+    LevelToggles[i] = toggle(this, QStringLiteral("Lv%1Label").arg(i + 1).toLatin1().constData(),
+                             kLevelCaptions[i], 6600 + 945 * static_cast<int>(i), 2320, 945);
+  levelsInfo_ = makeInfoMark(this, "infoi", "LevelsInfoCircle", 12525, 2320, 405, 12);
+  infoi = levelsInfo_.mark;
+  levelsInfo_.setToolTip(QStringLiteral("Click here to see what the Levels mean"));
   connect(infoi, &LabelButton::clicked, this, [this] { openLevelsGuide(); });
   caption(this, "Gender:", 3900, 2760, 2600);
+  const char* const genderNames[] = {"GenderAll", "GenderMale", "GenderFemale"};
   for (std::size_t i = 0; i < 3; ++i)
-    GenderToggles[i] = toggle(this, "GenderToggle", kGenderCaptions[i], 6600 + 1885 * static_cast<int>(i), 2760, 1885);
+    GenderToggles[i] = toggle(this, genderNames[i], kGenderCaptions[i], 6600 + 1885 * static_cast<int>(i), 2760, 1885);
   const auto group = [](auto& buttons) {
     for (LabelButton* b : buttons)
       QObject::connect(b, &LabelButton::clicked, b, [&buttons, b] {
@@ -202,10 +196,10 @@ void GeneralDetailsScreen::buildControls() {
 
   caption(this, "Starting Balance ($):", 2900, 3195, 3600);
   StartBalanceTxt = box(this, "StartBalanceTxt", general_limits::StartBalance, 6600, 3195, 5655);
-  Compare = makeNavyButton(this, "Compare", "Compare", 11.25);
-  placeTwips(Compare, 12525, 3195, 1695, 390);
-  Compare->setToolTip(QStringLiteral("Click here to compare this promotion's balance with other promotions"));
-  connect(Compare, &LabelButton::clicked, this, [this] { CompareLabel_Click(); });
+  CompareLabel = makeNavyButton(this, "CompareLabel", "Compare", 11.25);
+  placeTwips(CompareLabel, 12525, 3195, 1695, 390);
+  CompareLabel->setToolTip(QStringLiteral("Click here to compare this promotion's balance with other promotions"));
+  connect(CompareLabel, &LabelButton::clicked, this, [this] { CompareLabel_Click(); });
 
   caption(this, "Description:", 3900, 3600, 2600);
   DescriptionText = descriptionBox(this, "DescriptionText");
@@ -227,8 +221,9 @@ void GeneralDetailsScreen::buildControls() {
   JobTitleTxt = box(this, "JobTitleTxt", general_limits::JobTitle, 6600, 4920, 7620);
   WelcomeLabel = caption(this, "Owner's Welcome Message:", 1900, 5400, 4600);
   WelcomeMsgTxt = box(this, "WelcomeMsgTxt", general_limits::WelcomeMessage, 6600, 5400, 7620);
-  Label9 = infoButton(this, "Label9", 14400, 5400);
-  Label9->setToolTip(QStringLiteral("Click here to see information about the Welcome Message"));
+  welcomeInfo_ = makeInfoMark(this, "Label9", "Shape3", 14400, 5400, 405, 12);
+  Label9 = welcomeInfo_.mark;
+  welcomeInfo_.setToolTip(QStringLiteral("Click here to see information about the Welcome Message"));
   connect(Label9, &LabelButton::clicked, this, [this] { showWelcomeMessageHelp(); });
 
   coveredByPopup_.push_back(caption(this, "Training Facility Name:", 2900, 5880, 3600));
@@ -314,49 +309,17 @@ void GeneralDetailsScreen::buildControls() {
   placeTwips(Label34, 6620, 10200, 7600, 495);
   connect(Label34, &LabelButton::clicked, this, [this] { Label34_Click(); });
 
+  // One box serves the logos, the description and the guides; its Confirm
+  // acts by the header's caption.
   picker = new PickerBox(this);
-  picker->confirmClicked = [this] { confirmLogo(); };
-  picker->cancelClicked = [this] {
-    picker->close();
-    setPopupOpen(false);
-  };
+  picker->confirmClicked = [this] { BoxConfirm_Click(); };
+  picker->cancelClicked = [this] { closePopupFrame(); };
 
-  PopupFrame = new QFrame(this);
-  PopupFrame->setObjectName(QStringLiteral("PopupFrame"));
-  PopupFrame->setFrameStyle(QFrame::Box | QFrame::Plain);
-  PopupFrame->setLineWidth(2);
-  PopupFrame->setAutoFillBackground(true);
-  setBackColour(PopupFrame, Black);
-  setForeColour(PopupFrame, 0x0000FFFF);
-  placeTwips(PopupFrame, 2280, 840, 10455, 8295);
-  PopupHeader = makeLabel(this, QStringLiteral("PopupHeader"));
-  PopupHeader->setAlignment(Qt::AlignCenter);
-  setForeColour(PopupHeader, 0x0000FFFF);
-  setEditorFont(PopupHeader, 14.25);
-  placeTwips(PopupHeader, 2290, 1040, 10410, 735);
   BoxText = box(this, "BoxText", G::Description, 2480, 1875, 10055, 390, 12, OnFocus::AsUsual);
   connect(BoxText, &QLineEdit::textChanged, this,
           [this](const QString& text) { DescriptionText2->setPlainText(text); });
-  DescInfo = makeLabel(this, QStringLiteral("DescInfo"), QStringLiteral("Multi-Line Preview:"));
-  setForeColour(DescInfo, White);
-  setEditorFont(DescInfo, 12);
-  placeTwips(DescInfo, 2820, 2865, 10055, 400);
   DescriptionText2 = descriptionBox(this, "DescriptionText2");
   placeTwips(DescriptionText2, 2820, 3465, 9375, 1995);
-  DescCancel = makeNavyButton(this, "DescCancel", "Cancel", 18);
-  placeTwips(DescCancel, 2380, 8540, 5077, 495);
-  connect(DescCancel, &LabelButton::clicked, this, [this] { closePopupFrame(); });
-  DescConfirm = makeNavyButton(this, "DescConfirm", "Confirm", 18);
-  placeTwips(DescConfirm, 7557, 8540, 5078, 495);
-  connect(DescConfirm, &LabelButton::clicked, this, [this] {
-    if (BoxText->text().isEmpty()) {
-      services_.dialogs.warning(QStringLiteral("Description cannot be blank."));
-      return;
-    }
-    PromDesc = toCp1252(BoxText->text());
-    DescriptionText->setPlainText(fromCp1252(PromDesc));
-    closePopupFrame();
-  });
 
   LevelCombo = new QComboBox(this);
   LevelCombo->setObjectName(QStringLiteral("LevelCombo"));
@@ -365,14 +328,6 @@ void GeneralDetailsScreen::buildControls() {
   setEditorFont(LevelCombo, 14.25);
   placeTwips(LevelCombo, 5007, 2040, 5000, 450);
   onUserChoice(LevelCombo, [this] { LevelCombo_Click(); });
-  GuideInfo = makeLabel(this, QStringLiteral("GuideInfo"));
-  GuideInfo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  GuideInfo->setWordWrap(true);
-  setForeColour(GuideInfo, White);
-  setEditorFont(GuideInfo, 12);
-  GuideClose = makeNavyButton(this, "GuideClose", "Close", 18);
-  placeTwips(GuideClose, 2380, 8540, 10255, 495);
-  connect(GuideClose, &LabelButton::clicked, this, [this] { closePopupFrame(); });
   closePopupFrame();
 }
 
@@ -515,7 +470,7 @@ void GeneralDetailsScreen::setPopupOpen(bool open) {
   popupOpen_ = open;
   const bool owned = OwnerCombo->currentText() != QLatin1String(kNoOwnerItem);
   for (QWidget* w : std::initializer_list<QWidget*>{
-           PromotionLogo, Brand1Logo, Brand2Logo, Compare, ProdValGuide, Label17, Label34,
+           PromotionLogo, Brand1Logo, Brand2Logo, CompareLabel, ProdValGuide, Label17, Label34,
            TrainingCampTxt, TrainingCampCombo, LongNameTxt, InitialsTxt, StartBalanceTxt,
            DescriptionText, OwnerCombo, MomentumTxt, PSprodvalTXT, SSprodvalTXT, BSprodvalTXT,
            HProdValTXT, Brand1Txt, Brand2Txt})
@@ -526,8 +481,9 @@ void GeneralDetailsScreen::setPopupOpen(bool open) {
                                                     HProdValTXT, JobTitleTxt, WelcomeMsgTxt})
     w->setEnabled(!open);
   for (QWidget* w : std::initializer_list<QWidget*>{JobTitleTxt, JobTitleLabel, WelcomeLabel,
-                                                    WelcomeMsgTxt, Label9})
+                                                    WelcomeMsgTxt})
     w->setVisible(!open && owned);
+  welcomeInfo_.setVisible(!open && owned);
   const bool split = isChosen(SplitYes);
   Brand1Txt->setEnabled(!open && split);
   Brand2Txt->setEnabled(!open && split);
@@ -536,7 +492,7 @@ void GeneralDetailsScreen::setPopupOpen(bool open) {
   for (auto* b : GenderToggles) b->setEnabled(!open);
   for (QWidget* w : std::initializer_list<QWidget*>{SplitYes, SplitNo, infoi}) w->setEnabled(!open);
   // The "i" is drawn on its own circle, which the frame does not wholly cover.
-  infoi->setVisible(!open);
+  levelsInfo_.setVisible(!open);
   for (QWidget* w : coveredByPopup_) w->setVisible(!open);
 }
 
@@ -583,23 +539,50 @@ void GeneralDetailsScreen::confirmLogo() {
     (logoKind_ == 1 ? Brand1LogoFilename : Brand2LogoFilename) = choice;
     showLogo(logoKind_ == 1 ? Brand1Logo : Brand2Logo, choice, kNoBrandLogo);
   }
-  picker->close();
-  setPopupOpen(false);
+  closePopupFrame();
+}
+
+void GeneralDetailsScreen::BoxConfirm_Click() {
+  const QString kind = picker->BoxHeader->text();
+  if (picker->isOpen()) {
+    confirmLogo();
+  } else if (kind == QLatin1String("Description")) {
+    if (BoxText->text().isEmpty()) {
+      services_.dialogs.warning(QStringLiteral("Description cannot be blank."));
+      return;
+    }
+    PromDesc = toCp1252(BoxText->text());
+    DescriptionText->setPlainText(fromCp1252(PromDesc));
+    closePopupFrame();
+  } else {
+    closePopupFrame();  // the guides' "Close"
+  }
 }
 
 void GeneralDetailsScreen::openPopupFrame(const char* kind) {
   setPopupOpen(true);
-  PopupHeader->setText(QString::fromLatin1(kind));
-  for (QWidget* w : std::initializer_list<QWidget*>{PopupFrame, PopupHeader}) {
+  const PickerBox::Layout at = logoLayout();
+  placeTwips(picker->Shape2, at.frame.x(), at.frame.y(), at.frame.width(), at.frame.height());
+  placeTwips(picker->BoxHeader, at.header.x(), at.header.y(), at.header.width(), at.header.height());
+  picker->BoxHeader->setText(QString::fromLatin1(kind));
+  picker->BoxConfirm->setText(QStringLiteral("Confirm"));
+  picker->BoxCancel->setText(QStringLiteral("Cancel"));
+  placeTwips(picker->BoxCancel, at.cancel.x(), at.cancel.y(), at.cancel.width(), at.cancel.height());
+  placeTwips(picker->BoxConfirm, at.confirm.x(), at.confirm.y(), at.confirm.width(),
+             at.confirm.height());
+  showRaised({picker->Shape2, picker->BoxHeader});
+}
+
+void GeneralDetailsScreen::showRaised(std::initializer_list<QWidget*> controls) {
+  for (QWidget* w : controls) {
     w->show();
     w->raise();
   }
 }
 
 void GeneralDetailsScreen::closePopupFrame() {
-  for (QWidget* w : std::initializer_list<QWidget*>{PopupFrame, PopupHeader, BoxText, DescInfo,
-                                                    DescriptionText2, DescCancel, DescConfirm,
-                                                    LevelCombo, GuideInfo, GuideClose})
+  picker->close();
+  for (QWidget* w : std::initializer_list<QWidget*>{BoxText, DescriptionText2, LevelCombo})
     w->hide();
   setPopupOpen(false);
 }
@@ -608,24 +591,21 @@ void GeneralDetailsScreen::openDescription() {
   if (popupOpen_) return;
   openPopupFrame("Description");
   BoxText->setText(fromCp1252(PromDesc.substr(0, general_limits::Description)));
+  BoxText->setCursorPosition(0);  // the text is read from its start
   DescriptionText2->setPlainText(BoxText->text());
-  for (QWidget* w : std::initializer_list<QWidget*>{BoxText, DescInfo, DescriptionText2,
-                                                    DescCancel, DescConfirm}) {
-    w->show();
-    w->raise();
-  }
+  placeTwips(picker->BoxInfo, 2820, 2865, 10055, 400);
+  picker->BoxInfo->setText(QStringLiteral("Multi-Line Preview:"));
+  showRaised({BoxText, picker->BoxInfo, DescriptionText2, picker->BoxCancel, picker->BoxConfirm});
   BoxText->setFocus();
 }
 
 void GeneralDetailsScreen::openLevelsGuide() {
   if (popupOpen_) return;
   openPopupFrame("Promotion Levels");
-  placeTwips(GuideInfo, 5480, 2040, 5000, 4000);
-  GuideInfo->setText(fromCp1252Lines(levelsGuideText()));
-  for (QWidget* w : std::initializer_list<QWidget*>{GuideInfo, GuideClose}) {
-    w->show();
-    w->raise();
-  }
+  placeGuideClose();
+  placeTwips(picker->BoxInfo, 5480, 2040, 5000, 4000);
+  picker->BoxInfo->setText(fromCp1252Lines(levelsGuideText()));
+  showRaised({picker->BoxInfo, picker->BoxConfirm});
 }
 
 void GeneralDetailsScreen::openProductionValuesGuide() {
@@ -640,21 +620,24 @@ void GeneralDetailsScreen::openProductionValuesGuide() {
     for (std::size_t i = 0; i < kLevelCaptions.size(); ++i)
       if (*chosen == kLevelCaptions[i]) level = static_cast<int>(i);
   LevelCombo->setCurrentIndex(level);
-  GuideInfo->clear();
+  placeGuideClose();
+  picker->BoxInfo->clear();
   LevelCombo_Click();
-  placeTwips(GuideInfo, 5007, 3040, 5000, 4000);
-  for (QWidget* w : std::initializer_list<QWidget*>{LevelCombo, GuideInfo, GuideClose}) {
-    w->show();
-    w->raise();
-  }
+  placeTwips(picker->BoxInfo, 5007, 3040, 5000, 4000);
+  showRaised({LevelCombo, picker->BoxInfo, picker->BoxConfirm});
 }
 
 void GeneralDetailsScreen::LevelCombo_Click() {
-  if (!popupOpen_ || PopupHeader->text() != QLatin1String("Production Values Guide")) return;
+  if (!popupOpen_ || picker->BoxHeader->text() != QLatin1String("Production Values Guide")) return;
   const int level = LevelCombo->currentIndex();
   if (level < 0 || level >= static_cast<int>(kProductionValuesGuide.size())) return;
-  GuideInfo->setText(fromCp1252Lines(
+  picker->BoxInfo->setText(fromCp1252Lines(
       productionValuesGuideText(kProductionValuesGuide[static_cast<std::size_t>(level)])));
+}
+
+void GeneralDetailsScreen::placeGuideClose() {
+  picker->BoxConfirm->setText(QStringLiteral("Close"));
+  placeTwips(picker->BoxConfirm, 2380, 8540, 10255, 495);
 }
 
 void GeneralDetailsScreen::showWelcomeMessageHelp() {

@@ -1,11 +1,13 @@
 #pragma once
 #include <QWidget>
+#include <initializer_list>
 #include <array>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "promotion_details/general_details.h"
+#include "ui/InfoMark.h"
 
 class QComboBox;
 class QFrame;
@@ -54,22 +56,16 @@ class GeneralDetailsScreen : public QWidget {
   std::array<LabelButton*, 3> GenderToggles;  // All, Male, Female
   LabelButton *SplitYes, *SplitNo;
   LabelButton *PromotionLogo, *Brand1Logo, *Brand2Logo;
-  LabelButton *infoi, *Label9, *ProdValGuide, *Compare;
+  LabelButton *infoi, *Label9, *ProdValGuide, *CompareLabel;
   LabelButton *Label17, *Label34;  // Cancel, Confirm
   QLabel *JobTitleLabel, *WelcomeLabel, *Brand1Label, *Brand2Label, *BigShowLabel;
   PickerBox* picker;
-  // The pop-up's frame and title for the description and the guides.
-  QFrame* PopupFrame;
-  QLabel* PopupHeader;
-  // The description kind.
+  // The description kind's own controls; the frame, header, information,
+  // Cancel and Confirm are the box's.
   QLineEdit* BoxText;
-  QLabel* DescInfo;
   QPlainTextEdit* DescriptionText2;
-  LabelButton *DescCancel, *DescConfirm;
-  // The guide kinds: "Close" alone.
+  // The production values guide's level list.
   QComboBox* LevelCombo;
-  QLabel* GuideInfo;
-  LabelButton* GuideClose;
 
   std::string PromotionLogoFilename, Brand1LogoFilename, Brand2LogoFilename, PromDesc;
 
@@ -93,6 +89,9 @@ class GeneralDetailsScreen : public QWidget {
   void openPopupFrame(const char* kind);
   void closePopupFrame();
   void LevelCombo_Click();
+  void BoxConfirm_Click();
+  void placeGuideClose();
+  void showRaised(std::initializer_list<QWidget*> controls);
   void confirmLogo();
   void Label17_Click();
   void Label34_Click();
@@ -103,6 +102,7 @@ class GeneralDetailsScreen : public QWidget {
   ErrorLogWindow& errorLog_;
   std::vector<QWidget*> coveredByPopup_;  // screen labels the pop-up hides
   bool popupOpen_ = false;
+  InfoMark levelsInfo_{}, welcomeInfo_{};
   int logoKind_ = 0;
 };
 

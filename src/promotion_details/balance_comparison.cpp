@@ -51,14 +51,14 @@ ComparisonTable balanceComparison(const PackModel& model) {
   table.valueHeader = "Start Balance";
   table.nameWidth = 4000;
   table.valueWidth = 4055;
-  const std::filesystem::path pack = model.packFolder();
+  const PackPath pack = model.packFolder();
   for (const FedTableRow& row : model.fedTable) {
-    const auto file = findNoCase(pack, row.ListOfFedFiles);
+    const auto file = findNoCase(pack, PackText(row.ListOfFedFiles));
     std::error_code ec;
     if (!file || !std::filesystem::is_regular_file(*file, ec)) continue;
     std::optional<std::string> balance;
     try {
-      std::ifstream in(*file, std::ios::binary);
+      std::ifstream in(file->disk(), std::ios::binary);
       if (in) balance = readLineNumber(in, static_cast<std::size_t>(fed_line::FedStartBalance));
     } catch (const std::exception&) {
       // A file that fails while it is read has no row; the comparison goes on.

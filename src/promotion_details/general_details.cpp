@@ -47,13 +47,13 @@ std::string oneLine(std::string text) {
 
 }  // namespace
 
-fs::path generalDetailsImagesDir(const PackModel& model) {
+PackPath generalDetailsImagesDir(const PackModel& model) {
   return packImagesDir(model.packFolder());
 }
 
-std::optional<fs::path> logoFile(const fs::path& imagesDir, const std::string& name) {
+std::optional<PackPath> logoFile(const PackPath& imagesDir, const std::string& name) {
   if (!isBareName(name)) return std::nullopt;
-  auto found = findNoCase(imagesDir, name);
+  auto found = findNoCase(imagesDir, PackText(name));
   std::error_code ec;
   if (!found || !fs::is_regular_file(*found, ec)) return std::nullopt;
   return found;
@@ -75,14 +75,14 @@ std::string houseProductionDefault(const std::string& level) {
   return {};
 }
 
-std::string brandLogoValue(const fs::path& imagesDir, const std::string& stored) {
+std::string brandLogoValue(const PackPath& imagesDir, const std::string& stored) {
   if (stored.empty() || stored == kNoBrandLogo || !logoFile(imagesDir, stored)) return kNoBrandLogo;
   return stored;
 }
 
 void openGeneralDetails(PackModel& model, GeneralDetailsFields& f) {
   Lines& fed = model.openPromotion.fedfile;
-  const fs::path images = generalDetailsImagesDir(model);
+  const PackPath images = generalDetailsImagesDir(model);
   namespace G = general_limits;
 
   const std::string& logo = line(fed, L::FedLogo);
@@ -228,7 +228,7 @@ void writeGenderTag(std::string& code, const std::string& gender) {
 
 void writeBack(PackModel& model, GeneralDetailsFields& f, const std::string& initials) {
   Lines& fed = model.openPromotion.fedfile;
-  const fs::path images = generalDetailsImagesDir(model);
+  const PackPath images = generalDetailsImagesDir(model);
   const auto set = [&fed](int n, const std::string& value) { line(fed, n) = oneLine(value); };
 
   set(L::FedInitials, initials);

@@ -1,4 +1,5 @@
 #pragma once
+#include "common/paths.h"
 #include <array>
 #include <filesystem>
 #include <optional>
@@ -51,10 +52,10 @@ struct GeneralDetailsFields {
 };
 
 // The pack's own images folder, in any letter case.
-std::filesystem::path generalDetailsImagesDir(const PackModel& model);
+PackPath generalDetailsImagesDir(const PackModel& model);
 // The file of a stored logo name: a bare name found in the images folder in any
 // letter case; nullopt for anything else, which then shows as no logo.
-std::optional<std::filesystem::path> logoFile(const std::filesystem::path& imagesDir,
+std::optional<PackPath> logoFile(const PackPath& imagesDir,
                                               const std::string& name);
 
 // The owner box's items: "N/A", then every roster name in list order.
@@ -70,7 +71,7 @@ void openGeneralDetails(PackModel& model, GeneralDetailsFields& fields);
 
 // The brand logo variable a stored brand logo line gives: the line when its
 // file is there, else "-".
-std::string brandLogoValue(const std::filesystem::path& imagesDir, const std::string& line);
+std::string brandLogoValue(const PackPath& imagesDir, const std::string& line);
 
 // A box of digits only whose value lies from `low` to `high`; leading zeros pass.
 bool digitsInRange(const std::string& text, int low, int high);

@@ -106,7 +106,6 @@ void PromotionListScreen::buildControls() {
   Label3 = makeNavyButton(this, "Label3", "Back", kButtonPoints);
   placeTwips(Label3, (kScreenWidthTwips - 3015) / 2, 10200, 3015, 495);
 
-  for (LabelButton* button : {Label3, Label4, Label2}) greyWhenDisabled(button);
   connect(ModeLabel1, &LabelButton::clicked, this, &PromotionListScreen::ModeLabel1_Click);
   connect(ModeLabel2, &LabelButton::clicked, this, &PromotionListScreen::ModeLabel2_Click);
   connect(Label3, &LabelButton::clicked, this, &PromotionListScreen::Label3_Click);
@@ -240,8 +239,8 @@ void PromotionListScreen::showPackChoice() {
   std::vector<std::string> packs = importablePacks(session_.model);
   sortForList(packs);
   for (const std::string& pack : packs) {
-    // Folder names are the system's; the item keeps the name as listed.
-    auto* item = new QListWidgetItem(QFile::decodeName(QByteArray::fromStdString(pack)));
+    // Folder names are listed as pack texts, as the roster's import shows them.
+    auto* item = new QListWidgetItem(fromCp1252(pack));
     item->setData(kValueRole, QByteArray::fromStdString(pack));
     List2->addItem(item);
   }
@@ -252,7 +251,7 @@ void PromotionListScreen::showPackChoice() {
 
 void PromotionListScreen::showPromotionChoice(const std::string& packName) {
   ImportPackName = packName;
-  importSources_ = importablePromotions(packDir(session_.model.gameFolder, packName));
+  importSources_ = importablePromotions(packDir(session_.model.gameFolder, PackText(packName)));
   std::vector<std::string> initials;
   for (const ImportSource& source : importSources_) initials.push_back(source.initials);
   fillSorted(List2, initials);
@@ -287,7 +286,7 @@ void PromotionListScreen::importChosen(const std::string& initials) {
   }
   List2->setCursor(Qt::WaitCursor);
   const PromotionImport done =
-      importPromotion(session_.model, packDir(session_.model.gameFolder, ImportPackName), *source);
+      importPromotion(session_.model, packDir(session_.model.gameFolder, PackText(ImportPackName)), *source);
   List2->setCursor(Qt::PointingHandCursor);
   if (!done.rowAdded) {
     services_.dialogs.show({MessageIcon::Warning, done.failure, {}});

@@ -11,6 +11,7 @@
 #include "promotions/promotion_save.h"
 #include "ui/Colours.h"
 #include "ui/EditorFont.h"
+#include "ui/InfoMark.h"
 #include "ui/LabelButton.h"
 #include "ui/MainWindow.h"
 #include "ui/Placement.h"
@@ -99,6 +100,9 @@ void PromotionOverviewScreen::buildControls() {
   Label38->setAlignment(Qt::AlignCenter);
   setEditorFont(Label38, 12);
   placeTwips(Label38, kLeft, 9640, kWidth, 330);
+  const InfoMark hint = makeInfoMark(this, "HintInfo", "HintInfoCircle", kLeft + 240, 9620, 375, 12);
+  hint.circle->lower();  // under the hint's text, whose own width it shares
+  hint.mark->stackUnder(Label38);
 
   // The database's name is longer than the other captions: a smaller size keeps it whole.
   Label32 = makeNavyButton(this, "Label32", web::kWrestlingDatabaseButton, 14.25);
@@ -110,8 +114,6 @@ void PromotionOverviewScreen::buildControls() {
   Label10 = makeNavyButton(this, "Label10", "Save", kActionPoints);
   placeTwips(Label10, 11040, kActionTop, 3615, kActionHeight);
   for (LabelButton* action : {Label32, Label11, Label9, Label10}) action->setCursor(Qt::PointingHandCursor);
-  for (LabelButton* button : sectionButtons) greyWhenDisabled(button);
-  for (LabelButton* button : {Label32, Label11}) greyWhenDisabled(button);
 
   connect(Label10, &LabelButton::clicked, this, &PromotionOverviewScreen::Label10_Click);
   connect(Label11, &LabelButton::clicked, this, &PromotionOverviewScreen::Label11_Click);

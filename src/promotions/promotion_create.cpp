@@ -76,13 +76,13 @@ std::string safeBase(const std::string& initials) {
   return base;
 }
 
-bool baseTaken(const std::filesystem::path& pack, const FedTable& table, const std::string& base) {
+bool baseTaken(const PackPath& pack, const FedTable& table, const std::string& base) {
   const std::string fed = promotionFileName(base);
   for (const FedTableRow& row : table)
     if (toLower(row.ListOfFedFiles) == toLower(fed)) return true;
   for (const std::string& name : {fed, championshipsFileName(base), preGameFeudsFileName(base),
                                   preGameHistoryFileName(base), recapFileName(base)})
-    if (findNoCase(pack, name)) return true;
+    if (findNoCase(pack, PackText(name))) return true;
   return false;
 }
 
@@ -126,7 +126,7 @@ bool isPlainPromotionBase(const std::string& initials) {
   return isBareName(initials) && safeBase(initials) == toLower(initials);
 }
 
-std::string newPromotionFileName(const std::filesystem::path& packFolder, const FedTable& table,
+std::string newPromotionFileName(const PackPath& packFolder, const FedTable& table,
                                  const std::string& initials) {
   const std::string base = safeBase(initials);
   std::string candidate = base;

@@ -1,4 +1,5 @@
 #pragma once
+#include "common/paths.h"
 #include <filesystem>
 #include <string>
 
@@ -25,7 +26,7 @@ void createPromotion(OpenPromotion& open, PromotionOverviewState& overview);
 // (lower case aside): no character a file name cannot hold, no reserved name.
 bool isPlainPromotionBase(const std::string& initials);
 
-std::string newPromotionFileName(const std::filesystem::path& packFolder, const FedTable& table,
+std::string newPromotionFileName(const PackPath& packFolder, const FedTable& table,
                                  const std::string& initials);
 
 }  // namespace editor

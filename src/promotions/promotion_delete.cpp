@@ -19,7 +19,7 @@ namespace {
 inline constexpr const char* kRecapPicturesFolder = "Recap";
 
 // This pack's own "Images\Recap", when it exists and leads nowhere outside the pack.
-std::optional<fs::path> recapPicturesFolder(const fs::path& pack) {
+std::optional<PackPath> recapPicturesFolder(const PackPath& pack) {
   const auto images = findNoCase(pack, kImagesFolder);
   if (!images) return std::nullopt;
   const auto recap = findNoCase(*images, kRecapPicturesFolder);
@@ -38,7 +38,7 @@ std::vector<std::string> recapPictures(const RecordFile<RecapScreen>& recap) {
 
 // Deletes the recap's pictures that no other recap file of the pack names.
 // Names are bare names of regular files in the recap folder, nothing else.
-Status deleteRecapPictures(const fs::path& pack, const std::string& base) {
+Status deleteRecapPictures(const PackPath& pack, const std::string& base) {
   const std::string own = recapFileName(base);
   const auto recap = readRecapFile(pack, base);
   if (!recap.status) return recap.status;
@@ -48,7 +48,7 @@ Status deleteRecapPictures(const fs::path& pack, const std::string& base) {
   std::set<std::string> shared;
   for (const std::string& name : listFilesWithExtension(pack, kRecapFileExtension)) {
     if (toLower(name) == toLower(own)) continue;
-    const auto other = readRecordFile<RecapScreen>(pack, name);
+    const auto other = readRecordFile<RecapScreen>(pack, PackText(name));
     if (!other.status)
       return Status::failure("The recap file '" + name +
                              "' could not be read, so no recap picture was deleted.");
@@ -56,7 +56,7 @@ Status deleteRecapPictures(const fs::path& pack, const std::string& base) {
   }
   for (const std::string& picture : recapPictures(recap)) {
     if (shared.count(toLower(picture))) continue;
-    const auto path = findNoCase(*folder, picture);
+    const auto path = findNoCase(*folder, PackText(picture));
     std::error_code ec;
     if (!path || fs::symlink_status(*path, ec).type() != fs::file_type::regular) continue;
     if (Status s = removePackEntry(*path, "The picture '" + picture +
@@ -82,7 +82,7 @@ PromotionDeletion deletePromotion(PackModel& model, const std::string& initials,
     result.message = "The promotion " + initials + " is not in this Data Pack.";
     return result;
   }
-  const fs::path pack = model.packFolder();
+  const PackPath pack = model.packFolder();
   const std::string fedName = model.fedTable[*row].ListOfFedFiles;
   const std::string base = FedBaseName(fedName);
   const std::vector<Step> order =
@@ -103,7 +103,7 @@ PromotionDeletion deletePromotion(PackModel& model, const std::string& initials,
   // The files go as one change: a failure or a kill leaves all of them.
   PackChange change(pack);
   for (Step step : order) {
-    if (step == Step::Recap && findNoCase(pack, recapFileName(base)) && deleteRecapPictures_ &&
+    if (step == Step::Recap && findNoCase(pack, PackText(recapFileName(base))) && deleteRecapPictures_ &&
         deleteRecapPictures_() && !change.take(deleteRecapPictures(pack, base)))
       break;
     if (!change.take(deletePackFileIfExists(pack, fileOf(step)))) break;
@@ -111,7 +111,7 @@ PromotionDeletion deletePromotion(PackModel& model, const std::string& initials,
   if (Status done = change.commit(); !done) {
     std::string left;
     for (Step s : order)
-      if (findNoCase(pack, fileOf(s))) left += "\r\n" + fileOf(s);
+      if (findNoCase(pack, PackText(fileOf(s)))) left += "\r\n" + fileOf(s);
     result.message = "The promotion " + initials + " could not be deleted completely:\r\n" +
                      done.error() + "\r\n\r\nStill in the Data Pack:" + (left.empty() ? "\r\nnothing" : left);
     return result;

@@ -33,26 +33,26 @@ const std::string& fedLine(const Lines& fedfile, int line) {
   return line >= 1 && i < fedfile.size() ? fedfile[i] : empty;
 }
 
-std::optional<Lines> readPromotionFile(const fs::path& packFolder, const std::string& fileName,
+std::optional<Lines> readPromotionFile(const PackPath& packFolder, const std::string& fileName,
                                        std::string* error) {
   if (!isBareName(fileName)) {
     if (error) *error = "'" + fileName + "' is not a valid file name.";
     return std::nullopt;
   }
-  return readLines(packFilePath(packFolder, fileName), error);
+  return readLines(packFilePath(packFolder, PackText(fileName)), error);
 }
 
 void writePromotionLines(const Lines& fedfile, std::ostream& out) { writeLines(fedfile, out); }
 
-Status writePromotionFile(const fs::path& packFolder, const std::string& fileName,
+Status writePromotionFile(const PackPath& packFolder, const std::string& fileName,
                           const Lines& fedfile) {
   if (!isBareName(fileName)) return Status::failure("'" + fileName + "' is not a valid file name.");
-  return saveFile(packFilePath(packFolder, fileName),
+  return saveFile(packFilePath(packFolder, PackText(fileName)),
                   [&](std::ostream& out) { writePromotionLines(fedfile, out); });
 }
 
-Status deletePackFileIfExists(const fs::path& packFolder, const std::string& name) {
-  const auto path = findNoCase(packFolder, name);
+Status deletePackFileIfExists(const PackPath& packFolder, const std::string& name) {
+  const auto path = findNoCase(packFolder, PackText(name));
   if (!path) return {};
   return removePackEntry(*path, notDeletedMessage(name));
 }
@@ -71,36 +71,36 @@ RecordFile<RecapScreen> recapFromBytes(std::string_view bytes, const std::string
   return recordFileFromBytes<RecapScreen>(bytes, fileName);
 }
 
-RecordFile<TitleRecord> readChampionshipsFile(const fs::path& packFolder, std::string_view base) {
-  return readRecordFile<TitleRecord>(packFolder, championshipsFileName(base));
+RecordFile<TitleRecord> readChampionshipsFile(const PackPath& packFolder, std::string_view base) {
+  return readRecordFile<TitleRecord>(packFolder, PackText(championshipsFileName(base)));
 }
-RecordFile<PreGameFeudRecord> readPreGameFeudsFile(const fs::path& packFolder,
+RecordFile<PreGameFeudRecord> readPreGameFeudsFile(const PackPath& packFolder,
                                                    std::string_view base) {
-  return readRecordFile<PreGameFeudRecord>(packFolder, preGameFeudsFileName(base));
+  return readRecordFile<PreGameFeudRecord>(packFolder, PackText(preGameFeudsFileName(base)));
 }
-RecordFile<PreGameHistoryEntry> readPreGameHistoryFile(const fs::path& packFolder,
+RecordFile<PreGameHistoryEntry> readPreGameHistoryFile(const PackPath& packFolder,
                                                        std::string_view base) {
-  return readRecordFile<PreGameHistoryEntry>(packFolder, preGameHistoryFileName(base));
+  return readRecordFile<PreGameHistoryEntry>(packFolder, PackText(preGameHistoryFileName(base)));
 }
-RecordFile<RecapScreen> readRecapFile(const fs::path& packFolder, std::string_view base) {
-  return readRecordFile<RecapScreen>(packFolder, recapFileName(base));
+RecordFile<RecapScreen> readRecapFile(const PackPath& packFolder, std::string_view base) {
+  return readRecordFile<RecapScreen>(packFolder, PackText(recapFileName(base)));
 }
 
-Status writeChampionshipsFile(const fs::path& packFolder, std::string_view base,
+Status writeChampionshipsFile(const PackPath& packFolder, std::string_view base,
                               const std::vector<TitleRecord>& titles) {
-  return writeRecordFile(packFolder, championshipsFileName(base), titles);
+  return writeRecordFile(packFolder, PackText(championshipsFileName(base)), titles);
 }
-Status writePreGameFeudsFile(const fs::path& packFolder, std::string_view base,
+Status writePreGameFeudsFile(const PackPath& packFolder, std::string_view base,
                              const std::vector<PreGameFeudRecord>& feuds) {
-  return writeRecordFile(packFolder, preGameFeudsFileName(base), feuds);
+  return writeRecordFile(packFolder, PackText(preGameFeudsFileName(base)), feuds);
 }
-Status writePreGameHistoryFile(const fs::path& packFolder, std::string_view base,
+Status writePreGameHistoryFile(const PackPath& packFolder, std::string_view base,
                                const std::vector<PreGameHistoryEntry>& entries) {
-  return writeRecordFile(packFolder, preGameHistoryFileName(base), entries);
+  return writeRecordFile(packFolder, PackText(preGameHistoryFileName(base)), entries);
 }
-Status writeRecapFile(const fs::path& packFolder, std::string_view base,
+Status writeRecapFile(const PackPath& packFolder, std::string_view base,
                       const std::vector<RecapScreen>& screens) {
-  return writeRecordFile(packFolder, recapFileName(base), screens);
+  return writeRecordFile(packFolder, PackText(recapFileName(base)), screens);
 }
 
 }  // namespace editor

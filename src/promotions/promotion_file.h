@@ -1,4 +1,5 @@
 #pragma once
+#include "common/paths.h"
 #include <cstddef>
 #include <filesystem>
 #include <optional>
@@ -126,16 +127,16 @@ const std::string& fedLine(const Lines& fedfile, int line);
 // Every line of a promotion file, whatever its count; nullopt (and the reason)
 // when it cannot be read. `fileName` is a bare name in the pack folder, found
 // without regard to letter case.
-std::optional<Lines> readPromotionFile(const std::filesystem::path& packFolder,
+std::optional<Lines> readPromotionFile(const PackPath& packFolder,
                                        const std::string& fileName, std::string* error = nullptr);
 void writePromotionLines(const Lines& fedfile, std::ostream& out);
 // Written whole through the atomic writer, back to the file of that name.
-Status writePromotionFile(const std::filesystem::path& packFolder, const std::string& fileName,
+Status writePromotionFile(const PackPath& packFolder, const std::string& fileName,
                           const Lines& fedfile);
 
 // Deletes a file of the pack folder (any letter case) when it is there; a
 // missing file is no failure. A link is removed as a link.
-Status deletePackFileIfExists(const std::filesystem::path& packFolder, const std::string& name);
+Status deletePackFileIfExists(const PackPath& packFolder, const std::string& name);
 
 // ---- Companion files: record lists read from bytes, and thin file wrappers ----
 
@@ -146,24 +147,24 @@ RecordFile<PreGameHistoryEntry> historyFromBytes(std::string_view bytes,
 RecordFile<RecapScreen> recapFromBytes(std::string_view bytes, const std::string& fileName);
 
 // A missing file reads as an empty, complete list.
-RecordFile<TitleRecord> readChampionshipsFile(const std::filesystem::path& packFolder,
+RecordFile<TitleRecord> readChampionshipsFile(const PackPath& packFolder,
                                               std::string_view fedBaseName);
-RecordFile<PreGameFeudRecord> readPreGameFeudsFile(const std::filesystem::path& packFolder,
+RecordFile<PreGameFeudRecord> readPreGameFeudsFile(const PackPath& packFolder,
                                                    std::string_view fedBaseName);
-RecordFile<PreGameHistoryEntry> readPreGameHistoryFile(const std::filesystem::path& packFolder,
+RecordFile<PreGameHistoryEntry> readPreGameHistoryFile(const PackPath& packFolder,
                                                        std::string_view fedBaseName);
-RecordFile<RecapScreen> readRecapFile(const std::filesystem::path& packFolder,
+RecordFile<RecapScreen> readRecapFile(const PackPath& packFolder,
                                       std::string_view fedBaseName);
 
 // Each writes the whole list (an empty list gives an empty file).
-Status writeChampionshipsFile(const std::filesystem::path& packFolder,
+Status writeChampionshipsFile(const PackPath& packFolder,
                               std::string_view fedBaseName, const std::vector<TitleRecord>& titles);
-Status writePreGameFeudsFile(const std::filesystem::path& packFolder, std::string_view fedBaseName,
+Status writePreGameFeudsFile(const PackPath& packFolder, std::string_view fedBaseName,
                              const std::vector<PreGameFeudRecord>& feuds);
-Status writePreGameHistoryFile(const std::filesystem::path& packFolder,
+Status writePreGameHistoryFile(const PackPath& packFolder,
                                std::string_view fedBaseName,
                                const std::vector<PreGameHistoryEntry>& entries);
-Status writeRecapFile(const std::filesystem::path& packFolder, std::string_view fedBaseName,
+Status writeRecapFile(const PackPath& packFolder, std::string_view fedBaseName,
                       const std::vector<RecapScreen>& screens);
 
 }  // namespace editor

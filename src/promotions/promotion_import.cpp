@@ -22,30 +22,25 @@ std::string firstLine(const fs::path& file) {
   return lines && !lines->empty() ? lines->front() : std::string();
 }
 
-bool isRegularFile(const fs::path& path) {
-  std::error_code ec;
-  return fs::symlink_status(path, ec).type() == fs::file_type::regular;
-}
-
 // A folder of the pack, any letter case, made when missing.
-std::optional<fs::path> makeFolder(const fs::path& parent, const char* name, std::vector<std::string>& problems) {
-  const fs::path folder = entryNoCase(parent, name);
+std::optional<PackPath> makeFolder(const PackPath& parent, const char* name, std::vector<std::string>& problems) {
+  const PackPath folder = entryNoCase(parent, name);
   std::error_code ec;
   if (fs::is_directory(folder, ec)) return folder;
   if (!fs::create_directory(folder, ec) || ec) {
-    problems.push_back("The folder '" + folder.filename().string() + "' could not be made.");
+    problems.push_back("The folder '" + shownName(folder) + "' could not be made.");
     return std::nullopt;
   }
   return folder;
 }
 
 // Copies one picture by its bare name, never over an existing file.
-void copyPicture(const std::string& name, const std::optional<fs::path>& from,
-                 const std::optional<fs::path>& to, std::vector<std::string>& problems) {
+void copyPicture(const std::string& name, const std::optional<PackPath>& from,
+                 const std::optional<PackPath>& to, std::vector<std::string>& problems) {
   if (!from || !to || !isBareName(name)) return;
-  const auto source = findNoCase(*from, name);
-  if (!source || !isRegularFile(*source) || findNoCase(*to, name)) return;
-  if (Status copied = copyFileAtomic(*source, *to / diskName(name)); !copied) problems.push_back(copied.error());
+  const auto source = findNoCase(*from, PackText(name));
+  if (!source || !isPackFile(*source) || findNoCase(*to, PackText(name))) return;
+  if (Status copied = copyFileAtomic(*source, *to / PackText(name)); !copied) problems.push_back(copied.error());
 }
 
 }  // namespace
@@ -68,10 +63,10 @@ std::vector<std::string> importablePacks(const PackModel& model) {
   return packs;
 }
 
-std::vector<ImportSource> importablePromotions(const fs::path& sourcePack) {
+std::vector<ImportSource> importablePromotions(const PackPath& sourcePack) {
   std::vector<ImportSource> sources;
   for (std::string& name : listFilesWithExtension(sourcePack, kPromotionFileExtension))
-    sources.push_back({name, firstLine(sourcePack / diskName(name))});
+    sources.push_back({name, firstLine(sourcePack / PackText(name))});
   return sources;
 }
 
@@ -87,10 +82,10 @@ std::string importQuestion(const std::string& initials, const std::string& packN
 }
 
 bool importRefused(const PackModel& model, const ImportSource& source) {
-  const fs::path pack = model.packFolder();
+  const PackPath pack = model.packFolder();
   for (const std::string& name : listFilesWithExtension(pack, kPromotionFileExtension)) {
     if (toLower(name) == toLower(source.fileName)) return true;
-    if (firstLine(pack / diskName(name)) == source.initials) return true;
+    if (firstLine(pack / PackText(name)) == source.initials) return true;
   }
   // Rows not on disk yet count too.
   for (const FedTableRow& row : model.fedTable) {
@@ -100,10 +95,10 @@ bool importRefused(const PackModel& model, const ImportSource& source) {
   return false;
 }
 
-PromotionImport importPromotion(PackModel& model, const fs::path& sourcePack, const ImportSource& source) {
+PromotionImport importPromotion(PackModel& model, const PackPath& sourcePack, const ImportSource& source) {
   PromotionImport result;
-  const fs::path pack = model.packFolder();
-  const auto from = findNoCase(sourcePack, source.fileName);
+  const PackPath pack = model.packFolder();
+  const auto from = findNoCase(sourcePack, PackText(source.fileName));
   if (!from || !isBareName(source.fileName)) {
     result.failure = "The file '" + source.fileName + "' could not be found in the other Data Pack.";
     return result;
@@ -119,8 +114,8 @@ PromotionImport importPromotion(PackModel& model, const fs::path& sourcePack, co
       FedUpgradeSequence(fedfile2, fedLine(model.maindata, maindata_line::GameStartYear));
   const std::string base = FedBaseName(source.fileName);
   const std::string titlesName = championshipsFileName(base);
-  const auto ownTitles = findNoCase(pack, titlesName);
-  const auto sourceTitles = findNoCase(sourcePack, titlesName);
+  const auto ownTitles = findNoCase(pack, PackText(titlesName));
+  const auto sourceTitles = findNoCase(sourcePack, PackText(titlesName));
 
   // The promotion file and its championships go as one change: a failure or a
   // kill leaves neither. The file is copied as it is, or upgraded; the
@@ -129,11 +124,11 @@ PromotionImport importPromotion(PackModel& model, const fs::path& sourcePack, co
     PackChange change(pack);
     if (upgrade.upgraded) {
       if (upgrade.championships) change.take(writeChampionshipsFile(pack, base, *upgrade.championships));
-      else if (sourceTitles && !ownTitles) change.take(copyFileAtomic(*sourceTitles, pack / titlesName));
+      else if (sourceTitles && !ownTitles) change.take(copyFileAtomic(*sourceTitles, pack / PackText(titlesName)));
       change.take(writePromotionFile(pack, source.fileName, fedfile2));
     } else {
-      change.take(saveFile(pack / source.fileName, [&](std::ostream& out) { out << *sourceBytes; }));
-      if (sourceTitles && !ownTitles) change.take(copyFileAtomic(*sourceTitles, pack / titlesName));
+      change.take(saveFile(pack / PackText(source.fileName), [&](std::ostream& out) { out << *sourceBytes; }));
+      if (sourceTitles && !ownTitles) change.take(copyFileAtomic(*sourceTitles, pack / PackText(titlesName)));
     }
     if (!change.commit()) {
       result.failure = change.failureReport();
@@ -152,8 +147,8 @@ PromotionImport importPromotion(PackModel& model, const fs::path& sourcePack, co
   const auto images = makeFolder(pack, kImagesFolder, result.problems);
   const auto screens = images ? makeFolder(*images, kScreensFolder, result.problems) : std::nullopt;
   const auto belts = images ? makeFolder(*images, kChampionshipsFolder, result.problems) : std::nullopt;
-  const auto picture = [&](int line, std::initializer_list<const char*> none, const std::optional<fs::path>& in,
-                           const std::optional<fs::path>& out) {
+  const auto picture = [&](int line, std::initializer_list<const char*> none, const std::optional<PackPath>& in,
+                           const std::optional<PackPath>& out) {
     const std::string& name = fedLine(fedfile2, line);
     if (name.empty()) return;
     for (const char* n : none)

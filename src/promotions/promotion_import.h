@@ -1,4 +1,5 @@
 #pragma once
+#include "common/paths.h"
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -27,7 +28,7 @@ struct ImportSource {
 };
 // Every "*.fed" of the pack folder (any letter case), in listing order; an
 // empty or unreadable file has the empty text as its first line.
-std::vector<ImportSource> importablePromotions(const std::filesystem::path& sourcePack);
+std::vector<ImportSource> importablePromotions(const PackPath& sourcePack);
 // The last source whose first line equals the initials exactly.
 const ImportSource* importSourceFor(const std::vector<ImportSource>& sources, const std::string& initials);
 
@@ -49,7 +50,7 @@ struct PromotionImport {
 // file when this pack has none of that name, as one change; appends its
 // FedTable row; then copies the pictures its lines and its championships name,
 // each on its own (a picture that fails is a problem, not a failure).
-PromotionImport importPromotion(PackModel& model, const std::filesystem::path& sourcePack,
+PromotionImport importPromotion(PackModel& model, const PackPath& sourcePack,
                                 const ImportSource& source);
 
 }  // namespace editor

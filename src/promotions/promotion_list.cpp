@@ -38,7 +38,7 @@ PromotionListView rebuildPromotionList(const FedTable& table, std::size_t filter
   return view;
 }
 
-StatusLabel promotionsPanelFromDisk(const std::filesystem::path& packFolder) {
+StatusLabel promotionsPanelFromDisk(const PackPath& packFolder) {
   return PromotionsPanel(listFilesWithExtension(packFolder, kPromotionFileExtension).size());
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "common/paths.h"
 #include <array>
 #include <cstddef>
 #include <filesystem>
@@ -29,6 +30,6 @@ PromotionListView rebuildPromotionList(const FedTable& table, std::size_t filter
 
 // "Back" from the list: the Promotions panel from the "*.fed" files on disk,
 // whatever their line counts; the FedTable is not counted.
-StatusLabel promotionsPanelFromDisk(const std::filesystem::path& packFolder);
+StatusLabel promotionsPanelFromDisk(const PackPath& packFolder);
 
 }  // namespace editor

@@ -20,7 +20,7 @@ PromotionOpenResult openPromotionFromList(PackModel& model, CheckState& checks,
                                           PromotionOverviewState& overview, const std::string& text) {
   PromotionOpenResult result;
   if (text.empty()) return result;
-  const std::filesystem::path pack = model.packFolder();
+  const PackPath pack = model.packFolder();
 
   // Everything is read before the open promotion is touched, so that a file
   // that cannot be read is never taken for an empty one and written back.
@@ -34,7 +34,7 @@ PromotionOpenResult openPromotionFromList(PackModel& model, CheckState& checks,
     loaded.row = r;
     // A row left by a new promotion that was never saved has no file: it reads
     // as empty, so the open is refused for its length.
-    if (findNoCase(pack, row.ListOfFedFiles)) {
+    if (findNoCase(pack, PackText(row.ListOfFedFiles))) {
       auto lines = readPromotionFile(pack, row.ListOfFedFiles);
       if (!lines) {
         result.outcome = PromotionOpenResult::Outcome::Unreadable;

@@ -76,7 +76,7 @@ PromotionSaveResult savePromotion(PackModel& model, CheckState& checks,
   }
 
   const OpenPromotion& open = model.openPromotion;
-  const fs::path pack = model.packFolder();
+  const PackPath pack = model.packFolder();
   const auto row = ownRow(model);
   const std::string fedName = row ? model.fedTable[*row].ListOfFedFiles : std::string();
   const std::string base = FedBaseName(fedName);

@@ -229,7 +229,7 @@ FedUpgradeOutcome FedUpgradeSequence(Lines& fedfile, std::string_view startYear)
   return out;
 }
 
-Status UpgradePromotionFile(const fs::path& packFolder, const std::string& fedFileName,
+Status UpgradePromotionFile(const PackPath& packFolder, const std::string& fedFileName,
                             std::string_view startYear, bool* rewritten) {
   if (rewritten) *rewritten = false;
   std::string error;
@@ -250,7 +250,7 @@ Status UpgradePromotionFile(const fs::path& packFolder, const std::string& fedFi
   return {};
 }
 
-std::string packStartYearOnDisk(const fs::path& packFolder) {
+std::string packStartYearOnDisk(const PackPath& packFolder) {
   const auto path = findNoCase(packFolder, kMainDataFileName);
   if (!path) return {};
   const auto lines = readLines(*path);
@@ -258,7 +258,7 @@ std::string packStartYearOnDisk(const fs::path& packFolder) {
   return lines && lines->size() > year ? (*lines)[year] : std::string();
 }
 
-void UpgradePromotionFiles(const fs::path& packFolder, const std::vector<std::string>& fedFiles,
+void UpgradePromotionFiles(const PackPath& packFolder, const std::vector<std::string>& fedFiles,
                            std::string_view startYear, Messages& messages) {
   for (const auto& name : fedFiles) {
     Status s = UpgradePromotionFile(packFolder, name, startYear);
@@ -269,7 +269,7 @@ void UpgradePromotionFiles(const fs::path& packFolder, const std::vector<std::st
   }
 }
 
-void UpgradePromotionFiles(const fs::path& packFolder, Messages& messages) {
+void UpgradePromotionFiles(const PackPath& packFolder, Messages& messages) {
   UpgradePromotionFiles(packFolder, listFilesWithExtension(packFolder, kPromotionFileExtension),
                         packStartYearOnDisk(packFolder), messages);
 }

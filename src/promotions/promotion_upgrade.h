@@ -1,4 +1,5 @@
 #pragma once
+#include "common/paths.h"
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -44,21 +45,21 @@ FedUpgradeOutcome FedUpgradeSequence(Lines& fedfile, std::string_view startYear)
 // lines changed; the championships file (base + ".titles", replacing any) is
 // written before the promotion file, which is not written if that fails. Used by
 // the open and by the promotion import. `*rewritten` tells whether it was written.
-Status UpgradePromotionFile(const std::filesystem::path& packFolder, const std::string& fedFileName,
+Status UpgradePromotionFile(const PackPath& packFolder, const std::string& fedFileName,
                             std::string_view startYear, bool* rewritten = nullptr);
 
 // GameStartYear from the pack's own "maindata.qz1" on disk; "" without one.
-std::string packStartYearOnDisk(const std::filesystem::path& packFolder);
+std::string packStartYearOnDisk(const PackPath& packFolder);
 
 // Every listed promotion file of the pack, in the list's order. A file that
 // cannot be read or written is reported with a warning naming it; the others
 // go on. An up-to-date pack is not written at all.
-void UpgradePromotionFiles(const std::filesystem::path& packFolder,
+void UpgradePromotionFiles(const PackPath& packFolder,
                            const std::vector<std::string>& fedFiles, std::string_view startYear,
                            Messages& messages);
 
 // The open's form: lists "*.fed" once and takes the year from the pack's
 // "maindata.qz1" on disk.
-void UpgradePromotionFiles(const std::filesystem::path& packFolder, Messages& messages);
+void UpgradePromotionFiles(const PackPath& packFolder, Messages& messages);
 
 }  // namespace editor

@@ -4,7 +4,6 @@
 #include <QFrame>
 #include <QLabel>
 #include <QListWidget>
-#include <QPalette>
 #include <QPixmap>
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -135,7 +134,7 @@ void PreGameFeudsScreen::buildControls() {
   HScroll1->setObjectName(QStringLiteral("HScroll1"));
   HScroll1->setRange(0, 100);
   HScroll1->setSingleStep(1);
-  HScroll1->setPageStep(10);
+  HScroll1->setPageStep(1);  // a click beside the thumb moves it as an arrow does
   placeTwips(HScroll1, 11213, kBarTop, 615, kBarHeight);
   connect(HScroll1, &QScrollBar::valueChanged, this, [this](int) { HScroll1_Change(); });
 
@@ -150,12 +149,6 @@ void PreGameFeudsScreen::buildControls() {
   placeTwips(Label17, 765, 10200, 5655, 495);
   Label34 = makeNavyButton(this, "Label34", "Confirm", 18);
   placeTwips(Label34, 6620, 10200, 7605, 495);
-  // Away from the first stage these two cannot be used: show it.
-  for (LabelButton* leave : {Label17, Label34}) {
-    QPalette palette = leave->palette();
-    palette.setColor(QPalette::Disabled, QPalette::WindowText, toQColor(ModeGrey));
-    leave->setPalette(palette);
-  }
 
   connect(BackLabel, &LabelButton::clicked, this, &PreGameFeudsScreen::BackLabel_Click);
   connect(AcceptLabel, &LabelButton::clicked, this, &PreGameFeudsScreen::AcceptLabel_Click);

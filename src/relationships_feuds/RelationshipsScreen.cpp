@@ -4,7 +4,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPalette>
 
 #include "lifecycle/ErrorLogWindow.h"
 #include "lifecycle/session.h"
@@ -143,13 +142,6 @@ void RelationshipsScreen::buildControls() {
   placeTwips(Label17, 765, 10200, 5655, 495);
   Label34 = makeNavyButton(this, "Label34", "Confirm", kListPoints);
   placeTwips(Label34, 6620, 10200, 7605, 495);
-
-  // The bottom buttons are usable only on the list; show it when they are not.
-  for (QWidget* button : {static_cast<QWidget*>(Label17), static_cast<QWidget*>(Label34)}) {
-    QPalette palette = button->palette();
-    palette.setColor(QPalette::Disabled, QPalette::WindowText, toQColor(NotChosenGrey));
-    button->setPalette(palette);
-  }
 
   connect(SubButton1, &LabelButton::clicked, this, &RelationshipsScreen::SubButton1_Click);
   connect(SubButton2, &LabelButton::clicked, this, &RelationshipsScreen::SubButton2_Click);

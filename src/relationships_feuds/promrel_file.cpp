@@ -6,7 +6,7 @@ RecordFile<PromRelRecord> promRelFromBytes(std::string_view bytes) {
   return recordFileFromBytes<PromRelRecord>(bytes, kPromRelFileName);
 }
 
-RecordFile<PromRelRecord> readPromRelFile(const std::filesystem::path& packFolder) {
+RecordFile<PromRelRecord> readPromRelFile(const PackPath& packFolder) {
   return readRecordFile<PromRelRecord>(packFolder, kPromRelFileName);
 }
 
@@ -14,7 +14,7 @@ void writePromRels(const std::vector<PromRelRecord>& records, std::ostream& out)
   writeRecords(records, out);
 }
 
-Status writePromRelFile(const std::filesystem::path& packFolder,
+Status writePromRelFile(const PackPath& packFolder,
                         const std::vector<PromRelRecord>& records) {
   return writeRecordFile(packFolder, kPromRelFileName, records);
 }

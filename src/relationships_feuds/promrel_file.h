@@ -1,4 +1,5 @@
 #pragma once
+#include "common/paths.h"
 #include <filesystem>
 #include <ostream>
 #include <string_view>
@@ -16,11 +17,11 @@ inline constexpr const char* kPromRelFileName = "promrel.qz1";
 // empty list; a line count that is not a multiple of 12 is reported in
 // `problem` and the partial last record is kept with its missing lines empty.
 RecordFile<PromRelRecord> promRelFromBytes(std::string_view bytes);
-RecordFile<PromRelRecord> readPromRelFile(const std::filesystem::path& packFolder);
+RecordFile<PromRelRecord> readPromRelFile(const PackPath& packFolder);
 
 void writePromRels(const std::vector<PromRelRecord>& records, std::ostream& out);
 // The whole list, through the atomic writer; an empty list gives an empty file.
-Status writePromRelFile(const std::filesystem::path& packFolder,
+Status writePromRelFile(const PackPath& packFolder,
                         const std::vector<PromRelRecord>& records);
 
 }  // namespace editor

@@ -23,13 +23,13 @@ std::vector<std::string> importPackList(const fs::path& gameFolder, const std::s
   return packs;
 }
 
-ImportLoad loadImportedWrestlers(const fs::path& otherPack) {
+ImportLoad loadImportedWrestlers(const PackPath& otherPack) {
   ImportLoad result;
   if (!findNoCase(otherPack, kWrestlersFileName)) {
     result.messages.push_back({MessageIcon::Warning, kImportNoWrestlersFile, ""});
     return result;
   }
-  const std::optional<fs::path> mainData = findNoCase(otherPack, kMainDataFileName);
+  const std::optional<PackPath> mainData = findNoCase(otherPack, kMainDataFileName);
   if (!mainData) {
     result.messages.push_back({MessageIcon::Warning, kImportNoMainData, ""});
     return result;
@@ -48,8 +48,8 @@ ImportLoad loadImportedWrestlers(const fs::path& otherPack) {
   return result;
 }
 
-std::vector<std::string> importablePictures(const fs::path& otherPack) {
-  const fs::path people = peoplePicturesDir(otherPack);
+std::vector<std::string> importablePictures(const PackPath& otherPack) {
+  const PackPath people = peoplePicturesDir(otherPack);
   std::vector<std::string> names;
   for (const char* extension : {".jpg", ".gif", ".bmp"}) {
     std::vector<std::string> found = listFilesWithExtension(people, extension);
@@ -59,14 +59,16 @@ std::vector<std::string> importablePictures(const fs::path& otherPack) {
   return names;
 }
 
-Message copyImportedPictures(const fs::path& otherPack, const fs::path& thisPack,
+Message copyImportedPictures(const PackPath& otherPack, const PackPath& thisPack,
                              const std::vector<std::string>& names) {
-  const fs::path from = peoplePicturesDir(otherPack);
-  const fs::path to = peoplePicturesDir(thisPack);
+  const PackPath from = peoplePicturesDir(otherPack);
+  const PackPath to = peoplePicturesDir(thisPack);
   std::string failed;
   for (const std::string& name : names) {
-    if (findNoCase(to, name)) continue;  // never over a picture already there
-    if (Status copied = copyFileAtomic(from / diskName(name), to / diskName(name)); !copied)
+    if (findNoCase(to, PackText(name))) continue;  // never over a picture already there
+    const auto source = findNoCase(from, PackText(name));
+    if (!source) continue;
+    if (Status copied = copyFileAtomic(*source, to / PackText(name)); !copied)
       failed += "\r\n" + copied.error();
   }
   if (failed.empty()) return {MessageIcon::Information, kImportPicturesCopied, ""};

@@ -1,4 +1,5 @@
 #pragma once
+#include "common/paths.h"
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -36,16 +37,16 @@ struct ImportLoad {
 };
 // Steps of the import up to the load: both files found in any letter case,
 // the 1.3 test by the other main data file's line count, the load itself.
-ImportLoad loadImportedWrestlers(const std::filesystem::path& otherPack);
+ImportLoad loadImportedWrestlers(const PackPath& otherPack);
 
 // The other pack's pictures: regular files of its "Images/People" ending in
 // ".jpg", ".gif" or ".bmp" in any letter case.
-std::vector<std::string> importablePictures(const std::filesystem::path& otherPack);
+std::vector<std::string> importablePictures(const PackPath& otherPack);
 
 // Copies the pictures into this pack's People folder, never over a file that is
 // there in any letter case. The message to show: success, or what was not copied.
-Message copyImportedPictures(const std::filesystem::path& otherPack,
-                             const std::filesystem::path& thisPack,
+Message copyImportedPictures(const PackPath& otherPack,
+                             const PackPath& thisPack,
                              const std::vector<std::string>& names);
 
 }  // namespace editor

@@ -8,7 +8,7 @@
 namespace editor {
 namespace fs = std::filesystem;
 
-RosterReload reloadRoster(const fs::path& packFolder) {
+RosterReload reloadRoster(const PackPath& packFolder) {
   RosterReload result;
   const fs::path path = wrestlersFilePath(packFolder);
   std::error_code ec;

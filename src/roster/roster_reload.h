@@ -1,4 +1,5 @@
 #pragma once
+#include "common/paths.h"
 #include <filesystem>
 #include <vector>
 
@@ -24,7 +25,7 @@ struct RosterReload {
 // Reads the pack's wrestlers file back as it stands, without migrating any
 // value. A missing file is created empty. Never reads past the file's end:
 // a line count that is not a whole number of records gets the locator's report.
-RosterReload reloadRoster(const std::filesystem::path& packFolder);
+RosterReload reloadRoster(const PackPath& packFolder);
 
 // "Cancel" answered Yes: the roster becomes the file's, and a file read whole
 // is no longer one the open refused.

@@ -31,8 +31,8 @@ bool present(const std::string& tags, std::string_view token) {
 }
 
 // Lines of a promotion file of the FedTable, or none when it is not on disk.
-std::optional<Lines> promotionLines(const fs::path& packFolder, const FedTableRow& row) {
-  const std::optional<fs::path> path = findNoCase(packFolder, row.ListOfFedFiles);
+std::optional<Lines> promotionLines(const PackPath& packFolder, const FedTableRow& row) {
+  const std::optional<PackPath> path = findNoCase(packFolder, PackText(row.ListOfFedFiles));
   if (!path) return std::nullopt;
   return readLines(*path);
 }
@@ -44,7 +44,7 @@ struct ContractPromotionFiles {
   std::optional<Lines> lastFile;
 
   ContractPromotionFiles(const PackModel& model, const std::string& initials) {
-    const fs::path packFolder = model.packFolder();
+    const PackPath packFolder = model.packFolder();
     for (const FedTableRow& row : model.fedTable) {
       if (row.ListOfFedInitials != initials) continue;
       std::optional<Lines> lines = promotionLines(packFolder, row);
@@ -116,12 +116,12 @@ std::string otherPromsCaption(const std::string& multiproms, bool contracted) {
   return shown;
 }
 
-fs::path peoplePicturesDir(const fs::path& packFolder) {
+PackPath peoplePicturesDir(const PackPath& packFolder) {
   return entryNoCase(entryNoCase(packFolder, kImagesFolder), "People");
 }
 
-std::optional<fs::path> findPeoplePicture(const fs::path& packFolder, std::string_view name) {
-  std::optional<fs::path> found = findNoCase(peoplePicturesDir(packFolder), name);
+std::optional<PackPath> findPeoplePicture(const PackPath& packFolder, std::string_view name) {
+  std::optional<PackPath> found = findNoCase(peoplePicturesDir(packFolder), PackText(std::string(name)));
   std::error_code ec;
   if (!found || !fs::is_regular_file(*found, ec)) return std::nullopt;
   return found;

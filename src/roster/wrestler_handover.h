@@ -1,4 +1,5 @@
 #pragma once
+#include "common/paths.h"
 #include <cstddef>
 #include <filesystem>
 #include <optional>
@@ -39,10 +40,10 @@ std::string retireCaption(const std::string& retireStat);
 std::string otherPromsCaption(const std::string& multiproms, bool contracted);
 
 // The pack's People pictures folder, found in any letter case.
-std::filesystem::path peoplePicturesDir(const std::filesystem::path& packFolder);
+PackPath peoplePicturesDir(const PackPath& packFolder);
 // The picture file a ProfilePicture names: a bare name of a regular file in
 // the People folder, in any letter case. None otherwise.
-std::optional<std::filesystem::path> findPeoplePicture(const std::filesystem::path& packFolder,
+std::optional<PackPath> findPeoplePicture(const PackPath& packFolder,
                                                        std::string_view name);
 
 }  // namespace editor

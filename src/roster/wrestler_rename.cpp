@@ -190,7 +190,7 @@ void renameAlterEgos(Lines& lines, const RenameMap& renames) {
 
 Status WrestlerRenamePropagation(PackModel& model, const RenameMap& renames) {
   if (renames.empty()) return {};
-  const fs::path pack = model.packFolder();
+  const PackPath pack = model.packFolder();
   // Each file as read, then as renamed.
   struct File {
     fs::path path;
@@ -206,15 +206,15 @@ Status WrestlerRenamePropagation(PackModel& model, const RenameMap& renames) {
   };
 
   for (const std::string& name : listFilesWithExtension(pack, kChampionshipsFileExtension)) {
-    if (Status s = read(pack / name); !s) return s;
+    if (Status s = read(pack / PackText(name)); !s) return s;
     renameTitlesFile(files.back().lines, renames);
   }
   for (const FedTableRow& row : model.fedTable) {
-    const std::optional<fs::path> fed = findNoCase(pack, row.ListOfFedFiles);
+    const std::optional<PackPath> fed = findNoCase(pack, PackText(row.ListOfFedFiles));
     if (!fed) continue;
     if (Status s = read(*fed); !s) return s;
     renamePersonLines(files.back().lines, renames);
-    if (auto feuds = findNoCase(pack, row.FedBaseName() + kPreGameFeudsFileSuffix)) {
+    if (auto feuds = findNoCase(pack, PackText(row.FedBaseName() + kPreGameFeudsFileSuffix))) {
       if (Status s = read(*feuds); !s) return s;
       renameFeudsFile(files.back().lines, renames);
     }

@@ -38,19 +38,19 @@ void writeWrestlers(const std::vector<WrestlerRecord>& roster, std::ostream& out
   }
 }
 
-fs::path wrestlersFilePath(const fs::path& packFolder) {
+PackPath wrestlersFilePath(const PackPath& packFolder) {
   if (auto found = findNoCase(packFolder, kWrestlersFileName)) return *found;
   return packFolder / kWrestlersFileName;
 }
 
-Status WrestlersFileWrite(const fs::path& packFolder, const std::vector<WrestlerRecord>& roster) {
+Status WrestlersFileWrite(const PackPath& packFolder, const std::vector<WrestlerRecord>& roster) {
   return saveFile(wrestlersFilePath(packFolder),
                   [&](std::ostream& out) { writeWrestlers(roster, out); });
 }
 
-Status WrestlersFileWriteAfterRefusal(const fs::path& packFolder,
+Status WrestlersFileWriteAfterRefusal(const PackPath& packFolder,
                                       const std::vector<WrestlerRecord>& roster) {
-  const fs::path target = wrestlersFilePath(packFolder);
+  const PackPath target = wrestlersFilePath(packFolder);
   std::error_code ec;
   if (fs::exists(target, ec)) {
     Status copied = copyFileAtomic(target, packFolder / kWrestlersBackupName);
@@ -196,7 +196,7 @@ WrestlersLoadResult WrestlersFileLoadBytes(std::string_view bytes, bool olderFor
   return result;
 }
 
-WrestlersLoadResult WrestlersFileRead(const fs::path& packFolder, bool olderForm) {
+WrestlersLoadResult WrestlersFileRead(const PackPath& packFolder, bool olderForm) {
   const fs::path path = wrestlersFilePath(packFolder);
   std::error_code ec;
   if (!fs::exists(path, ec)) {
@@ -215,7 +215,7 @@ WrestlersLoadResult WrestlersFileRead(const fs::path& packFolder, bool olderForm
   return WrestlersFileLoadBytes(*bytes, olderForm);
 }
 
-bool WrestlersFileCountOk(const fs::path& packFolder, bool isV13) {
+bool WrestlersFileCountOk(const PackPath& packFolder, bool isV13) {
   const fs::path path = wrestlersFilePath(packFolder);
   std::error_code ec;
   if (!fs::exists(path, ec)) return true;

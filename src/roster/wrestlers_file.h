@@ -1,4 +1,5 @@
 #pragma once
+#include "common/paths.h"
 #include <cstddef>
 #include <filesystem>
 #include <ostream>
@@ -33,13 +34,13 @@ void writeWrestlers(const std::vector<WrestlerRecord>& roster, std::ostream& out
 
 // Replaces the pack's "wrestlers.qz1" with the whole roster (atomic: a failure
 // leaves the old file whole). An empty roster gives an empty file.
-Status WrestlersFileWrite(const std::filesystem::path& packFolder,
+Status WrestlersFileWrite(const PackPath& packFolder,
                           const std::vector<WrestlerRecord>& roster);
 
 // For a file the open refused, once the user has agreed to replace it: the old
 // file is first copied to "wrestlers.qz1.bak" (atomic copy); only when that copy
 // is complete is the roster written. Nothing is written when the copy fails.
-Status WrestlersFileWriteAfterRefusal(const std::filesystem::path& packFolder,
+Status WrestlersFileWriteAfterRefusal(const PackPath& packFolder,
                                       const std::vector<WrestlerRecord>& roster);
 
 // ---- Reading ----------------------------------------------------------------
@@ -89,15 +90,15 @@ WrestlersLoadResult WrestlersFileLoadBytes(std::string_view bytes, bool olderFor
 
 // The pack's wrestlers file, found without regard to letter case; the exact
 // name when there is none.
-std::filesystem::path wrestlersFilePath(const std::filesystem::path& packFolder);
+PackPath wrestlersFilePath(const PackPath& packFolder);
 
 // WrestlersFileLoad on the pack's file. No file is an accepted, empty roster
 // (exists false); a file that cannot be read is refused with a message naming it.
-WrestlersLoadResult WrestlersFileRead(const std::filesystem::path& packFolder, bool olderForm);
+WrestlersLoadResult WrestlersFileRead(const PackPath& packFolder, bool olderForm);
 
 // True when the pack has no wrestlers file or its line count fits the form.
 // The open asks this before converting a 1.3 scenario, so that a damaged file
 // stops the conversion before anything is written.
-bool WrestlersFileCountOk(const std::filesystem::path& packFolder, bool isV13);
+bool WrestlersFileCountOk(const PackPath& packFolder, bool isV13);
 
 }  // namespace editor

@@ -17,6 +17,7 @@
 #include "ui/ControlActions.h"
 #include "ui/Dialogs.h"
 #include "ui/EditorFont.h"
+#include "ui/InfoMark.h"
 #include "ui/LabelButton.h"
 #include "ui/MainWindow.h"
 #include "ui/PickerBox.h"
@@ -48,7 +49,6 @@ QLabel* caption(QWidget* parent, const char* name, const char* text, Qt::Alignme
 LabelButton* option(QWidget* parent, const char* name, const char* text) {
   LabelButton* button = makeNavyButton(parent, name, text, kLabelPoints);
   showChosen(button, false);
-  greyWhenDisabled(button);
   return button;
 }
 
@@ -63,6 +63,14 @@ QComboBox* dateBox(QWidget* parent, const char* name) {
 QPixmap noPic() { return QPixmap(QStringLiteral(":/images/nopic.png")); }
 
 QString cp(const std::string& s) { return fromCp1252(s); }
+
+// A value the program puts in is read from its start and typing replaces it:
+// the caret at the start, the whole text selected (so the focus rule, which
+// selects from the caret, keeps it selected).
+void selectFromStart(QLineEdit* edit) {
+  const int length = static_cast<int>(edit->text().size());
+  edit->setSelection(length, -length);
+}
 
 }  // namespace
 
@@ -185,9 +193,8 @@ void BigShowsScreen::buildControls() {
   placeTwips(YearCombo, 10920, 7520, 1200, 420);
   for (QComboBox* box : {NumCombo, MonthCombo, YearCombo})
     onUserChoice(box, [this] { DateCombo_Click(); });
-  infoi = caption(this, "infoi", "i", Qt::AlignHCenter);
-  infoi->setFrameStyle(QFrame::Box | QFrame::Plain);
-  placeTwips(infoi, 12240, 7560, 375, 375);
+  InfoShape = makeInfoMark(this, "infoi", "InfoShape", 12240, 7560, 375, kLabelPoints);
+  infoi = InfoShape.mark;
 
   Label14 = caption(this, "Label14", "Level of promotion it is being given:");
   placeTwips(Label14, 120, 8040, 5760, 375);
@@ -215,8 +222,6 @@ void BigShowsScreen::buildControls() {
   connect(Label34, &LabelButton::clicked, this, [this] { Label34_Click(); });
 
   picker = new PickerBox(this);
-  setEditorFont(picker->BoxHeader, 14.25);
-  setEditorFont(picker->BoxInfo, 12);
   picker->confirmClicked = [this] { BoxConfirm_Click(); };
   picker->cancelClicked = [this] { ClosePickerBox(); };
 
@@ -232,7 +237,7 @@ DateRegister BigShowsScreen::startDate() const {
   return {id.DataPackStartDay, id.DataPackStartNumber, id.DataPackStartMonth, id.DataPackStartYear};
 }
 
-fs::path BigShowsScreen::imagesDir() const {
+PackPath BigShowsScreen::imagesDir() const {
   return entryNoCase(session_.model.packFolder(), kImagesFolder);
 }
 
@@ -257,7 +262,7 @@ void BigShowsScreen::StarMonths() {
 void BigShowsScreen::showLogo(const BigShowMonthSlot& slot) {
   QPixmap shown;
   if (!slot.name.empty() && slot.logo != "NA" && !slot.logo.empty()) {
-    const auto file = findNoCase(imagesDir(), slot.logo);
+    const auto file = findNoCase(imagesDir(), PackText(slot.logo));
     if (file) shown = loadPicture(*file);
   }
   BigShowLogoPic->setPixmap(shown.isNull() ? noPic() : shown);
@@ -329,7 +334,7 @@ void BigShowsScreen::openFrom(QWidget* caller) {
 
   const DateRegister start = startDate();
   BSGameStartDate_ = HeadingDate(start);
-  infoi->setToolTip(cp("Game Starts: " + BSGameStartDate_));
+  InfoShape.setToolTip(cp("Game Starts: " + BSGameStartDate_));
   const std::vector<std::string> years = bigShowYearList(start);
   YearCombo->clear();
   for (const std::string& y : years) YearCombo->addItem(cp(y));
@@ -344,6 +349,7 @@ void BigShowsScreen::openFrom(QWidget* caller) {
     const std::string& level = line(fed_line::NextBigShowLevel);
     showLevel(level == "1" ? 1 : level == "2" ? 2 : level == "3" ? 3 : 0);
     DaysAnnouncedTxt->setText(cp(line(fed_line::NextBigShowDaysAnnounced)));
+    selectFromStart(DaysAnnouncedTxt);
   } else {
     shownNext_.clear();
     NextBStxt->clear();
@@ -352,6 +358,7 @@ void BigShowsScreen::openFrom(QWidget* caller) {
   setPickers(bigShowPickerDate(next, line(fed_line::NextBigShowDate), start, years));
 
   window_.SwitchScreen(caller, this);
+  selectFromStart(BigShowNameTxt);
   BigShowNameTxt->setFocus();
 }
 
@@ -361,6 +368,7 @@ void BigShowsScreen::monthClicked(int month) {
   showChosenOnNavy(monthButtons[static_cast<std::size_t>(month)], true);
   current_ = month;
   showMonth(month);
+  selectFromStart(BigShowNameTxt);
   BigShowNameTxt->setFocus();
 }
 
@@ -428,7 +436,7 @@ void BigShowsScreen::BigShowLogoPic_Click() {
 }
 
 void BigShowsScreen::OpenPickerBox() {
-  for (QWidget* w : hiddenByPicker_) w->hide();
+  underBox_.hide(hiddenByPicker_);
   BigShowLogoPic->setEnabled(false);
   if (picker->BoxHeader->text() != QString::fromLatin1(kLogoMode)) return;
   PickerBox::Kind kind;
@@ -447,14 +455,15 @@ void BigShowsScreen::OpenPickerBox() {
   kind.layout.info = QRect(2480, 6490, 10055, 2150);
   kind.layout.cancel = QRect(2380, 8740, 5077, 495);
   kind.layout.confirm = QRect(7557, 8740, 5078, 495);
+  kind.noImageAmongFiles = true;
   kind.dropVanishedPick = true;
   picker->open(kind, months_[static_cast<std::size_t>(current_)].logo);
 }
 
 void BigShowsScreen::ClosePickerBox() {
   picker->close();
-  for (QWidget* w : hiddenByPicker_) w->show();
-  PPVbuystxt->setVisible(!Label8->isHidden());
+  // The buys stay hidden when they were: "No" to pay-per-view hides them.
+  underBox_.showAgain();
   BigShowLogoPic->setEnabled(true);
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "common/paths.h"
 #include <QWidget>
 #include <array>
 #include <functional>
@@ -6,6 +7,8 @@
 
 #include "common/date_service.h"
 #include "shows/big_shows.h"
+#include "ui/HiddenWhileOpen.h"
+#include "ui/InfoMark.h"
 
 class QComboBox;
 class QFrame;
@@ -74,6 +77,7 @@ class BigShowsScreen : public QWidget {
   QComboBox* MonthCombo;
   QComboBox* YearCombo;
   QLabel* infoi;
+  InfoMark InfoShape;  // infoi on its circle
   QLabel* Label14;
   LabelButton* BasicLab;
   LabelButton* RegularLab;
@@ -89,7 +93,7 @@ class BigShowsScreen : public QWidget {
  private:
   void buildControls();
   DateRegister startDate() const;
-  std::filesystem::path imagesDir() const;
+  PackPath imagesDir() const;
   bool split() const;
 
   void showMonth(int month);
@@ -127,6 +131,7 @@ class BigShowsScreen : public QWidget {
   QString shownName_, shownNext_;
   bool fillingPickers_ = false;
   std::vector<QWidget*> hiddenByPicker_;
+  HiddenWhileOpen underBox_;
 };
 
 }  // namespace editor

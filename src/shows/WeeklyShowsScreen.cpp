@@ -1,6 +1,7 @@
 #include "shows/WeeklyShowsScreen.h"
 
 #include <QCheckBox>
+#include <QFrame>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,6 +18,7 @@
 #include "ui/ControlActions.h"
 #include "ui/Dialogs.h"
 #include "ui/EditorFont.h"
+#include "ui/HiddenWhileOpen.h"
 #include "ui/LabelButton.h"
 #include "ui/MainWindow.h"
 #include "ui/PickerBox.h"
@@ -149,6 +151,14 @@ void WeeklyShowsScreen::buildControls() {
   setEditorFont(label1, 20.25);
   placeTwips(label1, 765, 225, 13455, 630);
 
+  // The frame of the slot's own fields, behind them.
+  Shape1 = new QFrame(this);
+  Shape1->setObjectName(QStringLiteral("Shape1"));
+  Shape1->setFrameStyle(QFrame::Box | QFrame::Plain);
+  setForeColour(Shape1, White);
+  placeTwips(Shape1, 150, 1000, 14400, 4200);
+  Shape1->lower();
+
   // The slot fields, left column.
   WhichShowCombo = listBox(this, "WhichShowCombo", 2400, 1100, 4200);
   for (const char* c : kWeeklyShowCaptions) WhichShowCombo->addItem(QString::fromLatin1(c));
@@ -205,7 +215,6 @@ void WeeklyShowsScreen::buildControls() {
                                     std::tuple{&TVNational, "TVNational", "National"}}) {
     *button = makeNavyButton(this, name, word, kLabelPoints);
     placeTwips(*button, left, 5500, 1500, 360);
-    greyWhenDisabled(*button);
     LabelButton* b = *button;
     connect(b, &LabelButton::clicked, this, [this, b] { coverageClicked(b); });
     left += 1600;
@@ -284,8 +293,6 @@ void WeeklyShowsScreen::buildControls() {
   connect(Label34, &LabelButton::clicked, this, &WeeklyShowsScreen::Label34_Click);
 
   picker = new PickerBox(this);
-  setEditorFont(picker->BoxHeader, 14.25);
-  setEditorFont(picker->BoxInfo, 12);
   picker->confirmClicked = [this] { BoxConfirm_Click(); };
   picker->cancelClicked = [this] { ClosePickerBox(); };
 }
@@ -297,7 +304,7 @@ WeeklyShowSlotCopy* WeeklyShowsScreen::selectedSlot() {
   return nullptr;
 }
 
-std::filesystem::path WeeklyShowsScreen::imagesDir() const {
+PackPath WeeklyShowsScreen::imagesDir() const {
   return entryNoCase(session_.model.packFolder(), kImagesFolder);
 }
 
@@ -469,19 +476,26 @@ void WeeklyShowsScreen::coverageClicked(LabelButton* button) {
 void WeeklyShowsScreen::showLogoPicture(const std::string& logo) {
   QPixmap picture;
   if (logo != "NA" && !logo.empty()) {
-    if (const auto file = findNoCase(imagesDir(), logo)) picture = loadPicture(*file);
+    if (const auto file = findNoCase(imagesDir(), PackText(logo))) picture = loadPicture(*file);
   }
   ShowLogo->setPixmap(picture.isNull() ? QPixmap(QStringLiteral(":/images/nopic.png")) : picture);
 }
 
-QList<QWidget*> WeeklyShowsScreen::screenControls() const {
-  const std::vector<QWidget*> box = picker->parts();
-  QList<QWidget*> all;
-  for (QObject* child : children()) {
-    auto* w = qobject_cast<QWidget*>(child);
-    if (w != nullptr && std::find(box.begin(), box.end(), w) == box.end()) all.append(w);
-  }
-  return all;
+std::vector<QWidget*> WeeklyShowsScreen::controlsHiddenByBox() {
+  // The tick box lies under the frame but would still take the focus.
+  static const char* const kNames[] = {
+      "label1", "Label17", "Label34", "WhichShowCombo", "ShowNameTxt", "ShowDayCombo", "BrandCombo",
+      "ShowTypeCombo", "Label22", "HoursCombo", "ViewershipTxt", "CurrQualityTxt", "HouseAttTxt",
+      "Interviewer1Combo", "Interviewer2Combo", "Label3", "Label2", "Label4", "Label5", "Label6",
+      "Label7", "Label19", "Label14", "Label11", "Label16", "TVAttTxt", "TVNational", "Shape1",
+      "CommTeam", "Command1", "Label12", "Label21", "PercentTxt", "Label23", "TVFreshTXT", "Label10",
+      "TalkShowNameTxt", "TalkShow1ShowCombo", "Label13", "TalkShowHostCombo", "Label20",
+      "TalkShowNameTxt2", "TalkShow2ShowCombo", "Label18", "TalkShowHostCombo2", "IsShowUnlocked"};
+  std::vector<QWidget*> controls;
+  for (const char* name : kNames)
+    if (auto* w = findChild<QWidget*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly))
+      controls.push_back(w);
+  return controls;
 }
 
 void WeeklyShowsScreen::OpenPickerBox() {
@@ -491,15 +505,9 @@ void WeeklyShowsScreen::OpenPickerBox() {
   const bool team = s >= 0 && title.endsWith(QString::fromLatin1(kTeamSuffix));
   if (!logo && !team) return;
   WeeklyShowSlotCopy& slot = work_.shows[static_cast<std::size_t>(s)];
-  // Everything beneath the box is out of reach until it closes.
-  enabledUnderBox_.clear();
-  for (QWidget* w : screenControls()) {
-    enabledUnderBox_.emplace_back(w, w->isEnabled());
-    w->setEnabled(false);
-  }
-  for (QWidget* w : {static_cast<QWidget*>(WhichShowCombo), static_cast<QWidget*>(Label17),
-                     static_cast<QWidget*>(Label34)})
-    w->setVisible(false);
+  // Nothing outside the box can be reached until it closes; what stays under
+  // the frame is covered by it.
+  underBox_.hide(controlsHiddenByBox());
   if (team) {
     const CommentaryTeamStart start =
         commentaryTeamStart(s, slot.comm, session_.model.openPromotion.fedfile, session_.model.roster,
@@ -520,7 +528,7 @@ void WeeklyShowsScreen::OpenPickerBox() {
     picker->openTeam(kind, start.seats, start.red, start.offered);
     return;
   }
-  const std::filesystem::path dir = imagesDir();
+  const PackPath dir = imagesDir();
   PickerBox::Kind kind;
   kind.title = title;
   kind.folder = dir;
@@ -531,6 +539,7 @@ void WeeklyShowsScreen::OpenPickerBox() {
               "Note: If no image is specified, the game will not show a logo.";
   kind.layout = logoLayout();
   // What the box shows is what it stores: a pick the folder lost is none.
+  kind.noImageAmongFiles = true;
   kind.dropVanishedPick = true;
   picker->open(kind, slot.showlogo);
   PickedLogo_ = picker->pendingChoice();
@@ -538,11 +547,7 @@ void WeeklyShowsScreen::OpenPickerBox() {
 
 void WeeklyShowsScreen::ClosePickerBox() {
   picker->close();
-  for (const auto& [w, enabled] : enabledUnderBox_) w->setEnabled(enabled);
-  enabledUnderBox_.clear();
-  for (QWidget* w : {static_cast<QWidget*>(WhichShowCombo), static_cast<QWidget*>(Label17),
-                     static_cast<QWidget*>(Label34)})
-    w->setVisible(true);
+  underBox_.showAgain();
   applyViewershipRule(false);
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "common/paths.h"
 #include <QWidget>
 #include <functional>
 #include <string>
@@ -6,9 +7,11 @@
 #include <vector>
 
 #include "shows/weekly_shows.h"
+#include "ui/HiddenWhileOpen.h"
 
 class QCheckBox;
 class QComboBox;
+class QFrame;
 class QLabel;
 class QLineEdit;
 
@@ -43,6 +46,7 @@ class WeeklyShowsScreen : public QWidget {
   const std::string& PickedLogo() const { return PickedLogo_; }
 
   QLabel* label1;
+  QFrame* Shape1;  // frames the slot's own fields
   QComboBox* WhichShowCombo;
   QLineEdit* ShowNameTxt;
   QComboBox* ShowDayCombo;
@@ -94,8 +98,8 @@ class WeeklyShowsScreen : public QWidget {
   void BoxConfirm_Click();
   void Label17_Click();
   void Label34_Click();
-  std::filesystem::path imagesDir() const;
-  QList<QWidget*> screenControls() const;
+  PackPath imagesDir() const;
+  std::vector<QWidget*> controlsHiddenByBox();
 
   Session& session_;
   Services& services_;
@@ -105,7 +109,7 @@ class WeeklyShowsScreen : public QWidget {
   std::string PickedLogo_;
   int shownType_ = -1;  // the type box's item the last type choice saw
   bool twoSegments_ = false;
-  std::vector<std::pair<QWidget*, bool>> enabledUnderBox_;
+  HiddenWhileOpen underBox_;
 };
 
 }  // namespace editor

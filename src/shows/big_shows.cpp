@@ -71,7 +71,7 @@ std::optional<LeapDate> leapDate(const DateRegister& d, bool needWeekday) {
 }
 
 void monthMessages(std::string& FedErrors, int month, BigShowMonthSlot& slot, bool split,
-                   const fs::path& imagesDir) {
+                   const PackPath& imagesDir) {
   if (slot.name.empty()) {
     slot.brand.clear();
     slot.logo = "NA";
@@ -86,7 +86,7 @@ void monthMessages(std::string& FedErrors, int month, BigShowMonthSlot& slot, bo
   if (slot.logo.empty()) slot.logo = "NA";
   if (slot.logo != "NA") {
     // Only a bare name in the pack's own images folder, found as the game finds it.
-    const auto found = findNoCase(imagesDir, slot.logo);
+    const auto found = findNoCase(imagesDir, PackText(slot.logo));
     std::error_code ec;
     if (!found || !fs::is_regular_file(*found, ec))
       CheckMessageLine(FedErrors, owner + " image file cannot be found in the Images folder.");
@@ -187,7 +187,7 @@ DateRegister bigShowPickerDate(const std::string& storedName, const std::string&
 
 BigShowsConfirmation confirmBigShows(BigShowMonths& months, const BigShowsFields& fields,
                                      Lines& fedfile, const DateRegister& start,
-                                     const fs::path& imagesDir, DateRegisters& regs,
+                                     const PackPath& imagesDir, DateRegisters& regs,
                                      std::string& FedErrors) {
   FedErrors.clear();
   for (BigShowMonthSlot& slot : months)

@@ -1,4 +1,5 @@
 #pragma once
+#include "common/paths.h"
 #include <array>
 #include <filesystem>
 #include <optional>
@@ -78,7 +79,7 @@ struct BigShowsConfirmation {
 // lines into fedfile. The day walk uses `regs`.
 BigShowsConfirmation confirmBigShows(BigShowMonths& months, const BigShowsFields& fields,
                                      Lines& fedfile, const DateRegister& start,
-                                     const std::filesystem::path& imagesDir,
+                                     const PackPath& imagesDir,
                                      DateRegisters& regs, std::string& FedErrors);
 
 }  // namespace editor

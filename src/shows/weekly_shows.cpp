@@ -176,7 +176,7 @@ void CheckWeeklyShowSlot(int slot, WeeklyShowsWorkingCopy& work, const std::stri
   if (!figureInRange(show.showquality, 0, 100))
     error("Value entered for " + label + " Current Quality is not valid.");
   if (show.showlogo.empty()) show.showlogo = "NA";
-  if (show.showlogo != "NA" && !pictureExists(in.imagesDir, show.showlogo))
+  if (show.showlogo != "NA" && !pictureExists(in.imagesDir, PackText(show.showlogo)))
     error("Image file for " + label + " logo cannot be found.");
 
   // The commentators in roster order, each entry's positions 1 to 4 in turn.

@@ -1,4 +1,5 @@
 #pragma once
+#include "common/paths.h"
 // The weekly shows section of the open promotion: its working copy, the
 // checks of its Confirm and the write-back into `fedfile`.
 #include <array>
@@ -70,7 +71,7 @@ struct WeeklyShowsCheckInputs {
   const Lines& fedfile;
   const std::vector<WrestlerRecord>& roster;
   const std::string& prom;  // PromEditing
-  std::filesystem::path imagesDir;
+  PackPath imagesDir;
 };
 
 // The checks of one named slot, appended to FedErrors; an empty logo of a

@@ -1,4 +1,7 @@
 #pragma once
+#include <QCursor>
+
+class QWidget;
 
 namespace editor {
 
@@ -9,6 +12,21 @@ class BusyPointer {
   ~BusyPointer();
   BusyPointer(const BusyPointer&) = delete;
   BusyPointer& operator=(const BusyPointer&) = delete;
+};
+
+// The hourglass over one control for the length of a scope; the control's
+// own pointer comes back after it.
+class BusyOver {
+ public:
+  explicit BusyOver(QWidget* control);
+  ~BusyOver();
+  BusyOver(const BusyOver&) = delete;
+  BusyOver& operator=(const BusyOver&) = delete;
+
+ private:
+  QWidget* control_;
+  bool hadOwnPointer_;
+  Qt::CursorShape own_;
 };
 
 }  // namespace editor

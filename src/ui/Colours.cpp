@@ -3,6 +3,8 @@
 #include <QPalette>
 #include <QWidget>
 
+#include "ui/ControlLook.h"
+
 namespace editor {
 
 QColor toQColor(VbColour colour) {
@@ -22,12 +24,25 @@ VbColour statusColour(StatusColour colour) {
   return StatusRed;
 }
 
+namespace {
+constexpr QPalette::ColorRole kTextRoles[] = {QPalette::WindowText, QPalette::Text,
+                                               QPalette::ButtonText};
+
+// A disabled control draws its text grey over its own background, whatever
+// its own text colour, so a label used as a button shows that it does nothing.
+void greyDisabledText(QPalette& palette) {
+  const QColor grey = disabledTextColour(palette.color(QPalette::Active, QPalette::Window));
+  for (QPalette::ColorRole role : kTextRoles) palette.setColor(QPalette::Disabled, role, grey);
+}
+}  // namespace
+
 void setBackColour(QWidget* widget, VbColour colour) {
   QPalette palette = widget->palette();
   const QColor c = toQColor(colour);
   palette.setColor(QPalette::Window, c);
   palette.setColor(QPalette::Base, c);
   palette.setColor(QPalette::Button, c);
+  greyDisabledText(palette);
   widget->setPalette(palette);
   widget->setAutoFillBackground(true);
 }
@@ -35,20 +50,18 @@ void setBackColour(QWidget* widget, VbColour colour) {
 void setForeColour(QWidget* widget, VbColour colour) {
   QPalette palette = widget->palette();
   const QColor c = toQColor(colour);
-  palette.setColor(QPalette::WindowText, c);
-  palette.setColor(QPalette::Text, c);
-  palette.setColor(QPalette::ButtonText, c);
+  for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+    for (QPalette::ColorRole role : kTextRoles) palette.setColor(group, role, c);
+  greyDisabledText(palette);
   widget->setPalette(palette);
 }
 
-void greyWhenDisabled(QWidget* widget) {
-  QPalette palette = widget->palette();
-  palette.setColor(QPalette::Disabled, QPalette::WindowText, toQColor(ModeGrey));
-  widget->setPalette(palette);
+QColor backColour(const QWidget* widget) {
+  return widget->palette().color(QPalette::Active, QPalette::Window);
 }
-
-QColor backColour(const QWidget* widget) { return widget->palette().color(QPalette::Window); }
-QColor foreColour(const QWidget* widget) { return widget->palette().color(QPalette::WindowText); }
+QColor foreColour(const QWidget* widget) {
+  return widget->palette().color(QPalette::Active, QPalette::WindowText);
+}
 
 void showChosen(QWidget* option, bool chosen) {
   setBackColour(option, chosen ? ChosenNavy : NotChosenGrey);

@@ -27,14 +27,12 @@ QColor toQColor(VbColour colour);
 VbColour statusColour(StatusColour colour);
 
 // Background and text colour through the palette, so tests can read them back.
+// Either keeps a disabled control's text grey (see ControlLook).
 void setBackColour(QWidget* widget, VbColour colour);
 void setForeColour(QWidget* widget, VbColour colour);
+// The colours set, whether or not the control is enabled.
 QColor backColour(const QWidget* widget);
 QColor foreColour(const QWidget* widget);
-
-// A disabled control draws its text grey, whatever its own text colour, so a
-// label used as a button shows that it does nothing.
-void greyWhenDisabled(QWidget* widget);
 
 // An option label: navy with white text when chosen, grey with black text when not.
 void showChosen(QWidget* option, bool chosen);

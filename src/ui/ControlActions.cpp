@@ -40,24 +40,31 @@ void onUserChoice(QComboBox* box, std::function<void()> action) {
 }
 
 namespace {
-// Enter on a list does what a click on its current entry does, so the
-// keyboard alone can choose.
-class EnterChooses : public QObject {
+// A key on a list does what a click does: Enter chooses the current entry, and
+// a key that moves the current entry (arrows, Home, End, the page keys, a
+// typed letter) chooses the entry it moves to, so what is highlighted is
+// always what the list's action saw.
+class KeysChoose : public QObject {
  public:
-  explicit EnterChooses(QListWidget* list) : QObject(list), list_(list) {
+  explicit KeysChoose(QListWidget* list) : QObject(list), list_(list) {
     list->installEventFilter(this);
   }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched == list_ && event->type() == QEvent::KeyPress) {
-      const int key = static_cast<QKeyEvent*>(event)->key();
-      if ((key == Qt::Key_Return || key == Qt::Key_Enter) && list_->currentItem()) {
-        runAction(list_);
-        return true;
-      }
+    if (watched != list_ || event->type() != QEvent::KeyPress)
+      return QObject::eventFilter(watched, event);
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+      if (list_->currentItem() == nullptr) return false;
+      runAction(list_);
+      return true;
     }
-    return QObject::eventFilter(watched, event);
+    // The list moves first; the action then sees the new entry.
+    const QListWidgetItem* before = list_->currentItem();
+    const bool handled = static_cast<QObject*>(list_)->event(event);
+    if (list_->currentItem() != before && list_->currentItem() != nullptr) runAction(list_);
+    return handled;
   }
 
  private:
@@ -69,7 +76,7 @@ void onUserChoice(QListWidget* list, std::function<void()> action) {
   if (remember(list, std::move(action))) {
     QObject::connect(list, &QListWidget::itemClicked, list,
                      [list](QListWidgetItem*) { runAction(list); });
-    new EnterChooses(list);
+    new KeysChoose(list);
   }
 }
 

@@ -31,7 +31,8 @@ class ControlAction : public QObject {
 };
 
 void onUserChoice(QComboBox* box, std::function<void()> action);     // activated
-void onUserChoice(QListWidget* list, std::function<void()> action);  // itemClicked, Enter
+// itemClicked, Enter, and every key that moves the current entry
+void onUserChoice(QListWidget* list, std::function<void()> action);
 void onUserChoice(QCheckBox* box, std::function<void()> action);     // clicked
 void onUserEdit(QLineEdit* edit, std::function<void()> action);      // textEdited
 

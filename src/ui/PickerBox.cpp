@@ -11,6 +11,7 @@
 #include "common/cp1252.h"
 #include "common/paths.h"
 #include "ui/Colours.h"
+#include "ui/ControlActions.h"
 #include "ui/EditorFont.h"
 #include "ui/LabelButton.h"
 #include "ui/Placement.h"
@@ -41,12 +42,12 @@ QPixmap loadPicture(const std::filesystem::path& file) {
 }
 
 PickerBox::PickerBox(QWidget* screen) : QObject(screen) {
-  Shape1 = makeBoxPanel(screen, "Shape1");
+  Shape2 = makeBoxPanel(screen, "Shape2");
 
   BoxHeader = makeLabel(screen, QStringLiteral("BoxHeader"));
   BoxHeader->setAlignment(Qt::AlignCenter);
   setForeColour(BoxHeader, kYellow);
-  setEditorFont(BoxHeader, 18);
+  setEditorFont(BoxHeader, 14.25);
 
   BoxList1 = new QListWidget(screen);
   BoxList1->setObjectName(QStringLiteral("BoxList1"));
@@ -59,12 +60,12 @@ PickerBox::PickerBox(QWidget* screen) : QObject(screen) {
   setForeColour(BoxImage, White);
   BoxImage->setScaledContents(true);
 
-  BoxButton = makeNavyButton(screen, "BoxButton", "Refresh List", 12);
+  BoxButton = makeNavyButton(screen, "BoxButton", "Refresh List", 14.25);
   BoxInfo = makeLabel(screen, QStringLiteral("BoxInfo"));
   BoxInfo->setWordWrap(true);
   BoxInfo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   setForeColour(BoxInfo, White);
-  setEditorFont(BoxInfo, 9.75);
+  setEditorFont(BoxInfo, 12);
   BoxCancel = makeNavyButton(screen, "BoxCancel", "Cancel", 18);
   BoxConfirm = makeNavyButton(screen, "BoxConfirm", "Confirm", 18);
 
@@ -107,9 +108,9 @@ PickerBox::PickerBox(QWidget* screen) : QObject(screen) {
   // Rows highlighted while the list is hidden are no choice; a click or a key
   // on the shown list is.
   connect(BoxList1, &QListWidget::currentRowChanged, this, [this] { rowChosen(); });
-  connect(BoxList1, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+  onUserChoice(BoxList1, [this] {
     if (team_)
-      nameClicked(item);
+      nameClicked(BoxList1->currentItem());
     else
       rowChosen();
   });
@@ -130,7 +131,7 @@ void PickerBox::open(const Kind& kind, const std::string& start) {
   place(BoxImage, kind_.layout.preview);
   place(BoxButton, kind_.layout.refresh);
   BoxHeader->setText(kind_.title);
-  Shape1->show();
+  Shape2->show();
   BoxHeader->show();
   BoxConfirm->show();
   BoxCancel->show();
@@ -138,8 +139,10 @@ void PickerBox::open(const Kind& kind, const std::string& start) {
   pending_ = start;
   BoxList1->hide();
   fillList();
-  if (BoxList1->currentRow() > 0) {
-    showPreview(pending_);
+  if (!noImageAt(BoxList1->currentRow())) {
+    // A first file listed before "-- No Image --" is previewed while the
+    // stored pick stays pending, as the list leaves it.
+    showPreview(toCp1252(BoxList1->currentItem()->text()));
   } else {
     showPreview(std::string());
     pending_ = kind_.noneValue;
@@ -179,7 +182,7 @@ void PickerBox::openTeam(const TeamKind& kind, const Seats& seats,
   BoxList1->setCurrentRow(-1);
   showSeats();
   BoxInfo->setText(fromCp1252Lines(kind.info));
-  for (QWidget* w : std::vector<QWidget*>{Shape1, BoxHeader, BoxConfirm, BoxCancel, commBG,
+  for (QWidget* w : std::vector<QWidget*>{Shape2, BoxHeader, BoxConfirm, BoxCancel, commBG,
                                           CommLabel[0], CommLabel[1], CommLabel[2], CommLabel[3],
                                           BoxList1, BoxInfo})
     w->show();
@@ -188,13 +191,16 @@ void PickerBox::openTeam(const TeamKind& kind, const Seats& seats,
 }
 
 std::vector<QWidget*> PickerBox::parts() const {
-  return {Shape1,       BoxHeader,    commBG,       CommLabel[0], CommLabel[1], CommLabel[2],
+  return {Shape2,       BoxHeader,    commBG,       CommLabel[0], CommLabel[1], CommLabel[2],
           CommLabel[3], commX[0],     commX[1],     commX[2],     commX[3],     BoxList1,
           BoxImage,     BoxButton,    BoxInfo,      BoxCancel,    BoxConfirm};
 }
 
 void PickerBox::placeFrame(const Layout& at) {
-  place(Shape1, at.frame);
+  // A screen may lend the buttons other captions for its own kinds.
+  BoxConfirm->setText(QStringLiteral("Confirm"));
+  BoxCancel->setText(QStringLiteral("Cancel"));
+  place(Shape2, at.frame);
   place(BoxHeader, at.header);
   place(BoxList1, at.list);
   place(BoxInfo, at.info);
@@ -284,16 +290,26 @@ bool PickerBox::eventFilter(QObject* watched, QEvent* event) {
   return QObject::eventFilter(watched, event);
 }
 
+bool PickerBox::noImageAt(int row) const {
+  const QListWidgetItem* item = BoxList1->item(row);
+  return item == nullptr || item->text() == QLatin1String(kNoImage);
+}
+
 void PickerBox::fillList() {
   filling_ = true;
   BoxList1->clear();
-  BoxList1->addItem(QString::fromLatin1(kNoImage));
-  for (const std::string& name : File1(kind_.folder, kind_.patterns))
-    BoxList1->addItem(fromCp1252(name));
+  std::vector<std::string> files = File1(kind_.folder, kind_.patterns);
+  if (kind_.noImageAmongFiles) {
+    files.emplace_back(kNoImage);
+    sortForList(files);
+  } else {
+    files.insert(files.begin(), kNoImage);
+  }
+  for (const std::string& name : files) BoxList1->addItem(fromCp1252(name));
   BoxList1->setCurrentRow(0);
   const QString wanted = fromCp1252(pending_);
-  for (int row = 1; row < BoxList1->count(); ++row) {
-    if (BoxList1->item(row)->text() == wanted) {
+  for (int row = 0; row < BoxList1->count(); ++row) {
+    if (!noImageAt(row) && BoxList1->item(row)->text() == wanted) {
       BoxList1->setCurrentRow(row);
       break;
     }
@@ -302,14 +318,15 @@ void PickerBox::fillList() {
 }
 
 void PickerBox::showPreview(const std::string& name) {
-  previewPicture_ = name.empty() ? QPixmap() : loadPicture(kind_.folder / cp1252ToUtf8(name));
+  const auto file = name.empty() ? std::nullopt : findNoCase(kind_.folder, PackText(name));
+  previewPicture_ = file ? loadPicture(*file) : QPixmap();
   BoxImage->setPixmap(previewPicture_);
 }
 
 void PickerBox::rowChosen() {
   if (filling_ || !open_ || team_ || BoxList1->isHidden()) return;
   const int row = BoxList1->currentRow();
-  if (row > 0) {
+  if (!noImageAt(row)) {
     pending_ = toCp1252(BoxList1->item(row)->text());
     showPreview(pending_);
   } else {
@@ -323,7 +340,9 @@ void PickerBox::PictureListRefresh() {
   BoxButton->setCursor(Qt::WaitCursor);
   BoxList1->hide();
   fillList();
-  if (kind_.dropVanishedPick && BoxList1->currentRow() == 0 && pending_ != kind_.noneValue) {
+  const bool pickListed = BoxList1->currentItem() != nullptr &&
+                          BoxList1->currentItem()->text() == fromCp1252(pending_);
+  if (kind_.dropVanishedPick && !pickListed && pending_ != kind_.noneValue) {
     pending_ = kind_.noneValue;
     showPreview(std::string());
   }

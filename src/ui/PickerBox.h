@@ -1,4 +1,5 @@
 #pragma once
+#include "common/paths.h"
 #include <QObject>
 #include <QPixmap>
 #include <QRect>
@@ -26,7 +27,7 @@ class LabelButton;
 QPixmap loadPicture(const std::filesystem::path& file);
 
 // The in-screen box that picks a picture file of one folder: a framed panel
-// with a title, the list ("-- No Image --" over the folder's pictures), a
+// with a title, the list ("-- No Image --" and the folder's pictures), a
 // preview, "Refresh List", an information text, "Cancel" and "Confirm". Its
 // controls are children of the screen that places it, found there by name;
 // every screen gives its own kinds and twips. A team kind fills up to four
@@ -45,7 +46,7 @@ class PickerBox : public QObject {
   // What one kind of box lists and where its parts stand.
   struct Kind {
     QString title;
-    std::filesystem::path folder;  // the folder listed
+    PackPath folder;  // the folder listed
     std::string patterns;          // ";"-separated, as File1 takes them
     std::string noneValue;         // the pending choice for "-- No Image --"
     std::string info;              // Windows-1252, CR LF line breaks
@@ -53,6 +54,9 @@ class PickerBox : public QObject {
     // "Refresh List" turns a pick the folder no longer lists into the none
     // value, with an empty preview; off, the pick stays pending as it was.
     bool dropVanishedPick = false;
+    // "-- No Image --" takes its sorted place among the files; off, it heads
+    // the list.
+    bool noImageAmongFiles = false;
   };
 
   static constexpr int kSeats = 4;
@@ -107,7 +111,7 @@ class PickerBox : public QObject {
   // What the box's buttons do; the screen decides.
   std::function<void()> confirmClicked, cancelClicked;
 
-  QFrame* Shape1;
+  QFrame* Shape2;
   QLabel* BoxHeader;
   QListWidget* BoxList1;
   QLabel* BoxImage;
@@ -130,6 +134,7 @@ class PickerBox : public QObject {
   void nameClicked(QListWidgetItem* item);
   void showSeats();
   void fillList();
+  bool noImageAt(int row) const;
   void showPreview(const std::string& name);
   void rowChosen();
 

@@ -161,8 +161,8 @@ ConfirmationSequence::TickResult ConfirmationSequence::promotionsStep() {
     stop();
     return {ErrorLogShow{checks.FedErrors, "Close Window", true, true}, true};
   };
-  const fs::path folder = model.packFolder();
-  if (!findNoCase(folder, row.ListOfFedFiles))
+  const PackPath folder = model.packFolder();
+  if (!findNoCase(folder, PackText(row.ListOfFedFiles)))
     return stopOn("- The file '" + row.ListOfFedFiles + "' cannot be found in the Data Pack.");
   std::string error;
   auto fedLines = readPromotionFile(folder, row.ListOfFedFiles, &error);

@@ -1,4 +1,5 @@
 #pragma once
+#include "common/paths.h"
 #include <cstddef>
 #include <filesystem>
 #include <functional>
@@ -39,7 +40,7 @@ struct ConfirmationSteps {
   // The wrestlers check: repairs the roster in place, appends to ErrorsFound / WarningsFound.
   std::function<void(PackModel&, CheckState&)> checkWrestlers;
   // Writes "wrestlers.qz1" whole; with keepBackup the old file is kept as "wrestlers.qz1.bak".
-  std::function<Status(const std::filesystem::path& packFolder,
+  std::function<Status(const PackPath& packFolder,
                        const std::vector<WrestlerRecord>& roster, bool keepBackup)>
       writeWrestlers;
   // Asked before a wrestlers file that the open refused is replaced; true to go on.

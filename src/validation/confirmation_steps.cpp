@@ -14,7 +14,7 @@ ConfirmationSteps realConfirmationSteps(Random& random,
   steps.checkWrestlers = [&random](PackModel& model, CheckState& checks) {
     CheckWrestlersFile(model, checks, random);
   };
-  steps.writeWrestlers = [](const std::filesystem::path& packFolder,
+  steps.writeWrestlers = [](const PackPath& packFolder,
                             const std::vector<WrestlerRecord>& roster, bool keepBackup) {
     return keepBackup ? WrestlersFileWriteAfterRefusal(packFolder, roster)
                       : WrestlersFileWrite(packFolder, roster);

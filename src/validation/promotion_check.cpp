@@ -72,19 +72,18 @@ std::optional<std::string> readSecondLine(const fs::path& path) {
 // doubled extension, then deletes it; a failed copy keeps the original. An images
 // folder that leads out of the pack is left alone: nothing outside it is deleted.
 // Links are not listed, so no outside file's bytes are copied into the pack.
-void repairDoubledExtensions(const fs::path& imagesDir, const fs::path& packFolder,
+void repairDoubledExtensions(const PackPath& imagesDir, const PackPath& packFolder,
                              std::vector<std::string>& problems) {
   std::error_code ec;
   if (!fs::is_directory(imagesDir, ec) || !isInside(imagesDir, packFolder)) return;
   for (const std::string& name : listFilesWithExtension(imagesDir, ".jpg.jpg")) {
-    const fs::path from = imagesDir / diskName(name);
-    const fs::path to = imagesDir / diskName(name.substr(0, name.size() - 4));
+    const PackPath from = imagesDir / PackText(name);
+    const PackPath to = imagesDir / PackText(name.substr(0, name.size() - 4));
     if (Status copied = copyFileAtomic(from, to); !copied) {
       problems.push_back(copied.error());
       continue;
     }
-    if (!fs::remove(from, ec) || ec)
-      problems.push_back("The file '" + name + "' could not be deleted.");
+    if (Status removed = removePackFile(from); !removed) problems.push_back(removed.error());
   }
 }
 
@@ -120,7 +119,7 @@ void checkGeneralDetails(Context& c) {
   } else {
     int same = 0;
     for (const FedTableRow& row : c.model.fedTable) {
-      const auto path = findNoCase(c.packFolder, row.ListOfFedFiles);
+      const auto path = findNoCase(c.packFolder, PackText(row.ListOfFedFiles));
       if (!path) continue;
       const auto second = readSecondLine(*path);
       if (second && *second == longName) ++same;
@@ -218,9 +217,9 @@ void writeBack(Context& c) {
   const FedTableRow& entry = c.model.fedTable[*c.model.openPromotion.row];
   PackChange change(c.packFolder);
   bool fed = false, titles = false;
-  if (const auto fedPath = findNoCase(c.packFolder, entry.ListOfFedFiles))
+  if (const auto fedPath = findNoCase(c.packFolder, PackText(entry.ListOfFedFiles)))
     fed = change.take(saveLines(*fedPath, c.fed));
-  if (const auto titlesPath = findNoCase(c.packFolder, championshipsFileName(entry.FedBaseName())))
+  if (const auto titlesPath = findNoCase(c.packFolder, PackText(championshipsFileName(entry.FedBaseName()))))
     titles = change.take(saveLines(*titlesPath, linesFromRecords(c.model.openPromotion.TitlesFile)));
   if (Status s = change.commit(); !s) {
     bool failed = false;
@@ -259,7 +258,7 @@ FedCheckResult FedFileCheck(PackModel& model, CheckState& checks) {
   // check would pass without saving anything.
   if (!open.row || *open.row >= model.fedTable.size())
     throw std::logic_error("FedFileCheck needs the row the promotion was loaded from");
-  const fs::path pack = model.packFolder();
+  const PackPath pack = model.packFolder();
   // The pack's open finds its folders whatever their letter case; so must the check.
   Context c{model,
             checks,

@@ -26,8 +26,8 @@ struct Context {
   FedCheckResult& result;
   Lines& fed;
   const std::string& prom;  // PromEditing
-  std::filesystem::path packFolder;
-  std::filesystem::path imagesDir;
+  PackPath packFolder;
+  PackPath imagesDir;
   RosterIndex roster;
 
   std::string& at(int lineNumber) { return fed[static_cast<std::size_t>(lineNumber - 1)]; }
@@ -35,8 +35,8 @@ struct Context {
   // Appends an error line and marks the section failed.
   void error(bool& sectionFailed, const std::string& message);
   void warning(const std::string& message);
-  static bool pictureExists(const std::filesystem::path& dir, const std::string& name) {
-    return ::editor::pictureExists(dir, name);
+  static bool pictureExists(const PackPath& dir, const std::string& name) {
+    return ::editor::pictureExists(dir, PackText(name));
   }
   DateRegister startDate() const;
 };

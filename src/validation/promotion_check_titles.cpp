@@ -156,7 +156,7 @@ void checkChampionships(Context& c) {
     return;
   }
   const DateRegister start = c.startDate();
-  const fs::path pictures = entryNoCase(c.imagesDir, "Championships");
+  const PackPath pictures = entryNoCase(c.imagesDir, "Championships");
   std::optional<PackTitles> packTitles;  // read at the first record that needs it
 
   for (std::size_t i = 0; i < titles.size(); ++i) {

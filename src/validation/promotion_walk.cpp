@@ -38,8 +38,8 @@ FedWalkStep IndividualFedCheck(PackModel& model, CheckState& checks, OverviewSta
   checks.FedErrors.clear();
   checks.WarningsFound.clear();
   const FedTableRow& row = model.fedTable[FedListNumber];
-  const std::filesystem::path pack = model.packFolder();
-  if (!findNoCase(pack, row.ListOfFedFiles))
+  const PackPath pack = model.packFolder();
+  if (!findNoCase(pack, PackText(row.ListOfFedFiles)))
     return notChecked(checks, row, row.ListOfFedFiles, Trouble::Missing, AnyFedErrorsFound);
 
   // Read everything before touching the open promotion, so that a file that

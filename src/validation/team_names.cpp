@@ -14,15 +14,15 @@ const std::string kNo = "no";
 // The records of a companion file, or false with the problem noted. A file cut
 // short is left as it is rather than written back with a record made up.
 template <class R>
-bool readWhole(const fs::path& pack, const std::string& name, std::vector<R>& records,
+bool readWhole(const PackPath& pack, const std::string& name, std::vector<R>& records,
                RefreshProblems& problems) {
   // A folder in a file's place is neither read nor replaced.
   std::error_code ec;
-  if (auto found = findNoCase(pack, name); found && !fs::is_regular_file(*found, ec)) {
+  if (auto found = findNoCase(pack, PackText(name)); found && !fs::is_regular_file(*found, ec)) {
     problems.push_back("The file '" + name + "' could not be read.");
     return false;
   }
-  auto file = readRecordFile<R>(pack, name);
+  auto file = readRecordFile<R>(pack, PackText(name));
   if (!file.status) {
     problems.push_back(file.status.error());
     return false;
@@ -36,9 +36,9 @@ bool readWhole(const fs::path& pack, const std::string& name, std::vector<R>& re
 }
 
 template <class R>
-void write(const fs::path& pack, const std::string& name, const std::vector<R>& records,
+void write(const PackPath& pack, const std::string& name, const std::vector<R>& records,
            RefreshProblems& problems) {
-  if (Status s = writeRecordFile(pack, name, records); !s) problems.push_back(s.error());
+  if (Status s = writeRecordFile(pack, PackText(name), records); !s) problems.push_back(s.error());
 }
 
 }  // namespace
@@ -80,10 +80,10 @@ std::string TeamNameRule::trio(const std::string& a, const std::string& b,
 
 RefreshProblems RefreshChampionshipTeamNames(const PackModel& model) {
   RefreshProblems problems;
-  const fs::path pack = model.packFolder();
+  const PackPath pack = model.packFolder();
   const TeamNameRule rule(model.roster);
   for (const auto& row : model.fedTable) {
-    if (!findNoCase(pack, row.ListOfFedFiles)) continue;
+    if (!findNoCase(pack, PackText(row.ListOfFedFiles))) continue;
     const std::string name = row.FedBaseName() + ".titles";
     std::vector<TitleRecord> titles;
     if (!readWhole(pack, name, titles, problems)) continue;
@@ -105,12 +105,12 @@ RefreshProblems RefreshChampionshipTeamNames(const PackModel& model) {
 
 RefreshProblems RefreshFeudTeamNames(const PackModel& model) {
   RefreshProblems problems;
-  const fs::path pack = model.packFolder();
+  const PackPath pack = model.packFolder();
   const TeamNameRule rule(model.roster);
   for (const auto& row : model.fedTable) {
-    if (!findNoCase(pack, row.ListOfFedFiles)) continue;
+    if (!findNoCase(pack, PackText(row.ListOfFedFiles))) continue;
     const std::string name = row.FedBaseName() + "-feuds.qz1";
-    if (!findNoCase(pack, name)) continue;
+    if (!findNoCase(pack, PackText(name))) continue;
     std::vector<PreGameFeudRecord> feuds;
     if (!readWhole(pack, name, feuds, problems)) continue;
     for (auto& f : feuds) {

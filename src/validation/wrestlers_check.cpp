@@ -54,7 +54,7 @@ std::string lastFour(const std::string& s) { return s.size() > 4 ? s.substr(s.si
 // letters included; names are compared as the pack's Windows-1252 texts.
 class PictureFolder {
  public:
-  explicit PictureFolder(fs::path dir) : dir_(std::move(dir)) {}
+  explicit PictureFolder(PackPath dir) : dir_(std::move(dir)) {}
 
   bool has(const std::string& name) {
     if (!isBareName(name)) return false;
@@ -76,7 +76,7 @@ class PictureFolder {
     }
   }
 
-  fs::path dir_;
+  PackPath dir_;
   bool listed_ = false;
   std::unordered_set<std::string> exact_, lowered_;
 };

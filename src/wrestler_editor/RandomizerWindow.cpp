@@ -31,6 +31,24 @@ constexpr int kLowerLeft = 4680, kUpperLeft = 6840;
 
 int tickTop(int rowIndex) { return kRowTop + rowIndex * kRowStep; }
 
+// A vertical bar's upper arrow, the Up key and a wheel turn up all step the
+// value down; a bound is a number, so every step is turned round and up
+// raises it. The bar's value stays the number itself.
+void upRaises(QScrollBar* bar) {
+  QObject::connect(bar, &QAbstractSlider::actionTriggered, bar, [bar](int action) {
+    int step = 0;
+    switch (action) {
+      case QAbstractSlider::SliderSingleStepAdd: step = -bar->singleStep(); break;
+      case QAbstractSlider::SliderSingleStepSub: step = bar->singleStep(); break;
+      case QAbstractSlider::SliderPageStepAdd: step = -bar->pageStep(); break;
+      case QAbstractSlider::SliderPageStepSub: step = bar->pageStep(); break;
+      default: return;
+    }
+    // The slider position already holds the untouched step; the value not yet.
+    bar->setSliderPosition(bar->value() + step);
+  });
+}
+
 }  // namespace
 
 RandomizerWindow::RandomizerWindow(Dialogs& dialogs, Random& random, ProgramEnd& programEnd,
@@ -75,9 +93,8 @@ RandomizerWindow::RandomizerWindow(Dialogs& dialogs, Random& random, ProgramEnd&
       auto* bar = new QScrollBar(Qt::Vertical, this);
       bar->setObjectName(QStringLiteral("VScroll%1").arg(index + 1));
       bar->setRange(1, info.highest);
-      // The up arrow raises the number.
       bar->setInvertedAppearance(true);
-      bar->setInvertedControls(false);
+      upRaises(bar);
       bar->setValue(side == 0 ? 1 : info.highest);
       placeTwips(bar, lefts[side], tickTop(row), 375, 375);
       auto* label = makeLabel(this, QString::fromLatin1(names[side]), QString::number(bar->value()));
@@ -144,6 +161,9 @@ void RandomizerWindow::backToEditor() {
   if (editor_ == nullptr) return;
   editor_->setEnabled(true);
   editor_->show();
+  // The editor itself takes the focus, not its first box (whose text the
+  // focus rule would select).
+  editor_->setFocus(Qt::OtherFocusReason);
   editor_->activateWindow();
 }
 

@@ -52,6 +52,14 @@ StatsComparisonWindow::StatsComparisonWindow(ProgramEnd& programEnd, QWidget* pa
   MSFlexGrid1->horizontalHeader()->setPalette(fixedRow);
   setEditorFont(MSFlexGrid1, 9.75);
   placeTwips(MSFlexGrid1, 360, 240, 8055, 5895);
+  // Whole rows only: scrolled to the end, the view would otherwise line the
+  // last row up with its bottom edge and cut the top row in half.
+  MSFlexGrid1->ensurePolished();
+  const QHeaderView* header = MSFlexGrid1->horizontalHeader();
+  const int rowsArea = MSFlexGrid1->height() - 2 * MSFlexGrid1->frameWidth() -
+                       qMax(header->minimumHeight(), header->sizeHint().height());
+  const int rowHeight = MSFlexGrid1->verticalHeader()->defaultSectionSize();
+  MSFlexGrid1->resize(MSFlexGrid1->width(), MSFlexGrid1->height() - rowsArea % rowHeight);
   MSFlexGrid1->viewport()->installEventFilter(this);
   MSFlexGrid1->installEventFilter(this);
   installEventFilter(this);
@@ -74,7 +82,7 @@ void StatsComparisonWindow::fill(const ComparisonTable& table) {
     auto* name = new QTableWidgetItem(fromCp1252(row.name));
     auto* value = new QTableWidgetItem(fromCp1252(row.value));
     name->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    value->setTextAlignment(Qt::AlignLeft | Qt::AlignTop);
+    value->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     if (row.highlighted) {
       name->setBackground(marked);
       value->setBackground(marked);

@@ -56,16 +56,12 @@ QListWidget* makeList(QWidget* screen, const char* name) {
 QComboBox* makeCombo(QWidget* screen, const char* name) {
   auto* combo = new QComboBox(screen);
   combo->setObjectName(QString::fromLatin1(name));
-  setBackColour(combo, White);
-  setForeColour(combo, Black);
   setEditorFont(combo, 11);
   return combo;
 }
 
 LabelButton* makeToggle(QWidget* screen, const char* name) {
-  LabelButton* toggle = makeNavyButton(screen, name, "", 11);
-  greyWhenDisabled(toggle);
-  return toggle;
+  return makeNavyButton(screen, name, "", 11);
 }
 
 }  // namespace
@@ -220,6 +216,10 @@ void WrestlerEditBox::open(EditBoxKind kind, const EditedWrestler& e) {
   e_ = e;
   kind_ = kind;
   hideBox();
+  // The kinds share these: what an earlier box left there is no entry of this one.
+  BoxText->clear();
+  BoxInfo->clear();
+  DescriptionText->clear();
   open_ = true;
   setTypingLimit(BoxText, 200);
   placeTwips(Shape2, 2280, 840, 10455, 8295);
@@ -239,6 +239,7 @@ void WrestlerEditBox::open(EditBoxKind kind, const EditedWrestler& e) {
       placeTwips(BoxText, 2480, 1875, 10055, 390);
       setTypingLimit(BoxText, -1);
       BoxText->setText(q(e_.WrestlerDesc));
+      BoxText->setCursorPosition(0);  // read from its start, not scrolled to its end
       BoxText->show();
       placeTwips(BoxInfo, 2820, 2865, 10055, 400);
       BoxInfo->setText(QStringLiteral(
@@ -404,7 +405,7 @@ void WrestlerEditBox::openPicture() {
     showPicture(std::string());
     ChosenPicFilename = "None";
   }
-  const std::filesystem::path folder = peoplePicturesDir(model_.packFolder());
+  const PackPath folder = peoplePicturesDir(model_.packFolder());
   placeTwips(BoxInfo, 2480, 6290, 10055, 2150);
   BoxInfo->setText(q("Wrestler images are located in: " + shownFolderPath(folder, true) +
                      "\r\n\r\nRecommended size: 200 x 200 pixels\r\n\r\nNote: If no image is "
@@ -433,8 +434,8 @@ void WrestlerEditBox::showPicture(const std::string& name) {
     BoxImage->clear();
     return;
   }
-  const std::optional<std::filesystem::path> file =
-      findNoCase(peoplePicturesDir(model_.packFolder()), name);
+  const std::optional<PackPath> file =
+      findNoCase(peoplePicturesDir(model_.packFolder()), PackText(name));
   preview_ = file ? loadPicture(*file) : QPixmap();
   // A picture that cannot be decoded previews as the placeholder and stays the choice.
   BoxImage->setPixmap(preview_.isNull() ? QPixmap(QString::fromLatin1(kNoPic)) : preview_);

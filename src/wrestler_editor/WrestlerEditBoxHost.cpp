@@ -17,20 +17,18 @@ namespace editor {
 
 namespace {
 
-// The screen's plain headings the frame hides, by their captions: "Long:",
-// "AKA:", the Draw and Condition headings and those of the hidden value labels.
-const char* const kHiddenHeadings[] = {"Long:",  "AKA:",     "DRAW",     "CONDITION",
-                                       "Status", "Ring Style", "Tag Team", "Contract",
-                                       "Finisher", "Division", "Date of Birth", "Weight",
-                                       "Height", "Debut"};
+// The screen's plain headings the frame hides: "Long:", "AKA:", the Draw and
+// Condition headings and those of the hidden value labels.
+const char* const kHiddenHeadings[] = {"Label1",       "Label5",      "Label24",   "Label31",
+                                       "Label53",      "Label35",     "Label40",   "Label43",
+                                       "Label47",      "Label51",     "DOBHeader", "WeightHeader",
+                                       "HeightHeader", "DebutHeader"};
 
 std::vector<QWidget*> headings(QWidget& screen) {
   std::vector<QWidget*> found;
-  for (QLabel* label : screen.findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly)) {
-    if (qobject_cast<LabelButton*>(label)) continue;
-    for (const char* caption : kHiddenHeadings)
-      if (label->text() == QLatin1String(caption)) found.push_back(label);
-  }
+  for (const char* name : kHiddenHeadings)
+    if (auto* w = screen.findChild<QLabel*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly))
+      found.push_back(w);
   return found;
 }
 
@@ -54,7 +52,7 @@ WrestlerEditBoxHost::WrestlerEditBoxHost(WrestlerEditorScreen& screen, Session& 
              s.Label29,     s.Label34,        s.Label7,       s.DescText,    s.Label6,
              s.BornText,    s.infoi2,         s.LongNameTxt,  s.NormalNameTxt, s.ShortNameTxt,
              s.AbilityTxt,  s.HardcoreTxt,    s.CharismaTxt,  s.MicSkillsTxt, s.MoraleTxt,
-             s.AKAText,     s.infoi,          s.Label4,       s.DOBLabel,    s.WeightLabel,
+             s.AKAText,     s.infoi,          s.Shape1,      s.Shape3,      s.Label4,       s.DOBLabel,    s.WeightLabel,
              s.HeightLabel, s.DebutLabel};
   for (QWidget* heading : headings(screen)) hidden_.push_back(heading);
 

@@ -17,6 +17,7 @@
 #include "ui/ControlActions.h"
 #include "ui/Dialogs.h"
 #include "ui/EditorFont.h"
+#include "ui/InfoMark.h"
 #include "ui/LabelButton.h"
 #include "ui/MainWindow.h"
 #include "ui/PickerBox.h"
@@ -157,17 +158,20 @@ const BoxRow kBoxes[] = {
 };
 
 // Name captions beside the name boxes, and the attribute headings over the stat boxes.
+// Those the edit box hides carry their names.
 struct CaptionPlace {
   const char* text;
   int left, top, width;
+  const char* name;
 };
 const CaptionPlace kNameCaptions[] = {
-    {"Long:", 2520, 460, 1150}, {"Normal:", 2520, 940, 1150},
-    {"Short:", 2520, 1420, 1150}, {"AKA:", 2520, 1900, 1150}};
+    {"Long:", 2520, 460, 1150, "Label1"}, {"Normal:", 2520, 940, 1150, ""},
+    {"Short:", 2520, 1420, 1150, ""}, {"AKA:", 2520, 1900, 1150, "Label5"}};
 const CaptionPlace kStatHeadings[] = {
-    {"DRAW", 360, 4220, 975},       {"ABILITY", 2370, 4220, 975},  {"HARDCORE", 4380, 4220, 975},
-    {"CHARISMA", 6360, 4220, 975},  {"MIC SKILLS", 8400, 4220, 975},
-    {"MORALE", 10680, 4220, 1215},  {"CONDITION", 12840, 4220, 1215}};
+    {"DRAW", 360, 4220, 975, "Label24"},  {"ABILITY", 2370, 4220, 975, ""},
+    {"HARDCORE", 4380, 4220, 975, ""},    {"CHARISMA", 6360, 4220, 975, ""},
+    {"MIC SKILLS", 8400, 4220, 975, ""},  {"MORALE", 10680, 4220, 1215, ""},
+    {"CONDITION", 12840, 4220, 1215, "Label31"}};
 
 // Where the Compare button goes when a box takes the focus; -1 hides it.
 struct FocusPlace {
@@ -191,36 +195,37 @@ struct ValueLabelRow {
   bool rightColumn;
   int top, height;
   const char* kind;
+  const char* headingName;  // "" for a heading the edit box leaves under its frame
 };
 const ValueLabelRow kValueLabels[] = {
     {&WrestlerEditorScreen::DOBLabel, &EditedWrestler::DOBLabel, "DOBLabel", "Date of Birth",
-     false, 5820, 720, "Date of Birth"},
+     false, 5820, 720, "Date of Birth", "DOBHeader"},
     {&WrestlerEditorScreen::RingStyle, &EditedWrestler::RingStyle, "RingStyle", "Ring Style",
-     false, 6600, 420, "Ring Style"},
+     false, 6600, 420, "Ring Style", "Label35"},
     {&WrestlerEditorScreen::TagTeam, &EditedWrestler::TagTeam, "TagTeam", "Tag Team", false, 7080,
-     420, "Tag Team"},
+     420, "Tag Team", "Label40"},
     {&WrestlerEditorScreen::ContractExpires, &EditedWrestler::ContractExpires, "ContractExpires",
-     "Contract", false, 7560, 420, "Contract Expires"},
+     "Contract", false, 7560, 420, "Contract Expires", "Label43"},
     {&WrestlerEditorScreen::Finisher, &EditedWrestler::Finisher, "Finisher", "Finisher", false,
-     8040, 660, "Finisher"},
+     8040, 660, "Finisher", "Label47"},
     {&WrestlerEditorScreen::DivName, &EditedWrestler::DivName, "DivName", "Division", false, 8760,
-     420, "Division"},
+     420, "Division", "Label51"},
     {&WrestlerEditorScreen::WeightLabel, &EditedWrestler::WeightLabel, "WeightLabel", "Weight",
-     true, 5820, 420, "Weight"},
+     true, 5820, 420, "Weight", "WeightHeader"},
     {&WrestlerEditorScreen::HeightLabel, &EditedWrestler::HeightLabel, "HeightLabel", "Height",
-     true, 5820, 420, "Height"},
+     true, 5820, 420, "Height", "HeightHeader"},
     {&WrestlerEditorScreen::Valet, &EditedWrestler::Valet, "Valet", "Manager", true, 6300, 420,
-     "Manager"},
+     "Manager", ""},
     {&WrestlerEditorScreen::Stable, &EditedWrestler::Stable, "Stable", "Stable", true, 6780, 420,
-     "Stable"},
+     "Stable", ""},
     {&WrestlerEditorScreen::DebutLabel, &EditedWrestler::DebutLabel, "DebutLabel", "Debut", true,
-     7260, 420, "Year of In-Ring Debut"},
+     7260, 420, "Year of In-Ring Debut", "DebutHeader"},
     {&WrestlerEditorScreen::Retire, &EditedWrestler::Retire, "Retire", "Retire", true, 7740, 420,
-     "Retire"},
+     "Retire", ""},
     {&WrestlerEditorScreen::OtherProms, &EditedWrestler::OtherProms, "OtherProms", "Works", true,
-     8220, 780, "Promotions They Work In"},
+     8220, 780, "Promotions They Work In", ""},
     {&WrestlerEditorScreen::InjuryStatus, &EditedWrestler::InjuryStatus, "InjuryStatus", "Status",
-     true, 9060, 420, "Status"},
+     true, 9060, 420, "Status", "Label53"},
 };
 
 // The option groups' labels: row top, label width, captions, tooltips.
@@ -303,11 +308,13 @@ void WrestlerEditorScreen::buildControls() {
   Label4 = heading(this, "NAMES", 3720, 100, kNameBoxWidth, 360, 12, Qt::AlignLeft);
   Label4->setObjectName(QStringLiteral("Label4"));
   for (const CaptionPlace& c : kNameCaptions)
-    heading(this, c.text, c.left, c.top, c.width, 405, 12, Qt::AlignRight);
+    heading(this, c.text, c.left, c.top, c.width, 405, 12, Qt::AlignRight)
+        ->setObjectName(QString::fromLatin1(c.name));
   Label6 = heading(this, "Birthplace:", 360, 2380, 1950, 405, 12, Qt::AlignRight);
   Label6->setObjectName(QStringLiteral("Label6"));
   for (const CaptionPlace& c : kStatHeadings)
-    heading(this, c.text, c.left - 200, c.top, c.width + 400, 360, 9.75, Qt::AlignHCenter);
+    heading(this, c.text, c.left - 200, c.top, c.width + 400, 360, 9.75, Qt::AlignHCenter)
+        ->setObjectName(QString::fromLatin1(c.name));
 
   for (const BoxRow& entry : kBoxes) {
     auto* box = new QLineEdit(this);
@@ -322,17 +329,20 @@ void WrestlerEditorScreen::buildControls() {
   }
   for (const FocusPlace& place : kFocusPlaces) (this->*place.box)->installEventFilter(this);
 
-  const auto infoButton = [this](const char* name, int left, int top, const char* text) {
-    LabelButton* b = makeNavyButton(this, name, "i", 9.75);
-    b->setStyleSheet(QStringLiteral("border-radius: 10px; background: #0000ff; color: white;"));
-    placeTwips(b, left, top, 300, 300);
-    connect(b, &LabelButton::clicked, this,
+  const auto infoButton = [this](const char* name, const char* circle, int left, int top,
+                                 const char* text) {
+    InfoMark mark = makeInfoMark(this, name, circle, left, top, 300, 9.75);
+    connect(mark.mark, &LabelButton::clicked, this,
             [this, text] { services_.dialogs.information(fromCp1252(text)); });
-    return b;
+    return mark;
   };
-  infoi = infoButton("infoi", 9000, 1995, kInfoAka);
-  infoi->setToolTip(QString::fromLatin1(kInfoAkaTip));
-  infoi2 = infoButton("infoi2", 9000, 2475, kInfoBirthplace);
+  InfoMark aka = infoButton("infoi", "Shape1", 9000, 1995, kInfoAka);
+  aka.setToolTip(QString::fromLatin1(kInfoAkaTip));
+  infoi = aka.mark;
+  Shape1 = aka.circle;
+  const InfoMark born = infoButton("infoi2", "Shape3", 9000, 2475, kInfoBirthplace);
+  infoi2 = born.mark;
+  Shape3 = born.circle;
 
   DescText = new QPlainTextEdit(this);
   DescText->setObjectName(QStringLiteral("DescText"));
@@ -411,12 +421,13 @@ void WrestlerEditorScreen::buildValueLabels() {
   for (const ValueLabelRow& entry : kValueLabels) {
     const bool isHeight = entry.control == &WrestlerEditorScreen::HeightLabel;
     const bool isWeight = entry.control == &WrestlerEditorScreen::WeightLabel;
-    if (!entry.rightColumn)
-      heading(this, entry.heading, 360, entry.top, 2200, 420, 14.25, Qt::AlignLeft | Qt::AlignTop);
-    else if (isHeight)
-      heading(this, entry.heading, 11135, entry.top, 1300, 420, 14.25, Qt::AlignRight | Qt::AlignTop);
-    else
-      heading(this, entry.heading, 7000, entry.top, 2175, 420, 14.25, Qt::AlignRight | Qt::AlignTop);
+    QLabel* title =
+        !entry.rightColumn
+            ? heading(this, entry.heading, 360, entry.top, 2200, 420, 14.25, Qt::AlignLeft | Qt::AlignTop)
+        : isHeight
+            ? heading(this, entry.heading, 11135, entry.top, 1300, 420, 14.25, Qt::AlignRight | Qt::AlignTop)
+            : heading(this, entry.heading, 7000, entry.top, 2175, 420, 14.25, Qt::AlignRight | Qt::AlignTop);
+    title->setObjectName(QString::fromLatin1(entry.headingName));
 
     auto* value = new LabelButton(QString(), this);
     value->setObjectName(QString::fromLatin1(entry.name));
@@ -466,7 +477,7 @@ std::vector<QWidget*> WrestlerEditorScreen::contractedControls() const {
   return {LowerLabel, MidLabel, UpperLabel, NWLabel, IndieYes, IndieNo, Brand1, Brand2, AllBrands};
 }
 
-void WrestlerEditorScreen::showProfilePicture(const std::optional<std::filesystem::path>& file) {
+void WrestlerEditorScreen::showProfilePicture(const std::optional<PackPath>& file) {
   QPixmap shown = file ? loadPicture(*file) : QPixmap();
   if (shown.isNull()) shown = QPixmap(QStringLiteral(":/images/nopic.png"));
   ProfilePic->setPixmap(shown);

@@ -1,4 +1,5 @@
 #pragma once
+#include "common/paths.h"
 #include <QWidget>
 #include <array>
 #include <filesystem>
@@ -54,7 +55,7 @@ class WrestlerEditorScreen : public QWidget {
   bool isNew() const { return !publicStrings.modelIndex.has_value(); }
 
   // Shows a picture file in ProfilePic, or the NoPic placeholder.
-  void showProfilePicture(const std::optional<std::filesystem::path>& file);
+  void showProfilePicture(const std::optional<PackPath>& file);
 
   // ---- Set by the program: the way back to the roster ----
   std::function<void()> listWrestlers;       // rebuild the roster list (Confirm)
@@ -78,6 +79,7 @@ class WrestlerEditorScreen : public QWidget {
   QLineEdit* BornText;
   LabelButton* infoi;
   LabelButton* infoi2;
+  QLabel *Shape1, *Shape3;  // the circles behind infoi and infoi2
   QPlainTextEdit* DescText;
 
   QComboBox* PromotionCombo;

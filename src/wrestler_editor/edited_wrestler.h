@@ -1,4 +1,5 @@
 #pragma once
+#include "common/paths.h"
 #include <cstddef>
 #include <filesystem>
 #include <optional>
@@ -71,7 +72,7 @@ struct EditedWrestler {
   // ---- ProfilePic ----
   // The picture file to show; none: the NoPic placeholder. A file that cannot
   // be decoded shows NoPic too, and ProfilePicFilename keeps its name.
-  std::optional<std::filesystem::path> profilePicture;
+  std::optional<PackPath> profilePicture;
 
   // ---- Public Strings, as the editor's Confirm writes them back ----
   std::string WrestlerEditing;      // the stored NormalName, or "- NEW -"

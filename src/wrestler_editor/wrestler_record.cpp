@@ -229,15 +229,15 @@ std::vector<std::string> tokens(const std::string& line) {
 
 std::string noForNone(const std::string& caption) { return caption == "None" ? "no" : caption; }
 
-std::optional<Lines> promotionFile(const fs::path& packFolder, const FedTableRow& row) {
-  const std::optional<fs::path> path = findNoCase(packFolder, row.ListOfFedFiles);
+std::optional<Lines> promotionFile(const PackPath& packFolder, const FedTableRow& row) {
+  const std::optional<PackPath> path = findNoCase(packFolder, PackText(row.ListOfFedFiles));
   if (!path) return std::nullopt;
   return readLines(*path);
 }
 
 template <typename Visit>
 void forEachPromotionFile(const PackModel& model, const std::string& initials, Visit visit) {
-  const fs::path packFolder = model.packFolder();
+  const PackPath packFolder = model.packFolder();
   for (const FedTableRow& row : model.fedTable) {
     if (row.ListOfFedInitials != initials) continue;
     if (std::optional<Lines> lines = promotionFile(packFolder, row)) visit(*lines);

@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -16,6 +17,7 @@
 #include "lifecycle/ErrorLogWindow.h"
 #include "lifecycle/session.h"
 #include "promotions/promotion_save.h"
+#include "support/ScreenProbe.h"
 #include "support/FakeServices.h"
 #include "support/promotion_fixture.h"
 #include "ui/Colours.h"
@@ -285,7 +287,7 @@ TEST_F(ChampionshipsScreenTest, InterimRefusedByANameInUseOrDroppedForATeamTitle
     ASSERT_TRUE(screen->Check3->isChecked());
   };
   // Another promotion's saved file holds the name.
-  std::ofstream(session.model.packFolder() / "xyz.titles", std::ios::binary) << "XYZ\r\nABC Interim World\r\n";
+  std::ofstream((session.model.packFolder() / "xyz.titles").disk(), std::ios::binary) << "XYZ\r\nABC Interim World\r\n";
   askForInterim();
   click(screen->ConfirmChangesLabel);
   EXPECT_THAT(fakes.dialogs.take(), ElementsAre(refused));
@@ -409,7 +411,7 @@ TEST_F(ChampionshipsScreenTest, LeavesAfterAnInitialsChange) {
 TEST_F(ChampionshipsScreenTest, PickerStoresTheChosenPicture) {
   const auto dir = session.model.packFolder() / "Images" / "Championships";
   std::filesystem::create_directories(dir);
-  QImage(4, 4, QImage::Format_RGB32).save(QString::fromStdString((dir / "belt.bmp").string()));
+  QImage(4, 4, QImage::Format_RGB32).save(QString::fromStdString((dir / "belt.bmp").disk().string()));
   choose("ABC World");
   click(screen->ConfirmChangesLabel);
   click(screen->TitlePicture);
@@ -431,6 +433,49 @@ TEST_F(ChampionshipsScreenTest, PickerStoresTheChosenPicture) {
   screen->picker->PictureListRefresh();
   click(screen->picker->BoxConfirm);
   EXPECT_EQ(titles()[0].TitleImage, "-");
+}
+
+TEST_F(ChampionshipsScreenTest, TheControlsBearTheirNamesAndTheNoteAndMarkAreThere) {
+  EXPECT_EQ(notNamedOnce(screen, {"label1", "Label4", "TitlesCombo", "Check1", "Check2", "Check3",
+                                  "Label11", "TitleValueTxt", "Label35", "Shape1", "Label36",
+                                  "Label38", "TitleHistoryTxt", "infoi", "InfoShape", "Label34",
+                                  "BoxHeader", "BoxInfo", "BoxList1", "BoxImage", "BoxConfirm",
+                                  "BoxCancel", "BoxButton", "Shape2"}),
+            QStringList());
+  EXPECT_EQ(screen->Label35->text(),
+            "(1-100) The title value has no relation to promotion size - it reflects how well the "
+            "title is booked.");
+  EXPECT_TRUE(screen->Label35->font().italic());
+  EXPECT_TRUE(screen->findChild<QLabel*>("infoi")->toolTip().startsWith(
+      "This will usually just be the name of the current champion(s)"));
+  // The frame stands behind the champion area's controls.
+  EXPECT_TRUE(screen->Shape1->geometry().contains(screen->Champion1Combo->geometry()));
+  EXPECT_EQ(controlAt(screen, screen->Champion1Combo->geometry().center()), screen->Champion1Combo);
+}
+
+TEST_F(ChampionshipsScreenTest, NothingBesideThePickerCanBeReachedAndCancelRestoresTheScreen) {
+  for (const char* title : {"ABC World", "ABC Tag Team"}) {
+    choose(title);
+    click(screen->ConfirmChangesLabel);
+    const std::vector<TitleRecord> before = titles();
+    const QStringList shownBefore = shownControls(screen);
+    click(screen->TitlePicture);
+    PickerBox* box = screen->picker;
+    ASSERT_TRUE(box->isOpen());
+    for (QWidget* option : {screen->TagTeamLab, screen->TriosLab, screen->LabLevelU,
+                            screen->AllBrands, screen->AllGenders, screen->AllWeights, screen->HCNo})
+      EXPECT_TRUE(option->isHidden()) << option->objectName().toStdString();
+    EXPECT_EQ(reachableBesideBox(screen, box->Shape2, box->parts()), QStringList()) << title;
+    // A click on what stays under the frame lands on the frame.
+    const std::vector<QWidget*> parts = box->parts();
+    EXPECT_THAT(parts, ::testing::Contains(controlAt(screen, screen->SinglesLab->geometry().center())));
+    click(box->BoxCancel);
+    EXPECT_FALSE(box->isOpen());
+    EXPECT_EQ(shownControls(screen), shownBefore) << title;
+    ASSERT_EQ(titles().size(), before.size());
+    for (std::size_t i = 0; i < before.size(); ++i)
+      for (auto field : TitleRecord::kFields) EXPECT_EQ(titles()[i].*field, before[i].*field);
+  }
 }
 
 TEST_F(ChampionshipsScreenTest, ShownDateTakesItsWeekdayAndTheListsClampTheDay) {

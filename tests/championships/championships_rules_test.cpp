@@ -153,7 +153,7 @@ TEST(Interim, CreateRefuseAndRemove) {
     std::ofstream own(dir.path() / "qrs.titles", std::ios::binary);
     own << "QRS\r\nInterim World [#1]\r\n";  // the promotion's own saved file is passed over
   }
-  const PackTitles saved = readPackTitles(dir.path(), "QRS.titles");
+  const PackTitles saved = readPackTitles(PackPath::fromDisk(dir.path()), "QRS.titles");
   std::vector<TitleRecord> titles{title("Before", "B"), title("World [#1]", "Champ"), title("TV", "TV")};
   std::size_t pos = 1;
   InterimResult r = applyInterimChange(titles, pos, true, "QRS", kStart, saved);
@@ -253,7 +253,7 @@ struct Leaving {
   LeavingResult run(std::vector<TitleRecord>& titles, const std::string& split = "No") {
     std::filesystem::create_directories(dir.path() / "Championships");
     std::ofstream(dir.path() / "Championships" / "Belt.JPG") << "x";
-    return ChampionshipsLeavingCheck(titles, LeavingInput{"QRS", split, &roster, kStart, dir.path() / "Championships", &saved});
+    return ChampionshipsLeavingCheck(titles, LeavingInput{"QRS", split, &roster, kStart, PackPath::fromDisk(dir.path() / "Championships"), &saved});
   }
 };
 
@@ -441,7 +441,7 @@ TEST(LeavingCheck, ReignDaysMatchTheDayWalk) {
         titles[0].TitleWonDate = LongDate(d);
         std::vector<WrestlerRecord> roster;
         PackTitles none;
-        ChampionshipsLeavingCheck(titles, LeavingInput{"QRS", "No", &roster, start, "/none", &none});
+        ChampionshipsLeavingCheck(titles, LeavingInput{"QRS", "No", &roster, start, PackPath::fromDisk("/none"), &none});
         DateRegisters walk;
         const int expected = DayWalk(walk, d, start, 10000);
         EXPECT_EQ(titles[0].TitleReignDays, expected < 0 ? "0" : std::to_string(expected)) << LongDate(d);

@@ -49,15 +49,15 @@ TEST(TitleHistoryFile, SavedAgainUnchangedGivesTheSameBytes) {
   TempDir dir;
   const std::vector<PreGameHistoryEntry> list = {entry("Iron Belt", "Monday 3rd January 2000", "Caf\xE9 Kid"),
                                                  entry("Iron Belt", "", "Title Vacated")};
-  ASSERT_TRUE(writeTitleHistoryFile(dir.path(), "KVX.history", list).ok());
+  ASSERT_TRUE(writeTitleHistoryFile(PackPath::fromDisk(dir.path()), "KVX.history", list).ok());
   const auto first = readBytes(dir.path() / "KVX.history");
   std::string error;
-  const auto read = readTitleHistoryFile(dir.path(), "KVX.history", &error);
+  const auto read = readTitleHistoryFile(PackPath::fromDisk(dir.path()), "KVX.history", &error);
   ASSERT_TRUE(read);
-  ASSERT_TRUE(writeTitleHistoryFile(dir.path(), "KVX.history", read->entries).ok());
+  ASSERT_TRUE(writeTitleHistoryFile(PackPath::fromDisk(dir.path()), "KVX.history", read->entries).ok());
   EXPECT_EQ(readBytes(dir.path() / "KVX.history"), first);
   EXPECT_NE(first->find("\r\n"), std::string::npos);
-  EXPECT_FALSE(readTitleHistoryFile(dir.path(), "none.history", &error));
+  EXPECT_FALSE(readTitleHistoryFile(PackPath::fromDisk(dir.path()), "none.history", &error));
   EXPECT_TRUE(error.empty());
 }
 
@@ -94,11 +94,11 @@ TEST(TitleHistoryFile, FileOfPartialEntriesIsReportedByName) {
   TempDir dir;
   ASSERT_TRUE(saveLines(dir.path() / "KVX.history", {"A", "d1", "c1", "A", "c2"}).ok());
   std::string error;
-  const auto read = readTitleHistoryFile(dir.path(), "KVX.history", &error);
+  const auto read = readTitleHistoryFile(PackPath::fromDisk(dir.path()), "KVX.history", &error);
   ASSERT_TRUE(read);
   EXPECT_EQ(read->problem, incompleteRecordFileMessage("KVX.history", 5, 3));
   ASSERT_TRUE(saveLines(dir.path() / "KVX.history", {"A", "d1", "c1"}).ok());
-  EXPECT_EQ(readTitleHistoryFile(dir.path(), "KVX.history", &error)->problem, "");
+  EXPECT_EQ(readTitleHistoryFile(PackPath::fromDisk(dir.path()), "KVX.history", &error)->problem, "");
 }
 
 TEST(TitleHistoryFile, NameComesFromTheOpenPromotionsOwnRow) {

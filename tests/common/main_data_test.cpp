@@ -85,17 +85,17 @@ TEST(MainData, demoVenues_areWholeSixLineRecords) {
 
 TEST(MainData, scenarioFile_readWriteAndMissingLines) {
   TempDir dir;
-  EXPECT_EQ(readScenarioFile(dir.path()).description, "");  // no file: empty texts
+  EXPECT_EQ(readScenarioFile(PackPath::fromDisk(dir.path())).description, "");  // no file: empty texts
 
-  ASSERT_TRUE(writeScenarioFile(dir.path(), {"My Pack", "A pack", "Me"}).ok());
+  ASSERT_TRUE(writeScenarioFile(PackPath::fromDisk(dir.path()), {"My Pack", "A pack", "Me"}).ok());
   EXPECT_EQ(readBytes(dir.path() / kScenarioFileName), "My Pack\r\nA pack\r\nMe\r\n");
-  const ScenarioInfo info = readScenarioFile(dir.path());
+  const ScenarioInfo info = readScenarioFile(PackPath::fromDisk(dir.path()));
   EXPECT_EQ(info.name, "My Pack");
   EXPECT_EQ(info.description, "A pack");
   EXPECT_EQ(info.author, "Me");
 
   { std::ofstream(dir.path() / kScenarioFileName, std::ios::binary) << "Only\r\nDesc"; }
-  const ScenarioInfo shortFile = readScenarioFile(dir.path());
+  const ScenarioInfo shortFile = readScenarioFile(PackPath::fromDisk(dir.path()));
   EXPECT_EQ(shortFile.description, "Desc");
   EXPECT_EQ(shortFile.author, "");
 }
@@ -103,25 +103,25 @@ TEST(MainData, scenarioFile_readWriteAndMissingLines) {
 TEST(MainData, scenarioFile_otherLetterCaseIsTheSameFile) {
   TempDir dir;
   { std::ofstream(dir.path() / "SCENARIO.TXT", std::ios::binary) << "P\r\nOld\r\nA\r\n"; }
-  EXPECT_EQ(readScenarioFile(dir.path()).description, "Old");
-  ASSERT_TRUE(writeScenarioFile(dir.path(), {"P", "New", "A"}).ok());
-  EXPECT_EQ(readScenarioFile(dir.path()).description, "New");
+  EXPECT_EQ(readScenarioFile(PackPath::fromDisk(dir.path())).description, "Old");
+  ASSERT_TRUE(writeScenarioFile(PackPath::fromDisk(dir.path()), {"P", "New", "A"}).ok());
+  EXPECT_EQ(readScenarioFile(PackPath::fromDisk(dir.path())).description, "New");
   EXPECT_FALSE(fs::exists(dir.path() / kScenarioFileName));  // no second copy beside it
 }
 
 TEST(MainData, scenarioFile_failedWriteIsReported) {
   TempDir dir;
   const fs::path missing = dir.path() / "no such folder";
-  EXPECT_FALSE(writeScenarioFile(missing, {"P", "D", "A"}).ok());
+  EXPECT_FALSE(writeScenarioFile(PackPath::fromDisk(missing), {"P", "D", "A"}).ok());
 }
 
 TEST(MainData, writeMainData_replacesTheFileInAnyLetterCase) {
   TempDir dir;
   { std::ofstream(dir.path() / "MainData.QZ1", std::ios::binary) << "old\r\n"; }
-  ASSERT_TRUE(writeMainData(dir.path(), {"a", "", "b"}).ok());
+  ASSERT_TRUE(writeMainData(PackPath::fromDisk(dir.path()), {"a", "", "b"}).ok());
   EXPECT_EQ(readBytes(dir.path() / "MainData.QZ1"), "a\r\n\r\nb\r\n");
   EXPECT_FALSE(fs::exists(dir.path() / kMainDataFileName));
-  const Status failed = writeMainData(dir.path() / "no such folder", {"a"});
+  const Status failed = writeMainData(PackPath::fromDisk(dir.path() / "no such folder"), {"a"});
   ASSERT_FALSE(failed.ok());
   EXPECT_NE(failed.error().find("maindata.qz1"), std::string::npos) << failed.error();
 }

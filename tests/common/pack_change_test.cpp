@@ -103,6 +103,24 @@ TEST(PackChange, firstFailureEndsTheChangeAndNothingIsWritten) {
   EXPECT_EQ(snapshot(p.pack), before);
 }
 
+// A read-only file (by its mode bits, so it holds for the superuser) stops
+// the change, whether it was to be written or deleted.
+TEST(PackChange, readOnlyFileStopsTheChange) {
+  for (const char* locked : {"b.qz1", "gone.qz1"}) {
+    SCOPED_TRACE(locked);
+    Pack p;
+    fs::permissions(p.pack / locked, fs::perms::owner_write | fs::perms::group_write |
+                                         fs::perms::others_write,
+                    fs::perm_options::remove);
+    const auto before = snapshot(p.pack);
+    PackChange change(p.pack);
+    EXPECT_FALSE(p.change(change));
+    EXPECT_FALSE(change.commit());
+    EXPECT_NE(change.failureReport().find(locked), std::string::npos) << change.failureReport();
+    EXPECT_EQ(snapshot(p.pack), before);
+  }
+}
+
 TEST(PackChange, joinedChangeCommitsWithTheOuterOne) {
   Pack p;
   PackChange outer(p.pack);

@@ -21,12 +21,12 @@ TEST(Paths, File1_listsMatchingRegularFilesInListOrder) {
   std::error_code ec;
   fs::create_symlink(dir.path() / "cover.jpg", dir.path() / "bg_link.jpg", ec);
 
-  EXPECT_THAT(File1(dir.path(), "bg_*.jpg;bg_*.gif;bg_*.bmp"),
+  EXPECT_THAT(File1(PackPath::fromDisk(dir.path()), "bg_*.jpg;bg_*.gif;bg_*.bmp"),
               ::testing::ElementsAre("bg_#1.jpg", "bg_.bmp", "BG_a.gif", "bg_b.JPG", "bg_[2].gif"));
-  EXPECT_THAT(File1(dir.path(), "header_*.jpg"), ::testing::ElementsAre("header_x.jpg"));
-  EXPECT_THAT(File1(dir.path(), "?over.*"), ::testing::ElementsAre("cover.jpg"));
-  EXPECT_THAT(File1(dir.path(), ""), ::testing::IsEmpty());
-  EXPECT_THAT(File1(dir.path() / "missing", "*.*"), ::testing::IsEmpty());
+  EXPECT_THAT(File1(PackPath::fromDisk(dir.path()), "header_*.jpg"), ::testing::ElementsAre("header_x.jpg"));
+  EXPECT_THAT(File1(PackPath::fromDisk(dir.path()), "?over.*"), ::testing::ElementsAre("cover.jpg"));
+  EXPECT_THAT(File1(PackPath::fromDisk(dir.path()), ""), ::testing::IsEmpty());
+  EXPECT_THAT(File1(PackPath::fromDisk(dir.path() / "missing"), "*.*"), ::testing::IsEmpty());
 }
 
 }  // namespace

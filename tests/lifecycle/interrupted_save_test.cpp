@@ -141,9 +141,8 @@ std::vector<Action> actions() {
        },
        none,
        [](Session& s) {
-         const auto sources = importablePromotions(s.model.gameFolder / "Data Packs" / "Other");
-         return importPromotion(s.model, s.model.gameFolder / "Data Packs" / "Other", sources.at(0))
-             .failure.empty();
+         const PackPath other = dataPacksDir(s.model.gameFolder) / "Other";
+         return importPromotion(s.model, other, importablePromotions(other).at(0)).failure.empty();
        }},
       {"recapSaveWithPictureDeletes",
        [](const fs::path& game) {

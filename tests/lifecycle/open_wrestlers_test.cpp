@@ -118,7 +118,7 @@ TEST(LoadWrestlersStage, v13ScenarioWithBrokenCount_writesNothing) {
   lines.push_back("stray");
   f.pack.file(kWrestlersFileName, lines);
   const std::string bytes = f.wrestlersBytes();
-  EXPECT_FALSE(WrestlersFileCountOk(f.pack.folder(), true));
+  EXPECT_FALSE(WrestlersFileCountOk(PackPath::fromDisk(f.pack.folder()), true));
 
   f.run(true);
   EXPECT_EQ(f.messages.size(), 2u);

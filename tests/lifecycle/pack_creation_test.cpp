@@ -55,7 +55,7 @@ TEST(PackName, rulesGiveTheFirstBrokenRulesMessage) {
   TempDir tmp;
   const fs::path game = makeGame(tmp.path() / "game");
   fs::create_directory(dataPacksDir(game) / "Old Pack");
-  std::ofstream(dataPacksDir(game) / "Loose File");
+  std::ofstream((dataPacksDir(game) / "Loose File").disk());
   fs::create_directory(dataPacksDir(game) / "My-Pack");
   const struct {
     std::string typed;

@@ -121,7 +121,7 @@ TEST(PackDeletion, killedMidway_leavesTheWholePackOrNone) {
     int status = 0;
     ::waitpid(pid, &status, 0);
     std::vector<std::string> listed;
-    for (const ListedName& n : listSubfolders(dataPacksDir(game))) listed.push_back(n.onDisk.filename().string());
+    for (const ListedName& n : listSubfolders(dataPacksDir(game))) listed.push_back(n.onDisk.disk().filename().string());
     if (fs::exists(pack)) {
       std::size_t left = 0;
       for (const auto& e : fs::recursive_directory_iterator(pack)) left += e.is_regular_file();

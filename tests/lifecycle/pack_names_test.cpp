@@ -55,7 +55,7 @@ TEST(NameConversion, diskNamesAndPackTextsRoundTrip) {
     SCOPED_TRACE(c.onDisk);
     EXPECT_EQ(nameText(fs::path(c.onDisk)), c.text);
     if (c.text) {
-      EXPECT_EQ(diskName(*c.text).native(), c.onDisk);
+      EXPECT_EQ((PackPath::fromDisk("") / PackText(*c.text)).disk().native(), c.onDisk);
     }
   }
 }
@@ -63,10 +63,10 @@ TEST(NameConversion, diskNamesAndPackTextsRoundTrip) {
 TEST(NameConversion, letterCaseOfAccentedNamesIsIgnoredAsTheGameDoes) {
   TempDir tmp;
   std::ofstream(tmp.path() / "\xC3\xA9t\xC3\xA9.jpg") << "x";  // "été.jpg"
-  const auto found = findNoCase(tmp.path(), "\xC9T\xC9.JPG");  // "ÉTÉ.JPG"
+  const auto found = findNoCase(PackPath::fromDisk(tmp.path()), "\xC9T\xC9.JPG");  // "ÉTÉ.JPG"
   ASSERT_TRUE(found);
-  EXPECT_EQ(found->filename().native(), "\xC3\xA9t\xC3\xA9.jpg");
-  EXPECT_FALSE(findNoCase(tmp.path(), "ete.jpg"));
+  EXPECT_EQ(found->disk().filename().native(), "\xC3\xA9t\xC3\xA9.jpg");
+  EXPECT_FALSE(findNoCase(PackPath::fromDisk(tmp.path()), "ete.jpg"));
 }
 
 TEST(NameConversion, listingsGivePackTextsAndSkipLinksHiddenAndUnheldNames) {
@@ -79,18 +79,18 @@ TEST(NameConversion, listingsGivePackTextsAndSkipLinksHiddenAndUnheldNames) {
   fs::create_symlink(d / "\xC3\xA9t\xC3\xA9.fed", d / "linked.fed");
 
   std::map<std::string, std::optional<std::string>> folders;
-  for (const ListedName& n : listSubfolders(d)) folders[n.onDisk.native()] = n.text;
+  for (const ListedName& n : listSubfolders(PackPath::fromDisk(d))) folders[n.onDisk.disk().filename().native()] = n.text;
   EXPECT_EQ(folders, (std::map<std::string, std::optional<std::string>>{
                          {"M\xC3\xA9x Pack", "M\xE9x Pack"}, {"Pack \xE4\xB8\xAD", std::nullopt}}));
 
   std::vector<std::string> unheld;
-  EXPECT_EQ(listFilesWithExtension(d, ".FED", &unheld), std::vector<std::string>{"\xE9t\xE9.fed"});
+  EXPECT_EQ(listFilesWithExtension(PackPath::fromDisk(d), ".FED", &unheld), std::vector<std::string>{"\xE9t\xE9.fed"});
   EXPECT_EQ(unheld, std::vector<std::string>{"?.fed"});
 }
 
 TEST_F(PackNames, accentedPackFolder_opensAndKeepsItsWindows1252Bytes) {
   PackBuilder b(game, "M\xE9x Pack");
-  ASSERT_TRUE(fs::is_directory(dataPacksDir(game) / "M\xC3\xA9x Pack"));
+  ASSERT_TRUE(fs::is_directory(dataPacksDir(game).disk() / "M\xC3\xA9x Pack"));
   b.mainData(kMainDataLines).scenario("d", "a");
   const auto before = filesUnder(b.folder());
 
@@ -105,9 +105,9 @@ TEST_F(PackNames, accentedPackFolder_opensAndKeepsItsWindows1252Bytes) {
   EXPECT_EQ(md[idx(maindata_line::ImagesFolder)], "Data Packs\\M\xE9x Pack\\Images\\");
 
   // Renamed on disk: the repair writes the new name's Windows-1252 bytes.
-  fs::rename(b.folder(), dataPacksDir(game) / "\xC3\x91" "and\xC3\xBA");
+  fs::rename(b.folder(), dataPacksDir(game).disk() / "\xC3\x91" "and\xC3\xBA");
   ASSERT_TRUE(open("\xD1" "and\xFA").opened);
-  const fs::path renamed = dataPacksDir(game) / "\xC3\x91" "and\xC3\xBA";
+  const fs::path renamed = dataPacksDir(game).disk() / "\xC3\x91" "and\xC3\xBA";
   const Lines after = readLines(renamed / kMainDataFileName).value();
   EXPECT_EQ(after[idx(maindata_line::MainDataPackName)], "\xD1" "and\xFA");
   EXPECT_EQ(after[idx(maindata_line::ImagesFolder)], "Data Packs\\\xD1" "and\xFA\\Images\\");

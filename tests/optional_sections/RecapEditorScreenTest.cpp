@@ -13,6 +13,7 @@
 #include "lifecycle/session.h"
 #include "optional_sections/RecapEditorScreen.h"
 #include "optional_sections/RecapEditorWiring.h"
+#include "support/ScreenProbe.h"
 #include "support/FakeServices.h"
 #include "support/temp_dir.h"
 #include "ui/Colours.h"
@@ -75,6 +76,20 @@ struct RecapEditorScreenTest : ::testing::Test {
   void answer(Answer a) { fakes.dialogs.answer(a); }
 };
 
+TEST_F(RecapEditorScreenTest, theControlsBearTheirNames) {
+  start();
+  EXPECT_EQ(notNamedOnce(screen, {"label1", "CreateList", "EditList", "BackButton", "Image1",
+                                  "RecapTextLabel", "PosTopButton", "PosBottomButton",
+                                  "SlidesList", "AddNewButton", "DelScreenButton", "OrderUpButton",
+                                  "OrderDownButton", "BackButton2", "DelRecapButton", "SaveButton",
+                                  "WhatIsRecapHeading", "WhatIsRecapLabel", "EditHeader",
+                                  "CreateHeader", "Shape2", "BoxHeader", "BoxList1", "BoxImage",
+                                  "BoxButton", "BoxInfo", "BoxText", "BoxCancel", "BoxConfirm"}),
+            QStringList());
+  EXPECT_EQ(screen->DelScreenButton->text(), "Delete Screen");
+  EXPECT_EQ(screen->BackButton2->text(), "Back");
+}
+
 TEST_F(RecapEditorScreenTest, choiceView_listsPromotionsWithAndWithoutARecap) {
   writeRecap("tcw.RECAP", "");
   start();
@@ -87,13 +102,13 @@ TEST_F(RecapEditorScreenTest, choiceView_listsPromotionsWithAndWithoutARecap) {
 
   // An empty recap file opens with no screens: only "Add New" and "Back" act.
   clickRow(screen->EditList, "TCW");
-  EXPECT_EQ(screen->HeadingLabel->text(), QStringLiteral("Recap Editing (TCW)"));
+  EXPECT_EQ(screen->label1->text(), QStringLiteral("Recap Editing (TCW)"));
   EXPECT_FALSE(screen->SaveButton->isEnabled());
-  EXPECT_FALSE(screen->DeleteRecapButton->isEnabled());
+  EXPECT_FALSE(screen->DelRecapButton->isEnabled());
   EXPECT_TRUE(screen->AddNewButton->isEnabled());
   answer(Answer::Yes);
-  click(screen->EditBackButton);
-  click(screen->ChoiceBackButton);
+  click(screen->BackButton2);
+  click(screen->BackButton);
   EXPECT_EQ(window.currentScreen(), overview);
   EXPECT_EQ(overview->RecapInfo->text(), QStringLiteral("1 Recap File\n\n2 Recap Images"));
   EXPECT_EQ(foreColour(overview->RecapInfo), toQColor(StatusGreen));
@@ -126,7 +141,7 @@ TEST_F(RecapEditorScreenTest, newRecap_pictureThenTextThenPositionAndSave) {
   click(box->BoxConfirm);
   EXPECT_FALSE(screen->BoxText->isVisibleTo(screen));
   EXPECT_EQ(rows(screen->SlidesList), (QStringList{"The story so far"}));
-  EXPECT_EQ(backColour(screen->PositionBottomButton), toQColor(DarkYellow));
+  EXPECT_EQ(backColour(screen->PosBottomButton), toQColor(DarkYellow));
   EXPECT_TRUE(screen->SaveButton->isEnabled());
 
   // A second screen without text, moved up and set to the top.
@@ -139,15 +154,15 @@ TEST_F(RecapEditorScreenTest, newRecap_pictureThenTextThenPositionAndSave) {
   click(screen->OrderUpButton);
   EXPECT_EQ(screen->current(), 0);
   EXPECT_FALSE(screen->OrderUpButton->isEnabled());
-  click(screen->PositionTopButton);
-  EXPECT_EQ(backColour(screen->PositionTopButton), toQColor(DarkYellow));
+  click(screen->PosTopButton);
+  EXPECT_EQ(backColour(screen->PosTopButton), toQColor(DarkYellow));
 
   click(screen->SaveButton);
   EXPECT_EQ(fakes.dialogs.take(),
             std::vector<ShownBox>{informationBox(QStringLiteral("Recap saved successfully."))});
   EXPECT_EQ(fileBytes("GPW.recap"), "a.bmp\r\ntop\r\n-\r\nb.bmp\r\nbottom\r\nThe story so far\r\n");
   EXPECT_EQ(rows(screen->EditList), (QStringList{"GPW"}));
-  EXPECT_EQ(screen->HeadingLabel->text(), QStringLiteral("Recap Editing"));
+  EXPECT_EQ(screen->label1->text(), QStringLiteral("Recap Editing"));
 }
 
 TEST_F(RecapEditorScreenTest, existingRecap_missingPicturesBadPositionAndRefresh) {
@@ -159,7 +174,7 @@ TEST_F(RecapEditorScreenTest, existingRecap_missingPicturesBadPositionAndRefresh
   EXPECT_THAT(shown[0].text.toStdString(), ::testing::HasSubstr("could not be found in "));
   EXPECT_THAT(shown[0].text.toStdString(), ::testing::EndsWith("\n\ngone.jpg"));
   EXPECT_TRUE(screen->Image1->pixmap().isNull());
-  EXPECT_EQ(backColour(screen->PositionBottomButton), toQColor(DarkYellow));  // "Top" is no position
+  EXPECT_EQ(backColour(screen->PosBottomButton), toQColor(DarkYellow));  // "Top" is no position
   EXPECT_FALSE(screen->OrderUpButton->isEnabled());
   EXPECT_TRUE(screen->OrderDownButton->isEnabled());
 
@@ -183,7 +198,7 @@ TEST_F(RecapEditorScreenTest, existingRecap_missingPicturesBadPositionAndRefresh
                 "Please check through your Recap screens to make sure you have selected the text "
                 "position (Top/Bottom) for every screen."))});
   EXPECT_EQ(fileBytes("NXF.recap"), "gone.jpg\r\nTop\r\nOne\r\na.bmp\r\nbottom\r\n-\r\n");
-  click(screen->PositionTopButton);
+  click(screen->PosTopButton);
   click(screen->SaveButton);
   fakes.dialogs.take();
   EXPECT_EQ(fileBytes("NXF.recap"), "b.bmp\r\ntop\r\nOne\r\na.bmp\r\nbottom\r\n-\r\n");
@@ -197,7 +212,7 @@ TEST_F(RecapEditorScreenTest, deleteScreenMarksThePictureAndDeleteRecapAsks) {
   screen->SlidesList->setCurrentRow(1);
   answer(Answer::Yes);
   answer(Answer::Yes);
-  click(screen->DeleteScreenButton);
+  click(screen->DelScreenButton);
   auto shown = fakes.dialogs.take();
   ASSERT_EQ(shown.size(), 3u);
   EXPECT_EQ(shown[1].text, QStringLiteral("Also delete the image file b.bmp from the Data Pack?\n\n"
@@ -212,11 +227,11 @@ TEST_F(RecapEditorScreenTest, deleteScreenMarksThePictureAndDeleteRecapAsks) {
   // "Delete Recap": No keeps everything; Yes then No keeps the pictures.
   clickRow(screen->EditList, "GPW");
   answer(Answer::No);
-  click(screen->DeleteRecapButton);
+  click(screen->DelRecapButton);
   EXPECT_EQ(fileBytes("GPW.recap"), "a.bmp\r\nbottom\r\n-\r\n");
   answer(Answer::Yes);
   answer(Answer::No);
-  click(screen->DeleteRecapButton);
+  click(screen->DelRecapButton);
   EXPECT_FALSE(fs::exists(pack / "GPW.recap"));
   EXPECT_TRUE(fs::exists(pictures / "a.bmp"));
   shown = fakes.dialogs.take();
@@ -229,7 +244,7 @@ TEST_F(RecapEditorScreenTest, deleteScreenMarksThePictureAndDeleteRecapAsks) {
   clickRow(screen->EditList, "TCW");
   answer(Answer::Yes);
   answer(Answer::Yes);
-  click(screen->DeleteRecapButton);
+  click(screen->DelRecapButton);
   fakes.dialogs.take();
   EXPECT_TRUE(fs::exists(pictures / "a.bmp"));
   EXPECT_FALSE(fs::exists(pack / "TCW.recap"));
@@ -242,26 +257,26 @@ TEST_F(RecapEditorScreenTest, deleteScreen_unmarkedOrMissingPictureStays) {
   fakes.dialogs.take();  // the missing picture
   answer(Answer::Yes);
   answer(Answer::No);  // keep the picture
-  click(screen->DeleteScreenButton);
+  click(screen->DelScreenButton);
   EXPECT_EQ(fakes.dialogs.take().size(), 2u);
   EXPECT_EQ(rows(screen->SlidesList), (QStringList{"Two", "-"}));
   EXPECT_EQ(screen->current(), 0);
   answer(Answer::Yes);  // a missing picture: no second question
-  click(screen->DeleteScreenButton);
+  click(screen->DelScreenButton);
   EXPECT_EQ(fakes.dialogs.take(),
             std::vector<ShownBox>{questionBox(
                 QStringLiteral("Are you sure you want to delete this screen of the Recap?"))});
   EXPECT_EQ(rows(screen->SlidesList), (QStringList{"-"}));
   answer(Answer::Yes);
   answer(Answer::No);
-  click(screen->DeleteScreenButton);
+  click(screen->DelScreenButton);
   fakes.dialogs.take();
   EXPECT_EQ(screen->SlidesList->count(), 0);
   EXPECT_FALSE(screen->SaveButton->isEnabled());
   EXPECT_FALSE(screen->Image1->isEnabled());
-  EXPECT_EQ(backColour(screen->PositionTopButton), toQColor(Navy));
+  EXPECT_EQ(backColour(screen->PosTopButton), toQColor(Navy));
   answer(Answer::Yes);
-  click(screen->EditBackButton);
+  click(screen->BackButton2);
   fakes.dialogs.take();
   EXPECT_TRUE(fs::exists(pictures / "a.bmp"));
   EXPECT_TRUE(fs::exists(pictures / "b.bmp"));

@@ -10,6 +10,7 @@
 
 #include "lifecycle/session.h"
 #include "optional_sections/venues_file.h"
+#include "support/ScreenProbe.h"
 #include "support/FakeServices.h"
 #include "support/pack_builder.h"
 #include "support/read_only.h"
@@ -57,24 +58,24 @@ class VenuesScreenTest : public ::testing::Test {
   // Adds a venue through the panel, as typed.
   void add(const QString& name, const QString& townState, const QString& capacity,
            LabelButton* area) {
-    click(screen.AddVenueButton);
+    click(screen.AddVenueLabel);
     QTest::keyClicks(screen.NameText, name);
     QTest::keyClicks(screen.TownStateText, townState);
     QTest::keyClicks(screen.CapacityText, capacity);
     click(area);
-    click(screen.EditVenueButton);  // "Confirm"
+    click(screen.ActionLabel2);  // "Confirm"
   }
   bool listStateShown() const {
     return screen.AreaCombo->isVisible() && screen.CapacityCombo->isVisible() &&
            screen.VenueList->isVisible() && screen.VenueCount->isVisible() &&
-           screen.AddVenueButton->isVisible() && !screen.NoFileLabel->isVisible() &&
-           !screen.StartNewFileButton->isVisible() && !screen.ImportButton->isVisible();
+           screen.AddVenueLabel->isVisible() && !screen.NoFileLabel1->isVisible() &&
+           !screen.NoFileLabel2->isVisible() && !screen.NoFileLabel3->isVisible();
   }
   bool noFileStateShown() const {
     return !screen.AreaCombo->isVisible() && !screen.VenueList->isVisible() &&
-           !screen.VenueCount->isVisible() && !screen.AddVenueButton->isVisible() &&
-           screen.NoFileLabel->isVisible() && screen.NoFileLabel->text() == kNoFile &&
-           screen.StartNewFileButton->isVisible() && screen.ImportButton->isVisible();
+           !screen.VenueCount->isVisible() && !screen.AddVenueLabel->isVisible() &&
+           screen.NoFileLabel1->isVisible() && screen.NoFileLabel1->text() == kNoFile &&
+           screen.NoFileLabel2->isVisible() && screen.NoFileLabel3->isVisible();
   }
 
   TempDir dir;
@@ -86,25 +87,39 @@ class VenuesScreenTest : public ::testing::Test {
   int leftScreen = 0;
 };
 
+TEST_F(VenuesScreenTest, theControlsBearTheirNames) {
+  EXPECT_EQ(notNamedOnce(&screen, {"NoFileLabel1", "NoFileLabel2", "NoFileLabel3", "AreaCombo",
+                                   "CapacityCombo", "VenueList", "VenueCount", "AddVenueLabel",
+                                   "Button1", "Button2", "BackButton", "AreaUSA", "AreaUK",
+                                   "AreaJapan", "AreaOther", "InfoHeading1", "InfoHeading5",
+                                   "InfoLabel1", "InfoLabel2", "InfoLabel3", "InfoLabel4",
+                                   "InfoLabel5", "InfoText1", "InfoText5", "ActionLabel1",
+                                   "ActionLabel2", "InfoI"}),
+            QStringList());
+  EXPECT_EQ(screen.Button1->text(), "Confirm & Save");
+  EXPECT_EQ(screen.Button2->text(), "Delete The File");
+  EXPECT_EQ(screen.NoFileLabel3->text(), "Import From The Default File");
+}
+
 TEST_F(VenuesScreenTest, noFile_showsTheMessageAndDisablesSaveAndDelete) {
   open();
   EXPECT_TRUE(noFileStateShown());
-  EXPECT_FALSE(screen.SaveButton->isEnabled());
-  EXPECT_FALSE(screen.DeleteFileButton->isEnabled());
+  EXPECT_FALSE(screen.Button1->isEnabled());
+  EXPECT_FALSE(screen.Button2->isEnabled());
   EXPECT_TRUE(screen.BackButton->isEnabled());
-  EXPECT_FALSE(screen.EditVenueButton->isVisible());
+  EXPECT_FALSE(screen.ActionLabel2->isVisible());
   EXPECT_TRUE(boxes().empty());
 }
 
 TEST_F(VenuesScreenTest, startBrandNewFile_emptyListAndBackLeavesNoFile) {
   open();
-  click(screen.StartNewFileButton);
+  click(screen.NoFileLabel2);
   EXPECT_TRUE(listStateShown());
   EXPECT_EQ(screen.VenueCount->text(), "Venues Listed: 0");
   EXPECT_EQ(screen.AreaCombo->currentText(), "All Areas");
   EXPECT_EQ(screen.CapacityCombo->currentText(), "All Capacities");
-  EXPECT_TRUE(screen.SaveButton->isEnabled());
-  EXPECT_TRUE(screen.DeleteFileButton->isEnabled());
+  EXPECT_TRUE(screen.Button1->isEnabled());
+  EXPECT_TRUE(screen.Button2->isEnabled());
 
   answer(Answer::No);
   click(screen.BackButton);
@@ -119,12 +134,12 @@ TEST_F(VenuesScreenTest, startBrandNewFile_emptyListAndBackLeavesNoFile) {
 
 TEST_F(VenuesScreenTest, importReadsTheDefaultFileOnlyWhenThereIsOne) {
   open();
-  click(screen.ImportButton);
+  click(screen.NoFileLabel3);
   EXPECT_THAT(boxes(), ElementsAre(warningBox("No default Venues file has been found!")));
   EXPECT_TRUE(noFileStateShown());
 
-  ASSERT_TRUE(writeVenuesFile(game / "Data", {sampleVenue("Default Dome"), sampleVenue("Barn")}));
-  click(screen.ImportButton);
+  ASSERT_TRUE(writeVenuesFile(PackPath::fromDisk(game / "Data"), {sampleVenue("Default Dome"), sampleVenue("Barn")}));
+  click(screen.NoFileLabel3);
   EXPECT_TRUE(boxes().empty());
   EXPECT_TRUE(listStateShown());
   EXPECT_EQ(listed(), QStringList({"Barn", "Default Dome"}));
@@ -166,33 +181,33 @@ TEST_F(VenuesScreenTest, filtersCombineAreaAndCapacity) {
 
 TEST_F(VenuesScreenTest, addAndConfirmAndSave_writesTheFileAndCountsItGreen) {
   open();
-  click(screen.StartNewFileButton);
-  click(screen.AddVenueButton);
+  click(screen.NoFileLabel2);
+  click(screen.AddVenueLabel);
   EXPECT_FALSE(screen.VenueList->isEnabled());
   EXPECT_FALSE(screen.BackButton->isEnabled());
   QTest::keyClicks(screen.NameText, "Town Hall");
   QTest::keyClicks(screen.TownStateText, "Leeds, Yorkshire");
   EXPECT_EQ(screen.TownText->text(), "Leeds");  // filled in at the comma
   QTest::keyClicks(screen.CapacityText, "12,500");
-  click(screen.EditVenueButton);  // "Confirm" with no area chosen
+  click(screen.ActionLabel2);  // "Confirm" with no area chosen
   EXPECT_THAT(boxes(), ElementsAre(warningBox("No Area has been selected for this venue.")));
   EXPECT_EQ(screen.CapacityText->text(), "12500");
   click(screen.AreaButtons[1]);
   EXPECT_EQ(backColour(screen.AreaButtons[1]), toQColor(DarkYellow));
   EXPECT_EQ(backColour(screen.AreaButtons[0]), toQColor(Navy));
-  click(screen.EditVenueButton);
+  click(screen.ActionLabel2);
   EXPECT_TRUE(boxes().empty());
   EXPECT_EQ(listed(), QStringList({"Town Hall"}));
   EXPECT_FALSE(screen.NameText->isVisible());
   EXPECT_TRUE(screen.BackButton->isEnabled());
 
   answer(Answer::No);
-  click(screen.SaveButton);
+  click(screen.Button1);
   EXPECT_THAT(boxes(), ElementsAre(questionBox(kSaveQuestion), informationBox("Save aborted.")));
   EXPECT_FALSE(fs::exists(file()));
 
   answer(Answer::Yes);
-  click(screen.SaveButton);
+  click(screen.Button1);
   EXPECT_THAT(boxes(), ElementsAre(questionBox(kSaveQuestion), informationBox("Saved to file.")));
   EXPECT_EQ(readBytes(file()), "Town Hall\r\nLeeds, Yorkshire\r\nLeeds\r\n12500\r\nUK\r\nNone\r\n");
   EXPECT_EQ(session.overview.VenuesInfo, (StatusLabel{"01 Venues", StatusColour::Green}));
@@ -208,16 +223,16 @@ TEST_F(VenuesScreenTest, viewingAVenueShowsItsValuesAndIgnoresAreaClicks) {
   EXPECT_EQ(screen.Values[4]->text(), "");
   EXPECT_EQ(screen.CapacityText->text(), "12500");
   EXPECT_FALSE(screen.NameText->isVisible());
-  EXPECT_EQ(screen.DeleteVenueButton->text(), "Delete Venue");
-  EXPECT_EQ(screen.EditVenueButton->text(), "Edit Venue");
+  EXPECT_EQ(screen.ActionLabel1->text(), "Delete Venue");
+  EXPECT_EQ(screen.ActionLabel2->text(), "Edit Venue");
   EXPECT_EQ(backColour(screen.AreaButtons[2]), toQColor(DarkYellow));
   click(screen.AreaButtons[0]);
   EXPECT_EQ(backColour(screen.AreaButtons[0]), toQColor(Navy));
 
   // An edit that is cancelled stores nothing and shows the stored venue again.
-  click(screen.EditVenueButton);
+  click(screen.ActionLabel2);
   screen.CapacityText->setText(QStringLiteral("99"));
-  click(screen.DeleteVenueButton);  // "Cancel"
+  click(screen.ActionLabel1);  // "Cancel"
   EXPECT_EQ(screen.Values[3]->text(), "12,500");
   EXPECT_EQ(linesFromRecords(screen.venues()), linesFromRecords(std::vector<VenueRecord>{v}));
   EXPECT_TRUE(screen.Values[0]->isVisible());
@@ -233,22 +248,22 @@ TEST_F(VenuesScreenTest, twoVenuesOfOneName_eachEditedAndDeletedOnItsOwn) {
 
   setChoice(screen.VenueList, 1);
   EXPECT_EQ(screen.Values[3]->text(), "200");
-  click(screen.EditVenueButton);
+  click(screen.ActionLabel2);
   screen.CapacityText->setText(QStringLiteral("300"));
-  click(screen.EditVenueButton);  // "Confirm": its own name passes
+  click(screen.ActionLabel2);  // "Confirm": its own name passes
   EXPECT_TRUE(boxes().empty());
   EXPECT_EQ(screen.venues()[0].VenueCapacity, "100");
   EXPECT_EQ(screen.venues()[1].VenueCapacity, "300");
 
   setChoice(screen.VenueList, 0);
   answer(Answer::No);
-  click(screen.DeleteVenueButton);
+  click(screen.ActionLabel1);
   const QString question = QStringLiteral(
       "Are you sure you want to delete this venue?\n\nNote: Even if you answer Yes here, if you "
       "leave this screen without saving, there will be no changes to the file.");
   EXPECT_THAT(boxes(), ElementsAre(questionBox(question), informationBox("Deletion cancelled.")));
   answer(Answer::Yes);
-  click(screen.DeleteVenueButton);
+  click(screen.ActionLabel1);
   EXPECT_THAT(boxes(), ElementsAre(questionBox(question), informationBox("Venue deleted.")));
   ASSERT_EQ(screen.venues().size(), 1u);
   EXPECT_EQ(screen.venues()[0].VenueCapacity, "300");
@@ -261,9 +276,9 @@ TEST_F(VenuesScreenTest, everyVenueDeletedAndSaved_removesTheFile) {
   open();
   setChoice(screen.VenueList, 0);
   answer(Answer::Yes);
-  click(screen.DeleteVenueButton);
+  click(screen.ActionLabel1);
   answer(Answer::Yes);
-  click(screen.SaveButton);
+  click(screen.Button1);
   EXPECT_THAT(boxes(),
               ElementsAre(questionBox(QStringLiteral("Are you sure you want to delete this venue?\n\n"
                                                      "Note: Even if you answer Yes here, if you leave "
@@ -284,24 +299,24 @@ TEST_F(VenuesScreenTest, deleteTheFile_asksAndThenShowsTheNoFileState) {
   const QString question =
       QStringLiteral("Are you sure you want to delete the whole venues file in this Data Pack?");
   answer(Answer::No);
-  click(screen.DeleteFileButton);
+  click(screen.Button2);
   EXPECT_THAT(boxes(), ElementsAre(questionBox(question), informationBox("Delete aborted.")));
   EXPECT_TRUE(fs::exists(file()));
 
   answer(Answer::Yes);
-  click(screen.DeleteFileButton);
+  click(screen.Button2);
   EXPECT_THAT(boxes(), ElementsAre(questionBox(question)));
   EXPECT_FALSE(fs::exists(file()));
   EXPECT_EQ(session.overview.VenuesInfo, kNone);
   EXPECT_TRUE(noFileStateShown());
   EXPECT_TRUE(screen.venues().empty());
-  EXPECT_TRUE(screen.SaveButton->isEnabled());
-  EXPECT_TRUE(screen.DeleteFileButton->isEnabled());
+  EXPECT_TRUE(screen.Button1->isEnabled());
+  EXPECT_TRUE(screen.Button2->isEnabled());
 
-  click(screen.DeleteFileButton);
+  click(screen.Button2);
   EXPECT_THAT(boxes(), ElementsAre(warningBox("There is no venues file to delete!")));
   answer(Answer::Yes);
-  click(screen.SaveButton);
+  click(screen.Button1);
   EXPECT_THAT(boxes(), ElementsAre(questionBox(kSaveQuestion),
                                    informationBox("There are no venues to save and no venues file - no changes made."),
                                    informationBox("Saved to file.")));
@@ -330,14 +345,14 @@ TEST_F(VenuesScreenTest, readOnlyPackFolder_failureNamedAndPanelKept) {
   if (!lock.active()) GTEST_SKIP() << "cannot make a read-only folder here";
 
   answer(Answer::Yes);
-  click(screen.SaveButton);
+  click(screen.Button1);
   auto shown = boxes();
   ASSERT_EQ(shown.size(), 2u);
   EXPECT_EQ(shown[1].icon, DialogIcon::Warning);
   EXPECT_TRUE(shown[1].text.contains("venues.txt")) << shown[1].text.toStdString();
 
   answer(Answer::Yes);
-  click(screen.DeleteFileButton);
+  click(screen.Button2);
   shown = boxes();
   ASSERT_EQ(shown.size(), 2u);
   EXPECT_TRUE(shown[1].text.contains("could not be deleted")) << shown[1].text.toStdString();

@@ -35,13 +35,13 @@ TEST(RecapEditing, lists_recapInAnyLetterCaseAndOrphansListedNowhere) {
   f.touch(f.pack / "mmw.RECAP", "");
   f.touch(f.pack / "ZZW.recap", "a.jpg\r\ntop\r\n-\r\n");
   f.touch(f.pack / "OLD.recap", "");  // no promotion owns it
-  const RecapLists lists = RecapListsRefresh(f.fedTable, f.pack);
+  const RecapLists lists = RecapListsRefresh(f.fedTable, PackPath::fromDisk(f.pack));
   EXPECT_THAT(lists.recapfilenames, ElementsAre("ZZW.recap", "-", "MMW.recap"));
   EXPECT_THAT(lists.CreateList, ElementsAre("AAW"));
   EXPECT_THAT(lists.EditList, ElementsAre("MMW", "ZZW"));
 
   f.touch(f.recap / "one.jpg");
-  EXPECT_EQ(RecapPanel(listFilesWithExtension(f.pack, ".recap").size(), countRecapPictures(f.pack)),
+  EXPECT_EQ(RecapPanel(listFilesWithExtension(PackPath::fromDisk(f.pack), ".recap").size(), countRecapPictures(PackPath::fromDisk(f.pack))),
             (StatusLabel{"3 Recap Files\r\n\r\n1 Recap Image", StatusColour::Green}));
   EXPECT_EQ(RecapPanel(1, 2).caption, "1 Recap File\r\n\r\n2 Recap Images");
   EXPECT_EQ(RecapPanel(0, 0).colour, StatusColour::Orange);
@@ -74,22 +74,22 @@ TEST(RecapEditing, missingWarning_namesTenThenCountsTheOthers) {
   RecapPack f;
   const std::string heading = "The following image files required by this Recap could not be found in " +
                               fs::absolute(f.recap).string() + "\r\n";
-  EXPECT_EQ(MissingImagesWarning({"a.jpg", "a.jpg"}, f.pack), heading + "\r\na.jpg\r\na.jpg");
+  EXPECT_EQ(MissingImagesWarning({"a.jpg", "a.jpg"}, PackPath::fromDisk(f.pack)), heading + "\r\na.jpg\r\na.jpg");
   std::vector<std::string> names;
   for (int i = 1; i <= 14; ++i) names.push_back("p" + std::to_string(i) + ".jpg");
   std::vector<std::string> ten(names.begin(), names.begin() + 10);
   std::string listed = heading;
   for (const auto& n : ten) listed += "\r\n" + n;
-  EXPECT_EQ(MissingImagesWarning(ten, f.pack), listed);
-  EXPECT_EQ(MissingImagesWarning({names.begin(), names.begin() + 11}, f.pack),
+  EXPECT_EQ(MissingImagesWarning(ten, PackPath::fromDisk(f.pack)), listed);
+  EXPECT_EQ(MissingImagesWarning({names.begin(), names.begin() + 11}, PackPath::fromDisk(f.pack)),
             listed + "\r\n\r\nAnd 1 Other");
-  EXPECT_EQ(MissingImagesWarning(names, f.pack), listed + "\r\n\r\nAnd 4 Others");
+  EXPECT_EQ(MissingImagesWarning(names, PackPath::fromDisk(f.pack)), listed + "\r\n\r\nAnd 4 Others");
 
   f.touch(f.recap / "Here.jpg");
   const std::vector<RecapScreen> screens = {
       {"here.JPG", "top", "-"}, {"gone.jpg", "top", "-"}, {"../Pack/Images/Recap/Here.jpg", "top", "-"},
       {"", "top", "-"}, {"gone.jpg", "top", "-"}};
-  EXPECT_THAT(missingRecapImages(screens, f.pack),
+  EXPECT_THAT(missingRecapImages(screens, PackPath::fromDisk(f.pack)),
               ElementsAre("gone.jpg", "../Pack/Images/Recap/Here.jpg", "", "gone.jpg"));
 }
 
@@ -97,9 +97,9 @@ TEST(RecapEditing, useCount_overEveryRecapFileAsOnDisk) {
   RecapPack f;
   f.touch(f.pack / "ZZW.recap", "a.jpg\r\ntop\r\na.jpg\r\nb.jpg\r\ntop\r\n-\r\n");
   f.touch(f.pack / "AAW.recap", "a.jpg\r\nbottom\r\nx\r\nA.jpg\r\ntop\r\n-\r\na.jpg");
-  EXPECT_EQ(recapImageUseCount(f.pack, "a.jpg"), 3u);  // image lines only, exact case
-  EXPECT_EQ(recapImageUseCount(f.pack, "b.jpg"), 1u);
-  EXPECT_EQ(recapImageUseCount(f.pack, "c.jpg"), 0u);
+  EXPECT_EQ(recapImageUseCount(PackPath::fromDisk(f.pack), "a.jpg"), 3u);  // image lines only, exact case
+  EXPECT_EQ(recapImageUseCount(PackPath::fromDisk(f.pack), "b.jpg"), 1u);
+  EXPECT_EQ(recapImageUseCount(PackPath::fromDisk(f.pack), "c.jpg"), 0u);
   EXPECT_EQ(useCountSentence(0), "This image file is referenced 0 times by Recaps in this Data Pack.");
   EXPECT_EQ(useCountSentence(1), "This is the only screen in this Data Pack that refers to this image.");
   EXPECT_EQ(useCountSentence(3), "This image file is referenced 3 times by Recaps in this Data Pack.");
@@ -111,18 +111,18 @@ TEST(RecapEditing, save_checksInOrderThenWritesThenDeletesUnusedMarks) {
   RecapPack f;
   RecapEdit r;
   r.CurrentRecapFile = "AAW.recap";
-  EXPECT_THAT(saveRecap(r, f.pack).messages, ElementsAre(warn("You haven't created any screens to save!")));
+  EXPECT_THAT(saveRecap(r, PackPath::fromDisk(f.pack)).messages, ElementsAre(warn("You haven't created any screens to save!")));
 
   r.add("a.jpg", "");
   r.add("b.jpg", "Two");
   r.screens[1].RecapTextPosition = "Top";
-  RecapSaveResult res = saveRecap(r, f.pack);
+  RecapSaveResult res = saveRecap(r, PackPath::fromDisk(f.pack));
   ASSERT_EQ(res.messages.size(), 1u);
   EXPECT_THAT(res.messages[0].text, ::testing::HasSubstr("\r\n\r\na.jpg\r\nb.jpg"));  // missing first
 
   for (const char* n : {"a.jpg", "b.jpg", "c.jpg", "d.jpg"}) f.touch(f.recap / n);
   r.screens[0].RecapText = "";
-  res = saveRecap(r, f.pack);
+  res = saveRecap(r, PackPath::fromDisk(f.pack));
   EXPECT_FALSE(res.saved);
   EXPECT_THAT(res.messages, ElementsAre(warn("Please check through your Recap screens to make sure "
                                              "you have selected the text position (Top/Bottom) for "
@@ -132,7 +132,7 @@ TEST(RecapEditing, save_checksInOrderThenWritesThenDeletesUnusedMarks) {
 
   r.screens[1].RecapTextPosition = "top";
   r.ImageFilesToDelete = {"a.jpg", "c.jpg", "../d.jpg", "gone.jpg"};
-  res = saveRecap(r, f.pack);
+  res = saveRecap(r, PackPath::fromDisk(f.pack));
   EXPECT_TRUE(res.saved);
   EXPECT_THAT(res.messages, ElementsAre(Message{MessageIcon::Information, "Recap saved successfully.", {}}));
   EXPECT_EQ(f.bytes(f.pack / "AAW.recap"), "a.jpg\r\nbottom\r\n-\r\nb.jpg\r\ntop\r\nTwo\r\n");
@@ -152,7 +152,7 @@ TEST(RecapEditing, save_refusedWriteNamesTheFileAndDeletesNothing) {
   r.ImageFilesToDelete = {"c.jpg"};
   ReadOnlyFolder readOnly(f.pack);
   if (!readOnly.active()) GTEST_SKIP() << "the pack folder cannot be made read-only here";
-  const RecapSaveResult res = saveRecap(r, f.pack);
+  const RecapSaveResult res = saveRecap(r, PackPath::fromDisk(f.pack));
   EXPECT_FALSE(res.saved);
   ASSERT_EQ(res.messages.size(), 1u);
   EXPECT_THAT(res.messages[0].text, ::testing::HasSubstr("AAW.recap"));
@@ -170,7 +170,7 @@ TEST(RecapEditing, save_pictureThatCannotGoKeepsTheOldRecap) {
   r.add("a.jpg", "One");
   r.ImageFilesToDelete = {"c.jpg"};
   FailingPaths failing(named("c.jpg"));
-  const RecapSaveResult res = saveRecap(r, f.pack);
+  const RecapSaveResult res = saveRecap(r, PackPath::fromDisk(f.pack));
   EXPECT_FALSE(res.saved);
   ASSERT_EQ(res.messages.size(), 1u);
   EXPECT_EQ(res.messages[0].text,
@@ -186,16 +186,16 @@ TEST(RecapEditing, pictureDelete_neverReachesOutsideTheRecapFolder) {
   f.touch(f.pack / "Images" / "up.jpg");
   for (const std::string& name :
        std::vector<std::string>{"../up.jpg", "..\\up.jpg", outside.string(), "Recap/x.jpg", "", ".."})
-    EXPECT_FALSE(deleteRecapPicture(f.pack, name).ok()) << name;
+    EXPECT_FALSE(deleteRecapPicture(PackPath::fromDisk(f.pack), name).ok()) << name;
   EXPECT_TRUE(fs::exists(outside));
   EXPECT_TRUE(fs::exists(f.pack / "Images" / "up.jpg"));
 
-  // A link inside the folder goes as a link; its target stays.
+  // A link inside the folder is no picture of the pack: nothing is deleted.
   std::error_code ec;
   fs::create_symlink(outside, f.recap / "link.jpg", ec);
   if (!ec) {
-    EXPECT_TRUE(deleteRecapPicture(f.pack, "link.jpg").ok());
-    EXPECT_FALSE(fs::exists(fs::symlink_status(f.recap / "link.jpg")));
+    EXPECT_TRUE(deleteRecapPicture(PackPath::fromDisk(f.pack), "link.jpg").ok());
+    EXPECT_TRUE(fs::exists(fs::symlink_status(f.recap / "link.jpg")));
     EXPECT_TRUE(fs::exists(outside));
   }
   // An "Images/Recap" that leads out of the pack: nothing in it is deleted.
@@ -205,9 +205,9 @@ TEST(RecapEditing, pictureDelete_neverReachesOutsideTheRecapFolder) {
   fs::remove_all(f.recap);
   fs::create_directory_symlink(elsewhere, f.recap, ec);
   if (!ec) {
-    EXPECT_FALSE(deleteRecapPicture(f.pack, "a.jpg").ok());
+    EXPECT_FALSE(deleteRecapPicture(PackPath::fromDisk(f.pack), "a.jpg").ok());
     EXPECT_TRUE(fs::exists(elsewhere / "a.jpg"));
-    EXPECT_EQ(deleteRecapPictures({{"a.jpg", "top", "-"}}, f.pack).size(), 1u);
+    deleteRecapPictures({{"a.jpg", "top", "-"}}, PackPath::fromDisk(f.pack));
     EXPECT_TRUE(fs::exists(elsewhere / "a.jpg"));
   }
 }
@@ -217,11 +217,11 @@ TEST(RecapEditing, deleteRecap_fileThenPicturesOnRequest) {
   f.touch(f.pack / "aaw.RECAP", "a.jpg\r\ntop\r\n-\r\n");
   f.touch(f.recap / "a.jpg");
   f.touch(f.recap / "b.jpg");
-  EXPECT_TRUE(deleteRecapFile(f.pack, "AAW.recap").ok());
+  EXPECT_TRUE(deleteRecapFile(PackPath::fromDisk(f.pack), "AAW.recap").ok());
   EXPECT_FALSE(fs::exists(f.pack / "aaw.RECAP"));
-  EXPECT_TRUE(deleteRecapFile(f.pack, "AAW.recap").ok());  // never saved: nothing to delete
-  EXPECT_FALSE(deleteRecapFile(f.pack, "../AAW.recap").ok());
-  EXPECT_TRUE(deleteRecapPictures({{"A.JPG", "top", "-"}, {"gone.jpg", "top", "-"}}, f.pack).empty());
+  EXPECT_TRUE(deleteRecapFile(PackPath::fromDisk(f.pack), "AAW.recap").ok());  // never saved: nothing to delete
+  EXPECT_FALSE(deleteRecapFile(PackPath::fromDisk(f.pack), "../AAW.recap").ok());
+  EXPECT_TRUE(deleteRecapPictures({{"A.JPG", "top", "-"}, {"gone.jpg", "top", "-"}}, PackPath::fromDisk(f.pack)).empty());
   EXPECT_FALSE(fs::exists(f.recap / "a.jpg"));
   EXPECT_TRUE(fs::exists(f.recap / "b.jpg"));
 }

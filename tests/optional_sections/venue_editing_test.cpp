@@ -210,7 +210,7 @@ std::vector<std::pair<MessageIcon, std::string>> shown(const Messages& messages)
 TEST(VenuesSaveTest, writesVenuesByteExactAndCountsThem) {
   SaveFixture f;
   const VenuesSave save =
-      saveVenues(f.pack.folder(), {VenueRecord{"Hall", "Leeds, Yorkshire", "Leeds", "12500", "UK", "None"}});
+      saveVenues(PackPath::fromDisk(f.pack.folder()), {VenueRecord{"Hall", "Leeds, Yorkshire", "Leeds", "12500", "UK", "None"}});
   EXPECT_THAT(shown(save.messages), ElementsAre(std::pair(MessageIcon::Information, std::string("Saved to file."))));
   ASSERT_TRUE(save.panel);
   EXPECT_EQ(*save.panel, (StatusLabel{"01 Venues", StatusColour::Green}));
@@ -221,7 +221,7 @@ TEST(VenuesSaveTest, writesVenuesByteExactAndCountsThem) {
 TEST(VenuesSaveTest, noVenuesDeletesTheFileOrSaysThereIsNothing) {
   SaveFixture f;
   f.pack.venues({sampleVenue("Hall")});
-  const auto deleted = saveVenues(f.pack.folder(), {});
+  const auto deleted = saveVenues(PackPath::fromDisk(f.pack.folder()), {});
   EXPECT_FALSE(fs::exists(f.pack.folder() / "venues.txt"));
   EXPECT_THAT(shown(deleted.messages),
               ElementsAre(std::pair(MessageIcon::Information,
@@ -229,7 +229,7 @@ TEST(VenuesSaveTest, noVenuesDeletesTheFileOrSaysThereIsNothing) {
                           std::pair(MessageIcon::Information, std::string("Saved to file."))));
   EXPECT_EQ(deleted.panel, noVenuesPanel());
 
-  const auto nothing = saveVenues(f.pack.folder(), {});
+  const auto nothing = saveVenues(PackPath::fromDisk(f.pack.folder()), {});
   EXPECT_EQ(nothing.messages.front().text,
             "There are no venues to save and no venues file - no changes made.");
   EXPECT_EQ(nothing.messages.back().text, "Saved to file.");
@@ -241,13 +241,13 @@ TEST(VenuesSaveTest, failedWriteIsNamedAndSetsNoPanel) {
   // A folder where the file should be: neither a write nor a delete can succeed.
   fs::create_directories(f.pack.folder() / "venues.txt" / "inner");
   for (const Venues& venues : {Venues{sampleVenue("Hall")}, Venues{}}) {
-    const VenuesSave save = saveVenues(f.pack.folder(), venues);
+    const VenuesSave save = saveVenues(PackPath::fromDisk(f.pack.folder()), venues);
     ASSERT_EQ(save.messages.size(), 1u);
     EXPECT_EQ(save.messages[0].icon, MessageIcon::Warning);
     EXPECT_THAT(save.messages[0].text, ::testing::HasSubstr("venues.txt"));
     EXPECT_FALSE(save.panel);
   }
-  EXPECT_THAT(texts(deleteVenuesFile(f.pack.folder())),
+  EXPECT_THAT(texts(deleteVenuesFile(PackPath::fromDisk(f.pack.folder()))),
               ElementsAre(::testing::HasSubstr("could not be deleted")));
 }
 

@@ -13,6 +13,7 @@
 #include "pack_settings/PackSettingsWiring.h"
 #include "pack_settings/TVParametersScreen.h"
 #include "pack_settings/VisualsScreen.h"
+#include "support/ScreenProbe.h"
 #include "support/FakeServices.h"
 #include "support/read_only.h"
 #include "support/temp_dir.h"
@@ -83,6 +84,17 @@ struct ParametersScreensTest : ::testing::Test {
     click(button);
   }
 };
+
+TEST_F(ParametersScreensTest, theFiguresBearTheirNames) {
+  EXPECT_EQ(notNamedOnce(ppv, {"ValueLabel1", "ValueLabel2", "ValueLabel3", "ValueLabel4",
+                               "ValueLabel5", "ValueLabel6", "NewIndieMoneyLbl", "HeaderLabel1",
+                               "HeaderLabel6", "Shape2", "BoxHeader", "BoxText", "BoxInfo",
+                               "BoxCancel", "BoxConfirm"}),
+            QStringList());
+  EXPECT_EQ(notNamedOnce(tv, {"L4PrimaryStartLabel", "L6ExpPrimaryLabel", "Progress4to5Label",
+                              "Progress5to6Label", "Shape2", "BoxConfirm"}),
+            QStringList());
+}
 
 TEST_F(ParametersScreensTest, tvBox_opensFilledAndRefusesBlankAndOutOfRange) {
   click(overview->ParametersEdit);

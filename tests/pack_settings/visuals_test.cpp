@@ -42,11 +42,11 @@ TEST(Visuals, opening_schemeOutsideTheListBecomesQzBlueInMaindata) {
   for (const char* stored : {"qz red", "QZ Red ", "", "Purple"}) {
     PackFixture f;
     f.line(ml::ColourScheme) = stored;
-    EXPECT_EQ(openVisuals(f.md, f.pack).scheme, "QZ Blue") << stored;
+    EXPECT_EQ(openVisuals(f.md, PackPath::fromDisk(f.pack)).scheme, "QZ Blue") << stored;
     EXPECT_EQ(f.line(ml::ColourScheme), "QZ Blue");
   }
   PackFixture f;
-  EXPECT_EQ(openVisuals(f.md, f.pack).scheme, "Hitman");
+  EXPECT_EQ(openVisuals(f.md, PackPath::fromDisk(f.pack)).scheme, "Hitman");
 }
 
 TEST(Visuals, opening_picturesPresentMissingOtherCaseNotBare) {
@@ -59,7 +59,7 @@ TEST(Visuals, opening_picturesPresentMissingOtherCaseNotBare) {
   f.line(ml::BGPic1File) = "bg_one.JPG";            // another letter case: the same file
   f.line(ml::BGPic2File) = "bg_two.jpg";            // wrong folder: missing
   f.line(ml::HeadingPicFile) = "Screens\\header_a.jpg";  // not bare: missing
-  const VisualsChoice c = openVisuals(f.md, f.pack);
+  const VisualsChoice c = openVisuals(f.md, PackPath::fromDisk(f.pack));
   EXPECT_EQ(c[PictureKind::Cover], "cover.jpg");
   EXPECT_EQ(c[PictureKind::Background1], "bg_one.JPG");
   EXPECT_EQ(c[PictureKind::Background2], "");
@@ -69,7 +69,7 @@ TEST(Visuals, opening_picturesPresentMissingOtherCaseNotBare) {
     PackFixture g;
     g.touch(g.pack / "Images" / "cover.jpg");
     g.line(ml::CoverPicFile) = none;
-    EXPECT_EQ(openVisuals(g.md, g.pack)[PictureKind::Cover], "-") << none;
+    EXPECT_EQ(openVisuals(g.md, PackPath::fromDisk(g.pack))[PictureKind::Cover], "-") << none;
   }
 }
 
@@ -80,10 +80,10 @@ TEST(Visuals, picturesComeFromThePacksOwnFolderNeverFromLine266) {
   f.touch(elsewhere / "cover.jpg");
   f.line(ml::ImagesFolder) = "Data Packs\\Other\\Images\\";
   f.line(ml::CoverPicFile) = "cover.jpg";
-  EXPECT_EQ(openVisuals(f.md, f.pack)[PictureKind::Cover], "-");
+  EXPECT_EQ(openVisuals(f.md, PackPath::fromDisk(f.pack))[PictureKind::Cover], "-");
   fs::rename(f.pack / "Images", f.pack / "IMAGES");
   f.touch(f.pack / "IMAGES" / "cover.jpg");
-  EXPECT_EQ(openVisuals(f.md, f.pack)[PictureKind::Cover], "cover.jpg");
+  EXPECT_EQ(openVisuals(f.md, PackPath::fromDisk(f.pack))[PictureKind::Cover], "cover.jpg");
   EXPECT_EQ(f.line(ml::ImagesFolder), "Data Packs\\Other\\Images\\");
 }
 
@@ -98,7 +98,7 @@ TEST(Visuals, confirm_storesExistingChoicesAndNoneForTheRest) {
   c[PictureKind::Background1] = "bg_1.bmp";
   c[PictureKind::Background2] = "bg_dir.jpg";  // a folder is no picture
   c[PictureKind::Heading] = "header_removed.jpg";
-  const Lines out = storeVisuals(f.md, f.pack, c);
+  const Lines out = storeVisuals(f.md, PackPath::fromDisk(f.pack), c);
   EXPECT_EQ(out[idx(ml::ColourScheme)], "Tazmania");
   EXPECT_EQ(out[idx(ml::CoverPicFile)], "c.gif");
   EXPECT_EQ(out[idx(ml::BGPic1File)], "bg_1.bmp");
@@ -108,17 +108,17 @@ TEST(Visuals, confirm_storesExistingChoicesAndNoneForTheRest) {
   for (std::size_t i = 0; i < out.size(); ++i) changed += out[i] != f.md[i];
   EXPECT_EQ(changed, 5);
   c[PictureKind::Cover] = "-";
-  EXPECT_EQ(storeVisuals(f.md, f.pack, c)[idx(ml::CoverPicFile)], "-");
+  EXPECT_EQ(storeVisuals(f.md, PackPath::fromDisk(f.pack), c)[idx(ml::CoverPicFile)], "-");
 }
 
 TEST(Visuals, infoText_namesTheRealFolder) {
   PackFixture f;
-  const std::string cover = pictureInfoText(f.pack, PictureKind::Cover);
+  const std::string cover = pictureInfoText(PackPath::fromDisk(f.pack), PictureKind::Cover);
   const std::string sep(1, static_cast<char>(fs::path::preferred_separator));
   EXPECT_EQ(cover, "Data Pack Cover Images are located in: " + (f.pack / "Images").string() + sep +
                        "\r\n\r\n- Recommended size: 554 x 324 pixels (or similar ratio)\r\n\r\n"
                        "Note: If no image is specified, the game will show a default image.");
-  EXPECT_THAT(pictureInfoText(f.pack, PictureKind::Heading),
+  EXPECT_THAT(pictureInfoText(PackPath::fromDisk(f.pack), PictureKind::Heading),
               ::testing::HasSubstr((f.pack / "Images" / "Screens").string() + sep +
                                    "\r\n\r\n- Recommended size: 896 x 41 pixels (or similar "
                                    "ratio).\r\n- Start the filename with 'header_'."));

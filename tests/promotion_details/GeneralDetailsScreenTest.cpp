@@ -144,18 +144,44 @@ TEST_F(GeneralDetailsScreenTest, aCleanConfirmReturnsGreen) {
   EXPECT_EQ(line(L::FedLongName), "Renamed");
 }
 
+TEST_F(GeneralDetailsScreenTest, theControlsBearTheirNames) {
+  const std::vector<std::pair<const char*, const char*>> named = {
+      {"BaseUSA", "USA"}, {"BaseUK", "UK"}, {"BaseJapan", "Japan"}, {"BaseOther", "Other"},
+      {"Lv1Label", "1"}, {"Lv2Label", "2"}, {"Lv3Label", "3"}, {"Lv4Label", "4"},
+      {"Lv5Label", "5"}, {"Lv6Label", "6"}, {"GenderAll", "All"}, {"GenderMale", "Male"},
+      {"GenderFemale", "Female"}, {"CompareLabel", "Compare"}, {"infoi", "i"}, {"Label9", "i"},
+      {"BoxConfirm", "Confirm"}, {"BoxCancel", "Cancel"}};
+  for (const auto& [name, caption] : named) {
+    const auto found = screen->findChildren<QLabel*>(name);
+    ASSERT_EQ(found.size(), 1) << name;
+    EXPECT_EQ(found[0]->text(), caption) << name;
+  }
+  for (const char* name : {"Shape2", "Shape3", "BoxHeader", "BoxInfo", "BoxText",
+                           "DescriptionText2", "LevelCombo"})
+    EXPECT_EQ(screen->findChildren<QWidget*>(name).size(), 1) << name;
+  // The guides lend the box's Confirm the caption "Close"; a logo takes it back.
+  screen->openFrom(overview);
+  click(screen->infoi);
+  EXPECT_EQ(screen->findChild<QLabel*>("BoxConfirm")->text(), "Close");
+  click(screen->picker->BoxConfirm);
+  click(screen->PromotionLogo);
+  EXPECT_EQ(screen->findChild<QLabel*>("BoxConfirm")->text(), "Confirm");
+}
+
 TEST_F(GeneralDetailsScreenTest, theDescriptionBoxRefusesAnEmptyTextAndHidesTheFields) {
   screen->openFrom(overview);
+  screen->PromDesc = std::string(300, 'w') + " the end";
   screen->openDescription();
+  EXPECT_EQ(screen->BoxText->cursorPosition(), 0);  // read from its start
   EXPECT_TRUE(screen->popupOpen());
   EXPECT_FALSE(screen->Label34->isVisible());
   EXPECT_FALSE(screen->LongNameTxt->isVisible());
   screen->BoxText->clear();
-  click(screen->DescConfirm);
+  click(screen->picker->BoxConfirm);
   EXPECT_EQ(fakes.dialogs.take().size(), 1u);
   EXPECT_TRUE(screen->popupOpen());
   screen->BoxText->setText("New words");
-  click(screen->DescConfirm);
+  click(screen->picker->BoxConfirm);
   EXPECT_FALSE(screen->popupOpen());
   EXPECT_EQ(screen->PromDesc, "New words");
   EXPECT_TRUE(screen->Label34->isVisible());
@@ -163,7 +189,7 @@ TEST_F(GeneralDetailsScreenTest, theDescriptionBoxRefusesAnEmptyTextAndHidesTheF
 
 TEST_F(GeneralDetailsScreenTest, aLogoStoredInAnotherCaseIsPickedAndConfirmed) {
   std::filesystem::create_directories(session.model.packFolder() / "Images");
-  std::ofstream(session.model.packFolder() / "Images" / "Logo.jpg") << "x";
+  std::ofstream((session.model.packFolder() / "Images" / "Logo.jpg").disk()) << "x";
   screen->openFrom(overview);
   screen->PromotionLogoFilename = "logo.jpg";
   screen->openLogo(0);
@@ -228,12 +254,12 @@ TEST_F(GeneralDetailsScreenTest, everyPopupKindHidesTheFieldsAndClosingShowsThem
   };
   const std::vector<Kind> kinds = {
       {"logo", [this] { click(screen->PromotionLogo); }, [this] { return screen->picker->BoxCancel; }, false},
-      {"description", [this] { screen->openDescription(); }, [this] { return screen->DescCancel; }, false},
-      {"levels", [this] { click(screen->infoi); }, [this] { return screen->GuideClose; }, true},
-      {"production values", [this] { click(screen->ProdValGuide); }, [this] { return screen->GuideClose; }, true},
+      {"description", [this] { screen->openDescription(); }, [this] { return screen->picker->BoxCancel; }, false},
+      {"levels", [this] { click(screen->infoi); }, [this] { return screen->picker->BoxConfirm; }, true},
+      {"production values", [this] { click(screen->ProdValGuide); }, [this] { return screen->picker->BoxConfirm; }, true},
   };
   screen->openFrom(overview);  // owner "N/A", no split
-  const std::vector<QWidget*> hidden = {heading, screen->Compare, screen->ProdValGuide,
+  const std::vector<QWidget*> hidden = {heading, screen->CompareLabel, screen->ProdValGuide,
                                         screen->PromotionLogo, screen->Label17, screen->Label34,
                                         screen->TrainingCampTxt, screen->TrainingCampCombo,
                                         screen->LongNameTxt, screen->OwnerCombo,
@@ -248,8 +274,8 @@ TEST_F(GeneralDetailsScreenTest, everyPopupKindHidesTheFieldsAndClosingShowsThem
     EXPECT_FALSE(screen->LevelToggles[0]->isEnabled());
     EXPECT_FALSE(screen->infoi->isEnabled());
     if (kind.guide) {
-      EXPECT_TRUE(screen->GuideClose->isVisible());
-      EXPECT_FALSE(screen->DescCancel->isVisible());
+      EXPECT_TRUE(screen->picker->BoxConfirm->isVisible());
+      EXPECT_EQ(screen->picker->BoxConfirm->text(), "Close");
       EXPECT_FALSE(screen->picker->BoxCancel->isVisible());
     }
     click(kind.close());
@@ -302,7 +328,7 @@ TEST_F(GeneralDetailsScreenTest, aLogoLineNamingAPathShowsThePlaceholder) {
   picture(session.model.packFolder() / "outside.bmp");
   picture(images() / "inside.bmp");
   for (const std::string& stored :
-       {std::string("../outside.bmp"), (session.model.packFolder() / "outside.bmp").string(),
+       {std::string("../outside.bmp"), (session.model.packFolder() / "outside.bmp").disk().string(),
         std::string("..\\outside.bmp"), std::string("Images/inside.bmp")}) {
     line(L::FedLogo) = stored;
     screen->openFrom(overview);
@@ -334,24 +360,24 @@ TEST_F(GeneralDetailsScreenTest, theGuidesShowTheLevelsAndTheValuesOfTheLevelCho
   line(L::FedLevel) = "2";
   screen->openFrom(overview);
   click(screen->infoi);
-  EXPECT_EQ(screen->PopupHeader->text(), "Promotion Levels");
-  EXPECT_TRUE(screen->GuideInfo->text().startsWith("Level 1 = Basic Independent\nLevel 2"));
+  EXPECT_EQ(screen->picker->BoxHeader->text(), "Promotion Levels");
+  EXPECT_TRUE(screen->picker->BoxInfo->text().startsWith("Level 1 = Basic Independent\nLevel 2"));
   EXPECT_FALSE(screen->LevelCombo->isVisible());
-  click(screen->GuideClose);
+  click(screen->picker->BoxConfirm);
 
   click(screen->LevelToggles[3]);
   const QString primary = screen->PSprodvalTXT->text();
   click(screen->ProdValGuide);
-  EXPECT_EQ(screen->PopupHeader->text(), "Production Values Guide");
+  EXPECT_EQ(screen->picker->BoxHeader->text(), "Production Values Guide");
   EXPECT_EQ(screen->LevelCombo->count(), 6);
   EXPECT_EQ(screen->LevelCombo->currentText(), "Level 4 Promotions");
-  const QStringList lines = screen->GuideInfo->text().split('\n');
+  const QStringList lines = screen->picker->BoxInfo->text().split('\n');
   ASSERT_EQ(lines.size(), 11);
   EXPECT_EQ(lines[1], "Expected Production Values: 10");
   EXPECT_EQ(lines[10], "Expected Production Values: 6");
   setChoice(screen->LevelCombo, 0);
-  EXPECT_EQ(screen->GuideInfo->text().split('\n')[1], "Expected Production Values: 2");
-  click(screen->GuideClose);
+  EXPECT_EQ(screen->picker->BoxInfo->text().split('\n')[1], "Expected Production Values: 2");
+  click(screen->picker->BoxConfirm);
   EXPECT_TRUE(chosen(screen->LevelToggles[3]));
   EXPECT_EQ(screen->PSprodvalTXT->text(), primary);
 
@@ -359,7 +385,7 @@ TEST_F(GeneralDetailsScreenTest, theGuidesShowTheLevelsAndTheValuesOfTheLevelCho
   screen->openFrom(overview);
   click(screen->ProdValGuide);
   EXPECT_EQ(screen->LevelCombo->currentIndex(), -1);
-  EXPECT_EQ(screen->GuideInfo->text(), "");
+  EXPECT_EQ(screen->picker->BoxInfo->text(), "");
 }
 
 TEST_F(GeneralDetailsScreenTest, theWelcomeMessageHelpNamesTheCodes) {
@@ -386,7 +412,7 @@ TEST_F(GeneralDetailsScreenTest, compareListsTheSavedBalancesOrWarns) {
   screen->openFrom(overview);
   screen->StartBalanceTxt->setText("1");  // typed, not saved
   for (int clicks = 0; clicks < 2; ++clicks) {
-    click(screen->Compare);
+    click(screen->CompareLabel);
     ASSERT_TRUE(comparison.isVisible());
     QTableWidget* grid = comparison.MSFlexGrid1;
     ASSERT_EQ(grid->rowCount(), 2);
@@ -399,7 +425,7 @@ TEST_F(GeneralDetailsScreenTest, compareListsTheSavedBalancesOrWarns) {
   }
   comparison.hide();
   std::filesystem::remove(session.model.packFolder() / "xyz.fed");
-  click(screen->Compare);
+  click(screen->CompareLabel);
   EXPECT_EQ(fakes.dialogs.take(),
             std::vector<ShownBox>{warningBox("Not enough saved promotions to show a comparison!")});
   EXPECT_FALSE(comparison.isVisible());

@@ -194,7 +194,7 @@ TEST_F(GeneralDetailsTest, templateOpensAsANewPromotion) {
 
 TEST_F(GeneralDetailsTest, aLogoNameOutsideAsciiIsFoundInAnyCase) {
   const auto images = generalDetailsImagesDir(fx.model);
-  touch(images / diskName("Log\xf3.jpg"));  // "Logó.jpg"
+  touch(images / "Log\xf3.jpg");  // "Logó.jpg"
   for (const char* stored : {"Log\xf3.jpg", "LOG\xd3.JPG"})
     EXPECT_TRUE(logoFile(images, stored)) << stored;
   EXPECT_FALSE(logoFile(images, "../abc.fed"));

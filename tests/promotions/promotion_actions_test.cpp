@@ -192,11 +192,11 @@ TEST_F(PromotionSaveTest, afterChangeOfInitials_writesWrestlersThenSetsOGinitial
   ASSERT_EQ(save().outcome, SaveOutcome::Saved);
   EXPECT_EQ(f.model.fedTable[0].OGinitials, "QRS");
   EXPECT_TRUE(f.model.openPromotion.initialsChanges.empty());
-  const auto written = WrestlersFileRead(pack(), false);
+  const auto written = WrestlersFileRead(PackPath::fromDisk(pack()), false);
   EXPECT_EQ(linesFromRecords(written.roster), linesFromRecords(f.model.roster));
   EXPECT_EQ(f.wrestler("Max Power").ContractPromotion, "QRS");
   // The file keeps its name; the owner line of its titles follows the initials.
-  EXPECT_EQ(readChampionshipsFile(pack(), "abc").records.at(0).TitleOwnerInitials, "QRS");
+  EXPECT_EQ(readChampionshipsFile(PackPath::fromDisk(pack()), "abc").records.at(0).TitleOwnerInitials, "QRS");
 }
 
 TEST_F(PromotionSaveTest, refusedWrestlersFile_askedFirstAndNoStopsBeforeAnyWrite) {

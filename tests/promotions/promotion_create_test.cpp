@@ -96,9 +96,9 @@ TEST(PromotionCreateTest, fileNameRule) {
       {"", "_.fed"},             {"jkl", "jkl.fed"},
   };
   for (const auto& [initials, expected] : cases)
-    EXPECT_EQ(newPromotionFileName(pack.folder(), table, initials), expected) << initials;
+    EXPECT_EQ(newPromotionFileName(PackPath::fromDisk(pack.folder()), table, initials), expected) << initials;
   pack.file("jkl.fed", {});
-  EXPECT_EQ(newPromotionFileName(pack.folder(), table, "jkl"), "jkl2.fed");
+  EXPECT_EQ(newPromotionFileName(PackPath::fromDisk(pack.folder()), table, "jkl"), "jkl2.fed");
 }
 
 }  // namespace

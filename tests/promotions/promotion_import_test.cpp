@@ -42,7 +42,7 @@ struct ImportPacks {
   }
   fs::path pack() const { return f.pack(); }
   ImportSource source(const std::string& initials) {
-    sources = importablePromotions(other.folder());
+    sources = importablePromotions(PackPath::fromDisk(other.folder()));
     const ImportSource* s = importSourceFor(sources, initials);
     EXPECT_NE(s, nullptr) << initials;
     return s ? *s : ImportSource{};
@@ -56,11 +56,11 @@ TEST(PromotionImportTest, listsOtherPacksAndTheirPromotions) {
   ImportPacks p;
   PackBuilder(p.f.model.gameFolder, "Empty");
   EXPECT_THAT(importablePacks(p.f.model), ::testing::UnorderedElementsAre("Other", "Empty"));
-  const auto sources = importablePromotions(p.other.folder());
+  const auto sources = importablePromotions(PackPath::fromDisk(p.other.folder()));
   ASSERT_EQ(sources.size(), 2u);
   EXPECT_EQ(sources[0].fileName, "OLD.FED");
   EXPECT_EQ(sources[0].initials, "OLD");
-  EXPECT_TRUE(importablePromotions(p.f.model.gameFolder / "Data Packs" / "Empty").empty());
+  EXPECT_TRUE(importablePromotions(PackPath::fromDisk(p.f.model.gameFolder / "Data Packs" / "Empty")).empty());
   // Equal first lines: the last file of the listing is the one imported.
   p.other.file("two.fed", {"CUR"});
   EXPECT_EQ(p.source("CUR").fileName, "two.fed");
@@ -70,7 +70,7 @@ TEST(PromotionImportTest, currentFile_copiedByteIdenticalWithItsPictures) {
   ImportPacks p;
   const ImportSource s = p.source("CUR");
   ASSERT_FALSE(importRefused(p.f.model, s));
-  const PromotionImport r = importPromotion(p.f.model, p.other.folder(), s);
+  const PromotionImport r = importPromotion(p.f.model, PackPath::fromDisk(p.other.folder()), s);
   EXPECT_TRUE(r.rowAdded);
   EXPECT_TRUE(r.failure.empty());
   EXPECT_TRUE(r.problems.empty());
@@ -91,12 +91,12 @@ TEST(PromotionImportTest, currentFile_copiedByteIdenticalWithItsPictures) {
 
 TEST(PromotionImportTest, file271_upgradedWithChampionshipsAndTheirPicture) {
   ImportPacks p;
-  const PromotionImport r = importPromotion(p.f.model, p.other.folder(), p.source("OLD"));
+  const PromotionImport r = importPromotion(p.f.model, PackPath::fromDisk(p.other.folder()), p.source("OLD"));
   EXPECT_TRUE(r.problems.empty());
   const auto lines = readLines(p.pack() / "OLD.FED");
   ASSERT_TRUE(lines);
   EXPECT_EQ(lines->size(), kPromotionFileLines);
-  const auto titles = readChampionshipsFile(p.pack(), "OLD");
+  const auto titles = readChampionshipsFile(PackPath::fromDisk(p.pack()), "OLD");
   ASSERT_EQ(titles.records.size(), 1u);
   EXPECT_EQ(titles.records[0].TitleName, "Old World");
   EXPECT_EQ(bytesOf(p.pack() / "Images" / "Championships" / "belt.jpg"), "belt\r\n");
@@ -105,10 +105,10 @@ TEST(PromotionImportTest, file271_upgradedWithChampionshipsAndTheirPicture) {
 TEST(PromotionImportTest, file238_upgradedToTheCurrentForm) {
   ImportPacks p;
   p.other.promotion("mid.fed", samplePromotion238("MID", {"Mid Title"}));
-  const PromotionImport r = importPromotion(p.f.model, p.other.folder(), p.source("MID"));
+  const PromotionImport r = importPromotion(p.f.model, PackPath::fromDisk(p.other.folder()), p.source("MID"));
   EXPECT_TRUE(r.problems.empty());
   EXPECT_EQ(readLines(p.pack() / "mid.fed")->size(), kPromotionFileLines);
-  EXPECT_EQ(readChampionshipsFile(p.pack(), "mid").records.size(), 1u);
+  EXPECT_EQ(readChampionshipsFile(PackPath::fromDisk(p.pack()), "mid").records.size(), 1u);
 }
 
 TEST(PromotionImportTest, showLengthUpgrade_rewritesAndSkipsTheSecondaryLogos) {
@@ -118,7 +118,7 @@ TEST(PromotionImportTest, showLengthUpgrade_rewritesAndSkipsTheSecondaryLogos) {
   f[fedIdx(L::weeklyShowLine(2, L::WeeklyShowName))] = "Late Show";
   f[fedIdx(L::weeklyShowLine(2, L::WeeklyShowLogo))] = "late.jpg";
   p.other.promotion("slu.fed", f).file("Images/late.jpg", {"late"});
-  const PromotionImport r = importPromotion(p.f.model, p.other.folder(), p.source("SLU"));
+  const PromotionImport r = importPromotion(p.f.model, PackPath::fromDisk(p.other.folder()), p.source("SLU"));
   EXPECT_TRUE(r.problems.empty());
   const Lines written = readLines(p.pack() / "slu.fed").value();
   EXPECT_EQ(written[fedIdx(L::FedSecondaryTVAttendancePercent)], "60");
@@ -150,7 +150,7 @@ TEST(PromotionImportTest, refusals) {
 TEST(PromotionImportTest, copyFailure_addsNoRow) {
   ImportPacks p;
   fs::create_directories(p.pack() / "cur.fed" / "inside");  // the copy cannot replace a folder
-  const PromotionImport r = importPromotion(p.f.model, p.other.folder(), p.source("CUR"));
+  const PromotionImport r = importPromotion(p.f.model, PackPath::fromDisk(p.other.folder()), p.source("CUR"));
   EXPECT_FALSE(r.rowAdded);
   EXPECT_THAT(r.failure, ::testing::HasSubstr("cur.fed"));
   EXPECT_EQ(p.f.model.fedTable.size(), 2u);

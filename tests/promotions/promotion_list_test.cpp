@@ -56,14 +56,14 @@ TEST(PromotionListTest, emptyTable_zeroOfZero) {
 TEST(PromotionListTest, back_countsFedFilesOnDiskWhateverTheirLength) {
   TempDir dir;
   PackBuilder pack(makeGameFolder(dir.path()), "P");
-  EXPECT_EQ(promotionsPanelFromDisk(pack.folder()),
+  EXPECT_EQ(promotionsPanelFromDisk(PackPath::fromDisk(pack.folder())),
             (StatusLabel{"None\r\n\r\nMinimum: 2", StatusColour::Red}));
   pack.promotion("abc.fed", samplePromotionLines("ABC"));
-  EXPECT_EQ(promotionsPanelFromDisk(pack.folder()),
+  EXPECT_EQ(promotionsPanelFromDisk(PackPath::fromDisk(pack.folder())),
             (StatusLabel{"1 Promotion\r\n\r\nMinimum: 2", StatusColour::Red}));
   // A file of the wrong length and one in capitals count; other files do not.
   pack.file("short.fed", Lines(163, "-")).file("LOUD.FED", Lines(164, "-")).file("abc.titles", {});
-  EXPECT_EQ(promotionsPanelFromDisk(pack.folder()),
+  EXPECT_EQ(promotionsPanelFromDisk(PackPath::fromDisk(pack.folder())),
             (StatusLabel{"3 Promotions\r\n\r\nMinimum: 2", StatusColour::Green}));
 }
 

@@ -34,10 +34,10 @@ TEST(UpgradePromotionFiles, oldForms_becomeCurrentWithATitlesFile_secondRunWrite
                                       : samplePromotion271("OLD", kEightTitles))
         .titles("old", {sampleTitle("OLD", "Stale")});  // replaced by the upgrade
     Messages messages;
-    UpgradePromotionFiles(pack.folder(), messages);
+    UpgradePromotionFiles(PackPath::fromDisk(pack.folder()), messages);
     EXPECT_TRUE(messages.empty());
 
-    const Lines f = *readPromotionFile(pack.folder(), "old.fed");
+    const Lines f = *readPromotionFile(PackPath::fromDisk(pack.folder()), "old.fed");
     ASSERT_EQ(f.size(), kPromotionFileLines);
     EXPECT_EQ(fedLine(f, L::FedReservedNumber), "7");
     EXPECT_EQ(fedLine(f, L::FedConvertedMarker), "Converted");
@@ -52,7 +52,7 @@ TEST(UpgradePromotionFiles, oldForms_becomeCurrentWithATitlesFile_secondRunWrite
     EXPECT_EQ(fedLine(f, L::FedSecondaryTVAttendancePercent), "60");
     EXPECT_EQ(fedLine(f, L::FedHouseProdValues), "6");  // level 4
 
-    const auto titles = readChampionshipsFile(pack.folder(), "old");
+    const auto titles = readChampionshipsFile(PackPath::fromDisk(pack.folder()), "old");
     ASSERT_TRUE(titles.complete);
     ASSERT_EQ(titles.records.size(), 8u);
     const TitleRecord& world = titles.records[0];
@@ -75,7 +75,7 @@ TEST(UpgradePromotionFiles, oldForms_becomeCurrentWithATitlesFile_secondRunWrite
     // Up to date now: a second opening writes neither file.
     const auto fedTime = ageFile(pack.folder() / "old.fed");
     const auto titlesTime = ageFile(pack.folder() / "old.titles");
-    UpgradePromotionFiles(pack.folder(), messages);
+    UpgradePromotionFiles(PackPath::fromDisk(pack.folder()), messages);
     EXPECT_TRUE(messages.empty());
     EXPECT_EQ(fs::last_write_time(pack.folder() / "old.fed"), fedTime);
     EXPECT_EQ(fs::last_write_time(pack.folder() / "old.titles"), titlesTime);
@@ -107,10 +107,10 @@ TEST(UpgradePromotionFile, noNamedTitles_giveAnEmptyTitlesFileReplacingTheOldOne
   PackBuilder pack(makeGameFolder(dir.path()), "P");
   pack.promotion("abc.fed", samplePromotion271("ABC", {})).titles("abc", {sampleTitle("ABC", "X")});
   bool rewritten = false;
-  ASSERT_TRUE(UpgradePromotionFile(pack.folder(), "abc.fed", "2024", &rewritten));
+  ASSERT_TRUE(UpgradePromotionFile(PackPath::fromDisk(pack.folder()), "abc.fed", "2024", &rewritten));
   EXPECT_TRUE(rewritten);
   EXPECT_EQ(*readBytes(pack.folder() / "abc.titles"), "");
-  EXPECT_EQ(readPromotionFile(pack.folder(), "abc.fed")->size(), kPromotionFileLines);
+  EXPECT_EQ(readPromotionFile(PackPath::fromDisk(pack.folder()), "abc.fed")->size(), kPromotionFileLines);
 }
 
 TEST(UpgradePromotionFile, titlesFileCannotBeWritten_promotionFileKeepsItsTitles) {
@@ -119,7 +119,7 @@ TEST(UpgradePromotionFile, titlesFileCannotBeWritten_promotionFileKeepsItsTitles
   pack.promotion("abc.fed", samplePromotion271("ABC", kEightTitles)).subfolder("abc.titles");
   const auto before = readBytes(pack.folder() / "abc.fed");
   Messages messages;
-  UpgradePromotionFiles(pack.folder(), {"abc.fed"}, "2024", messages);
+  UpgradePromotionFiles(PackPath::fromDisk(pack.folder()), {"abc.fed"}, "2024", messages);
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0].icon, MessageIcon::Warning);
   EXPECT_NE(messages[0].text.find("abc.fed"), std::string::npos);
@@ -259,7 +259,7 @@ TEST(UpgradePromotionFile, writesOnlyWhenALineChanged) {
     pack.promotion("abc.fed", c.lines);
     const auto time = ageFile(pack.folder() / "abc.fed");
     bool rewritten = !c.rewritten;
-    ASSERT_TRUE(UpgradePromotionFile(pack.folder(), "abc.fed", "2024", &rewritten));
+    ASSERT_TRUE(UpgradePromotionFile(PackPath::fromDisk(pack.folder()), "abc.fed", "2024", &rewritten));
     EXPECT_EQ(rewritten, c.rewritten);
     EXPECT_EQ(fs::last_write_time(pack.folder() / "abc.fed") != time, c.rewritten);
     EXPECT_FALSE(fs::exists(pack.folder() / "abc.titles"));
@@ -276,8 +276,8 @@ TEST(UpgradePromotionFiles, yearComesFromThePacksOwnMainDataFile) {
     pack.promotion("WWE.FED", f);  // listed without regard to case
     if (withMainData) pack.mainData(447);  // starts in 2024
     Messages messages;
-    UpgradePromotionFiles(pack.folder(), messages);
-    EXPECT_EQ(fedLine(*readPromotionFile(pack.folder(), "WWE.FED"), L::FedCodeLine),
+    UpgradePromotionFiles(PackPath::fromDisk(pack.folder()), messages);
+    EXPECT_EQ(fedLine(*readPromotionFile(PackPath::fromDisk(pack.folder()), "WWE.FED"), L::FedCodeLine),
               withMainData ? "-<PS1LEN=3>" : "-<PS1LEN=2>");
   }
 }

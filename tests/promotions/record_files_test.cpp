@@ -33,12 +33,12 @@ TEST(PromotionFile, companionNamesComeFromTheBaseName) {
 TEST(PromotionFile, roundTrip_andNamesThatAreNotBareAreRefused) {
   TempDir dir;
   const Lines f = samplePromotionLines("ABC");
-  ASSERT_TRUE(writePromotionFile(dir.path(), "abc.fed", f));
-  EXPECT_EQ(readPromotionFile(dir.path(), "ABC.FED"), f);
+  ASSERT_TRUE(writePromotionFile(PackPath::fromDisk(dir.path()), "abc.fed", f));
+  EXPECT_EQ(readPromotionFile(PackPath::fromDisk(dir.path()), "ABC.FED"), f);
   std::string error;
-  EXPECT_FALSE(readPromotionFile(dir.path(), "../abc.fed", &error));
+  EXPECT_FALSE(readPromotionFile(PackPath::fromDisk(dir.path()), "../abc.fed", &error));
   EXPECT_FALSE(error.empty());
-  EXPECT_FALSE(writePromotionFile(dir.path(), "sub/abc.fed", f));
+  EXPECT_FALSE(writePromotionFile(PackPath::fromDisk(dir.path()), "sub/abc.fed", f));
   EXPECT_FALSE(fs::exists(dir.path() / "sub"));
 }
 
@@ -85,32 +85,34 @@ void checkRecordFile(const char* what, const std::vector<R>& records,
 TEST(RecordFiles, roundTripAndIncompleteLastRecord) {
   checkRecordFile<TitleRecord>(
       "titles", {sampleTitle("ABC", "One"), sampleTitle("ABC", "Two")},
-      [](const fs::path& p, const std::vector<TitleRecord>& r) { return writeChampionshipsFile(p, "abc", r); },
-      [](const fs::path& p) { return readChampionshipsFile(p, "abc"); }, "abc.titles");
+      [](const fs::path& p, const std::vector<TitleRecord>& r) { return writeChampionshipsFile(PackPath::fromDisk(p), "abc", r); },
+      [](const fs::path& p) { return readChampionshipsFile(PackPath::fromDisk(p), "abc"); }, "abc.titles");
   checkRecordFile<PreGameFeudRecord>(
       "feuds", {sampleFeud("A", "B")},
-      [](const fs::path& p, const std::vector<PreGameFeudRecord>& r) { return writePreGameFeudsFile(p, "abc", r); },
-      [](const fs::path& p) { return readPreGameFeudsFile(p, "abc"); }, "abc-feuds.qz1");
+      [](const fs::path& p, const std::vector<PreGameFeudRecord>& r) { return writePreGameFeudsFile(PackPath::fromDisk(p), "abc", r); },
+      [](const fs::path& p) { return readPreGameFeudsFile(PackPath::fromDisk(p), "abc"); }, "abc-feuds.qz1");
   checkRecordFile<PromRelRecord>("relationships", {samplePromRel("A", "B"), samplePromRel("C", "A")},
-                                 &writePromRelFile, &readPromRelFile, "promrel.qz1");
+                                 [](const fs::path& p, const std::vector<PromRelRecord>& r) { return writePromRelFile(PackPath::fromDisk(p), r); },
+                                 [](const fs::path& p) { return readPromRelFile(PackPath::fromDisk(p)); }, "promrel.qz1");
   checkRecordFile<PreGameHistoryEntry>(
       "history", {{"World", "Monday 1st January 2024", "Ace"}},
-      [](const fs::path& p, const std::vector<PreGameHistoryEntry>& r) { return writePreGameHistoryFile(p, "abc", r); },
-      [](const fs::path& p) { return readPreGameHistoryFile(p, "abc"); }, "abc.history");
+      [](const fs::path& p, const std::vector<PreGameHistoryEntry>& r) { return writePreGameHistoryFile(PackPath::fromDisk(p), "abc", r); },
+      [](const fs::path& p) { return readPreGameHistoryFile(PackPath::fromDisk(p), "abc"); }, "abc.history");
   checkRecordFile<RecapScreen>(
       "recap", {{"a.jpg", "Top", "Text"}, {"b.jpg", "Bottom", ""}},
-      [](const fs::path& p, const std::vector<RecapScreen>& r) { return writeRecapFile(p, "abc", r); },
-      [](const fs::path& p) { return readRecapFile(p, "abc"); }, "abc.recap");
+      [](const fs::path& p, const std::vector<RecapScreen>& r) { return writeRecapFile(PackPath::fromDisk(p), "abc", r); },
+      [](const fs::path& p) { return readRecapFile(PackPath::fromDisk(p), "abc"); }, "abc.recap");
   checkRecordFile<VenueRecord>("venues", {sampleVenue("Hall"), sampleVenue("Arena")},
-                               &writeVenuesFile, &readVenuesFile, "venues.txt");
+                               [](const fs::path& p, const std::vector<VenueRecord>& r) { return writeVenuesFile(PackPath::fromDisk(p), r); },
+                               [](const fs::path& p) { return readVenuesFile(PackPath::fromDisk(p)); }, "venues.txt");
 }
 
 TEST(AlterEgosFile, keepsEveryLineWhateverItsCount) {
   TempDir dir;
-  EXPECT_FALSE(readAlterEgosFile(dir.path()).exists);
+  EXPECT_FALSE(readAlterEgosFile(PackPath::fromDisk(dir.path())).exists);
   const Lines six{"Ace", "-", "Old Ace", "-", "Bo", "Bob"};
-  ASSERT_TRUE(writeAlterEgosFile(dir.path(), six));
-  const auto file = readAlterEgosFile(dir.path());
+  ASSERT_TRUE(writeAlterEgosFile(PackPath::fromDisk(dir.path()), six));
+  const auto file = readAlterEgosFile(PackPath::fromDisk(dir.path()));
   EXPECT_TRUE(file.exists);
   EXPECT_EQ(file.lines, six);
   EXPECT_EQ(*readBytes(dir.path() / kAlterEgosFileName), joinLines(six));
@@ -135,9 +137,9 @@ TEST(VenuesFileState, panelByLineCount) {
     EXPECT_EQ(VenuesInfoLabel(venuesStateFromLineCount(c.exists, c.lines)), c.label) << c.lines;
 
   TempDir dir;
-  EXPECT_EQ(venuesFileState(dir.path()).kind, VenuesFileKind::None);
+  EXPECT_EQ(venuesFileState(PackPath::fromDisk(dir.path())).kind, VenuesFileKind::None);
   ASSERT_TRUE(saveLines(dir.path() / "Venues.TXT", Lines(13, "x")));
-  const auto state = venuesFileState(dir.path());
+  const auto state = venuesFileState(PackPath::fromDisk(dir.path()));
   EXPECT_EQ(state.kind, VenuesFileKind::Damaged);
   EXPECT_EQ(state.lineCount, 13u);
 }

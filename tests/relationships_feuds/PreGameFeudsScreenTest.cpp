@@ -186,6 +186,9 @@ TEST_F(PreGameFeudsScreenTest, newSinglesFeud_throughConfirmFeudToTheRebuiltList
   EXPECT_FALSE(shown(screen->DeleteLabel) || shown(screen->W1Combo) || shown(screen->VersusLabel));
   EXPECT_TRUE(shown(screen->Shape1) && shown(screen->FeudBarImage) && shown(screen->YearCombo));
 
+  // A click beside the bar's thumb moves the heat as an arrow does.
+  screen->HScroll1->triggerAction(QAbstractSlider::SliderPageStepAdd);
+  EXPECT_EQ(screen->HScroll1->value(), 51);
   choose(screen->NumCombo, "21");
   choose(screen->MonthCombo, "April");
   screen->HScroll1->setValue(70);
@@ -379,7 +382,7 @@ TEST_F(PreGameFeudsScreenTest, cleanConfirm_greenCountAndTheListAsSaveWritesIt) 
   EXPECT_EQ(window.currentScreen(), overview);
 
   // The promotion overview's Save writes the list through the feuds file writer.
-  ASSERT_TRUE(writePreGameFeudsFile(f.pack(), "abc", feuds()));
+  ASSERT_TRUE(writePreGameFeudsFile(PackPath::fromDisk(f.pack()), "abc", feuds()));
   EXPECT_EQ(readBytes(f.pack() / "abc-feuds.qz1"),
             std::string("Singles\r\n9\r\nFriday 22nd April 2022\r\n50\r\n50\r\nHot\r\nMax Power\r\nCal Reed\r\n"
                         "-\r\n-\r\n-\r\n-\r\n"));

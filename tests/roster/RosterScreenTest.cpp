@@ -365,7 +365,7 @@ TEST(RosterScreenTest, saveEndsOnTheOverviewWithItsWarnings) {
       EXPECT_EQ(f.errorLog.action(), "Close Window");
     }
   }
-  EXPECT_EQ(WrestlersFileRead(f.pack.folder(), false).roster.size(), 2u);
+  EXPECT_EQ(WrestlersFileRead(PackPath::fromDisk(f.pack.folder()), false).roster.size(), 2u);
 }
 
 QListWidgetItem* packItem(RosterScreen* r, const QString& name) {
@@ -435,7 +435,7 @@ TEST(RosterScreenTest, importLoadsWritesAndAsksAboutPictures) {
     EXPECT_TRUE(f.roster->List1->isVisible());
     EXPECT_EQ(f.session.model.roster[1].ContractPromotion, " XYZ ");  // left as read
     EXPECT_EQ(f.session.overview.WrestlersInfo.caption, "02 Wrestlers\r\n\r\nMinimum: 20");
-    const auto written = WrestlersFileRead(f.pack.folder(), false);
+    const auto written = WrestlersFileRead(PackPath::fromDisk(f.pack.folder()), false);
     ASSERT_EQ(written.roster.size(), 2u);
     EXPECT_EQ(written.roster[0].ProfilePicture, answer == Answer::Yes ? "zed.jpg" : "None");
     EXPECT_EQ(fs::exists(f.pack.folder() / "Images/People/zed.jpg"), answer == Answer::Yes);

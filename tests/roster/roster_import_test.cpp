@@ -34,13 +34,13 @@ TEST(ImportPackList, cancelFirstThenOtherPacksButNotTheOpenOne) {
 
 TEST(LoadImportedWrestlers, missingFilesAreNamedWrestlersFirst) {
   ImportFixture f;
-  ImportLoad none = loadImportedWrestlers(f.other.folder());
+  ImportLoad none = loadImportedWrestlers(PackPath::fromDisk(f.other.folder()));
   EXPECT_FALSE(none.found);
   ASSERT_EQ(none.messages.size(), 1u);
   EXPECT_EQ(none.messages[0].text, kImportNoWrestlersFile);
 
   f.other.wrestlers(validRoster({"A"}));
-  ImportLoad noMain = loadImportedWrestlers(f.other.folder());
+  ImportLoad noMain = loadImportedWrestlers(PackPath::fromDisk(f.other.folder()));
   EXPECT_FALSE(noMain.found);
   EXPECT_EQ(noMain.messages.at(0).text, kImportNoMainData);
 }
@@ -48,7 +48,7 @@ TEST(LoadImportedWrestlers, missingFilesAreNamedWrestlersFirst) {
 TEST(LoadImportedWrestlers, currentScenarioAndRefusedFiles) {
   ImportFixture f;
   f.other.mainData(447).wrestlers(validRoster({"A", "B"}));
-  ImportLoad current = loadImportedWrestlers(f.other.folder());
+  ImportLoad current = loadImportedWrestlers(PackPath::fromDisk(f.other.folder()));
   ASSERT_TRUE(current.found);
   EXPECT_FALSE(current.olderForm);
   EXPECT_EQ(current.load.roster.size(), 2u);
@@ -59,7 +59,7 @@ TEST(LoadImportedWrestlers, currentScenarioAndRefusedFiles) {
   Lines legacy = legacyWrestlerLines("Old Timer", "UK");
   f.other.file("WRESTLERS.QZ1", legacy);
   fs::remove(f.other.folder() / "wrestlers.qz1");
-  ImportLoad scenario = loadImportedWrestlers(f.other.folder());
+  ImportLoad scenario = loadImportedWrestlers(PackPath::fromDisk(f.other.folder()));
   ASSERT_TRUE(scenario.found);
   EXPECT_TRUE(scenario.olderForm);
   ASSERT_EQ(scenario.load.roster.size(), 1u);
@@ -69,7 +69,7 @@ TEST(LoadImportedWrestlers, currentScenarioAndRefusedFiles) {
 
   legacy.pop_back();
   f.other.file("WRESTLERS.QZ1", legacy);
-  ImportLoad refused = loadImportedWrestlers(f.other.folder());
+  ImportLoad refused = loadImportedWrestlers(PackPath::fromDisk(f.other.folder()));
   EXPECT_TRUE(refused.found);
   EXPECT_FALSE(refused.load.accepted);
   EXPECT_TRUE(refused.load.roster.empty());
@@ -85,9 +85,9 @@ TEST(CopyImportedPictures, copiesOnlyPicturesAndNeverOverwrites) {
   f.other.subfolder("Images/People/folder.bmp");
   f.here.rawFile("Images/People/A.jpg", "already here");
 
-  const auto names = importablePictures(f.other.folder());
+  const auto names = importablePictures(PackPath::fromDisk(f.other.folder()));
   EXPECT_THAT(names, ElementsAre("a.JPG", "b.gif"));
-  EXPECT_EQ(copyImportedPictures(f.other.folder(), f.here.folder(), names).text,
+  EXPECT_EQ(copyImportedPictures(PackPath::fromDisk(f.other.folder()), PackPath::fromDisk(f.here.folder()), names).text,
             kImportPicturesCopied);
   EXPECT_EQ(readBytes(f.here.folder() / "Images/People/A.jpg"), "already here");
   EXPECT_FALSE(fs::exists(f.here.folder() / "Images/People/a.JPG") &&
@@ -96,7 +96,7 @@ TEST(CopyImportedPictures, copiesOnlyPicturesAndNeverOverwrites) {
   EXPECT_EQ(readBytes(f.here.folder() / "Images/People/b.gif"), "b");
 
   TempDir empty;
-  EXPECT_TRUE(importablePictures(empty.path()).empty());
+  EXPECT_TRUE(importablePictures(PackPath::fromDisk(empty.path())).empty());
 }
 
 TEST(CopyImportedPictures, aFailedCopyIsNamed) {
@@ -104,7 +104,7 @@ TEST(CopyImportedPictures, aFailedCopyIsNamed) {
   f.other.rawFile("Images/People/a.jpg", "a");
   // This pack's People "folder" is a file: nothing can be copied into it.
   f.here.rawFile("Images/People", "not a folder");
-  const Message m = copyImportedPictures(f.other.folder(), f.here.folder(), {"a.jpg"});
+  const Message m = copyImportedPictures(PackPath::fromDisk(f.other.folder()), PackPath::fromDisk(f.here.folder()), {"a.jpg"});
   EXPECT_EQ(m.icon, MessageIcon::Warning);
   EXPECT_THAT(m.text, ::testing::HasSubstr("a.jpg"));
 }

@@ -100,7 +100,7 @@ TEST(SaveRoster, carriesARenameIntoEveryFileKind) {
   EXPECT_EQ(f.model.roster[1].ManagerName, "New");  // the managed wrestler follows
   EXPECT_EQ(f.overview.WrestlersInfo2, checkedStatus(false));
   EXPECT_EQ(f.overview.WrestlersInfo.caption, "03 Wrestlers\r\n\r\nMinimum: 20");
-  const auto reread = WrestlersFileRead(f.pack.folder(), false);
+  const auto reread = WrestlersFileRead(PackPath::fromDisk(f.pack.folder()), false);
   EXPECT_EQ(reread.roster[1].ManagerName, "New");
 
   // Saving again carries nothing more and changes no byte.
@@ -135,7 +135,7 @@ TEST(SaveRoster, errorsWriteNothingAndKeepTheHeldManager) {
 
   f.model.roster[2].NormalName = "Manager Man";
   ASSERT_EQ(f.save().outcome, Outcome::Saved);
-  EXPECT_EQ(WrestlersFileRead(f.pack.folder(), false).roster[1].ManagerName, "New");
+  EXPECT_EQ(WrestlersFileRead(PackPath::fromDisk(f.pack.folder()), false).roster[1].ManagerName, "New");
   EXPECT_EQ(readLines(f.pack.folder() / "abc.fed")->at(7), "New");
 }
 
@@ -189,7 +189,7 @@ TEST(SaveRoster, aFailedWriteIsNamedAndALaterSaveFinishesTheJob) {
   ASSERT_EQ(f.save().outcome, Outcome::Saved);
   EXPECT_EQ(readLines(f.pack.folder() / "abc.titles")->at(6), "New");
   EXPECT_EQ(readLines(f.pack.folder() / "abc.fed")->at(7), "New");
-  EXPECT_EQ(WrestlersFileRead(f.pack.folder(), false).roster[0].NormalName, "New");
+  EXPECT_EQ(WrestlersFileRead(PackPath::fromDisk(f.pack.folder()), false).roster[0].NormalName, "New");
 }
 
 TEST(SaveRoster, aRefusedFileIsReplacedOnlyWhenTheUserAgrees) {

@@ -27,7 +27,7 @@ TEST(WrestlersFileWrite, roundTrip_isByteIdentical) {
   roster[0].WrestlerDescription = "  blanks kept  ";
   roster[1].LongName = "Jos\xE9 \x93Quote\x94";  // Windows-1252 bytes pass through
   roster[2].StatusDetails = "";
-  ASSERT_TRUE(WrestlersFileWrite(dir.path(), roster));
+  ASSERT_TRUE(WrestlersFileWrite(PackPath::fromDisk(dir.path()), roster));
   const auto first = readBytes(dir.path() / kWrestlersFileName);
   ASSERT_TRUE(first);
 
@@ -36,18 +36,18 @@ TEST(WrestlersFileWrite, roundTrip_isByteIdentical) {
   ASSERT_EQ(load.roster.size(), 3u);
   EXPECT_EQ(load.roster[0].WrestlerDescription, "  blanks kept  ");
   EXPECT_EQ(load.roster[1].OriginalName, roster[1].NormalName);
-  ASSERT_TRUE(WrestlersFileWrite(dir.path(), load.roster));
+  ASSERT_TRUE(WrestlersFileWrite(PackPath::fromDisk(dir.path()), load.roster));
   EXPECT_EQ(readBytes(dir.path() / kWrestlersFileName), first);
 }
 
 TEST(WrestlersFileWrite, oneWrestler_isThirtyTwoCrLfLines_emptyRosterAnEmptyFile) {
   TempDir dir;
-  ASSERT_TRUE(WrestlersFileWrite(dir.path(), {sampleWrestler("Solo")}));
+  ASSERT_TRUE(WrestlersFileWrite(PackPath::fromDisk(dir.path()), {sampleWrestler("Solo")}));
   const auto bytes = *readBytes(dir.path() / kWrestlersFileName);
   EXPECT_EQ(splitLines(bytes).size(), 32u);
   EXPECT_EQ(bytes.substr(0, 6), "Solo\r\n");
   EXPECT_EQ(bytes.substr(bytes.size() - 2), "\r\n");
-  ASSERT_TRUE(WrestlersFileWrite(dir.path(), {}));
+  ASSERT_TRUE(WrestlersFileWrite(PackPath::fromDisk(dir.path()), {}));
   EXPECT_EQ(*readBytes(dir.path() / kWrestlersFileName), "");
 }
 
@@ -87,7 +87,7 @@ TEST(WrestlersFileWrite, readOnlyFolder_reportsFileAndLeavesOldFileWhole) {
   {
     ReadOnlyFolder lock(dir.path());
     if (!lock.active()) GTEST_SKIP() << "cannot make a read-only folder here";
-    const Status s = WrestlersFileWrite(dir.path(), sampleRoster(4));
+    const Status s = WrestlersFileWrite(PackPath::fromDisk(dir.path()), sampleRoster(4));
     ASSERT_FALSE(s);
     EXPECT_NE(s.error().find("wrestlers.qz1"), std::string::npos) << s.error();
   }
@@ -99,7 +99,7 @@ TEST(WrestlersFileWriteAfterRefusal, keepsOldFileAsBak_thenWrites) {
   const std::string damaged = joinLines(without(linesOf(sampleRoster(2)), 5));
   ASSERT_TRUE(saveFile(dir.path() / kWrestlersFileName, [&](std::ostream& o) { o << damaged; }));
 
-  ASSERT_TRUE(WrestlersFileWriteAfterRefusal(dir.path(), sampleRoster(1)));
+  ASSERT_TRUE(WrestlersFileWriteAfterRefusal(PackPath::fromDisk(dir.path()), sampleRoster(1)));
   EXPECT_EQ(*readBytes(dir.path() / kWrestlersBackupName), damaged);
   EXPECT_EQ(splitLines(*readBytes(dir.path() / kWrestlersFileName)).size(), 32u);
 }
@@ -110,7 +110,7 @@ TEST(WrestlersFileWriteAfterRefusal, backupFails_writesNothing) {
   ASSERT_TRUE(saveFile(dir.path() / kWrestlersFileName, [&](std::ostream& o) { o << damaged; }));
   fs::create_directory(dir.path() / kWrestlersBackupName);  // nothing can be renamed over it
 
-  EXPECT_FALSE(WrestlersFileWriteAfterRefusal(dir.path(), sampleRoster(1)));
+  EXPECT_FALSE(WrestlersFileWriteAfterRefusal(PackPath::fromDisk(dir.path()), sampleRoster(1)));
   EXPECT_EQ(*readBytes(dir.path() / kWrestlersFileName), damaged);
 }
 
@@ -250,10 +250,10 @@ TEST(BaseTagMigration, appendsTheBaseTag_keepsOtherTagsAndRealLongNames) {
 
 TEST(WrestlersFileCountOk, missingWholeAndDamagedFiles) {
   TempDir dir;
-  EXPECT_TRUE(WrestlersFileCountOk(dir.path(), true));
+  EXPECT_TRUE(WrestlersFileCountOk(PackPath::fromDisk(dir.path()), true));
   ASSERT_TRUE(saveLines(dir.path() / kWrestlersFileName, legacyWrestlerLines("Old", "USA")));
-  EXPECT_TRUE(WrestlersFileCountOk(dir.path(), true));
-  EXPECT_FALSE(WrestlersFileCountOk(dir.path(), false));
+  EXPECT_TRUE(WrestlersFileCountOk(PackPath::fromDisk(dir.path()), true));
+  EXPECT_FALSE(WrestlersFileCountOk(PackPath::fromDisk(dir.path()), false));
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "lifecycle/ErrorLogWindow.h"
 #include "lifecycle/session.h"
 #include "promotions/promotion_save.h"
+#include "support/ScreenProbe.h"
 #include "support/FakeServices.h"
 #include "support/promotion_fixture.h"
 #include "ui/Colours.h"
@@ -101,6 +102,7 @@ TEST_F(BigShowsScreenTest, OpeningShowsTheStoredSection) {
   EXPECT_THAT(captions(), ElementsAre("Jan *", "Feb", "Mar", "Apr", "May *", "Jun", "Jul", "Aug",
                                       "Sep", "Oct", "Nov", "Dec"));
   EXPECT_EQ(screen->BigShowNameTxt->text(), "ABC New Year Bash");
+  EXPECT_EQ(screen->BigShowNameTxt->selectedText(), "ABC New Year Bash");
   // No split: "All" chosen and all three disabled; the stored brand stays.
   EXPECT_TRUE(chosen(screen->AllBrands));
   EXPECT_FALSE(screen->Brand2->isEnabled());
@@ -161,6 +163,19 @@ TEST_F(BigShowsScreenTest, NextBigShowPickers) {
   EXPECT_TRUE(chosen(screen->PPVNo));
 }
 
+TEST_F(BigShowsScreenTest, AStoredDayCountIsSelectedAndTheInfoMarkSitsOnItsCircle) {
+  line(L::NextBigShowName) = "Summer Slam";
+  line(L::NextBigShowDaysAnnounced) = "45";
+  open();
+  EXPECT_EQ(screen->DaysAnnouncedTxt->selectedText(), "45");
+  QTest::keyClicks(screen->DaysAnnouncedTxt, "6");  // the selection is replaced
+  EXPECT_EQ(screen->DaysAnnouncedTxt->text(), "6");
+  auto* circle = screen->findChild<QLabel*>("InfoShape");
+  ASSERT_NE(circle, nullptr);
+  EXPECT_EQ(circle->geometry(), screen->infoi->geometry());
+  EXPECT_EQ(circle->toolTip(), screen->infoi->toolTip());
+}
+
 TEST_F(BigShowsScreenTest, PickersClampAndCountTheWeekday) {
   open();
   pick(screen->NumCombo, "31");
@@ -196,6 +211,7 @@ TEST_F(BigShowsScreenTest, MonthsBrandsAndNames) {
   EXPECT_TRUE(current(screen->monthButtons[2]));
   EXPECT_FALSE(current(screen->monthButtons[0]));
   EXPECT_EQ(screen->BigShowNameTxt->text(), "March Madness");
+  EXPECT_EQ(screen->BigShowNameTxt->selectedText(), "March Madness");  // typing replaces it
   EXPECT_TRUE(chosen(screen->Brand1));
   click(screen->Brand2);
   EXPECT_EQ(screen->workingCopy()[2].brand, "Brand 2");
@@ -222,18 +238,25 @@ TEST_F(BigShowsScreenTest, MonthsBrandsAndNames) {
 TEST_F(BigShowsScreenTest, LogoPicker) {
   picture("b.bmp");
   picture("a.bmp");
+  picture("(top).bmp");
   open();
   click(screen->BigShowLogoPic);
   PickerBox* box = screen->picker;
   ASSERT_TRUE(box->isOpen());
   EXPECT_EQ(box->BoxHeader->text(), "Big Show Logo");
   EXPECT_TRUE(screen->BigShowNameTxt->isHidden());
+  EXPECT_EQ(reachableBesideBox(screen, box->Shape2, box->parts()), QStringList());
   QStringList rows;
   for (int r = 0; r < box->BoxList1->count(); ++r) rows << box->BoxList1->item(r)->text();
-  EXPECT_THAT(rows, ElementsAre("-- No Image --", "a.bmp", "b.bmp"));
+  // "-- No Image --" takes its sorted place among the files.
+  EXPECT_THAT(rows, ElementsAre("(top).bmp", "-- No Image --", "a.bmp", "b.bmp"));
+  // The first entry is selected and previewed; the month's own logo stays the pick.
+  EXPECT_EQ(box->BoxList1->currentRow(), 0);
+  EXPECT_FALSE(box->preview().isNull());
+  EXPECT_EQ(box->pendingChoice(), screen->workingCopy()[0].logo);
   month(5);  // inert under the box
   EXPECT_EQ(screen->currentMonth(), 0);
-  box->BoxList1->setCurrentRow(2);
+  box->BoxList1->setCurrentRow(3);
   click(box->BoxConfirm);
   EXPECT_FALSE(box->isOpen());
   EXPECT_EQ(screen->workingCopy()[0].logo, "b.bmp");

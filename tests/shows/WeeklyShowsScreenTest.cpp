@@ -20,6 +20,7 @@
 #include "lifecycle/ErrorLogWindow.h"
 #include "lifecycle/session.h"
 #include "promotions/promotion_file.h"
+#include "support/ScreenProbe.h"
 #include "support/FakeServices.h"
 #include "support/promotion_fixture.h"
 #include "ui/Colours.h"
@@ -84,6 +85,14 @@ class WeeklyShowsScreenTest : public ::testing::Test {
   std::vector<FedSectionLabel> confirmed;
   int returns = 0;
 };
+
+TEST_F(WeeklyShowsScreenTest, TheControlsBearTheirNames) {
+  EXPECT_EQ(notNamedOnce(screen, {"label1", "WhichShowCombo", "Shape1", "ShowLogo", "CommTeam",
+                                  "Shape2", "BoxHeader", "BoxList1", "BoxImage", "BoxButton",
+                                  "BoxInfo", "BoxCancel", "BoxConfirm", "commBG", "Comm1Label",
+                                  "Comm2Label", "Comm3Label", "Comm4Label", "comm1X", "comm4X"}),
+            QStringList());
+}
 
 TEST_F(WeeklyShowsScreenTest, OpensWithoutSplitAndLoadsTheFirstSlot) {
   fed(line::FedTVFreshness) = "-";
@@ -204,6 +213,7 @@ TEST_F(WeeklyShowsScreenTest, LogoBoxIsModalAndShowsWhatItStores) {
   ASSERT_TRUE(img.save(QString::fromStdString((images() / "gone.bmp").string())));
   fed(line::weeklyShowLine(0, 2)) = "../outside.bmp";  // not bare: never listed or loaded
   open();
+  const QStringList shownBefore = shownControls(screen);
   click(screen->ShowLogo);
   PickerBox* box = screen->picker;
   ASSERT_TRUE(box->isOpen());
@@ -211,9 +221,9 @@ TEST_F(WeeklyShowsScreenTest, LogoBoxIsModalAndShowsWhatItStores) {
   EXPECT_EQ(box->BoxList1->currentRow(), 0);
   EXPECT_EQ(box->pendingChoice(), "NA");
   EXPECT_FALSE(screen->WhichShowCombo->isVisible());
-  EXPECT_FALSE(screen->TVNone->isEnabled());  // beneath the box
-  click(screen->TVNone);
-  EXPECT_EQ(screen->chosenCoverage(), "National");
+  EXPECT_EQ(reachableBesideBox(screen, box->Shape2, box->parts()), QStringList());
+  // Beneath the box: a click there lands on one of its parts.
+  EXPECT_THAT(box->parts(), ::testing::Contains(controlAt(screen, screen->TVNone->geometry().center())));
 
   const auto rows = box->BoxList1->findItems("gone.bmp", Qt::MatchExactly);
   ASSERT_EQ(rows.size(), 1);
@@ -225,7 +235,7 @@ TEST_F(WeeklyShowsScreenTest, LogoBoxIsModalAndShowsWhatItStores) {
   click(box->BoxCancel);
   EXPECT_FALSE(box->isOpen());
   EXPECT_FALSE(box->Timer1->isActive());  // no tick after close
-  EXPECT_TRUE(screen->TVNone->isEnabled());
+  EXPECT_EQ(shownControls(screen), shownBefore);
   EXPECT_EQ(screen->workingCopy().shows[0].showlogo, "../outside.bmp");  // kept
 
   click(screen->ShowLogo);
@@ -243,7 +253,7 @@ TEST_F(WeeklyShowsScreenTest, ARefreshThatLosesThePickStoresNone) {
   std::filesystem::create_directories(images());
   ASSERT_TRUE(img.save(QString::fromStdString((images() / "gone.bmp").string())));
   // The main data's images line leading out of the pack is never followed.
-  const std::filesystem::path outside = session.model.packFolder().parent_path() / "Outside";
+  const std::filesystem::path outside = session.model.packFolder().disk().parent_path() / "Outside";
   std::filesystem::create_directories(outside);
   ASSERT_TRUE(img.save(QString::fromStdString((outside / "stray.bmp").string())));
   session.model.maindata.resize(447);
@@ -295,7 +305,8 @@ TEST_F(WeeklyShowsScreenTest, CommentaryTeamBox) {
   PickerBox* box = screen->picker;
   ASSERT_TRUE(box->isTeam());
   EXPECT_EQ(box->BoxHeader->text(), "Primary Show 2 Commentary Team");
-  EXPECT_FALSE(screen->CommTeam->isEnabled());
+  EXPECT_FALSE(screen->CommTeam->isVisibleTo(screen));
+  EXPECT_EQ(reachableBesideBox(screen, box->Shape2, box->parts()), QStringList());
   EXPECT_FALSE(box->BoxImage->isVisibleTo(screen));
   auto seatColour = [&](int k) { return backColour(box->CommLabel[static_cast<std::size_t>(k)]); };
   EXPECT_EQ(seatColour(0), toQColor(DarkYellow));
@@ -344,7 +355,7 @@ TEST_F(WeeklyShowsScreenTest, CommentaryTeamBox) {
   EXPECT_THAT(fakes.dialogs.take(), ::testing::ElementsAre(questionBox(
                                         "Confirm Primary Show 2 Commentary Team?")));
   EXPECT_FALSE(box->isOpen());
-  EXPECT_TRUE(screen->CommTeam->isEnabled());
+  EXPECT_TRUE(screen->CommTeam->isVisibleTo(screen));
   EXPECT_EQ(screen->workingCopy().shows[1].comm[1], "Other Guy");  // nothing stored
 
   click(screen->CommTeam);

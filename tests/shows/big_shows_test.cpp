@@ -32,7 +32,7 @@ struct BigShows : ::testing::Test {
 
   void addPicture(const char* name) { std::ofstream(dir.path() / name) << "x"; }
   BigShowsConfirmation confirm() {
-    return confirmBigShows(months, fields, fed, start, dir.path(), regs, FedErrors);
+    return confirmBigShows(months, fields, fed, start, PackPath::fromDisk(dir.path()), regs, FedErrors);
   }
   std::string& line(int n) { return fed[fedIdx(n)]; }
 };

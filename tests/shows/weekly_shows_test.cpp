@@ -141,7 +141,7 @@ struct CheckFixture {
   std::vector<WrestlerRecord> roster;
   std::string prom = "ABC";
   std::string FedErrors;
-  WeeklyShowsCheckInputs inputs() { return {fed, roster, prom, dir.path()}; }
+  WeeklyShowsCheckInputs inputs() { return {fed, roster, prom, PackPath::fromDisk(dir.path())}; }
 };
 
 TEST(WeeklyShowSlotChecks, EveryMessageInOrderAcrossSlots) {
@@ -376,7 +376,7 @@ TEST(WeeklyShowsConfirm, ErrorsLeaveFedfileAlone) {
   c.coverage.clear();
   const Lines before = fed;
   const WeeklyShowsCheckInputs in{fed, f.model.roster, f.model.openPromotion.PromEditing,
-                                  f.pack() / kImagesFolder};
+                                  PackPath::fromDisk(f.pack()) / kImagesFolder};
   std::string FedErrors = "old";
   WeeklyShowsConfirmResult r = confirmWeeklyShows(work, c, in, fed, FedErrors);
   EXPECT_FALSE(r.committed);

@@ -13,7 +13,7 @@ fs::path makeGameFolder(const fs::path& folder, const GameFolderParts& parts) {
   fs::create_directories(folder);
   if (parts.dataPacks) {
     fs::create_directories(dataPacksDir(folder));
-    for (const std::string& pack : parts.packs) fs::create_directories(packDir(folder, pack));
+    for (const std::string& pack : parts.packs) fs::create_directories(packDir(folder, PackText(pack)));
   }
   if (parts.mainData) {
     const fs::path target = defaultMainDataPath(folder);

@@ -44,7 +44,7 @@ fs::path makeGameFolder(const fs::path& dir) {
 }
 
 PackBuilder::PackBuilder(const fs::path& gameFolder, std::string packName)
-    : folder_(packDir(gameFolder, packName)), name_(std::move(packName)) {
+    : folder_(packDir(gameFolder, PackText(packName))), name_(std::move(packName)) {
   fs::create_directories(folder_);
 }
 
@@ -91,17 +91,17 @@ PackBuilder& PackBuilder::imagesTree() {
   return *this;
 }
 PackBuilder& PackBuilder::file(const fs::path& relative, const Lines& lines) {
-  fs::create_directories((folder_ / relative).parent_path());
-  check(saveLines(folder_ / relative, lines));
+  fs::create_directories((folder_.disk() / relative).parent_path());
+  check(saveLines(folder_.disk() / relative, lines));
   return *this;
 }
 PackBuilder& PackBuilder::rawFile(const fs::path& relative, const std::string& bytes) {
-  fs::create_directories((folder_ / relative).parent_path());
-  check(saveFile(folder_ / relative, [&](std::ostream& out) { out << bytes; }));
+  fs::create_directories((folder_.disk() / relative).parent_path());
+  check(saveFile(folder_.disk() / relative, [&](std::ostream& out) { out << bytes; }));
   return *this;
 }
 PackBuilder& PackBuilder::subfolder(const fs::path& relative) {
-  fs::create_directories(folder_ / relative);
+  fs::create_directories(folder_.disk() / relative);
   return *this;
 }
 

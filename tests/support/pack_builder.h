@@ -1,4 +1,5 @@
 #pragma once
+#include "common/paths.h"
 #include <cstddef>
 #include <filesystem>
 #include <string>
@@ -46,7 +47,7 @@ class PackBuilder {
   PackBuilder& subfolder(const std::filesystem::path& relative);
 
  private:
-  std::filesystem::path folder_;
+  PackPath folder_;
   std::string name_;
 };
 

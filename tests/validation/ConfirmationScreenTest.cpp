@@ -58,7 +58,7 @@ struct ConfirmationScreenTest : ::testing::Test {
     for (const char* initials : {"AAA", "BBB"}) {
       session.model.fedTable.push_back({std::string(initials) + ".fed", initials, initials, "1",
                                         "USA"});
-      EXPECT_TRUE(saveLines(session.model.packFolder() / (std::string(initials) + ".fed"),
+      EXPECT_TRUE(saveLines(session.model.packFolder() / PackText(std::string(initials) + ".fed"),
                             {initials, std::string("Long ") + initials}));
     }
     setAll(session.overview, StatusColour::Green);

@@ -45,7 +45,7 @@ struct Fixture {
       session.model.fedTable.push_back({initials + ".fed", initials, initials, "1", "USA"});
       outcome[initials] = promotions[i];
       if (promotions[i] != Prom::Missing) {
-        EXPECT_TRUE(saveLines(session.model.packFolder() / (initials + ".fed"),
+        EXPECT_TRUE(saveLines(session.model.packFolder() / PackText(initials + ".fed"),
                               {initials, "Long " + initials}));
       }
     }

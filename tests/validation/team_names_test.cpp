@@ -128,7 +128,7 @@ TEST_F(TeamNameRefreshTest, championships_tagAndTrioTitlesRenamed) {
 
   const auto problems = RefreshChampionshipTeamNames(model);
 
-  const auto after = readRecordFile<TitleRecord>(pack, "abc.titles").records;
+  const auto after = readRecordFile<TitleRecord>(PackPath::fromDisk(pack), "abc.titles").records;
   ASSERT_EQ(after.size(), before.size());
   EXPECT_EQ(after[0].TitleChampionText, "T");
   EXPECT_EQ(after[0].TitleHistoryText, "T");
@@ -160,7 +160,7 @@ TEST_F(TeamNameRefreshTest, feuds_tagTeamSidesRenamed) {
 
   const auto problems = RefreshFeudTeamNames(model);
 
-  const auto after = readRecordFile<PreGameFeudRecord>(pack, "abc-feuds.qz1").records;
+  const auto after = readRecordFile<PreGameFeudRecord>(PackPath::fromDisk(pack), "abc-feuds.qz1").records;
   ASSERT_EQ(after.size(), 3u);
   EXPECT_EQ(after[0].FeudSideAName, "T");
   EXPECT_EQ(after[0].FeudSideBName, "U");

@@ -51,8 +51,8 @@ class WrestlersCheckTest : public ::testing::Test {
     model.identity.DataPackName = "Test";
     setTestStartDate(model.identity);
     fs::create_directories(model.packFolder() / "Images" / "People");
-    std::ofstream(model.packFolder() / "Images" / "People" / "ann.jpg") << "x";
-    std::ofstream(model.packFolder() / "Images" / "People" / "\xC3\xA9t\xC3\xA9.jpg") << "x";  // "été.jpg"
+    std::ofstream((model.packFolder() / "Images" / "People" / "ann.jpg").disk()) << "x";
+    std::ofstream((model.packFolder() / "Images" / "People").disk() / "\xC3\xA9t\xC3\xA9.jpg") << "x";  // "été.jpg"
   }
 
   bool check(std::vector<WrestlerRecord> roster) {

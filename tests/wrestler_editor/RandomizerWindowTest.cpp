@@ -4,6 +4,9 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QScrollBar>
 #include <QTest>
 
@@ -75,16 +78,72 @@ TEST_F(RandomizerWindowTest, controlsHaveTheirCaptionsRangesAndStartValues) {
   EXPECT_EQ(window.Label13->text(), "Cancel");
   EXPECT_EQ(window.Label1->text(), "Confirm");
 
-  // The up arrow raises the number, the label follows, and the range holds.
   auto* draw = window.findChild<QScrollBar*>("VScroll1");
-  draw->triggerAction(QAbstractSlider::SliderSingleStepAdd);
-  EXPECT_EQ(bound("DrawMin")->text(), "2");
   draw->setValue(500);
   EXPECT_EQ(bound("DrawMin")->text(), "99");
   click(window.Label2);
   for (QCheckBox* box : window.Check) EXPECT_TRUE(box->isChecked());
   click(window.Label4);
   for (QCheckBox* box : window.Check) EXPECT_FALSE(box->isChecked());
+}
+
+// Where a click lands on one of the bar's two arrows.
+QPoint arrowCentre(QScrollBar* bar, QStyle::SubControl arrow) {
+  QStyleOptionSlider option;
+  option.initFrom(bar);
+  option.subControls = QStyle::SC_All;
+  option.orientation = bar->orientation();
+  option.minimum = bar->minimum();
+  option.maximum = bar->maximum();
+  option.sliderPosition = bar->sliderPosition();
+  option.sliderValue = bar->value();
+  option.singleStep = bar->singleStep();
+  option.pageStep = bar->pageStep();
+  option.upsideDown = bar->invertedAppearance();
+  return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, arrow, bar).center();
+}
+
+TEST_F(RandomizerWindowTest, theUpperArrowAndUpKeyRaiseABoundAndTheLowerOnesLowerIt) {
+  open();
+  for (const char* name : {"VScroll1", "VScroll2"}) {
+    auto* bar = window.findChild<QScrollBar*>(name);
+    const QString labelName = bar == window.VScroll[0] ? "DrawMin" : "DrawMax";
+    QLabel* label = bound(labelName.toLatin1().constData());
+    bar->setValue(50);
+    QTest::mouseClick(bar, Qt::LeftButton, {}, arrowCentre(bar, QStyle::SC_ScrollBarSubLine));
+    EXPECT_EQ(label->text(), "51") << name << " upper arrow";
+    QTest::mouseClick(bar, Qt::LeftButton, {}, arrowCentre(bar, QStyle::SC_ScrollBarAddLine));
+    QTest::mouseClick(bar, Qt::LeftButton, {}, arrowCentre(bar, QStyle::SC_ScrollBarAddLine));
+    EXPECT_EQ(label->text(), "49") << name << " lower arrow";
+    bar->setFocus();
+    QTest::keyClick(bar, Qt::Key_Up);
+    EXPECT_EQ(label->text(), "50") << name << " Up key";
+    QTest::keyClick(bar, Qt::Key_Down);
+    QTest::keyClick(bar, Qt::Key_Down);
+    EXPECT_EQ(label->text(), "48") << name << " Down key";
+  }
+  // The range holds at both ends.
+  auto* draw = window.VScroll[0];
+  draw->setValue(99);
+  QTest::mouseClick(draw, Qt::LeftButton, {}, arrowCentre(draw, QStyle::SC_ScrollBarSubLine));
+  EXPECT_EQ(bound("DrawMin")->text(), "99");
+  draw->setValue(1);
+  QTest::mouseClick(draw, Qt::LeftButton, {}, arrowCentre(draw, QStyle::SC_ScrollBarAddLine));
+  EXPECT_EQ(bound("DrawMin")->text(), "1");
+}
+
+TEST_F(RandomizerWindowTest, closingGivesTheFocusToTheEditorNotToABoxWithItsTextSelected) {
+  auto* name = new QLineEdit(QStringLiteral("The Long Name"), &editor);
+  name->setFocus();
+  for (LabelButton* closer : {window.Label13, window.Label1}) {
+    open();
+    tick("Check2")->setChecked(true);
+    if (closer == window.Label1) fakes.random.queueBetween(1, 99, 33);
+    click(closer);
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(editor.focusWidget(), &editor);
+    EXPECT_FALSE(name->hasSelectedText());
+  }
 }
 
 TEST_F(RandomizerWindowTest, refusedConfirmKeepsItOpenOverTheDisabledEditor) {

@@ -93,6 +93,13 @@ TEST_F(StatsComparisonWindowTest, topRowStopsWhereTheRowsBelowEnd_andRefillClear
   EXPECT_EQ(window.MSFlexGrid1->item(last - 1, 0)->text(), "Neo");
   EXPECT_GT(window.topRow(), 1);
   EXPECT_LT(window.topRow(), last) << "the view never scrolls past the last row";
+  // At the end the last row is whole and the top row starts at the top edge.
+  window.setTopRow(last);
+  QTableWidget* grid = window.MSFlexGrid1;
+  EXPECT_EQ(grid->rowViewportPosition(window.topRow() - 1), 0);
+  const QRect lastRow = grid->visualItemRect(grid->item(last - 1, 1));
+  EXPECT_LE(lastRow.bottom(), grid->viewport()->rect().bottom());
+  EXPECT_EQ(grid->item(last - 1, 1)->textAlignment(), grid->item(last - 1, 0)->textAlignment());
 
   window.showFor(&editor, FillStatsComparison({CompareStat::Draw, "Q", "Q", false, "9", "NONE"},
                                               roster));

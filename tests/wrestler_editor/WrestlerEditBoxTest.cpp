@@ -144,6 +144,7 @@ TEST_F(WrestlerEditBoxTest, eachKindOpensOnTheCurrentValue) {
        frameAnd({"BoxText", "BoxInfo", "DescriptionText"}),
        [](const WrestlerEditBox& b) {
          EXPECT_EQ(b.BoxText->text(), "A <b>big</b> man");
+         EXPECT_EQ(b.BoxText->cursorPosition(), 0);  // read from its start
          EXPECT_EQ(b.DescriptionText->toPlainText(), "A <b>big</b> man");
        }},
       {EditBoxKind::RingStyle, [](EditedWrestler& e) { e.RingStyle = "basic wrestler"; },
@@ -505,10 +506,66 @@ TEST_F(WrestlerEditBoxTest, descriptionPreviewFollowsTypingInThatKindOnly) {
   QTest::keyClicks(box.BoxText, "!");
   EXPECT_EQ(box.DescriptionText->toPlainText(), box.BoxText->text());
   box.BoxCancelClick();
-  const QString before = box.DescriptionText->toPlainText();
   box.open(EditBoxKind::Finisher, bob);
+  const QString before = box.DescriptionText->toPlainText();
   QTest::keyClicks(box.BoxText, "x");
   EXPECT_EQ(box.DescriptionText->toPlainText(), before);
+}
+
+// A key that moves the highlighted row does what a click on that row does, so
+// Confirm never reads a row whose click did not run.
+TEST_F(WrestlerEditBoxTest, keyMovesInTheListsActAsClicks) {
+  box.open(EditBoxKind::TagTeam, bob);
+  ASSERT_EQ(current(box.BoxList1), "Wreckers");
+  QTest::keyClick(box.BoxList1, Qt::Key_Home);
+  ASSERT_EQ(current(box.BoxList1), "-- Add New --");
+  EXPECT_FALSE(box.BoxText->isHidden());
+  EXPECT_EQ(box.BoxInfo->text(), "Enter the name of the Tag Team:");
+  box.BoxConfirmClick();  // no name typed: refused, never the marker stored
+  EXPECT_THAT(fakes.dialogs.take(), ::testing::SizeIs(1));
+  EXPECT_NE(box.wrestler().TagTeam, "-- Add New --");
+  QTest::keyClicks(box.BoxText, "Smashers");
+  box.BoxConfirmClick();
+  EXPECT_EQ(box.wrestler().TagTeam, "Smashers");
+
+  // Text typed in a cancelled box is no year of retirement.
+  box.open(EditBoxKind::YearOfInRingDebut, bob);
+  box.BoxText->setText("1999");
+  box.BoxCancelClick();
+  EditedWrestler e = bob;
+  e.RetireStat = "D";
+  box.open(EditBoxKind::Retire, e);
+  QTest::keyClick(box.BoxList3, Qt::Key_Home);
+  EXPECT_FALSE(box.BoxText->isHidden());
+  EXPECT_EQ(box.BoxText->text(), "");
+  box.BoxConfirmClick();
+  EXPECT_THAT(fakes.dialogs.take(), ElementsAre(warningBox("Please enter the year that this wrestler retired.")));
+  EXPECT_NE(box.wrestler().Retire, "Retired 1999");
+  box.BoxCancelClick();
+
+  box.open(EditBoxKind::ProfilePicture, bob);
+  QTest::keyClick(box.BoxList1, Qt::Key_Down);  // Bob.jpg to broken.gif
+  EXPECT_EQ(box.ChosenPicFilename, "broken.gif");
+  QTest::keyClick(box.BoxList1, Qt::Key_A);  // a typed letter moves too
+  EXPECT_EQ(current(box.BoxList1), "ann.bmp");
+  box.BoxConfirmClick();
+  EXPECT_EQ(box.wrestler().ProfilePicFilename, "ann.bmp");
+}
+
+TEST_F(WrestlerEditBoxTest, eachKindOpensWithoutTheTextsOfTheLastBox) {
+  for (EditBoxKind kind : kEditBoxKinds) {
+    box.open(EditBoxKind::Description, bob);
+    box.BoxText->setText("left over");
+    box.BoxCancelClick();
+    box.open(kind, bob);
+    if (box.BoxText->isHidden()) {
+      EXPECT_EQ(box.BoxText->text(), "") << editBoxCaption(kind);
+    }
+    if (box.DescriptionText->isHidden()) {
+      EXPECT_EQ(box.DescriptionText->toPlainText(), "") << editBoxCaption(kind);
+    }
+    box.BoxCancelClick();
+  }
 }
 
 }  // namespace

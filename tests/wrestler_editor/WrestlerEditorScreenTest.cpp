@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -17,6 +18,7 @@
 #include "roster/RosterWiring.h"
 #include "roster/wrestlers_file.h"
 #include "common/text_file.h"
+#include "support/ScreenProbe.h"
 #include "support/FakeServices.h"
 #include "support/WrestlerEditorFixture.h"
 #include "support/pack_builder.h"
@@ -85,6 +87,23 @@ bool hidden(const std::vector<QWidget*>& widgets) {
   for (QWidget* w : widgets)
     if (!w->isHidden()) return false;
   return true;
+}
+
+TEST(WrestlerEditorScreenTest, theControlsBearTheirNames) {
+  EditorFixture f;
+  EXPECT_EQ(notNamedOnce(f.editor, {"ProfilePic", "Label4", "Label1", "Label5", "Label6",
+                                    "infoi", "Shape1", "infoi2", "Shape3", "Label24", "Label31",
+                                    "DOBHeader", "Label35", "Label40", "Label43", "Label47",
+                                    "Label51", "WeightHeader", "HeightHeader", "DebutHeader",
+                                    "Label53", "CompareLabel", "RndButton", "Label32", "Label8",
+                                    "Label29", "Label7", "Label34", "BaseUSA", "BaseOther"}),
+            QStringList());
+  const std::vector<std::pair<const char*, const char*>> headings = {
+      {"Label35", "Ring Style"}, {"Label40", "Tag Team"}, {"Label43", "Contract"},
+      {"Label47", "Finisher"},   {"Label51", "Division"}, {"Label53", "Status"},
+      {"Label24", "DRAW"},       {"Label31", "CONDITION"}};
+  for (const auto& [name, caption] : headings)
+    EXPECT_EQ(f.editor->findChild<QLabel*>(name)->text(), caption) << name;
 }
 
 TEST(WrestlerEditorScreenTest, newWrestlerShowsTheDefaultsAndTheScreensFirstChoices) {

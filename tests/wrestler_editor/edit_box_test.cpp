@@ -549,7 +549,7 @@ TEST(ConfirmEditBox, storesAnAcceptedEntry) {
        [](const EditedWrestler& e) {
          EXPECT_EQ(e.ProfilePicFilename, "ann.jpg");
          ASSERT_TRUE(e.profilePicture);
-         EXPECT_EQ(e.profilePicture->filename(), "Ann.JPG");
+         EXPECT_EQ(e.profilePicture->disk().filename(), "Ann.JPG");
        }},
       {EditBoxKind::ProfilePicture, noPicture, none,
        [](const EditedWrestler& e) {

@@ -1,0 +1,19 @@
+#pragma once
+#include <QColor>
+
+class QApplication;
+
+namespace editor {
+
+// The editor's one look, set once on the application so that no screen has to
+// ask for it: drop-down lists navy with white text, closed and open; every
+// disabled control drawn grey; check boxes whose box shows on a dark screen,
+// ticked or not; a drop-down list that takes the wheel only while it has the
+// focus. Call once, right after the application is made.
+void installControlLook(QApplication& app);
+
+// The text colour of a disabled control over this background: grey, lighter
+// over a background that is grey itself.
+QColor disabledTextColour(const QColor& background);
+
+}  // namespace editor

@@ -1,0 +1,22 @@
+#pragma once
+#include <QPointer>
+#include <QWidget>
+#include <vector>
+
+namespace editor {
+
+// The screen's controls an in-screen box hides while it is open, so that
+// nothing outside the box can be clicked or reached by the keys. Closing
+// shows again exactly those that were shown before; one hidden for another
+// reason (a champion box the title's type does not use) stays hidden.
+class HiddenWhileOpen {
+ public:
+  void hide(const std::vector<QWidget*>& controls);
+  void showAgain();
+  bool active() const { return !hidden_.empty(); }
+
+ private:
+  std::vector<QPointer<QWidget>> hidden_;
+};
+
+}  // namespace editor

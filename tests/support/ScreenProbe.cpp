@@ -1,0 +1,43 @@
+#include "support/ScreenProbe.h"
+
+#include <algorithm>
+
+#include "ui/LabelButton.h"
+
+namespace editor {
+
+QStringList reachableBesideBox(const QWidget* screen, const QWidget* frame,
+                               const std::vector<QWidget*>& boxParts) {
+  QStringList reachable;
+  for (QWidget* w : screen->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+    if (w->isHidden() || std::find(boxParts.begin(), boxParts.end(), w) != boxParts.end())
+      continue;
+    const bool takesFocus = w->isEnabled() && w->focusPolicy() != Qt::NoFocus;
+    const bool clickableOutside =
+        qobject_cast<LabelButton*>(w) != nullptr && !frame->geometry().contains(w->geometry());
+    if (takesFocus || clickableOutside) reachable << w->objectName();
+  }
+  return reachable;
+}
+
+QStringList notNamedOnce(const QWidget* screen, const std::vector<const char*>& names) {
+  QStringList wrong;
+  for (const char* name : names)
+    if (screen->findChildren<QWidget*>(QString::fromLatin1(name)).size() != 1) wrong << name;
+  return wrong;
+}
+
+QWidget* controlAt(const QWidget* screen, const QPoint& point) {
+  QWidget* w = screen->childAt(point);
+  while (w != nullptr && w->parentWidget() != screen) w = w->parentWidget();
+  return w;
+}
+
+QStringList shownControls(const QWidget* screen) {
+  QStringList shown;
+  for (QWidget* w : screen->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+    if (!w->isHidden()) shown << w->objectName();
+  return shown;
+}
+
+}  // namespace editor
