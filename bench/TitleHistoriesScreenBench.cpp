@@ -29,7 +29,7 @@ void BM_OpenTitleHistories3000(benchmark::State& state) {
     list.push_back({"Title " + std::to_string(i / 100), "Monday 3rd January 2000", "Champion " + std::to_string(i)});
   const auto name = NameOfHistoryFile(session.model);
   if (!name) throw std::runtime_error("no history file name");
-  const auto file = session.model.packFolder() / *name;
+  const auto file = session.model.packFolder() / PackText(*name);
   if (!saveLines(file, titleHistoryLines(list))) throw std::runtime_error("the history file was not written");
   MainWindow window(real.services.programEnd);
   auto* screen = new TitleHistoriesScreen(session, real.services, window);

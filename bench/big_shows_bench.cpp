@@ -29,7 +29,7 @@ void BM_BigShowsConfirm(benchmark::State& state) {
   for (auto _ : state) {
     BigShowMonths months = pristine;
     DateRegisters regs;
-    const auto result = confirmBigShows(months, fields, fed, start, images, regs, errors);
+    const auto result = confirmBigShows(months, fields, fed, start, PackPath::fromDisk(images), regs, errors);
     if (!result.ok) state.SkipWithError(errors.c_str());
     benchmark::DoNotOptimize(result.count);
   }

@@ -51,8 +51,8 @@ void BM_LeavingCheck(benchmark::State& state) {
   const std::vector<WrestlerRecord> roster;
   for (auto _ : state) {
     std::vector<TitleRecord> titles = s.records;
-    const PackTitles saved = readPackTitles(s.dir, "qrs.titles");
-    titles::LeavingInput in{"QRS", "No", &roster, kStart, s.dir / "Championships", &saved};
+    const PackTitles saved = readPackTitles(PackPath::fromDisk(s.dir), "qrs.titles");
+    titles::LeavingInput in{"QRS", "No", &roster, kStart, PackPath::fromDisk(s.dir) / "Championships", &saved};
     auto r = titles::ChampionshipsLeavingCheck(titles, in);
     if (!r.messages.empty()) state.SkipWithError("unexpected messages");
     benchmark::DoNotOptimize(r);
@@ -63,7 +63,8 @@ BENCHMARK(BM_LeavingCheck)->Unit(benchmark::kMillisecond);
 void BM_ReadSavedTitlesRaw(benchmark::State& state) {
   SavedTitles& s = SavedTitles::get();
   for (auto _ : state)
-    for (const std::string& name : listFilesWithExtension(s.dir, ".titles")) benchmark::DoNotOptimize(readBytes(s.dir / diskName(name)));
+    for (const std::string& name : listFilesWithExtension(PackPath::fromDisk(s.dir), ".titles"))
+      benchmark::DoNotOptimize(readBytes(PackPath::fromDisk(s.dir) / PackText(name)));
 }
 BENCHMARK(BM_ReadSavedTitlesRaw)->Unit(benchmark::kMillisecond);
 
@@ -72,7 +73,7 @@ void BM_CreateInterim(benchmark::State& state) {
   for (auto _ : state) {
     std::vector<TitleRecord> titles = s.records;
     std::size_t pos = 3;
-    const PackTitles saved = readPackTitles(s.dir, "qrs.titles");
+    const PackTitles saved = readPackTitles(PackPath::fromDisk(s.dir), "qrs.titles");
     auto r = titles::applyInterimChange(titles, pos, true, "QRS", kStart, saved);
     if (r.outcome != titles::InterimOutcome::Created) state.SkipWithError("not created");
   }

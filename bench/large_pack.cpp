@@ -31,7 +31,9 @@ LargePack::~LargePack() {
   fs::remove_all(root_, ec);
 }
 
-fs::path LargePack::packFolder() const { return editor::packDir(game_, name_); }
+editor::PackPath LargePack::packFolder() const {
+  return editor::packDir(game_, editor::PackText(name_));
+}
 
 Session LargePack::open() const {
   Session session;

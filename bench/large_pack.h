@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <string>
 
+#include "common/paths.h"
 #include "lifecycle/session.h"
 
 namespace editor {
@@ -14,7 +15,7 @@ class LargePack {
 
   const std::filesystem::path& gameFolder() const { return game_; }
   const std::string& name() const { return name_; }
-  std::filesystem::path packFolder() const;
+  editor::PackPath packFolder() const;
 
   // A session with the pack opened; throws when it does not open.
   Session open() const;

@@ -28,7 +28,7 @@ const fs::path& pictureFolder() {
 void BM_File1PictureListing(benchmark::State& state) {
   pictureFolder();  // made once, outside the timing
   for (auto _ : state) {
-    auto names = File1(pictureFolder(), "bg_*.jpg;bg_*.gif;bg_*.bmp");
+    auto names = File1(PackPath::fromDisk(pictureFolder()), "bg_*.jpg;bg_*.gif;bg_*.bmp");
     if (names.size() != 1500) state.SkipWithError("unexpected listing");
     benchmark::DoNotOptimize(names.data());
   }

@@ -28,7 +28,7 @@ struct FeudsPack {
     IndividualFedCheck(session.model, session.checks, session.overview, 0, any);
     if (any || session.model.openPromotion.PGFeudsList.empty()) throw std::runtime_error("no clean feuds to time");
     pristine = session.model.openPromotion;
-    feudsFile = session.model.packFolder() / openFeudsFileName(session.model);
+    feudsFile = session.model.packFolder() / PackText(openFeudsFileName(session.model));
   }
   Session session;
   OpenPromotion pristine;

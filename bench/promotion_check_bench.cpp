@@ -30,9 +30,9 @@ struct OpenedPack {
     IndividualFedCheck(session.model, session.checks, session.overview, 0, any);
     if (any) throw std::runtime_error("the first promotion does not pass:" + session.checks.FedErrors.substr(0, 400));
     pristine = session.model.openPromotion;
-    const fs::path pack = session.model.packFolder();
+    const PackPath pack = session.model.packFolder();
     for (const auto& ext : {".fed", ".titles"})
-      for (const auto& name : listFilesWithExtension(pack, ext)) readByCheck.push_back(pack / name);
+      for (const auto& name : listFilesWithExtension(pack, ext)) readByCheck.push_back(pack / PackText(name));
   }
   Session session;
   OpenPromotion pristine;  // the first promotion as loaded

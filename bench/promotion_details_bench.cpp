@@ -105,7 +105,7 @@ void BM_BalanceComparisonFilesRaw(benchmark::State& state) {
   const auto pack = model.packFolder();
   for (auto _ : state) {
     for (const FedTableRow& row : model.fedTable) {
-      auto bytes = readBytes(pack / row.ListOfFedFiles);
+      auto bytes = readBytes(pack / PackText(row.ListOfFedFiles));
       benchmark::DoNotOptimize(bytes);
     }
   }

@@ -118,7 +118,7 @@ void BM_ImportPromotion271(benchmark::State& state) {
   const ImportSource from{"imp.fed", "IMP"};
   const fs::path target = s.model.packFolder();
   for (auto _ : state) {
-    const PromotionImport r = importPromotion(s.model, source, from);
+    const PromotionImport r = importPromotion(s.model, PackPath::fromDisk(source), from);
     if (!r.rowAdded || !r.problems.empty()) state.SkipWithError("not imported");
     state.PauseTiming();
     s.model.fedTable.pop_back();

@@ -31,7 +31,7 @@ const fs::path& recapPack() {
 
 void BM_RecapImageUseCount(benchmark::State& state) {
   recapPack();
-  for (auto _ : state) benchmark::DoNotOptimize(recapImageUseCount(recapPack(), "recap_7.jpg"));
+  for (auto _ : state) benchmark::DoNotOptimize(recapImageUseCount(PackPath::fromDisk(recapPack()), "recap_7.jpg"));
 }
 BENCHMARK(BM_RecapImageUseCount)->Unit(benchmark::kMillisecond);
 

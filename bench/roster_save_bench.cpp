@@ -64,7 +64,7 @@ void BM_ImportWrestlers(benchmark::State& state) {
   Session target = openedCopy("Import Pack");
   const fs::path source = LargePack::get().packFolder();
   for (auto _ : state) {
-    ImportLoad imported = loadImportedWrestlers(source);
+    ImportLoad imported = loadImportedWrestlers(PackPath::fromDisk(source));
     target.model.roster = std::move(imported.load.roster);
     if (!imported.load.accepted || !writeCheckedWrestlers(target.model))
       state.SkipWithError("the import failed");
