@@ -2,7 +2,7 @@
 #include <filesystem>
 #include <string>
 
-#include "lifecycle/session.h"
+#include "ui/session.h"
 
 namespace editor {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "championships/championships_rules.h"
-#include "validation/promotion_check.h"
+#include "rules/promotion_check_result.h"
 
 class QCheckBox;
 class QComboBox;

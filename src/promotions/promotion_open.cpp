@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "common/paths.h"
-#include "promotions/promotion_file.h"
+#include "pack/promotion_file.h"
 
 namespace editor {
 

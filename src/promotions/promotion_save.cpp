@@ -6,9 +6,9 @@
 
 #include "common/message.h"
 #include "common/paths.h"
-#include "promotions/promotion_file.h"
-#include "relationships_feuds/promrel_file.h"
-#include "roster/wrestlers_file.h"
+#include "pack/promotion_file.h"
+#include "pack/promrel_file.h"
+#include "pack/wrestlers_file.h"
 #include "validation/checked_wrestlers_write.h"
 
 namespace editor {

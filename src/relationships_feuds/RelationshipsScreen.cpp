@@ -6,8 +6,8 @@
 #include <QListWidget>
 #include <QPalette>
 
-#include "lifecycle/ErrorLogWindow.h"
-#include "lifecycle/session.h"
+#include "ui/ErrorLogWindow.h"
+#include "ui/session.h"
 #include "ui/Colours.h"
 #include "ui/ControlActions.h"
 #include "ui/Dialogs.h"

@@ -2,7 +2,7 @@
 
 #include "common/message.h"
 #include "common/paths.h"
-#include "promotions/promotion_file.h"
+#include "pack/promotion_file.h"
 
 namespace editor {
 

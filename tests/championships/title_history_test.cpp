@@ -4,7 +4,7 @@
 
 #include <fstream>
 
-#include "common/pack_model.h"
+#include "pack/pack_model.h"
 #include "common/text_file.h"
 #include "support/temp_dir.h"
 

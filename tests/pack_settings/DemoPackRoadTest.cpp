@@ -4,11 +4,11 @@
 #include <QTest>
 #include <QTimer>
 
-#include "lifecycle/ErrorLogWindow.h"
+#include "ui/ErrorLogWindow.h"
 #include "lifecycle/OverviewScreen.h"
 #include "lifecycle/TitleScreen.h"
 #include "lifecycle/pack_open.h"
-#include "lifecycle/session.h"
+#include "ui/session.h"
 #include "pack_settings/PPVFinancialScreen.h"
 #include "pack_settings/PackSettingsWiring.h"
 #include "pack_settings/TVParametersScreen.h"

@@ -2,7 +2,7 @@
 
 #include <gmock/gmock.h>
 
-#include "common/main_data.h"
+#include "pack/main_data.h"
 #include "common/text_file.h"
 #include "support/pack_builder.h"
 #include "support/temp_dir.h"
