@@ -11,7 +11,7 @@
 #include "common/text_file.h"
 #include "large_pack.h"
 #include "ui/session.h"
-#include "rules/promotion_check_result.h"
+#include "validation/fed_file_check.h"
 #include "validation/promotion_walk.h"
 
 namespace {

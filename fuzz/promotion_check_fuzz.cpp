@@ -9,7 +9,7 @@
 
 #include "pack/pack_model.h"
 #include "common/text_file.h"
-#include "rules/promotion_check_result.h"
+#include "validation/fed_file_check.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace editor;

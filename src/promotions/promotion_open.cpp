@@ -5,6 +5,7 @@
 
 #include "common/paths.h"
 #include "pack/promotion_file.h"
+#include "validation/fed_file_check.h"
 
 namespace editor {
 

@@ -10,6 +10,7 @@
 #include "pack/promrel_file.h"
 #include "pack/wrestlers_file.h"
 #include "validation/checked_wrestlers_write.h"
+#include "validation/fed_file_check.h"
 
 namespace editor {
 namespace fs = std::filesystem;

@@ -54,15 +54,4 @@ struct FedCheckResult {
   std::vector<std::string> fileProblems;
 };
 
-// "The following errors were found in promotion <initials> that will prevent ..."
-std::string promotionErrorsHeading(const std::string& initials);
-
-// The promotion check of the open promotion (model.openPromotion): repairs in
-// place, appends its error lines to checks.FedErrors and its warnings to
-// checks.WarningsFound (both emptied first) and, after a clean check, writes
-// the promotion file and championships file of the row it was loaded from.
-// model.openPromotion.row must name that row: without it the check throws
-// std::logic_error (a caller's fault), rather than pass without saving.
-FedCheckResult FedFileCheck(PackModel& model, CheckState& checks);
-
 }  // namespace editor

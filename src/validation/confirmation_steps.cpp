@@ -2,7 +2,7 @@
 
 #include "pack/wrestlers_file.h"
 #include "validation/confirmation_sequence.h"
-#include "rules/promotion_check_result.h"
+#include "validation/fed_file_check.h"
 #include "rules/team_names.h"
 #include "validation/wrestlers_check.h"
 

@@ -1,4 +1,4 @@
-#include "rules/promotion_check_result.h"
+#include "validation/fed_file_check.h"
 
 #include <cmath>
 #include <fstream>

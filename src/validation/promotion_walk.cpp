@@ -3,6 +3,7 @@
 #include "common/message.h"
 #include "common/paths.h"
 #include "pack/promotion_file.h"
+#include "validation/fed_file_check.h"
 
 namespace editor {
 

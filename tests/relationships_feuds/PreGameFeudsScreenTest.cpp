@@ -16,6 +16,7 @@
 #include "pack/promotion_file.h"
 #include "support/FakeServices.h"
 #include "support/promotion_fixture.h"
+#include "validation/fed_file_check.h"
 #include "support/wrestler_builder.h"
 #include "ui/ControlActions.h"
 #include "ui/LabelButton.h"

@@ -6,7 +6,7 @@
 #include "pack/promotion_file.h"
 #include "support/temp_dir.h"
 #include "common/check_state.h"
-#include "rules/promotion_check_result.h"
+#include "validation/fed_file_check.h"
 
 namespace editor {
 
