@@ -9,8 +9,8 @@
 
 #include "championships/ChampionshipsScreen.h"
 #include "large_pack.h"
-#include "lifecycle/ErrorLogWindow.h"
-#include "lifecycle/session.h"
+#include "ui/ErrorLogWindow.h"
+#include "ui/session.h"
 #include "promotions/promotion_open.h"
 #include "ui/ControlActions.h"
 #include "ui/LabelButton.h"

@@ -6,7 +6,7 @@
 #include <QListWidget>
 
 #include "large_pack.h"
-#include "lifecycle/session.h"
+#include "ui/session.h"
 #include "roster/RosterScreen.h"
 #include "ui/MainWindow.h"
 #include "ui/Services.h"

@@ -9,7 +9,7 @@
 #include "championships/title_history.h"
 #include "common/text_file.h"
 #include "large_pack.h"
-#include "lifecycle/session.h"
+#include "ui/session.h"
 #include "promotions/promotion_open.h"
 #include "ui/MainWindow.h"
 #include "ui/Services.h"

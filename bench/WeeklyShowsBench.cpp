@@ -12,9 +12,9 @@
 
 #include "common/paths.h"
 #include "large_pack.h"
-#include "lifecycle/ErrorLogWindow.h"
-#include "lifecycle/session.h"
-#include "promotions/promotion_file.h"
+#include "ui/ErrorLogWindow.h"
+#include "ui/session.h"
+#include "pack/promotion_file.h"
 #include "shows/WeeklyShowsScreen.h"
 #include "ui/LabelButton.h"
 #include "ui/MainWindow.h"

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "promotions/promotion_file.h"
+#include "pack/promotion_file.h"
 #include "shows/big_shows.h"
 
 namespace {

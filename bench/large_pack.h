@@ -3,7 +3,7 @@
 #include <string>
 
 #include "common/paths.h"
-#include "lifecycle/session.h"
+#include "ui/session.h"
 
 namespace editor {
 

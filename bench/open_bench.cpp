@@ -8,7 +8,7 @@
 #include "common/text_file.h"
 #include "large_pack.h"
 #include "lifecycle/pack_open.h"
-#include "lifecycle/session.h"
+#include "ui/session.h"
 
 namespace {
 namespace fs = std::filesystem;

@@ -10,8 +10,8 @@
 #include "common/paths.h"
 #include "common/text_file.h"
 #include "large_pack.h"
-#include "lifecycle/session.h"
-#include "validation/promotion_check.h"
+#include "ui/session.h"
+#include "validation/fed_file_check.h"
 #include "validation/promotion_walk.h"
 
 namespace {

@@ -7,11 +7,11 @@
 
 #include "common/text_file.h"
 #include "large_pack.h"
-#include "promotion_details/authority_figures.h"
+#include "rules/authority_figures.h"
 #include "promotion_details/balance_comparison.h"
 #include "promotion_details/general_details.h"
 #include "promotions/promotion_open.h"
-#include "promotions/promotion_overview_state.h"
+#include "rules/promotion_overview_state.h"
 
 namespace {
 using namespace editor;

@@ -10,9 +10,9 @@
 
 #include "common/text_file.h"
 #include "large_pack.h"
-#include "lifecycle/session.h"
+#include "ui/session.h"
 #include "promotions/initials_change.h"
-#include "promotions/promotion_file.h"
+#include "pack/promotion_file.h"
 #include "promotions/promotion_import.h"
 #include "promotions/promotion_list.h"
 #include "promotions/promotion_open.h"

@@ -4,7 +4,7 @@
 
 #include "common/text_file.h"
 #include "large_pack.h"
-#include "relationships_feuds/promrel_file.h"
+#include "pack/promrel_file.h"
 #include "relationships_feuds/relationships_editor.h"
 
 namespace {

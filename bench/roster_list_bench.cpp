@@ -3,7 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "large_pack.h"
-#include "lifecycle/session.h"
+#include "ui/session.h"
 #include "roster/roster_list.h"
 
 namespace {

@@ -8,7 +8,7 @@
 
 #include "common/random.h"
 #include "large_pack.h"
-#include "lifecycle/session.h"
+#include "ui/session.h"
 #include "roster/roster_import.h"
 #include "roster/roster_save.h"
 #include "validation/checked_wrestlers_write.h"

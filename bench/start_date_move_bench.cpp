@@ -12,7 +12,7 @@
 #include "common/random.h"
 #include "common/text_file.h"
 #include "large_pack.h"
-#include "lifecycle/session.h"
+#include "ui/session.h"
 #include "pack_settings/key_details.h"
 
 namespace {

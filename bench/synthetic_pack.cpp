@@ -5,12 +5,12 @@
 #include <iterator>
 #include <system_error>
 
-#include "common/main_data.h"
+#include "pack/main_data.h"
 #include "common/paths.h"
-#include "optional_sections/venues_file.h"
-#include "promotions/promotion_file.h"
-#include "relationships_feuds/promrel_file.h"
-#include "roster/wrestlers_file.h"
+#include "pack/venues_file.h"
+#include "pack/promotion_file.h"
+#include "pack/promrel_file.h"
+#include "pack/wrestlers_file.h"
 
 namespace editor {
 namespace fs = std::filesystem;

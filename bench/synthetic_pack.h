@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "common/records.h"
+#include "pack/records.h"
 #include "common/status.h"
 #include "common/text_file.h"
 

@@ -8,7 +8,7 @@
 #include "common/random.h"
 #include "common/text_file.h"
 #include "large_pack.h"
-#include "lifecycle/session.h"
+#include "ui/session.h"
 #include "validation/wrestlers_check.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "optional_sections/alter_egos_file.h"
+#include "pack/alter_egos_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);

@@ -1,6 +1,6 @@
 // The feuds file reader takes any bytes.
 #include "record_file_fuzz.h"
-#include "promotions/promotion_file.h"
+#include "pack/promotion_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   editor::fuzz::checkRecordReader<editor::PreGameFeudRecord>(

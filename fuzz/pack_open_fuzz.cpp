@@ -7,10 +7,10 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "common/main_data.h"
+#include "pack/main_data.h"
 #include "lifecycle/pack_open.h"
 #include "lifecycle/v13_conversion.h"
-#include "roster/wrestlers_file.h"
+#include "pack/wrestlers_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);

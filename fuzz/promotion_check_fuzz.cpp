@@ -7,9 +7,9 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "common/pack_model.h"
+#include "pack/pack_model.h"
 #include "common/text_file.h"
-#include "validation/promotion_check.h"
+#include "validation/fed_file_check.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace editor;

@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "promotions/promotion_file.h"
-#include "promotions/promotion_upgrade.h"
+#include "pack/promotion_file.h"
+#include "lifecycle/promotion_upgrade.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size < 2) return 0;

@@ -1,6 +1,6 @@
 // The relationships file reader takes any bytes.
 #include "record_file_fuzz.h"
-#include "relationships_feuds/promrel_file.h"
+#include "pack/promrel_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   editor::fuzz::checkRecordReader<editor::PromRelRecord>(

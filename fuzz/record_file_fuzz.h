@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "common/record_file.h"
+#include "pack/record_file.h"
 #include "common/text_file.h"
 
 namespace editor::fuzz {

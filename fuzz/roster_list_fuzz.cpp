@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "common/pack_model.h"
+#include "pack/pack_model.h"
 #include "common/text_file.h"
 #include "roster/roster_list.h"
 #include "roster/wrestler_handover.h"

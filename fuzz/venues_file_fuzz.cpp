@@ -1,6 +1,6 @@
 // The venues file reader takes any bytes.
 #include "record_file_fuzz.h"
-#include "optional_sections/venues_file.h"
+#include "pack/venues_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   editor::fuzz::checkRecordReader<editor::VenueRecord>(

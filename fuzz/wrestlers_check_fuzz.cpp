@@ -7,10 +7,10 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "common/pack_model.h"
+#include "pack/pack_model.h"
 #include "common/random.h"
 #include "common/text_file.h"
-#include "validation/team_names.h"
+#include "rules/team_names.h"
 #include "validation/wrestlers_check.h"
 
 namespace {

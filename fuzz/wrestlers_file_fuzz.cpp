@@ -7,7 +7,7 @@
 #include <sstream>
 #include <string_view>
 
-#include "roster/wrestlers_file.h"
+#include "pack/wrestlers_file.h"
 
 namespace {
 editor::Lines asLines(const std::vector<editor::WrestlerRecord>& roster) {

@@ -5,11 +5,11 @@
 
 #include "championships/ChampionshipsScreen.h"
 #include "championships/TitleHistoriesScreen.h"
-#include "lifecycle/ErrorLogWindow.h"
+#include "ui/ErrorLogWindow.h"
 #include "lifecycle/OpenPackAction.h"
 #include "lifecycle/OverviewScreen.h"
 #include "lifecycle/TitleScreen.h"
-#include "lifecycle/session.h"
+#include "ui/session.h"
 #include "optional_sections/OptionalSectionsWiring.h"
 #include "optional_sections/RecapEditorScreen.h"
 #include "optional_sections/RecapEditorWiring.h"

@@ -6,7 +6,7 @@
 #include "championships/championships_rules.h"
 #include "ui/HiddenWhileOpen.h"
 #include "ui/InfoMark.h"
-#include "validation/promotion_check.h"
+#include "rules/promotion_check_result.h"
 
 class QCheckBox;
 class QComboBox;

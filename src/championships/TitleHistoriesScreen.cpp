@@ -10,8 +10,8 @@
 
 #include "championships/title_history.h"
 #include "common/message.h"
-#include "common/record_file.h"
-#include "lifecycle/session.h"
+#include "pack/record_file.h"
+#include "ui/session.h"
 #include "ui/BusyPointer.h"
 #include "ui/Colours.h"
 #include "ui/EditorFont.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "common/records.h"
+#include "pack/records.h"
 
 class QComboBox;
 class QLabel;

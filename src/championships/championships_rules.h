@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "common/date_service.h"
-#include "common/pack_model.h"
-#include "common/pack_titles.h"
-#include "common/records.h"
+#include "pack/pack_model.h"
+#include "pack/pack_titles.h"
+#include "pack/records.h"
 
 namespace editor::titles {
 

@@ -7,12 +7,12 @@
 
 #include "common/cp1252.h"
 #include "common/date_service.h"
-#include "common/pack_model.h"
+#include "pack/pack_model.h"
 #include "common/paths.h"
-#include "common/record_file.h"
+#include "pack/record_file.h"
 #include "common/text.h"
 #include "common/text_file.h"
-#include "promotions/promotion_file.h"
+#include "pack/promotion_file.h"
 
 namespace editor {
 

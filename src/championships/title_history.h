@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "common/records.h"
+#include "pack/records.h"
 #include "common/status.h"
 
 namespace editor {

@@ -7,7 +7,7 @@
 #include "lifecycle/OverviewScreen.h"
 #include "lifecycle/TitleScreen.h"
 #include "lifecycle/pack_open.h"
-#include "lifecycle/session.h"
+#include "ui/session.h"
 #include "ui/Services.h"
 
 namespace editor {

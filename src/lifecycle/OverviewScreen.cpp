@@ -5,7 +5,7 @@
 #include <QLabel>
 
 #include "lifecycle/pack_deletion.h"
-#include "lifecycle/session.h"
+#include "ui/session.h"
 #include "ui/Colours.h"
 #include "ui/EditorFont.h"
 #include "ui/LabelButton.h"

@@ -14,7 +14,7 @@
 #include "common/text.h"
 #include "lifecycle/pack_creation.h"
 #include "lifecycle/pack_open.h"
-#include "lifecycle/session.h"
+#include "ui/session.h"
 #include "lifecycle/startup.h"
 #include "ui/Colours.h"
 #include "ui/ControlActions.h"

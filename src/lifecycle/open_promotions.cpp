@@ -1,12 +1,12 @@
 #include "lifecycle/open_promotions.h"
 
 #include "common/paths.h"
-#include "common/record_file.h"
+#include "pack/record_file.h"
 #include "common/text.h"
 #include "common/text_file.h"
-#include "optional_sections/alter_egos_file.h"
-#include "promotions/promotion_file.h"
-#include "relationships_feuds/promrel_file.h"
+#include "pack/alter_egos_file.h"
+#include "pack/promotion_file.h"
+#include "pack/promrel_file.h"
 
 namespace editor {
 namespace fs = std::filesystem;

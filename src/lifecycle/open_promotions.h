@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "common/message.h"
-#include "common/pack_model.h"
+#include "pack/pack_model.h"
 #include "common/overview_status.h"
 
 namespace editor {

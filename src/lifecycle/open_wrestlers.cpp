@@ -1,7 +1,7 @@
 #include "lifecycle/open_wrestlers.h"
 
 #include "common/text.h"
-#include "roster/wrestlers_file.h"
+#include "pack/wrestlers_file.h"
 
 namespace editor {
 

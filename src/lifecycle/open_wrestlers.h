@@ -2,7 +2,7 @@
 #include <cstddef>
 
 #include "common/message.h"
-#include "common/pack_model.h"
+#include "pack/pack_model.h"
 #include "common/overview_status.h"
 
 namespace editor {

@@ -5,7 +5,7 @@
 
 #include "common/date_service.h"
 #include "common/file_faults.h"
-#include "common/main_data.h"
+#include "pack/main_data.h"
 #include "common/paths.h"
 #include "common/text.h"
 #include "lifecycle/pack_open.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "common/pack_model.h"
+#include "pack/pack_model.h"
 #include "common/status.h"
 #include "common/overview_status.h"
 

@@ -9,20 +9,20 @@
 
 #include "common/cp1252.h"
 #include "common/date_service.h"
-#include "common/main_data.h"
+#include "pack/main_data.h"
 #include "common/pack_change.h"
 #include "common/paths.h"
-#include "common/recap_pictures.h"
+#include "pack/recap_pictures.h"
 #include "common/text.h"
 #include "common/text_file.h"
 #include "lifecycle/open_promotions.h"
 #include "lifecycle/open_wrestlers.h"
 #include "lifecycle/v13_conversion.h"
-#include "optional_sections/alter_egos_file.h"
-#include "optional_sections/venues_file.h"
-#include "promotions/promotion_file.h"
-#include "promotions/promotion_upgrade.h"
-#include "roster/wrestlers_file.h"
+#include "pack/alter_egos_file.h"
+#include "pack/venues_file.h"
+#include "pack/promotion_file.h"
+#include "lifecycle/promotion_upgrade.h"
+#include "pack/wrestlers_file.h"
 
 namespace editor {
 namespace fs = std::filesystem;

@@ -4,9 +4,9 @@
 #include <string_view>
 
 #include "common/message.h"
-#include "common/pack_model.h"
+#include "pack/pack_model.h"
 #include "common/overview_status.h"
-#include "lifecycle/session.h"
+#include "ui/session.h"
 
 namespace editor {
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "common/main_data.h"
+#include "pack/main_data.h"
 #include "common/text.h"
 
 namespace editor {

@@ -4,9 +4,9 @@
 #include <QLineEdit>
 #include <QListWidget>
 
-#include "lifecycle/session.h"
+#include "ui/session.h"
 #include "optional_sections/alter_egos_editing.h"
-#include "optional_sections/alter_egos_file.h"
+#include "pack/alter_egos_file.h"
 #include "ui/BusyPointer.h"
 #include "ui/Colours.h"
 #include "ui/ControlActions.h"

@@ -8,10 +8,10 @@
 
 #include "common/cp1252.h"
 #include "common/paths.h"
-#include "common/recap_pictures.h"
+#include "pack/recap_pictures.h"
 #include "lifecycle/pack_open.h"
-#include "lifecycle/session.h"
-#include "promotions/promotion_file.h"
+#include "ui/session.h"
+#include "pack/promotion_file.h"
 #include "ui/Colours.h"
 #include "ui/ControlActions.h"
 #include "ui/EditorFont.h"

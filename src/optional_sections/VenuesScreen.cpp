@@ -5,8 +5,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 
-#include "lifecycle/session.h"
-#include "optional_sections/venues_file.h"
+#include "ui/session.h"
+#include "pack/venues_file.h"
 #include "ui/BusyPointer.h"
 #include "ui/Colours.h"
 #include "ui/ControlActions.h"

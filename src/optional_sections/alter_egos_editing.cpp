@@ -7,7 +7,7 @@
 
 #include "common/text.h"
 #include "lifecycle/open_promotions.h"
-#include "optional_sections/alter_egos_file.h"
+#include "pack/alter_egos_file.h"
 
 namespace editor {
 

@@ -7,7 +7,7 @@
 
 #include "common/message.h"
 #include "common/overview_status.h"
-#include "common/records.h"
+#include "pack/records.h"
 #include "common/text_file.h"
 
 namespace editor {

@@ -6,9 +6,9 @@
 #include "common/cp1252.h"
 #include "common/pack_change.h"
 #include "common/paths.h"
-#include "common/recap_pictures.h"
+#include "pack/recap_pictures.h"
 #include "common/text.h"
-#include "promotions/promotion_file.h"
+#include "pack/promotion_file.h"
 
 namespace editor {
 namespace fs = std::filesystem;

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "common/message.h"
-#include "common/pack_model.h"
-#include "common/records.h"
+#include "pack/pack_model.h"
+#include "pack/records.h"
 #include "common/status.h"
 
 namespace editor {

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <system_error>
 
-#include "common/record_file.h"
+#include "pack/record_file.h"
 #include "common/text.h"
-#include "optional_sections/venues_file.h"
+#include "pack/venues_file.h"
 
 namespace editor {
 namespace fs = std::filesystem;

@@ -10,7 +10,7 @@
 
 #include "common/message.h"
 #include "common/overview_status.h"
-#include "common/records.h"
+#include "pack/records.h"
 
 namespace editor {
 

@@ -7,7 +7,7 @@
 #include <QLineEdit>
 
 #include "lifecycle/OverviewScreen.h"
-#include "lifecycle/session.h"
+#include "ui/session.h"
 #include "ui/Colours.h"
 #include "ui/ControlActions.h"
 #include "ui/EditorFont.h"

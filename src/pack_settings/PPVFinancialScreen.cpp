@@ -4,9 +4,9 @@
 #include <QLineEdit>
 
 #include "common/check_state.h"
-#include "common/main_data.h"
+#include "pack/main_data.h"
 #include "common/value_entry.h"
-#include "lifecycle/session.h"
+#include "ui/session.h"
 #include "pack_settings/ParameterScreenParts.h"
 #include "ui/Colours.h"
 #include "ui/LabelButton.h"

@@ -1,6 +1,6 @@
 #include "pack_settings/PackSettingsWiring.h"
 
-#include "lifecycle/ErrorLogWindow.h"
+#include "ui/ErrorLogWindow.h"
 #include "lifecycle/OverviewScreen.h"
 #include "pack_settings/PPVFinancialScreen.h"
 #include "pack_settings/TVParametersScreen.h"

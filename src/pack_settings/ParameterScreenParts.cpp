@@ -2,8 +2,8 @@
 
 #include <QLabel>
 
-#include "common/main_data.h"
-#include "lifecycle/session.h"
+#include "pack/main_data.h"
+#include "ui/session.h"
 #include "ui/Colours.h"
 #include "ui/Dialogs.h"
 #include "ui/EditorFont.h"

@@ -7,8 +7,8 @@
 #include <initializer_list>
 
 #include "common/cp1252.h"
-#include "common/main_data.h"
-#include "lifecycle/session.h"
+#include "pack/main_data.h"
+#include "ui/session.h"
 #include "pack_settings/ParameterScreenParts.h"
 #include "ui/Colours.h"
 #include "ui/ControlActions.h"

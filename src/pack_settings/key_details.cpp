@@ -2,13 +2,13 @@
 
 #include <vector>
 
-#include "common/main_data.h"
+#include "pack/main_data.h"
 #include "common/pack_change.h"
 #include "common/paths.h"
 #include "common/text_file.h"
 #include "lifecycle/pack_open.h"
 #include "pack_settings/start_date_move.h"
-#include "roster/wrestlers_file.h"
+#include "pack/wrestlers_file.h"
 
 namespace editor {
 

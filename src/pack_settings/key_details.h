@@ -6,7 +6,7 @@
 #include "common/date_service.h"
 #include "common/message.h"
 #include "common/overview_status.h"
-#include "common/pack_model.h"
+#include "pack/pack_model.h"
 #include "common/random.h"
 
 namespace editor {

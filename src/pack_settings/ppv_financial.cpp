@@ -1,7 +1,7 @@
 #include "pack_settings/ppv_financial.h"
 
 #include "common/check_state.h"
-#include "common/main_data.h"
+#include "pack/main_data.h"
 #include "common/text.h"
 #include "common/value_entry.h"
 

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "common/main_data.h"
+#include "pack/main_data.h"
 #include "common/paths.h"
-#include "common/record_file.h"
+#include "pack/record_file.h"
 #include "common/text.h"
-#include "promotions/promotion_file.h"
+#include "pack/promotion_file.h"
 
 namespace editor {
 

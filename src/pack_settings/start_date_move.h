@@ -7,9 +7,9 @@
 
 #include "common/date_service.h"
 #include "common/message.h"
-#include "common/pack_model.h"
+#include "pack/pack_model.h"
 #include "common/random.h"
-#include "common/records.h"
+#include "pack/records.h"
 #include "common/status.h"
 #include "common/text_file.h"
 

@@ -3,7 +3,7 @@
 #include <system_error>
 
 #include "common/cp1252.h"
-#include "common/main_data.h"
+#include "pack/main_data.h"
 #include "common/paths.h"
 
 namespace editor {

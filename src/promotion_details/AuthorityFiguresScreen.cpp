@@ -4,9 +4,9 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "lifecycle/ErrorLogWindow.h"
-#include "lifecycle/session.h"
-#include "promotions/promotion_file.h"
+#include "ui/ErrorLogWindow.h"
+#include "ui/session.h"
+#include "pack/promotion_file.h"
 #include "ui/Colours.h"
 #include "ui/ControlActions.h"
 #include "ui/Dialogs.h"

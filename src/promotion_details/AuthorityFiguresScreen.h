@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "promotion_details/authority_figures.h"
+#include "rules/authority_figures.h"
 
 class QComboBox;
 class QLabel;

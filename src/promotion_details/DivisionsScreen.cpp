@@ -3,7 +3,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "lifecycle/session.h"
+#include "ui/session.h"
 #include "ui/Colours.h"
 #include "ui/Dialogs.h"
 #include "ui/EditorFont.h"

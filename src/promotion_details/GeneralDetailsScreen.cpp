@@ -9,12 +9,12 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
-#include "lifecycle/ErrorLogWindow.h"
-#include "lifecycle/session.h"
+#include "ui/ErrorLogWindow.h"
+#include "ui/session.h"
 #include "promotion_details/balance_comparison.h"
 #include "promotion_details/promotion_guides.h"
-#include "promotions/promotion_file.h"
-#include "promotions/promotion_overview_state.h"
+#include "pack/promotion_file.h"
+#include "rules/promotion_overview_state.h"
 #include "ui/Colours.h"
 #include "ui/ControlActions.h"
 #include "ui/Dialogs.h"

@@ -1,7 +1,7 @@
 #include "promotion_details/divisions.h"
 
-#include "promotions/promotion_file.h"
-#include "promotions/promotion_overview_state.h"
+#include "pack/promotion_file.h"
+#include "rules/promotion_overview_state.h"
 
 namespace editor {
 

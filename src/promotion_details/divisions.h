@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "common/text_file.h"
-#include "validation/promotion_check.h"
+#include "rules/promotion_check_result.h"
 
 namespace editor {
 

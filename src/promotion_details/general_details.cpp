@@ -10,8 +10,8 @@
 #include "promotion_details/promotion_guides.h"
 #include "promotions/initials_change.h"
 #include "promotions/promotion_create.h"
-#include "promotions/promotion_file.h"
-#include "promotions/promotion_overview_state.h"
+#include "pack/promotion_file.h"
+#include "rules/promotion_overview_state.h"
 
 namespace editor {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "common/pack_model.h"
-#include "validation/promotion_check.h"
+#include "pack/pack_model.h"
+#include "rules/promotion_check_result.h"
 
 namespace editor {
 

@@ -5,8 +5,8 @@
 #include <QListWidget>
 #include <QFile>
 
-#include "lifecycle/ErrorLogWindow.h"
-#include "lifecycle/session.h"
+#include "ui/ErrorLogWindow.h"
+#include "ui/session.h"
 #include "common/paths.h"
 #include "promotions/promotion_delete.h"
 #include "promotions/promotion_list.h"

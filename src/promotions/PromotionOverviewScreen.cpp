@@ -2,12 +2,12 @@
 
 #include <QLabel>
 
-#include "lifecycle/ErrorLogWindow.h"
-#include "lifecycle/session.h"
+#include "ui/ErrorLogWindow.h"
+#include "ui/session.h"
 #include "common/text.h"
 #include "promotions/initials_change.h"
 #include "promotions/promotion_delete.h"
-#include "promotions/promotion_file.h"
+#include "pack/promotion_file.h"
 #include "promotions/promotion_save.h"
 #include "ui/Colours.h"
 #include "ui/EditorFont.h"

@@ -3,7 +3,7 @@
 #include <array>
 #include <functional>
 
-#include "promotions/promotion_overview_state.h"
+#include "rules/promotion_overview_state.h"
 
 class QLabel;
 

@@ -1,7 +1,7 @@
 #include "promotions/PromotionsWiring.h"
 
 #include "lifecycle/OverviewScreen.h"
-#include "lifecycle/session.h"
+#include "ui/session.h"
 #include "promotions/initials_change.h"
 #include "promotions/promotion_create.h"
 #include "promotions/PromotionListScreen.h"

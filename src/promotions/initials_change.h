@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "common/pack_model.h"
+#include "pack/pack_model.h"
 
 namespace editor {
 

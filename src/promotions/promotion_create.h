@@ -3,9 +3,9 @@
 #include <filesystem>
 #include <string>
 
-#include "common/pack_model.h"
+#include "pack/pack_model.h"
 #include "common/text_file.h"
-#include "promotions/promotion_overview_state.h"
+#include "rules/promotion_overview_state.h"
 
 namespace editor {
 

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "common/pack_model.h"
+#include "pack/pack_model.h"
 
 namespace editor {
 

@@ -2,12 +2,12 @@
 
 #include <system_error>
 
-#include "common/main_data.h"
+#include "pack/main_data.h"
 #include "common/pack_change.h"
 #include "common/paths.h"
 #include "common/text.h"
-#include "promotions/promotion_file.h"
-#include "promotions/promotion_upgrade.h"
+#include "pack/promotion_file.h"
+#include "lifecycle/promotion_upgrade.h"
 
 namespace editor {
 namespace fs = std::filesystem;

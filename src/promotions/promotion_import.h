@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "common/message.h"
-#include "common/pack_model.h"
+#include "pack/pack_model.h"
 
 namespace editor {
 

@@ -2,7 +2,7 @@
 
 #include "common/paths.h"
 #include "lifecycle/open_promotions.h"
-#include "promotions/promotion_file.h"
+#include "pack/promotion_file.h"
 
 namespace editor {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "common/overview_status.h"
-#include "common/pack_model.h"
+#include "pack/pack_model.h"
 
 namespace editor {
 

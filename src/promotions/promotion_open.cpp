@@ -5,7 +5,8 @@
 
 #include "common/paths.h"
 #include "promotions/initials_change.h"
-#include "promotions/promotion_file.h"
+#include "pack/promotion_file.h"
+#include "validation/fed_file_check.h"
 
 namespace editor {
 

@@ -8,9 +8,10 @@
 #include "common/pack_change.h"
 #include "common/paths.h"
 #include "promotions/initials_change.h"
-#include "promotions/promotion_file.h"
-#include "relationships_feuds/promrel_file.h"
-#include "roster/wrestlers_file.h"
+#include "pack/promotion_file.h"
+#include "validation/fed_file_check.h"
+#include "pack/promrel_file.h"
+#include "pack/wrestlers_file.h"
 #include "validation/checked_wrestlers_write.h"
 
 namespace editor {

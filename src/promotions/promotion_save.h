@@ -3,9 +3,9 @@
 #include <string>
 
 #include "common/check_state.h"
-#include "common/pack_model.h"
-#include "promotions/promotion_overview_state.h"
-#include "validation/promotion_check.h"
+#include "pack/pack_model.h"
+#include "rules/promotion_overview_state.h"
+#include "rules/promotion_check_result.h"
 
 namespace editor {
 

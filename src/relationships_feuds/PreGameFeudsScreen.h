@@ -6,7 +6,7 @@
 
 #include "relationships_feuds/pregame_feuds_check.h"
 #include "relationships_feuds/pregame_feuds_wizard.h"
-#include "validation/promotion_check.h"
+#include "rules/promotion_check_result.h"
 
 class QComboBox;
 class QFrame;

@@ -5,8 +5,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 
-#include "lifecycle/ErrorLogWindow.h"
-#include "lifecycle/session.h"
+#include "ui/ErrorLogWindow.h"
+#include "ui/session.h"
 #include "ui/Colours.h"
 #include "ui/ControlActions.h"
 #include "ui/Dialogs.h"

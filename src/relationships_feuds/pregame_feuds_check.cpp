@@ -5,7 +5,7 @@
 
 #include "common/message.h"
 #include "common/text.h"
-#include "validation/team_names.h"
+#include "rules/team_names.h"
 
 namespace editor {
 

@@ -6,9 +6,9 @@
 
 #include "common/check_state.h"
 #include "common/date_service.h"
-#include "common/pack_model.h"
-#include "common/roster_index.h"
-#include "validation/promotion_check.h"
+#include "pack/pack_model.h"
+#include "pack/roster_index.h"
+#include "rules/promotion_check_result.h"
 
 namespace editor {
 

@@ -4,9 +4,9 @@
 #include <unordered_set>
 
 #include "common/text.h"
-#include "promotions/promotion_file.h"
+#include "pack/promotion_file.h"
 #include "relationships_feuds/pregame_feuds_check.h"
-#include "validation/team_names.h"
+#include "rules/team_names.h"
 
 namespace editor {
 

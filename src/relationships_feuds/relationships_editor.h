@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "common/pack_model.h"
+#include "pack/pack_model.h"
 #include "relationships_feuds/relationships_rules.h"
 
 namespace editor {

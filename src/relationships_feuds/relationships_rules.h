@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "common/records.h"
-#include "validation/promotion_check.h"
+#include "pack/records.h"
+#include "rules/promotion_check_result.h"
 
 namespace editor {
 

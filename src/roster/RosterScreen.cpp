@@ -8,9 +8,9 @@
 #include <QListWidget>
 #include <QPalette>
 
-#include "lifecycle/ErrorLogWindow.h"
+#include "ui/ErrorLogWindow.h"
 #include "lifecycle/open_wrestlers.h"
-#include "lifecycle/session.h"
+#include "ui/session.h"
 #include "roster/roster_import.h"
 #include "roster/roster_reload.h"
 #include "roster/roster_save.h"

@@ -7,7 +7,7 @@
 
 #include "common/text_file.h"
 #include "roster/roster_list.h"
-#include "wrestler_editor/edited_wrestler.h"
+#include "roster/edited_wrestler.h"
 
 class QCheckBox;
 class QComboBox;

@@ -1,6 +1,6 @@
 #include "roster/RosterWiring.h"
 
-#include "lifecycle/ErrorLogWindow.h"
+#include "ui/ErrorLogWindow.h"
 #include "lifecycle/OverviewScreen.h"
 #include "roster/RosterScreen.h"
 #include "ui/LabelButton.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <system_error>
 
-#include "common/main_data.h"
+#include "pack/main_data.h"
 #include "common/paths.h"
 #include "common/text.h"
 #include "common/text_file.h"

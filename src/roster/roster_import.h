@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "common/message.h"
-#include "common/pack_model.h"
-#include "roster/wrestlers_file.h"
+#include "pack/pack_model.h"
+#include "pack/wrestlers_file.h"
 
 namespace editor {
 

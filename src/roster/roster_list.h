@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "common/pack_model.h"
-#include "common/records.h"
+#include "pack/pack_model.h"
+#include "pack/records.h"
 
 namespace editor {
 

@@ -3,7 +3,7 @@
 #include <system_error>
 
 #include "common/text_file.h"
-#include "roster/wrestlers_file.h"
+#include "pack/wrestlers_file.h"
 
 namespace editor {
 namespace fs = std::filesystem;

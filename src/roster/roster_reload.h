@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "common/message.h"
-#include "common/pack_model.h"
-#include "common/records.h"
+#include "pack/pack_model.h"
+#include "pack/records.h"
 
 namespace editor {
 

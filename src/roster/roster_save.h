@@ -4,7 +4,7 @@
 
 #include "common/check_state.h"
 #include "common/overview_status.h"
-#include "common/pack_model.h"
+#include "pack/pack_model.h"
 #include "common/random.h"
 #include "common/status.h"
 

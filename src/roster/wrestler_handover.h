@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "common/pack_model.h"
-#include "wrestler_editor/edited_wrestler.h"
+#include "pack/pack_model.h"
+#include "roster/edited_wrestler.h"
 
 namespace editor {
 

@@ -7,7 +7,7 @@
 
 #include "common/paths.h"
 #include "common/text.h"
-#include "promotions/promotion_file.h"
+#include "pack/promotion_file.h"
 
 namespace editor {
 namespace fs = std::filesystem;

@@ -7,7 +7,7 @@
 #include "common/check_state.h"
 #include "common/paths.h"
 #include "common/text.h"
-#include "promotions/promotion_file.h"
+#include "pack/promotion_file.h"
 
 namespace editor {
 

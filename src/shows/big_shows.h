@@ -9,7 +9,7 @@
 
 #include "common/date_service.h"
 #include "common/text_file.h"
-#include "validation/promotion_check.h"
+#include "rules/promotion_check_result.h"
 
 namespace editor {
 

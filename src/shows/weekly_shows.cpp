@@ -6,9 +6,9 @@
 #include <utility>
 
 #include "common/check_state.h"
-#include "common/roster_index.h"
+#include "pack/roster_index.h"
 #include "common/text.h"
-#include "promotions/promotion_file.h"
+#include "pack/promotion_file.h"
 
 namespace editor {
 

@@ -9,9 +9,9 @@
 #include <string_view>
 #include <vector>
 
-#include "common/records.h"
+#include "pack/records.h"
 #include "common/text_file.h"
-#include "validation/promotion_check.h"
+#include "rules/promotion_check_result.h"
 
 namespace editor {
 

@@ -1,6 +1,6 @@
 #include "validation/ConfirmationWiring.h"
 
-#include "lifecycle/ErrorLogWindow.h"
+#include "ui/ErrorLogWindow.h"
 #include "lifecycle/OverviewScreen.h"
 #include "lifecycle/TitleScreen.h"
 #include "ui/MainWindow.h"

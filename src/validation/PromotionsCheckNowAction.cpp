@@ -4,9 +4,9 @@
 #include <QWidget>
 #include <memory>
 
-#include "lifecycle/ErrorLogWindow.h"
+#include "ui/ErrorLogWindow.h"
 #include "lifecycle/OverviewScreen.h"
-#include "lifecycle/session.h"
+#include "ui/session.h"
 #include "ui/LabelButton.h"
 #include "ui/Services.h"
 #include "validation/promotion_walk.h"

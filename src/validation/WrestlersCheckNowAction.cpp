@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "lifecycle/ErrorLogWindow.h"
+#include "ui/ErrorLogWindow.h"
 #include "lifecycle/OverviewScreen.h"
-#include "lifecycle/session.h"
+#include "ui/session.h"
 #include "ui/BusyPointer.h"
 #include "ui/Services.h"
 #include "ui/TextConvert.h"

@@ -1,6 +1,6 @@
 #include "validation/checked_wrestlers_write.h"
 
-#include "roster/wrestlers_file.h"
+#include "pack/wrestlers_file.h"
 
 namespace editor {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "common/pack_model.h"
+#include "pack/pack_model.h"
 #include "common/status.h"
 
 namespace editor {

@@ -4,7 +4,7 @@
 
 #include "common/paths.h"
 #include "common/text_file.h"
-#include "promotions/promotion_file.h"
+#include "pack/promotion_file.h"
 #include "common/check_state.h"
 
 namespace editor {

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "common/random.h"
-#include "common/records.h"
+#include "pack/records.h"
 #include "common/status.h"
-#include "lifecycle/session.h"
+#include "ui/session.h"
 
 namespace editor {
 

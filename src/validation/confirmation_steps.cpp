@@ -1,9 +1,9 @@
 #include <utility>
 
-#include "roster/wrestlers_file.h"
+#include "pack/wrestlers_file.h"
 #include "validation/confirmation_sequence.h"
-#include "validation/promotion_check.h"
-#include "validation/team_names.h"
+#include "validation/fed_file_check.h"
+#include "rules/team_names.h"
 #include "validation/wrestlers_check.h"
 
 namespace editor {

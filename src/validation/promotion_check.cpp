@@ -1,4 +1,4 @@
-#include "validation/promotion_check.h"
+#include "validation/fed_file_check.h"
 
 #include <cmath>
 #include <fstream>

@@ -9,9 +9,9 @@
 
 #include "common/date_service.h"
 #include "common/paths.h"
-#include "common/roster_index.h"
-#include "promotions/promotion_file.h"
-#include "validation/promotion_check.h"
+#include "pack/roster_index.h"
+#include "pack/promotion_file.h"
+#include "rules/promotion_check_result.h"
 
 namespace editor::fedcheck {
 

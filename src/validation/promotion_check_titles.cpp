@@ -2,11 +2,11 @@
 #include <algorithm>
 #include <string>
 
-#include "common/pack_titles.h"
+#include "pack/pack_titles.h"
 #include "common/paths.h"
 #include "common/text.h"
 #include "common/text_file.h"
-#include "promotion_details/authority_figures.h"
+#include "rules/authority_figures.h"
 #include "validation/promotion_check_context.h"
 
 namespace editor::fedcheck {

@@ -2,7 +2,8 @@
 
 #include "common/message.h"
 #include "common/paths.h"
-#include "promotions/promotion_file.h"
+#include "pack/promotion_file.h"
+#include "validation/fed_file_check.h"
 
 namespace editor {
 

@@ -1,10 +1,10 @@
 #pragma once
 #include <cstddef>
 
-#include "common/pack_model.h"
+#include "pack/pack_model.h"
 #include "common/overview_status.h"
 #include "common/check_state.h"
-#include "validation/promotion_check.h"
+#include "rules/promotion_check_result.h"
 
 namespace editor {
 

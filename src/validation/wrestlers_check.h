@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "common/pack_model.h"
+#include "pack/pack_model.h"
 #include "common/random.h"
 #include "common/check_state.h"
 #include "common/wrestler_rules.h"

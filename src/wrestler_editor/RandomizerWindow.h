@@ -3,7 +3,7 @@
 #include <array>
 #include <functional>
 
-#include "common/pack_model.h"
+#include "pack/pack_model.h"
 #include "wrestler_editor/randomizer.h"
 
 class QCheckBox;

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "common/pack_model.h"
+#include "pack/pack_model.h"
 #include "ui/Services.h"
 #include "wrestler_editor/edit_box_confirm.h"
 #include "wrestler_editor/edit_box_kind.h"
-#include "wrestler_editor/edited_wrestler.h"
+#include "roster/edited_wrestler.h"
 
 class QComboBox;
 class QFrame;

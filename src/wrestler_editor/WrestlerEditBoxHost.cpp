@@ -5,7 +5,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
-#include "lifecycle/session.h"
+#include "ui/session.h"
 #include "ui/ControlActions.h"
 #include "ui/LabelButton.h"
 #include "ui/TextConvert.h"

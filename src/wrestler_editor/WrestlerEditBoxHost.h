@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "wrestler_editor/edit_box_kind.h"
-#include "wrestler_editor/edited_wrestler.h"
+#include "roster/edited_wrestler.h"
 
 class QWidget;
 

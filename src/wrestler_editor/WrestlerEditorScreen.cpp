@@ -10,8 +10,8 @@
 
 #include "common/check_state.h"
 #include "common/wrestler_rules.h"
-#include "lifecycle/ErrorLogWindow.h"
-#include "lifecycle/session.h"
+#include "ui/ErrorLogWindow.h"
+#include "ui/session.h"
 #include "ui/BusyPointer.h"
 #include "ui/Colours.h"
 #include "ui/ControlActions.h"

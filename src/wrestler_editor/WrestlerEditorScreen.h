@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "wrestler_editor/edited_wrestler.h"
+#include "roster/edited_wrestler.h"
 
 class QComboBox;
 class QLabel;

@@ -2,11 +2,11 @@
 #include <string>
 #include <vector>
 
-#include "common/pack_model.h"
+#include "pack/pack_model.h"
 #include "common/random.h"
 #include "wrestler_editor/edit_box_dates.h"
 #include "wrestler_editor/edit_box_kind.h"
-#include "wrestler_editor/edited_wrestler.h"
+#include "roster/edited_wrestler.h"
 
 namespace editor {
 

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "common/pack_model.h"
+#include "pack/pack_model.h"
 
 namespace editor {
 

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "common/message.h"
-#include "common/pack_model.h"
+#include "pack/pack_model.h"
 #include "common/random.h"
-#include "wrestler_editor/edited_wrestler.h"
+#include "roster/edited_wrestler.h"
 
 namespace editor {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "common/message.h"
-#include "common/records.h"
+#include "pack/records.h"
 
 namespace editor {
 

@@ -13,7 +13,7 @@
 #include "championships/TitleReferenceLinks.h"
 #include "championships/title_history.h"
 #include "common/text_file.h"
-#include "lifecycle/session.h"
+#include "ui/session.h"
 #include "support/FakeServices.h"
 #include "support/promotion_fixture.h"
 #include "support/read_only.h"

@@ -4,8 +4,8 @@
 
 #include <fstream>
 
-#include "common/pack_model.h"
-#include "common/record_file.h"
+#include "pack/pack_model.h"
+#include "pack/record_file.h"
 #include "common/text_file.h"
 #include "support/temp_dir.h"
 

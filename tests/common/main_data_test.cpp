@@ -1,4 +1,4 @@
-#include "common/main_data.h"
+#include "pack/main_data.h"
 
 #include <gtest/gtest.h>
 

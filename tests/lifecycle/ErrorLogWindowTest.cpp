@@ -1,11 +1,11 @@
-#include "lifecycle/ErrorLogWindow.h"
+#include "ui/ErrorLogWindow.h"
 
 #include <gmock/gmock.h>
 
 #include <QPlainTextEdit>
 #include <QTest>
 
-#include "lifecycle/session.h"
+#include "ui/session.h"
 #include "support/FakeServices.h"
 #include "ui/LabelButton.h"
 #include "ui/MainWindow.h"

@@ -7,13 +7,13 @@
 #include <QTest>
 #include <fstream>
 
-#include "common/main_data.h"
+#include "pack/main_data.h"
 #include "common/paths.h"
 #include "lifecycle/OverviewScreen.h"
 #include "lifecycle/TitleScreen.h"
 #include "lifecycle/pack_creation.h"
 #include "lifecycle/pack_deletion.h"
-#include "lifecycle/session.h"
+#include "ui/session.h"
 #include "support/FakeServices.h"
 #include "support/read_only.h"
 #include "support/temp_dir.h"

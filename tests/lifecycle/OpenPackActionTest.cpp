@@ -7,11 +7,11 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "common/main_data.h"
+#include "pack/main_data.h"
 #include "lifecycle/OverviewScreen.h"
 #include "lifecycle/TitleScreen.h"
 #include "lifecycle/pack_open.h"
-#include "lifecycle/session.h"
+#include "ui/session.h"
 #include "support/FakeServices.h"
 #include "support/pack_builder.h"
 #include "support/temp_dir.h"

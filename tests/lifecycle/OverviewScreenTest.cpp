@@ -5,7 +5,7 @@
 
 #include "lifecycle/OverviewScreen.h"
 #include "lifecycle/pack_creation.h"
-#include "lifecycle/session.h"
+#include "ui/session.h"
 #include "support/FakeServices.h"
 #include "ui/Colours.h"
 #include "ui/LabelButton.h"

@@ -10,7 +10,7 @@
 #include <QTest>
 
 #include "common/paths.h"
-#include "lifecycle/session.h"
+#include "ui/session.h"
 #include "lifecycle/startup.h"
 #include "support/FakeServices.h"
 #include "support/game_folder.h"

@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "common/main_data.h"
+#include "pack/main_data.h"
 #include "common/paths.h"
 #include "lifecycle/pack_open.h"
 #include "support/fake_random.h"

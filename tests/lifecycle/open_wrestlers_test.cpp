@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "roster/wrestlers_file.h"
+#include "pack/wrestlers_file.h"
 #include "support/pack_builder.h"
 #include "support/temp_dir.h"
 

@@ -4,7 +4,7 @@
 
 #include <fstream>
 
-#include "common/main_data.h"
+#include "pack/main_data.h"
 #include "common/paths.h"
 #include "support/read_only.h"
 #include "support/temp_dir.h"

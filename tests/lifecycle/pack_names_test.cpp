@@ -4,10 +4,10 @@
 #include <map>
 #include <string>
 
-#include "common/main_data.h"
+#include "pack/main_data.h"
 #include "common/paths.h"
 #include "lifecycle/pack_open.h"
-#include "roster/wrestlers_file.h"
+#include "pack/wrestlers_file.h"
 #include "support/pack_builder.h"
 #include "support/read_only.h"
 #include "support/temp_dir.h"

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "common/main_data.h"
-#include "common/record_file.h"
-#include "roster/wrestlers_file.h"
+#include "pack/main_data.h"
+#include "pack/record_file.h"
+#include "pack/wrestlers_file.h"
 #include "support/pack_builder.h"
 #include "support/temp_dir.h"
 

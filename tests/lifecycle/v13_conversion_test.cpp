@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "common/main_data.h"
+#include "pack/main_data.h"
 
 namespace editor {
 namespace {

@@ -7,7 +7,7 @@
 #include <QListWidget>
 #include <QTest>
 
-#include "lifecycle/session.h"
+#include "ui/session.h"
 #include "support/FakeServices.h"
 #include "support/pack_builder.h"
 #include "support/read_only.h"

@@ -8,7 +8,7 @@
 #include <QTest>
 
 #include "lifecycle/OverviewScreen.h"
-#include "lifecycle/session.h"
+#include "ui/session.h"
 #include "optional_sections/AlterEgosScreen.h"
 #include "optional_sections/VenuesScreen.h"
 #include "support/FakeServices.h"

@@ -10,7 +10,7 @@
 #include "common/text_file.h"
 #include "lifecycle/OverviewScreen.h"
 #include "lifecycle/pack_open.h"
-#include "lifecycle/session.h"
+#include "ui/session.h"
 #include "optional_sections/RecapEditorScreen.h"
 #include "optional_sections/RecapEditorWiring.h"
 #include "support/ScreenProbe.h"

@@ -8,8 +8,8 @@
 #include <QListWidget>
 #include <QTest>
 
-#include "lifecycle/session.h"
-#include "optional_sections/venues_file.h"
+#include "ui/session.h"
+#include "pack/venues_file.h"
 #include "support/ScreenProbe.h"
 #include "support/FakeServices.h"
 #include "support/pack_builder.h"

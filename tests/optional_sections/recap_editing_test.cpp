@@ -5,7 +5,7 @@
 #include <fstream>
 
 #include "common/paths.h"
-#include "common/recap_pictures.h"
+#include "pack/recap_pictures.h"
 #include "common/text_file.h"
 #include "lifecycle/pack_open.h"
 #include "support/read_only.h"

@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "common/text_file.h"
-#include "optional_sections/venues_file.h"
+#include "pack/venues_file.h"
 #include "support/pack_builder.h"
 #include "support/temp_dir.h"
 

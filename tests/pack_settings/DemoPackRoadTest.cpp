@@ -6,11 +6,11 @@
 #include <QTimer>
 
 #include "championships/ChampionshipsScreen.h"
-#include "lifecycle/ErrorLogWindow.h"
+#include "ui/ErrorLogWindow.h"
 #include "lifecycle/OverviewScreen.h"
 #include "lifecycle/TitleScreen.h"
 #include "lifecycle/pack_open.h"
-#include "lifecycle/session.h"
+#include "ui/session.h"
 #include "pack_settings/PPVFinancialScreen.h"
 #include "pack_settings/PackSettingsWiring.h"
 #include "pack_settings/TVParametersScreen.h"

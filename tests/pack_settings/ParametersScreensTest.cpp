@@ -4,11 +4,11 @@
 #include <QPlainTextEdit>
 #include <QTest>
 
-#include "common/main_data.h"
-#include "lifecycle/ErrorLogWindow.h"
+#include "pack/main_data.h"
+#include "ui/ErrorLogWindow.h"
 #include "lifecycle/OverviewScreen.h"
 #include "lifecycle/pack_open.h"
-#include "lifecycle/session.h"
+#include "ui/session.h"
 #include "pack_settings/PPVFinancialScreen.h"
 #include "pack_settings/PackSettingsWiring.h"
 #include "pack_settings/TVParametersScreen.h"

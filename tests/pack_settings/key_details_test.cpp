@@ -4,9 +4,9 @@
 
 #include <deque>
 
-#include "common/main_data.h"
+#include "pack/main_data.h"
 #include "common/text_file.h"
-#include "promotions/promotion_file.h"
+#include "pack/promotion_file.h"
 #include "support/fake_random.h"
 #include "support/key_details_pack.h"
 #include "support/read_only.h"

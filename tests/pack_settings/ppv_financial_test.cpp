@@ -2,7 +2,7 @@
 
 #include <gmock/gmock.h>
 
-#include "common/main_data.h"
+#include "pack/main_data.h"
 #include "common/text.h"
 #include "common/value_entry.h"
 #include "support/demo_main_data.h"

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "common/main_data.h"
-#include "promotions/promotion_file.h"
+#include "pack/main_data.h"
+#include "pack/promotion_file.h"
 #include "support/fake_random.h"
 #include "support/pack_builder.h"
 

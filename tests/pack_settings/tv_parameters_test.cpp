@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "common/check_state.h"
-#include "common/main_data.h"
+#include "pack/main_data.h"
 #include "common/text.h"
 #include "support/demo_main_data.h"
 #include "support/promotion_fixture.h"

@@ -13,8 +13,8 @@
 #include <QTimer>
 #include <fstream>
 
-#include "lifecycle/ErrorLogWindow.h"
-#include "lifecycle/session.h"
+#include "ui/ErrorLogWindow.h"
+#include "ui/session.h"
 #include "promotions/promotion_create.h"
 #include "support/FakeServices.h"
 #include "support/promotion_fixture.h"

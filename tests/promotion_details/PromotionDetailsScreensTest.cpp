@@ -11,9 +11,9 @@
 
 #include "common/check_state.h"
 #include "common/text_file.h"
-#include "lifecycle/ErrorLogWindow.h"
+#include "ui/ErrorLogWindow.h"
 #include "lifecycle/OverviewScreen.h"
-#include "lifecycle/session.h"
+#include "ui/session.h"
 #include "promotion_details/AuthorityFiguresScreen.h"
 #include "promotion_details/DivisionsScreen.h"
 #include "promotion_details/GeneralDetailsScreen.h"

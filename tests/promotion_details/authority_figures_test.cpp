@@ -1,9 +1,9 @@
-#include "promotion_details/authority_figures.h"
+#include "rules/authority_figures.h"
 
 #include <gmock/gmock.h>
 
 #include "common/check_state.h"
-#include "promotions/promotion_file.h"
+#include "pack/promotion_file.h"
 
 namespace editor {
 namespace {

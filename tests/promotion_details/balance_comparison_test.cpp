@@ -4,7 +4,7 @@
 
 #include "promotion_details/balance_comparison.h"
 #include "promotion_details/promotion_guides.h"
-#include "promotions/promotion_file.h"
+#include "pack/promotion_file.h"
 #include "support/pack_builder.h"
 #include "support/promotion_fixture.h"
 

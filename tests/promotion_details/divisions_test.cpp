@@ -2,7 +2,7 @@
 
 #include <gmock/gmock.h>
 
-#include "promotions/promotion_file.h"
+#include "pack/promotion_file.h"
 
 namespace editor {
 namespace {

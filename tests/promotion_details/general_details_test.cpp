@@ -7,7 +7,7 @@
 #include "common/paths.h"
 #include "promotion_details/general_details.h"
 #include "promotions/promotion_create.h"
-#include "promotions/promotion_overview_state.h"
+#include "rules/promotion_overview_state.h"
 #include "support/promotion_fixture.h"
 
 namespace editor {

@@ -6,9 +6,9 @@
 #include <filesystem>
 
 #include "common/text_file.h"
-#include "lifecycle/ErrorLogWindow.h"
+#include "ui/ErrorLogWindow.h"
 #include "lifecycle/OverviewScreen.h"
-#include "lifecycle/session.h"
+#include "ui/session.h"
 #include "promotions/PromotionListScreen.h"
 #include "promotions/PromotionOverviewScreen.h"
 #include "promotions/PromotionsWiring.h"

@@ -10,9 +10,9 @@
 #include "promotions/promotion_delete.h"
 #include "promotions/promotion_open.h"
 #include "promotions/promotion_save.h"
-#include "relationships_feuds/promrel_file.h"
+#include "pack/promrel_file.h"
 #include "relationships_feuds/relationships_editor.h"
-#include "roster/wrestlers_file.h"
+#include "pack/wrestlers_file.h"
 #include "support/pack_builder.h"
 #include "support/promotion_fixture.h"
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "promotions/promotion_file.h"
+#include "pack/promotion_file.h"
 #include "promotions/promotion_save.h"
 #include "support/pack_builder.h"
 #include "support/promotion_fixture.h"

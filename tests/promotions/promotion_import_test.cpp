@@ -5,8 +5,8 @@
 
 #include <filesystem>
 
-#include "common/main_data.h"
-#include "promotions/promotion_file.h"
+#include "pack/main_data.h"
+#include "pack/promotion_file.h"
 #include "support/pack_builder.h"
 #include "support/promotion_fixture.h"
 

@@ -1,8 +1,8 @@
-#include "promotions/promotion_upgrade.h"
+#include "lifecycle/promotion_upgrade.h"
 
 #include <gtest/gtest.h>
 
-#include "promotions/promotion_file.h"
+#include "pack/promotion_file.h"
 #include "support/pack_builder.h"
 #include "support/temp_dir.h"
 

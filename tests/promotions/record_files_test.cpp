@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "optional_sections/alter_egos_file.h"
-#include "optional_sections/venues_file.h"
-#include "promotions/promotion_file.h"
-#include "relationships_feuds/promrel_file.h"
+#include "pack/alter_egos_file.h"
+#include "pack/venues_file.h"
+#include "pack/promotion_file.h"
+#include "pack/promrel_file.h"
 #include "support/pack_builder.h"
 #include "support/temp_dir.h"
 

@@ -11,11 +11,12 @@
 #include <QTest>
 
 #include "common/text_file.h"
-#include "lifecycle/ErrorLogWindow.h"
-#include "lifecycle/session.h"
-#include "promotions/promotion_file.h"
+#include "ui/ErrorLogWindow.h"
+#include "ui/session.h"
+#include "pack/promotion_file.h"
 #include "support/FakeServices.h"
 #include "support/promotion_fixture.h"
+#include "validation/fed_file_check.h"
 #include "support/wrestler_builder.h"
 #include "ui/ControlActions.h"
 #include "ui/LabelButton.h"

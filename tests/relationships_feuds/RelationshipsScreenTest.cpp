@@ -11,9 +11,9 @@
 #include <sstream>
 
 #include "common/text_file.h"
-#include "lifecycle/ErrorLogWindow.h"
-#include "lifecycle/session.h"
-#include "relationships_feuds/promrel_file.h"
+#include "ui/ErrorLogWindow.h"
+#include "ui/session.h"
+#include "pack/promrel_file.h"
 #include "support/FakeServices.h"
 #include "support/promotion_fixture.h"
 #include "support/temp_dir.h"

@@ -10,11 +10,11 @@
 #include <QTest>
 
 #include "common/text_file.h"
-#include "lifecycle/ErrorLogWindow.h"
+#include "ui/ErrorLogWindow.h"
 #include "lifecycle/OverviewScreen.h"
-#include "lifecycle/session.h"
+#include "ui/session.h"
 #include "roster/RosterWiring.h"
-#include "roster/wrestlers_file.h"
+#include "pack/wrestlers_file.h"
 #include "validation/checked_wrestlers_write.h"
 #include "support/FakeServices.h"
 #include "support/pack_builder.h"

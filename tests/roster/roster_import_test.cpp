@@ -2,7 +2,7 @@
 
 #include <gmock/gmock.h>
 
-#include "common/main_data.h"
+#include "pack/main_data.h"
 #include "common/text_file.h"
 #include "promotions/promotion_import.h"
 #include "support/pack_builder.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "common/text_file.h"
-#include "roster/wrestlers_file.h"
+#include "pack/wrestlers_file.h"
 #include "support/pack_builder.h"
 #include "support/temp_dir.h"
 #include "support/wrestler_builder.h"

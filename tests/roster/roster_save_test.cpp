@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "common/text_file.h"
-#include "roster/wrestlers_file.h"
+#include "pack/wrestlers_file.h"
 #include "support/fake_random.h"
 #include "support/pack_builder.h"
 #include "support/read_only.h"

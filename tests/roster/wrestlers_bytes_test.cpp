@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "roster/wrestlers_file.h"
+#include "pack/wrestlers_file.h"
 #include "support/pack_builder.h"
 
 namespace editor {

@@ -1,4 +1,4 @@
-#include "roster/wrestlers_file.h"
+#include "pack/wrestlers_file.h"
 
 #include <gtest/gtest.h>
 

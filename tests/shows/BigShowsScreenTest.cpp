@@ -12,8 +12,8 @@
 
 #include "common/paths.h"
 #include "common/text_file.h"
-#include "lifecycle/ErrorLogWindow.h"
-#include "lifecycle/session.h"
+#include "ui/ErrorLogWindow.h"
+#include "ui/session.h"
 #include "promotions/promotion_save.h"
 #include "support/ScreenProbe.h"
 #include "support/FakeServices.h"

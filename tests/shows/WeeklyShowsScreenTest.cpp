@@ -15,11 +15,11 @@
 #include <QTimer>
 #include <fstream>
 
-#include "common/main_data.h"
+#include "pack/main_data.h"
 #include "common/paths.h"
-#include "lifecycle/ErrorLogWindow.h"
-#include "lifecycle/session.h"
-#include "promotions/promotion_file.h"
+#include "ui/ErrorLogWindow.h"
+#include "ui/session.h"
+#include "pack/promotion_file.h"
 #include "support/ScreenProbe.h"
 #include "support/FakeServices.h"
 #include "support/promotion_fixture.h"

@@ -8,7 +8,7 @@
 #include <locale>
 
 #include "common/check_state.h"
-#include "promotions/promotion_file.h"
+#include "pack/promotion_file.h"
 #include "support/promotion_fixture.h"
 #include "support/temp_dir.h"
 #include "support/wrestler_builder.h"

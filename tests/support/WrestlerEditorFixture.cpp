@@ -7,7 +7,7 @@
 #include <QTest>
 #include <utility>
 
-#include "promotions/promotion_file.h"
+#include "pack/promotion_file.h"
 #include "ui/LabelButton.h"
 #include "roster/RosterWiring.h"
 #include "support/wrestler_builder.h"

@@ -3,9 +3,9 @@
 #include <filesystem>
 #include <vector>
 
-#include "lifecycle/ErrorLogWindow.h"
+#include "ui/ErrorLogWindow.h"
 #include "lifecycle/OverviewScreen.h"
-#include "lifecycle/session.h"
+#include "ui/session.h"
 #include "roster/RosterScreen.h"
 #include "support/FakeServices.h"
 #include "support/pack_builder.h"

@@ -1,10 +1,10 @@
 #include "support/key_details_pack.h"
 
-#include "common/main_data.h"
+#include "pack/main_data.h"
 #include "common/text_file.h"
 #include "lifecycle/pack_open.h"
-#include "promotions/promotion_file.h"
-#include "roster/wrestlers_file.h"
+#include "pack/promotion_file.h"
+#include "pack/wrestlers_file.h"
 #include "support/pack_builder.h"
 
 namespace editor {

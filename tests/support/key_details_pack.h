@@ -3,7 +3,7 @@
 #include <map>
 #include <string>
 
-#include "common/pack_model.h"
+#include "pack/pack_model.h"
 #include "common/overview_status.h"
 
 namespace editor {

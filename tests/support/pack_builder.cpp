@@ -2,14 +2,14 @@
 
 #include <stdexcept>
 
-#include "common/main_data.h"
+#include "pack/main_data.h"
 #include "common/paths.h"
-#include "optional_sections/alter_egos_file.h"
-#include "optional_sections/venues_file.h"
+#include "pack/alter_egos_file.h"
+#include "pack/venues_file.h"
 #include "promotions/promotion_create.h"
-#include "promotions/promotion_file.h"
-#include "relationships_feuds/promrel_file.h"
-#include "roster/wrestlers_file.h"
+#include "pack/promotion_file.h"
+#include "pack/promrel_file.h"
+#include "pack/wrestlers_file.h"
 #include "support/wrestler_builder.h"
 
 namespace editor {

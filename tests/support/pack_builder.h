@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "common/records.h"
+#include "pack/records.h"
 #include "common/text_file.h"
 
 namespace editor {

@@ -2,11 +2,11 @@
 #include <string>
 #include <vector>
 
-#include "common/pack_model.h"
-#include "promotions/promotion_file.h"
+#include "pack/pack_model.h"
+#include "pack/promotion_file.h"
 #include "support/temp_dir.h"
 #include "common/check_state.h"
-#include "validation/promotion_check.h"
+#include "validation/fed_file_check.h"
 
 namespace editor {
 

@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
-#include "common/pack_model.h"
-#include "common/records.h"
+#include "pack/pack_model.h"
+#include "pack/records.h"
 
 namespace editor {
 

@@ -8,7 +8,7 @@
 #include <QTimer>
 
 #include "common/text_file.h"
-#include "lifecycle/ErrorLogWindow.h"
+#include "ui/ErrorLogWindow.h"
 #include "lifecycle/OverviewScreen.h"
 #include "lifecycle/TitleScreen.h"
 #include "support/FakeServices.h"

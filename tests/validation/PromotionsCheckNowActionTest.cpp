@@ -7,9 +7,9 @@
 #include <filesystem>
 
 #include "common/text_file.h"
-#include "lifecycle/ErrorLogWindow.h"
+#include "ui/ErrorLogWindow.h"
 #include "lifecycle/OverviewScreen.h"
-#include "lifecycle/session.h"
+#include "ui/session.h"
 #include "support/FakeServices.h"
 #include "support/promotion_fixture.h"
 #include "ui/Colours.h"

@@ -6,9 +6,9 @@
 #include <QTest>
 #include <fstream>
 
-#include "lifecycle/ErrorLogWindow.h"
+#include "ui/ErrorLogWindow.h"
 #include "lifecycle/OverviewScreen.h"
-#include "lifecycle/session.h"
+#include "ui/session.h"
 #include "support/FakeServices.h"
 #include "support/temp_dir.h"
 #include "support/wrestler_builder.h"

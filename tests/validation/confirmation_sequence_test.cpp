@@ -6,7 +6,7 @@
 
 #include "common/text_file.h"
 #include "lifecycle/pack_open.h"
-#include "roster/wrestlers_file.h"
+#include "pack/wrestlers_file.h"
 #include "support/fake_random.h"
 #include "support/temp_dir.h"
 #include "support/wrestler_builder.h"

@@ -1,4 +1,4 @@
-#include "validation/promotion_check.h"
+#include "rules/promotion_check_result.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
-#include "validation/team_names.h"
+#include "rules/team_names.h"
 
 #include <gtest/gtest.h>
 
-#include "common/record_file.h"
+#include "pack/record_file.h"
 #include "support/temp_dir.h"
 #include "support/wrestler_builder.h"
 #include "common/check_state.h"

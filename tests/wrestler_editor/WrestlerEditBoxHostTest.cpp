@@ -12,12 +12,12 @@
 #include <map>
 
 #include "common/text_file.h"
-#include "lifecycle/ErrorLogWindow.h"
+#include "ui/ErrorLogWindow.h"
 #include "lifecycle/OverviewScreen.h"
-#include "lifecycle/session.h"
+#include "ui/session.h"
 #include "roster/RosterScreen.h"
 #include "roster/RosterWiring.h"
-#include "roster/wrestlers_file.h"
+#include "pack/wrestlers_file.h"
 #include "support/FakeServices.h"
 #include "support/WrestlerEditorFixture.h"
 #include "support/pack_builder.h"

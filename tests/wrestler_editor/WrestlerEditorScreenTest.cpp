@@ -11,12 +11,12 @@
 #include <QPlainTextEdit>
 #include <QTest>
 
-#include "lifecycle/ErrorLogWindow.h"
+#include "ui/ErrorLogWindow.h"
 #include "lifecycle/OverviewScreen.h"
-#include "lifecycle/session.h"
+#include "ui/session.h"
 #include "roster/RosterScreen.h"
 #include "roster/RosterWiring.h"
-#include "roster/wrestlers_file.h"
+#include "pack/wrestlers_file.h"
 #include "common/text_file.h"
 #include "support/ScreenProbe.h"
 #include "support/FakeServices.h"

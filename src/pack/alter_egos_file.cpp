@@ -1,0 +1,32 @@
+#include "pack/alter_egos_file.h"
+
+#include <system_error>
+
+#include "pack/record_file.h"
+
+namespace editor {
+namespace fs = std::filesystem;
+
+Lines alterEgosFromBytes(std::string_view bytes) { return splitLines(bytes); }
+
+AlterEgosFile readAlterEgosFile(const PackPath& packFolder) {
+  AlterEgosFile file;
+  const fs::path path = packFilePath(packFolder, kAlterEgosFileName);
+  std::error_code ec;
+  if (!fs::exists(path, ec)) return file;
+  file.exists = true;
+  const auto bytes = fs::is_regular_file(path, ec) ? readBytes(path) : std::nullopt;
+  if (!bytes) {
+    file.status = Status::failure(std::string("The file '") + kAlterEgosFileName +
+                                  "' could not be read.");
+    return file;
+  }
+  file.lines = alterEgosFromBytes(*bytes);
+  return file;
+}
+
+Status writeAlterEgosFile(const PackPath& packFolder, const Lines& alterEgos) {
+  return saveLines(packFilePath(packFolder, kAlterEgosFileName), alterEgos);
+}
+
+}  // namespace editor

@@ -1,0 +1,106 @@
+#include "pack/promotion_file.h"
+
+#include <system_error>
+
+#include "common/pack_change.h"
+#include "common/paths.h"
+
+namespace editor {
+namespace fs = std::filesystem;
+
+std::string FedBaseName(std::string_view fedFileName) {
+  return fedFileName.size() >= 4 ? std::string(fedFileName.substr(0, fedFileName.size() - 4))
+                                 : std::string();
+}
+
+std::string promotionFileName(std::string_view base) {
+  return std::string(base) + kPromotionFileExtension;
+}
+std::string championshipsFileName(std::string_view base) {
+  return std::string(base) + kChampionshipsFileExtension;
+}
+std::string preGameFeudsFileName(std::string_view base) {
+  return std::string(base) + kPreGameFeudsFileSuffix;
+}
+std::string preGameHistoryFileName(std::string_view base) {
+  return std::string(base) + kPreGameHistoryFileExtension;
+}
+std::string recapFileName(std::string_view base) { return std::string(base) + kRecapFileExtension; }
+
+const std::string& fedLine(const Lines& fedfile, int line) {
+  static const std::string empty;
+  const std::size_t i = fedIdx(line);
+  return line >= 1 && i < fedfile.size() ? fedfile[i] : empty;
+}
+
+std::optional<Lines> readPromotionFile(const PackPath& packFolder, const std::string& fileName,
+                                       std::string* error) {
+  if (!isBareName(fileName)) {
+    if (error) *error = "'" + fileName + "' is not a valid file name.";
+    return std::nullopt;
+  }
+  return readLines(packFilePath(packFolder, PackText(fileName)), error);
+}
+
+void writePromotionLines(const Lines& fedfile, std::ostream& out) { writeLines(fedfile, out); }
+
+Status writePromotionFile(const PackPath& packFolder, const std::string& fileName,
+                          const Lines& fedfile) {
+  if (!isBareName(fileName)) return Status::failure("'" + fileName + "' is not a valid file name.");
+  return saveFile(packFilePath(packFolder, PackText(fileName)),
+                  [&](std::ostream& out) { writePromotionLines(fedfile, out); });
+}
+
+Status deletePackFileIfExists(const PackPath& packFolder, const std::string& name) {
+  const auto path = findNoCase(packFolder, PackText(name));
+  if (!path) return {};
+  return removePackEntry(*path, notDeletedMessage(name));
+}
+
+RecordFile<TitleRecord> titlesFromBytes(std::string_view bytes, const std::string& fileName) {
+  return recordFileFromBytes<TitleRecord>(bytes, fileName);
+}
+RecordFile<PreGameFeudRecord> feudsFromBytes(std::string_view bytes, const std::string& fileName) {
+  return recordFileFromBytes<PreGameFeudRecord>(bytes, fileName);
+}
+RecordFile<PreGameHistoryEntry> historyFromBytes(std::string_view bytes,
+                                                 const std::string& fileName) {
+  return recordFileFromBytes<PreGameHistoryEntry>(bytes, fileName);
+}
+RecordFile<RecapScreen> recapFromBytes(std::string_view bytes, const std::string& fileName) {
+  return recordFileFromBytes<RecapScreen>(bytes, fileName);
+}
+
+RecordFile<TitleRecord> readChampionshipsFile(const PackPath& packFolder, std::string_view base) {
+  return readRecordFile<TitleRecord>(packFolder, PackText(championshipsFileName(base)));
+}
+RecordFile<PreGameFeudRecord> readPreGameFeudsFile(const PackPath& packFolder,
+                                                   std::string_view base) {
+  return readRecordFile<PreGameFeudRecord>(packFolder, PackText(preGameFeudsFileName(base)));
+}
+RecordFile<PreGameHistoryEntry> readPreGameHistoryFile(const PackPath& packFolder,
+                                                       std::string_view base) {
+  return readRecordFile<PreGameHistoryEntry>(packFolder, PackText(preGameHistoryFileName(base)));
+}
+RecordFile<RecapScreen> readRecapFile(const PackPath& packFolder, std::string_view base) {
+  return readRecordFile<RecapScreen>(packFolder, PackText(recapFileName(base)));
+}
+
+Status writeChampionshipsFile(const PackPath& packFolder, std::string_view base,
+                              const std::vector<TitleRecord>& titles) {
+  return writeRecordFile(packFolder, PackText(championshipsFileName(base)), titles);
+}
+Status writePreGameFeudsFile(const PackPath& packFolder, std::string_view base,
+                             const std::vector<PreGameFeudRecord>& feuds) {
+  return writeRecordFile(packFolder, PackText(preGameFeudsFileName(base)), feuds);
+}
+Status writePreGameHistoryFile(const PackPath& packFolder, std::string_view base,
+                               const std::vector<PreGameHistoryEntry>& entries) {
+  return writeRecordFile(packFolder, PackText(preGameHistoryFileName(base)), entries);
+}
+Status writeRecapFile(const PackPath& packFolder, std::string_view base,
+                      const std::vector<RecapScreen>& screens) {
+  return writeRecordFile(packFolder, PackText(recapFileName(base)), screens);
+}
+
+}  // namespace editor

@@ -1,0 +1,95 @@
+#pragma once
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/paths.h"
+#include "pack/records.h"
+#include "common/status.h"
+#include "common/text_file.h"
+
+namespace editor {
+
+// What reading one record file gave. A missing file is an empty, complete list.
+// A file whose line count is not a whole multiple of the record size keeps its
+// trailing partial record with the missing fields empty (nothing is read past
+// the end) and says so in `problem`, which names the file.
+template <class R>
+struct RecordFile {
+  std::vector<R> records;
+  bool exists = false;
+  bool complete = true;
+  std::size_t lineCount = 0;
+  Status status;        // failure: the file exists but could not be read
+  std::string problem;  // not empty when !complete
+};
+
+// The message for a record file whose line count is not a whole number of records.
+std::string incompleteRecordFileMessage(const std::string& fileName, std::size_t lineCount,
+                                        std::size_t recordLines);
+
+template <class R>
+RecordFile<R> recordFileFromBytes(std::string_view bytes, const std::string& fileName) {
+  RecordFile<R> file;
+  file.exists = true;
+  const Lines lines = splitLines(bytes);
+  file.lineCount = lines.size();
+  auto list = recordsFromLines<R>(lines, /*padLast=*/true);
+  file.records = std::move(list.records);
+  file.complete = list.complete;
+  if (!file.complete)
+    file.problem = incompleteRecordFileMessage(fileName, lines.size(), recordLines<R>());
+  return file;
+}
+
+// The file of that name in the folder: the existing one whatever its letter case,
+// otherwise the exact name.
+PackPath packFilePath(const PackPath& folder, const PackText& name);
+
+// Deletes the file `name` of `folder` (found without regard to letter case). A
+// missing file, or anything that is no pack file, is no failure; a read-only
+// file is refused. The error names the file.
+Status deletePackFile(const PackPath& folder, const PackText& name);
+
+// Reads `name` in `folder`, found without regard to letter case.
+template <class R>
+RecordFile<R> readRecordFile(const PackPath& folder, const PackText& packName) {
+  const std::string& name = packName.bytes();
+  if (!isBareName(name)) {
+    RecordFile<R> refused;
+    refused.status = Status::failure("'" + name + "' is not a valid file name.");
+    return refused;
+  }
+  const auto path = findNoCase(folder, packName);
+  if (!path) {
+    // A folder or a link in the file's place is no file of the pack, but a
+    // folder there is worth a word.
+    if (!isPackFolder(folder / packName)) return {};
+  }
+  const auto bytes = path ? readBytes(*path) : std::nullopt;
+  if (!bytes) {
+    RecordFile<R> failed;
+    failed.exists = true;
+    failed.status = Status::failure("The file '" + name + "' could not be read.");
+    return failed;
+  }
+  return recordFileFromBytes<R>(*bytes, name);
+}
+
+// Writes the records whole through the atomic writer; an empty list gives an empty file.
+template <class R>
+void writeRecords(const std::vector<R>& records, std::ostream& out) {
+  writeLines(linesFromRecords(records), out);
+}
+template <class R>
+Status writeRecordFile(const PackPath& folder, const PackText& name,
+                       const std::vector<R>& records) {
+  if (!isBareName(name.bytes()))
+    return Status::failure("'" + name.bytes() + "' is not a valid file name.");
+  return saveFile(packFilePath(folder, name),
+                  [&](std::ostream& out) { writeRecords(records, out); });
+}
+
+}  // namespace editor

@@ -1,0 +1,58 @@
+#include "pack/venues_file.h"
+
+#include <system_error>
+
+#include "common/message.h"
+#include "common/paths.h"
+#include "common/text.h"
+
+namespace editor {
+namespace fs = std::filesystem;
+
+RecordFile<VenueRecord> venuesFromBytes(std::string_view bytes, const std::string& fileName) {
+  return recordFileFromBytes<VenueRecord>(bytes, fileName);
+}
+
+RecordFile<VenueRecord> readVenuesFile(const PackPath& packFolder) {
+  return readRecordFile<VenueRecord>(packFolder, kVenuesFileName);
+}
+
+RecordFile<VenueRecord> readDefaultVenuesFile(const fs::path& gameFolder) {
+  auto data = findNoCase(PackPath::fromDisk(gameFolder), kDataFolder);
+  return readRecordFile<VenueRecord>(data ? *data : PackPath::fromDisk(gameFolder) / kDataFolder, kVenuesFileName);
+}
+
+void writeVenues(const std::vector<VenueRecord>& venues, std::ostream& out) {
+  writeRecords(venues, out);
+}
+
+Status writeVenuesFile(const PackPath& packFolder, const std::vector<VenueRecord>& venues) {
+  return writeRecordFile(packFolder, kVenuesFileName, venues);
+}
+
+VenuesFileState venuesStateFromLineCount(bool exists, std::size_t lineCount) {
+  if (!exists || lineCount == 0) return {VenuesFileKind::None, lineCount};
+  if (lineCount % kVenueRecordLines != 0) return {VenuesFileKind::Damaged, lineCount};
+  return {VenuesFileKind::Venues, lineCount};
+}
+
+VenuesFileState venuesFileState(const PackPath& packFolder) {
+  const fs::path path = packFilePath(packFolder, kVenuesFileName);
+  std::error_code ec;
+  if (!fs::exists(path, ec)) return venuesStateFromLineCount(false, 0);
+  const auto lines = readLines(path);
+  // A file that cannot be read cannot be used by the game either.
+  if (!lines) return {VenuesFileKind::Damaged, 0};
+  return venuesStateFromLineCount(true, lines->size());
+}
+
+StatusLabel VenuesInfoLabel(const VenuesFileState& state) {
+  switch (state.kind) {
+    case VenuesFileKind::None: return venuesStatus(SectionFile::None, 0);
+    case VenuesFileKind::Damaged: return venuesStatus(SectionFile::Damaged, 0);
+    case VenuesFileKind::Venues: break;
+  }
+  return venuesStatus(SectionFile::Whole, state.lineCount / kVenueRecordLines);
+}
+
+}  // namespace editor

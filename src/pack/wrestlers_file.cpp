@@ -1,0 +1,226 @@
+#include "pack/wrestlers_file.h"
+
+#include <array>
+#include <string_view>
+#include <system_error>
+#include <utility>
+
+#include "common/paths.h"
+
+namespace editor {
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string& lineAt(const Lines& lines, std::size_t i) {
+  static const std::string empty;
+  return i < lines.size() ? lines[i] : empty;
+}
+
+struct CountryTag {
+  std::string_view word, tag;
+};
+// Tested in this order.
+constexpr std::array<CountryTag, 4> kCountryTags{{{"UK", "<BASE=UK>"},
+                                                  {"USA", "<BASE=USA>"},
+                                                  {"Japan", "<BASE=JAP>"},
+                                                  {"Other", "<BASE=OTH>"}}};
+
+}  // namespace
+
+void writeWrestlers(const std::vector<WrestlerRecord>& roster, std::ostream& out) {
+  Lines record;
+  record.reserve(kWrestlerRecordLines);
+  for (const auto& wrestler : roster) {
+    record.clear();
+    appendRecordLines(wrestler, record);
+    writeLines(record, out);
+  }
+}
+
+PackPath wrestlersFilePath(const PackPath& packFolder) {
+  if (auto found = findNoCase(packFolder, kWrestlersFileName)) return *found;
+  return packFolder / kWrestlersFileName;
+}
+
+Status WrestlersFileWrite(const PackPath& packFolder, const std::vector<WrestlerRecord>& roster) {
+  return saveFile(wrestlersFilePath(packFolder),
+                  [&](std::ostream& out) { writeWrestlers(roster, out); });
+}
+
+Status WrestlersFileWriteAfterRefusal(const PackPath& packFolder,
+                                      const std::vector<WrestlerRecord>& roster) {
+  const PackPath target = wrestlersFilePath(packFolder);
+  std::error_code ec;
+  if (fs::exists(target, ec)) {
+    Status copied = copyFileAtomic(target, packFolder / kWrestlersBackupName);
+    if (!copied) return copied;
+  }
+  return WrestlersFileWrite(packFolder, roster);
+}
+
+bool wrestlersCountOk(std::size_t lineCount, bool olderForm) {
+  return lineCount % (olderForm ? kLegacyWrestlerRecordLines : kWrestlerRecordLines) == 0;
+}
+
+std::vector<WrestlerRecord> readWrestlerRecords(const Lines& lines) {
+  return recordsFromLines<WrestlerRecord>(lines).records;
+}
+
+WrestlerRecord wrestlerFromLegacyLines(const Lines& lines, std::size_t first) {
+  WrestlerRecord r;
+  r.NormalName = lineAt(lines, first);
+  r.OriginalName = r.NormalName;
+  r.ShortName = lineAt(lines, first + 1);
+  r.ProfilePicture = "None";
+  // Legacy lines 3 to 31 fill the current fields 4 to 32.
+  for (std::size_t f = 3; f < kWrestlerRecordLines; ++f)
+    r.*WrestlerRecord::kFields[f] = lineAt(lines, first + f - 1);
+  return r;
+}
+
+std::vector<WrestlerRecord> readLegacyWrestlerRecords(const Lines& lines) {
+  std::vector<WrestlerRecord> roster;
+  const std::size_t count = lines.size() / kLegacyWrestlerRecordLines;
+  roster.reserve(count);
+  for (std::size_t k = 0; k < count; ++k)
+    roster.push_back(wrestlerFromLegacyLines(lines, k * kLegacyWrestlerRecordLines));
+  return roster;
+}
+
+std::vector<std::string> WrestlersFileLocatorScan(const Lines& lines, bool olderForm) {
+  const std::size_t recordSize = olderForm ? kLegacyWrestlerRecordLines : kWrestlerRecordLines;
+  const std::size_t gender = olderForm ? kLegacyGenderLine : kGenderLine;
+  const std::size_t afterGender = recordSize - gender;
+  std::vector<std::string> names;
+  std::size_t pos = 0;
+  while (pos < lines.size()) {
+    names.push_back(lines[pos]);
+    ++pos;
+    // The rest of the lines up to Gender; the end of the file stops the scan.
+    if (lines.size() - pos < gender - 1) break;
+    pos += gender - 1;
+    const std::string& g = lines[pos - 1];
+    if (g != "Male" && g != "Female") break;
+    if (lines.size() - pos < afterGender) break;
+    pos += afterGender;
+  }
+  return names;
+}
+
+Messages WrestlersFileLocator(const Lines& lines, bool olderForm) {
+  Messages messages;
+  messages.push_back(
+      {MessageIcon::Warning,
+       std::string("The Data Pack Editor has detected a problem with the 'wrestlers.qz1' file of "
+                   "this Data Pack:") +
+           kCrLf + kCrLf +
+           "Incorrect number of lines in file, will result in Input Past End Of File error in "
+           "game." +
+           kCrLf + kCrLf +
+           "The Data Pack Editor will now attempt to locate the location of the extra or missing "
+           "line.",
+       ""});
+  const auto names = WrestlersFileLocatorScan(lines, olderForm);
+  std::string place;
+  if (names.size() <= 1)
+    place = "The Data Pack Editor located a problem near the first wrestler in the file.";
+  else
+    place = "The Data Pack Editor located a problem near the wrestler " +
+            names[names.size() - 2] + ".";
+  messages.push_back({MessageIcon::Information,
+                      place + kCrLf + kCrLf + "It is recommended that you email " +
+                          kSupportEmail +
+                          " and provide that information, attaching the wrestlers.qz1 file of "
+                          "this Data Pack if possible.",
+                      ""});
+  return messages;
+}
+
+void BaseTagMigration(std::vector<WrestlerRecord>& roster) {
+  for (auto& w : roster) {
+    if (w.WrestlerTags.find("<BASE=") != std::string::npos) continue;
+    for (const auto& country : kCountryTags) {
+      if (w.LongName != country.word) continue;
+      // Appended, so that the other tags of the line survive; the long name
+      // was only a country word and gives way to the wrestler's name.
+      w.WrestlerTags += country.tag;
+      w.LongName = w.NormalName;
+      break;
+    }
+    if (w.RetirementStatus == "R" || w.RingStyleName == "Non-Worker") w.CardRole = "0";
+  }
+}
+
+WrestlersLoadResult WrestlersFileLoad(const Lines& lines, bool olderForm) {
+  return WrestlersFileLoad(Lines(lines), olderForm);
+}
+
+WrestlersLoadResult WrestlersFileLoad(Lines&& lines, bool olderForm) {
+  WrestlersLoadResult result;
+  if (!wrestlersCountOk(lines.size(), olderForm)) {
+    result.messages = WrestlersFileLocator(lines, olderForm);
+    return result;
+  }
+  result.accepted = true;
+  if (olderForm) {
+    result.roster = readLegacyWrestlerRecords(lines);
+  } else {
+    // A big pack holds hundreds of thousands of lines: move them, do not copy.
+    result.roster.resize(lines.size() / kWrestlerRecordLines);
+    std::size_t i = 0;
+    for (auto& w : result.roster) {
+      for (auto field : WrestlerRecord::kFields) w.*field = std::move(lines[i++]);
+      w.OriginalName = w.NormalName;
+    }
+  }
+  BaseTagMigration(result.roster);
+  return result;
+}
+
+WrestlersLoadResult WrestlersFileLoadBytes(std::string_view bytes, bool olderForm) {
+  const std::size_t lineCount = countLines(bytes);
+  if (olderForm || !wrestlersCountOk(lineCount, olderForm))
+    return WrestlersFileLoad(splitLines(bytes), olderForm);
+  WrestlersLoadResult result;
+  result.accepted = true;
+  result.roster.resize(lineCount / kWrestlerRecordLines);
+  std::size_t i = 0;
+  forEachLine(bytes, [&](std::string_view line) {
+    WrestlerRecord& w = result.roster[i / kWrestlerRecordLines];
+    (w.*WrestlerRecord::kFields[i % kWrestlerRecordLines]).assign(line);
+    ++i;
+  });
+  for (auto& w : result.roster) w.OriginalName = w.NormalName;
+  BaseTagMigration(result.roster);
+  return result;
+}
+
+WrestlersLoadResult WrestlersFileRead(const PackPath& packFolder, bool olderForm) {
+  const fs::path path = wrestlersFilePath(packFolder);
+  std::error_code ec;
+  if (!fs::exists(path, ec)) {
+    WrestlersLoadResult none;
+    none.exists = false;
+    none.accepted = true;
+    return none;
+  }
+  std::string error;
+  const auto bytes = readFileBytes(path, &error);
+  if (!bytes) {
+    WrestlersLoadResult unreadable;
+    unreadable.messages.push_back({MessageIcon::Warning, error, ""});
+    return unreadable;
+  }
+  return WrestlersFileLoadBytes(*bytes, olderForm);
+}
+
+bool WrestlersFileCountOk(const PackPath& packFolder, bool isV13) {
+  const fs::path path = wrestlersFilePath(packFolder);
+  std::error_code ec;
+  if (!fs::exists(path, ec)) return true;
+  const auto lines = readLines(path);
+  return lines && wrestlersCountOk(lines->size(), isV13);
+}
+
+}  // namespace editor

@@ -1,0 +1,133 @@
+#include "rules/team_names.h"
+
+#include "common/paths.h"
+#include "pack/record_file.h"
+#include "common/text.h"
+
+namespace editor {
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string kNo = "no";
+
+// The records of a companion file, or false with the problem noted. A file cut
+// short is left as it is rather than written back with a record made up.
+template <class R>
+bool readWhole(const PackPath& pack, const std::string& name, std::vector<R>& records,
+               RefreshProblems& problems) {
+  // A folder in a file's place is neither read nor replaced.
+  std::error_code ec;
+  if (auto found = findNoCase(pack, PackText(name)); found && !fs::is_regular_file(*found, ec)) {
+    problems.push_back("The file '" + name + "' could not be read.");
+    return false;
+  }
+  auto file = readRecordFile<R>(pack, PackText(name));
+  if (!file.status) {
+    problems.push_back(file.status.error());
+    return false;
+  }
+  if (!file.complete) {
+    problems.push_back(file.problem + " Its team names were not updated.");
+    return false;
+  }
+  records = std::move(file.records);
+  return true;
+}
+
+template <class R>
+void write(const PackPath& pack, const std::string& name, const std::vector<R>& records,
+           RefreshProblems& problems) {
+  if (Status s = writeRecordFile(pack, PackText(name), records); !s) problems.push_back(s.error());
+}
+
+}  // namespace
+
+TeamNameRule::TeamNameRule(const std::vector<WrestlerRecord>& roster) : roster_(roster) {
+  byName_.reserve(roster.size());
+  for (std::size_t i = 0; i < roster.size(); ++i) byName_[roster[i].NormalName] = i;
+}
+
+const std::string& TeamNameRule::team(const std::string& member) const {
+  const auto it = byName_.find(member);
+  return it == byName_.end() ? kNo : roster_[it->second].TagTeamName;
+}
+
+const std::string& TeamNameRule::stable(const std::string& member) const {
+  const auto it = byName_.find(member);
+  return it == byName_.end() ? kNo : roster_[it->second].StableName;
+}
+
+std::string TeamNameRule::pair(const std::string& a, const std::string& b) const {
+  const std::string& teamA = team(a);
+  if (teamA != kNo && team(b) == teamA) return teamA;
+  return a + " & " + b;
+}
+
+std::string TeamNameRule::trio(const std::string& a, const std::string& b,
+                               const std::string& c) const {
+  const std::string& stableA = stable(a);
+  if (stableA != kNo && stable(b) == stableA && stable(c) == stableA) return stableA;
+  const std::string& ta = team(a);
+  const std::string& tb = team(b);
+  const std::string& tc = team(c);
+  if (ta != kNo && tb == ta && tc == ta) return ta;
+  if (ta != kNo && ta == tb && tc != ta) return c + " & " + ta;
+  if (ta != kNo && ta == tc && tb != ta) return b + " & " + ta;
+  if (tb != kNo && tb == tc && ta != tb) return a + " & " + tb;
+  return a + ", " + b + " & " + c;
+}
+
+RefreshProblems RefreshChampionshipTeamNames(const PackModel& model) {
+  RefreshProblems problems;
+  const PackPath pack = model.packFolder();
+  const TeamNameRule rule(model.roster);
+  for (const auto& row : model.fedTable) {
+    if (!findNoCase(pack, PackText(row.ListOfFedFiles))) continue;
+    const std::string name = row.FedBaseName() + ".titles";
+    std::vector<TitleRecord> titles;
+    if (!readWhole(pack, name, titles, problems)) continue;
+    for (auto& t : titles) {
+      if (t.TitleChampionText == "Vacant") continue;
+      if (hasTag(t.TitleTags, "<TYP=TAG>"))
+        t.TitleChampionText = rule.pair(t.TitleChampion1, t.TitleChampion2);
+      else if (hasTag(t.TitleTags, "<TYP=TRIO>"))
+        t.TitleChampionText = rule.trio(t.TitleChampion1, t.TitleChampion2, t.TitleChampion3);
+      else
+        continue;
+      t.TitleHistoryText = t.TitleChampionText;
+    }
+    // A missing file is written too: the promotion then has an empty one.
+    write(pack, name, titles, problems);
+  }
+  return problems;
+}
+
+RefreshProblems RefreshFeudTeamNames(const PackModel& model) {
+  RefreshProblems problems;
+  const PackPath pack = model.packFolder();
+  const TeamNameRule rule(model.roster);
+  for (const auto& row : model.fedTable) {
+    if (!findNoCase(pack, PackText(row.ListOfFedFiles))) continue;
+    const std::string name = row.FedBaseName() + "-feuds.qz1";
+    if (!findNoCase(pack, PackText(name))) continue;
+    std::vector<PreGameFeudRecord> feuds;
+    if (!readWhole(pack, name, feuds, problems)) continue;
+    for (auto& f : feuds) {
+      if (f.FeudType != "Tag Team") continue;
+      f.FeudSideAName = rule.pair(f.FeudParticipant1, f.FeudParticipant2);
+      f.FeudSideBName = rule.pair(f.FeudParticipant3, f.FeudParticipant4);
+    }
+    write(pack, name, feuds, problems);
+  }
+  return problems;
+}
+
+Status refreshStatus(const RefreshProblems& problems) {
+  if (problems.empty()) return {};
+  std::string text = problems.front();
+  for (std::size_t i = 1; i < problems.size(); ++i) text += "\r\n- " + problems[i];
+  return Status::failure(text);
+}
+
+}  // namespace editor

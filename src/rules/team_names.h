@@ -1,0 +1,49 @@
+#pragma once
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "pack/pack_model.h"
+#include "pack/records.h"
+#include "common/status.h"
+
+namespace editor {
+
+// The shown name of a tag team or trio, built from its members' tag team and
+// stable names in the roster. Members are looked up by exact NormalName; when
+// several wrestlers share a name the last one decides, and a member nobody
+// bears has neither team nor stable. Build one per action: it indexes the
+// roster once and keeps a reference to it.
+class TeamNameRule {
+ public:
+  explicit TeamNameRule(const std::vector<WrestlerRecord>& roster);
+
+  std::string pair(const std::string& a, const std::string& b) const;
+  std::string trio(const std::string& a, const std::string& b, const std::string& c) const;
+
+ private:
+  const std::string& team(const std::string& member) const;
+  const std::string& stable(const std::string& member) const;
+
+  const std::vector<WrestlerRecord>& roster_;
+  std::unordered_map<std::string, std::size_t> byName_;
+};
+
+// What a refresh pass could not do, one text per problem, for the caller to show.
+using RefreshProblems = std::vector<std::string>;
+
+// Rewrites the shown names of every tag team and trios title in the
+// championships file of each promotion of the pack. A promotion whose file is
+// missing is passed over; a missing championships file is created empty. A file
+// that does not hold whole records is reported and left as it is.
+RefreshProblems RefreshChampionshipTeamNames(const PackModel& model);
+
+// The same for the side names of every tag team feud in the pre-game feuds
+// files; a promotion without a feuds file is passed over.
+RefreshProblems RefreshFeudTeamNames(const PackModel& model);
+
+// The problems as one failure whose texts read as report lines once it is
+// appended with CheckMessageLine; success when there is none.
+Status refreshStatus(const RefreshProblems& problems);
+
+}  // namespace editor

@@ -1,0 +1,21 @@
+#pragma once
+#include <string>
+
+#include "pack/pack_model.h"
+#include "common/check_state.h"
+#include "rules/promotion_check_result.h"
+
+namespace editor {
+
+// "The following errors were found in promotion <initials> that will prevent ..."
+std::string promotionErrorsHeading(const std::string& initials);
+
+// The promotion check of the open promotion (model.openPromotion): repairs in
+// place, appends its error lines to checks.FedErrors and its warnings to
+// checks.WarningsFound (both emptied first) and, after a clean check, writes
+// the promotion file and championships file of the row it was loaded from.
+// model.openPromotion.row must name that row: without it the check throws
+// std::logic_error (a caller's fault), rather than pass without saving.
+FedCheckResult FedFileCheck(PackModel& model, CheckState& checks);
+
+}  // namespace editor
