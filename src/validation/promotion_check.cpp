@@ -213,13 +213,23 @@ namespace {
 void writeBack(Context& c) {
   const FedTableRow& entry = c.model.fedTable[*c.model.openPromotion.row];
   bool failed = false;
-  if (const auto fedPath = findNoCase(c.packFolder, PackText(entry.ListOfFedFiles))) {
+  const auto fedPath = findNoCase(c.packFolder, PackText(entry.ListOfFedFiles));
+  const auto titlesPath = findNoCase(c.packFolder, PackText(championshipsFileName(entry.FedBaseName())));
+  // A read-only file refuses before either is replaced, so the pair stays as it was.
+  for (const auto& path : {fedPath, titlesPath}) {
+    if (!path) continue;
+    if (Status s = checkWritable(*path); !s) {
+      c.error(failed, s.error());
+      return;
+    }
+  }
+  if (fedPath) {
     if (Status s = saveLines(*fedPath, c.fed); s)
       c.result.wroteFedFile = true;
     else
       c.error(failed, s.error());
   }
-  if (const auto titlesPath = findNoCase(c.packFolder, PackText(championshipsFileName(entry.FedBaseName())))) {
+  if (titlesPath) {
     if (Status s = saveLines(*titlesPath, linesFromRecords(c.model.openPromotion.TitlesFile)); s)
       c.result.wroteTitlesFile = true;
     else

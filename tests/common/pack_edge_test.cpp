@@ -18,6 +18,8 @@
 #include "common/recap_pictures.h"
 #include "common/text_file.h"
 #include "lifecycle/pack_deletion.h"
+#include "lifecycle/pack_open.h"
+#include "lifecycle/session.h"
 #include "optional_sections/recap_editing.h"
 #include "pack_settings/key_details.h"
 #include "pack_settings/start_date_move.h"
@@ -25,6 +27,7 @@
 #include "promotions/promotion_delete.h"
 #include "promotions/promotion_file.h"
 #include "promotions/promotion_import.h"
+#include "promotions/promotion_open.h"
 #include "promotions/promotion_overview_state.h"
 #include "promotions/promotion_save.h"
 #include "roster/roster_import.h"
@@ -308,6 +311,156 @@ void runAll(Way way) {
 TEST(PackEdgeTest, accentedNames_countAsPackFiles) { runAll(Way::Accented); }
 TEST(PackEdgeTest, linksOutOfThePack_neverFollowed) { runAll(Way::Link); }
 TEST(PackEdgeTest, hiddenNames_neitherListedNorFound) { runAll(Way::Hidden); }
+
+// ---- Accented names, end to end --------------------------------------------------
+
+TEST(PackEdgeTest, visualsCover_storesItsWindows1252Bytes) {
+  PromotionFixture f;
+  const PackPath pack = f.model.packFolder();
+  std::ofstream(pack.disk() / "Images" / "Caf\xC3\xA9.jpg", std::ios::binary) << "jpg";
+  Lines maindata = mainDataLines(447);
+  VisualsChoice choice = openVisuals(maindata, pack);
+  choice[PictureKind::Cover] = "Caf\xE9.jpg";
+  ASSERT_TRUE(writeMainData(pack, storeVisuals(maindata, pack, choice)).ok());
+  EXPECT_EQ(readLines(pack.disk() / kMainDataFileName).value().at(idx(maindata_line::CoverPicFile)),
+            "Caf\xE9.jpg");
+  // Opened again, the stored cover is still there.
+  Lines reread = readLines(pack.disk() / kMainDataFileName).value();
+  EXPECT_EQ(openVisuals(reread, pack)[PictureKind::Cover], "Caf\xE9.jpg");
+}
+
+TEST(PackEdgeTest, recapWithAccentedPicture_savesAndDeletes) {
+  PromotionFixture f;
+  const PackPath pack = f.model.packFolder();
+  const fs::path picture = pack.disk() / "Images" / "Recap" / "D\xC3\xA9" "fi.jpg";
+  std::ofstream(picture, std::ios::binary) << "jpg";
+  RecapEdit recap;
+  recap.CurrentRecapFile = "abc.recap";
+  recap.add("D\xE9" "fi.jpg", "The night");
+  const RecapSaveResult saved = saveRecap(recap, pack);
+  ASSERT_TRUE(saved.saved);
+  EXPECT_EQ(bytesOf(pack.disk() / "abc.recap"), "D\xE9" "fi.jpg\r\nbottom\r\nThe night\r\n");
+
+  ASSERT_TRUE(deleteRecapFile(pack, "abc.recap").ok());
+  EXPECT_FALSE(fs::exists(pack.disk() / "abc.recap"));
+  EXPECT_THAT(deleteRecapPictures(recap.screens, pack), IsEmpty());
+  EXPECT_FALSE(fs::exists(picture));
+}
+
+TEST(PackEdgeTest, startDateMove_movesAnAccentedChampionshipsFile) {
+  TempDir dir;
+  KeyDetailsPack pack(dir.path());
+  PackModel model;
+  OverviewStatus overview;
+  pack.load(model, overview);
+  fs::rename(pack.file("GPW.titles"), pack.folder / "Caf\xC3\xA9.titles");
+  FakeRandom random;
+  KeyDetailsPrompts prompts;
+  prompts.yes = [](const std::string&) { return true; };
+  const KeyDetailsResult r =
+      ConfirmKeyDetails(model, overview,
+                        {"Ann Author", "A small pack", {"Monday", "8", "January", "2024"},
+                         shownStartDate(model.identity)},
+                        random, prompts);
+  ASSERT_TRUE(r.done) << (r.messages.empty() ? "" : r.messages[0].text);
+  EXPECT_EQ(readLines(pack.folder / "Caf\xC3\xA9.titles").value().at(10), "38");  // the reign, a week longer
+  EXPECT_FALSE(fs::exists(pack.folder / "Caf\xE9.titles"));
+}
+
+TEST(PackEdgeTest, importedAccentedPromotion_opensAndOpensAgainAfterReopening) {
+  TempDir dir;
+  const fs::path game = makeGameFolder(dir.path());
+  PackBuilder own(game, "Test Pack");
+  own.mainData(kMainDataLines).scenario("A pack.", "Someone").wrestlers(validFedRoster());
+  PackBuilder other(game, "Other");
+  other.promotion("caf\xC3\xA9.fed", validFedFile("CAF"));
+
+  Session session;
+  session.model.gameFolder = game;
+  ASSERT_TRUE(OpenPack(session, "Test Pack").opened);
+  const PackPath source = PackPath::fromDisk(other.folder());
+  const auto sources = importablePromotions(source);
+  ASSERT_EQ(sources.size(), 1u);
+  EXPECT_EQ(sources[0].fileName, "caf\xE9.fed");
+  const PromotionImport imported = importPromotion(session.model, source, sources[0]);
+  ASSERT_TRUE(imported.failure.empty()) << imported.failure;
+  EXPECT_TRUE(fs::is_regular_file(own.folder() / "caf\xC3\xA9.fed"));
+  EXPECT_FALSE(fs::exists(own.folder() / "caf\xE9.fed"));
+
+  for (int pass = 0; pass < 2; ++pass) {
+    SCOPED_TRACE(pass == 0 ? "after the import" : "after reopening the pack");
+    if (pass == 1) {
+      session = Session{};
+      session.model.gameFolder = game;
+      ASSERT_TRUE(OpenPack(session, "Test Pack").opened);
+    }
+    ASSERT_EQ(session.model.fedTable.size(), 1u);
+    EXPECT_EQ(session.model.fedTable[0].ListOfFedFiles, "caf\xE9.fed");
+    const PromotionOpenResult r =
+        openPromotionFromList(session.model, session.checks, session.promotionOverview, "CAF");
+    EXPECT_EQ(r.outcome, PromotionOpenResult::Outcome::Opened) << r.warning;
+    EXPECT_EQ(session.model.openPromotion.fedfile, validFedFile("CAF"));
+  }
+}
+
+TEST(PackEdgeTest, importPackLists_holdTheAccentedPackName) {
+  PromotionFixture f;
+  PackBuilder(f.model.gameFolder, "Caf\xE9");
+  EXPECT_THAT(importablePacks(f.model), Contains("Caf\xE9"));
+  EXPECT_THAT(importPackList(f.model.gameFolder, "Test Pack"), Contains("Caf\xE9"));
+  EXPECT_TRUE(fs::is_directory(f.model.gameFolder / "Data Packs" / "Caf\xC3\xA9"));
+}
+
+// ---- Read-only files --------------------------------------------------------------
+
+// The owner's write bit, not access(): the refusal holds for the superuser too.
+void makeReadOnly(const fs::path& file) { ASSERT_EQ(::chmod(file.c_str(), 0444), 0); }
+
+const char* const kTitlesReadOnly = "The file \"abc.titles\" is read-only, so it was not changed.";
+
+// The check's write-back finds the read-only file before it replaces either
+// file: the Save stops there and the error log names it.
+TEST(PackEdgeTest, readOnlyChampionshipsFile_saveStopsNamingIt) {
+  PromotionFixture f;
+  PromotionOverviewState state;
+  ASSERT_EQ(openPromotionFromList(f.model, f.checks, state, "ABC").outcome,
+            PromotionOpenResult::Outcome::Opened);
+  f.line(fed_line::FedDescription) = "Changed";
+  f.title(0).TitleName = "Renamed";
+  makeReadOnly(f.pack() / "abc.titles");
+  const auto before = snapshot(f.pack());
+  const PromotionSaveResult r = savePromotion(f.model, f.checks, state, [] { return true; });
+  EXPECT_EQ(r.outcome, PromotionSaveResult::Outcome::CheckErrors);
+  EXPECT_EQ(f.checks.FedErrors, std::string("\r\n- ") + kTitlesReadOnly);
+  EXPECT_TRUE(snapshot(f.pack()) == before);
+  EXPECT_EQ(fs::status(f.pack() / "abc.titles").permissions() & fs::perms::owner_write,
+            fs::perms::none);
+}
+
+// Needs every file staged before any is replaced (the wrestlers file is
+// written first); enable once the multi-file writer is in.
+TEST(PackEdgeTest, DISABLED_readOnlyChampionshipsFile_startDateMoveStopsNamingIt) {
+  TempDir dir;
+  KeyDetailsPack pack(dir.path());
+  PackModel model;
+  OverviewStatus overview;
+  pack.load(model, overview);
+  fs::rename(pack.file("GPW.titles"), pack.file("abc.titles"));
+  makeReadOnly(pack.file("abc.titles"));
+  const auto before = pack.snapshot();
+  FakeRandom random;
+  KeyDetailsPrompts prompts;
+  prompts.yes = [](const std::string&) { return true; };
+  const KeyDetailsResult r =
+      ConfirmKeyDetails(model, overview,
+                        {"Ann Author", "A small pack", {"Monday", "8", "January", "2024"},
+                         shownStartDate(model.identity)},
+                        random, prompts);
+  EXPECT_FALSE(r.done);
+  ASSERT_EQ(r.messages.size(), 1u);
+  EXPECT_THAT(r.messages[0].text, ::testing::HasSubstr(kTitlesReadOnly));
+  EXPECT_TRUE(pack.snapshot() == before);
+}
 
 }  // namespace
 }  // namespace editor
