@@ -198,6 +198,7 @@ void TitleHistoriesScreen::openFrom(QWidget* caller) {
     if (!error.empty()) warn(error);
     return;
   }
+  if (!read->problem.empty()) warn(read->problem);
   hist_ = read->entries;
   linesAfterEmptyTitle_ = read->linesAfterEmptyTitle;
   TitlesIncludedLabel->setText(includedCaption(NameOfHistoryFile_));

@@ -1,5 +1,6 @@
 #include "championships/title_history.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <system_error>
@@ -54,6 +55,8 @@ TitleHistoryRead readTitleHistory(std::string_view bytes) {
     if (i < lines.size()) entry.HistoryChampionText = lines[i++];
     fileOrder.push_back(std::move(entry));
   }
+  read.lineCount = std::min(i, lines.size());
+  read.complete = read.lineCount % 3 == 0;
   read.entries.assign(std::make_move_iterator(fileOrder.rbegin()),
                       std::make_move_iterator(fileOrder.rend()));
   return read;
@@ -101,7 +104,9 @@ std::optional<TitleHistoryRead> readTitleHistoryFile(const PackPath& packFolder,
   if (!std::filesystem::exists(path, ec)) return std::nullopt;
   const auto bytes = readFileBytes(path, error);
   if (!bytes) return std::nullopt;
-  return readTitleHistory(*bytes);
+  TitleHistoryRead read = readTitleHistory(*bytes);
+  if (!read.complete) read.problem = incompleteRecordFileMessage(name, read.lineCount, 3);
+  return read;
 }
 
 Status writeTitleHistoryFile(const PackPath& packFolder, const std::string& name,

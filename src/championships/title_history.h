@@ -21,10 +21,16 @@ struct TitleHistoryRead {
   // The reader stopped at an empty title line and some later line holds text:
   // a save would drop it, so the user is asked first.
   bool linesAfterEmptyTitle = false;
+  // The lines read are not a whole number of three-line entries: a line is
+  // missing somewhere, so later entries may read shifted. The file reader
+  // names the file in `problem`.
+  bool complete = true;
+  std::size_t lineCount = 0;  // the lines read, up to the empty title line
+  std::string problem;
 };
 
 // Reads blocks of three lines until the end or an empty title line; a block cut
-// short by the end keeps its missing lines empty.
+// short by the end keeps its missing lines empty and marks the read incomplete.
 TitleHistoryRead readTitleHistory(std::string_view bytes);
 
 // The file's lines for a list: the last entry first, three lines each.

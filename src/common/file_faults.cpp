@@ -8,7 +8,15 @@ FileFault& current() {
   static FileFault fault;
   return fault;
 }
+ChangeStepHook& stepHook() {
+  static ChangeStepHook hook;
+  return hook;
+}
 }  // namespace
+
+void setChangeStepHook(ChangeStepHook hook) { stepHook() = std::move(hook); }
+
+bool changeStepFails(int step) { return stepHook() && stepHook()(step); }
 
 void setFileFault(FileFault fault) { current() = std::move(fault); }
 

@@ -12,4 +12,13 @@ using FileFault = std::function<bool(const std::filesystem::path&)>;
 void setFileFault(FileFault fault);  // an empty one clears it
 bool faultAt(const std::filesystem::path& path);
 
+// Tests stop a change of several files at each of its steps in turn: the hook
+// runs before every step (each temporary written, the journal, each rename or
+// delete, the journal's removal; the open's recovery numbers its own steps
+// the same way) with the step's number from 0. It may end the process there,
+// or answer true to make that step fail as a failed write would.
+using ChangeStepHook = std::function<bool(int step)>;
+void setChangeStepHook(ChangeStepHook hook);  // an empty one clears it
+bool changeStepFails(int step);
+
 }  // namespace editor

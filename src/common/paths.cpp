@@ -8,6 +8,7 @@
 
 #include "common/cp1252.h"
 #include "common/file_faults.h"
+#include "common/pack_change.h"
 #include "common/text.h"
 
 namespace editor {
@@ -232,11 +233,7 @@ Status removePackFile(const PackPath& file) {
   if (isPackFolder(file))
     return Status::failure("The file '" + shownName(file) + "' could not be deleted: a folder is in its place.");
   if (!isPackFile(file)) return {};
-  if (Status st = checkWritable(file); !st) return st;
-  std::error_code ec;
-  if (!faultAt(file) && fs::remove(file.disk(), ec) && !ec) return {};
-  return Status::failure("The file '" + shownName(file) + "' could not be deleted" +
-                         (ec ? " (" + ec.message() + ")" : std::string()) + ".");
+  return removePackEntry(file.disk(), "The file '" + shownName(file) + "' could not be deleted.");
 }
 
 }  // namespace editor

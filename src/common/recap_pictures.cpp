@@ -3,6 +3,7 @@
 #include <system_error>
 
 #include "common/cp1252.h"
+#include "common/pack_change.h"
 #include "common/paths.h"
 
 namespace editor {
@@ -42,12 +43,7 @@ Status deleteRecapPicture(const PackPath& packFolder, const std::string& name) {
   const auto found = findNoCase(dir, PackText(name));
   if (!found) return Status();
   if (!isRemovableEntry(*found)) return Status::failure(shown + " is not a file and was not deleted.");
-  if (Status writable = checkWritable(*found); !writable) return writable;
-  std::error_code ec;
-  fs::remove(*found, ec);
-  if (ec || isRemovableEntry(*found))
-    return Status::failure(shown + " could not be deleted (" + ec.message() + ").");
-  return Status();
+  return removePackEntry(*found, shown + " could not be deleted.");
 }
 
 }  // namespace editor

@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "common/file_faults.h"
+#include "common/pack_change.h"
 #include "common/paths.h"
 
 namespace editor {
@@ -96,14 +97,16 @@ Status failed(const fs::path& path, const char* what) {
 constexpr std::string_view kTemporaryMark = ".zvtmp.";
 constexpr std::size_t kTemporaryRandom = 6;  // mkstemp's "XXXXXX"
 
-// Makes a completed rename last through a crash; a folder that cannot be
-// synced (some file systems refuse) leaves the file written all the same.
+}  // namespace
+
 void syncFolder(const fs::path& dir) {
   const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY);
   if (fd < 0) return;
   ::fsync(fd);
   ::close(fd);
 }
+
+namespace {
 
 bool writeAll(int fd, const std::string& bytes) {
   std::size_t done = 0;
@@ -120,22 +123,7 @@ bool writeAll(int fd, const std::string& bytes) {
 
 }  // namespace
 
-Status saveFile(const fs::path& path, const std::function<void(std::ostream&)>& writer) {
-  if (Status writable = checkWritable(path); !writable) return writable;
-  std::ostringstream buffer;
-  if (faultAt(path)) buffer.setstate(std::ios::badbit);
-  writer(buffer);
-  if (!buffer) return Status::failure("The file '" + shownName(path) + "' could not be written.");
-  const std::string bytes = std::move(buffer).str();
-
-  // A file that already holds exactly these bytes is left alone: the result is
-  // the same, and a confirmation that rewrites hundreds of files stays fast.
-  std::error_code ec;
-  if (fs::is_regular_file(fs::symlink_status(path, ec)) && fs::file_size(path, ec) == bytes.size() &&
-      !ec) {
-    if (const auto old = readBytes(path); old && *old == bytes) return {};
-  }
-
+Status writeTemporaryBeside(const fs::path& path, const std::string& bytes, fs::path& temporary) {
   const fs::path dir = path.has_parent_path() ? path.parent_path() : fs::path(".");
   std::string tmpl =
       (dir / ("." + path.filename().native() + std::string(kTemporaryMark) + "XXXXXX")).string();
@@ -159,13 +147,48 @@ Status saveFile(const fs::path& path, const std::function<void(std::ostream&)>& 
     errno = savedErrno;
     return failed(path, "written");
   }
-  if (::rename(tmpl.c_str(), path.c_str()) != 0) {
+  temporary = tmpl;
+  return {};
+}
+
+bool holdsBytes(const fs::path& path, const std::string& bytes) {
+  std::error_code ec;
+  if (!fs::is_regular_file(fs::symlink_status(path, ec)) || fs::file_size(path, ec) != bytes.size() ||
+      ec)
+    return false;
+  const auto old = readBytes(path);
+  return old && *old == bytes;
+}
+
+Status saveFile(const fs::path& path, const std::function<void(std::ostream&)>& writer) {
+  // Inside an open change the file is only staged; the change's commit renames it.
+  PackChange::State* change = openChangeFor(path);
+  if (Status writable = checkWritable(path); !writable)
+    return change ? stageFailure(*change, writable) : writable;
+  std::ostringstream buffer;
+  if (faultAt(path)) buffer.setstate(std::ios::badbit);
+  writer(buffer);
+  if (!buffer) {
+    const Status failed =
+        Status::failure("The file '" + shownName(path) + "' could not be written.");
+    return change ? stageFailure(*change, failed) : failed;
+  }
+  const std::string bytes = std::move(buffer).str();
+  if (change) return stageWrite(*change, path, bytes);
+
+  // A file that already holds exactly these bytes is left alone: the result is
+  // the same, and a confirmation that rewrites hundreds of files stays fast.
+  if (holdsBytes(path, bytes)) return {};
+
+  fs::path tmp;
+  if (Status s = writeTemporaryBeside(path, bytes, tmp); !s) return s;
+  if (::rename(tmp.c_str(), path.c_str()) != 0) {
     const int e = errno;
-    ::unlink(tmpl.c_str());
+    ::unlink(tmp.c_str());
     errno = e;
     return failed(path, "written");
   }
-  syncFolder(dir);
+  syncFolder(path.has_parent_path() ? path.parent_path() : fs::path("."));
   return {};
 }
 

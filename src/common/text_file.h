@@ -55,6 +55,16 @@ Status saveFile(const std::filesystem::path& path,
                 const std::function<void(std::ostream&)>& writer);
 Status saveLines(const std::filesystem::path& path, const Lines& lines);
 
+// The writer's steps, shared with a change of several files: a new temporary
+// beside the target, filled and synced (the error names the target); whether a
+// file already holds exactly these bytes; and a folder synced so that a rename
+// or delete in it lasts through a crash (a folder that cannot be synced, as on
+// some file systems, leaves the change made all the same).
+Status writeTemporaryBeside(const std::filesystem::path& path, const std::string& bytes,
+                            std::filesystem::path& temporary);
+bool holdsBytes(const std::filesystem::path& path, const std::string& bytes);
+void syncFolder(const std::filesystem::path& dir);
+
 // Copies a file through the same atomic write.
 Status copyFileAtomic(const std::filesystem::path& from, const std::filesystem::path& to);
 

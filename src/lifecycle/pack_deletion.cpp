@@ -1,9 +1,11 @@
 #include "lifecycle/pack_deletion.h"
 
+#include <string_view>
 #include <system_error>
 
 #include "common/file_faults.h"
 #include "common/paths.h"
+#include "common/text_file.h"
 
 namespace editor {
 namespace fs = std::filesystem;
@@ -11,6 +13,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::size_t kMaxListed = 10;
+constexpr std::string_view kDeletingMark = ".zvtmp.DELETE";
 
 bool isRealFolder(const fs::path& p) {
   std::error_code ec;
@@ -68,14 +71,48 @@ PackDeletion deletePack(const fs::path& gameFolder, const std::string& packName)
     return result;
   }
 
-  if (emptyFolder(realPack, result.left)) {
-    std::error_code ec;
+  // The pack first leaves the list in one rename, under a hidden name of the
+  // editor's own, so a kill midway never leaves half a pack to be opened.
+  // Hidden folders left by such kills go first.
+  std::error_code ec;
+  std::vector<fs::path> stale;
+  for (fs::directory_iterator it(realPacks, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (name.size() > kDeletingMark.size() && name.front() == '.' &&
+        name.compare(name.size() - kDeletingMark.size(), kDeletingMark.size(), kDeletingMark) == 0 &&
+        isRealFolder(it->path()))
+      stale.push_back(it->path());
+  }
+  for (const fs::path& folder : stale) {
+    std::vector<fs::path> left;
+    std::error_code rec;
+    if (emptyFolder(folder, left)) fs::remove(folder, rec);
+  }
+  ec.clear();
+  const fs::path hidden = realPacks / ("." + realPack.filename().string() + std::string(kDeletingMark));
+  bool moved = false;
+  if (!isRealFolder(hidden) && !faultAt(realPack)) {
+    ec.clear();
+    fs::rename(realPack, hidden, ec);
+    moved = !ec;
+  }
+  if (moved) syncFolder(realPacks);
+  const fs::path doomed = moved ? hidden : realPack;
+  if (emptyFolder(doomed, result.left)) {
+    ec.clear();
     if (faultAt(realPack))
       ec = std::make_error_code(std::errc::permission_denied);
     else
-      fs::remove(realPack, ec);
+      fs::remove(doomed, ec);
     if (ec) result.left.push_back(realPack);
   }
+  if (moved && !result.left.empty()) {
+    // What could not go stays where the user knows it, under the pack's name.
+    fs::rename(hidden, realPack, ec);
+    for (fs::path& entry : result.left)
+      if (entry != realPack) entry = realPack / entry.lexically_relative(hidden);
+  }
+  if (moved) syncFolder(realPacks);
   if (result.left.empty()) {
     result.outcome = PackDeletion::Outcome::Complete;
     result.message = packRemovedMessage(packName);

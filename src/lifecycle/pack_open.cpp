@@ -10,6 +10,7 @@
 #include "common/cp1252.h"
 #include "common/date_service.h"
 #include "common/main_data.h"
+#include "common/pack_change.h"
 #include "common/paths.h"
 #include "common/recap_pictures.h"
 #include "common/text.h"
@@ -299,6 +300,16 @@ OpenResult OpenPack(Session& session, const std::string& folderName) {
   id.clear();
   id.DataPackName = folderName;
 
+  // A save cut short is finished or undone before anything is read, so the
+  // pack holds every old file of it or every new one.
+  const ChangeRecovery recovered = recoverInterruptedChange(pack);
+  if (!recovered.status) {
+    warn(messages, "An interrupted save of this Data Pack could not be completed: " +
+                       recovered.status.error() + " The Data Pack has not been opened.");
+    return result;
+  }
+  if (recovered.completed)
+    messages.push_back({MessageIcon::Information, interruptedSaveMessage(recovered.files), {}});
   removeLeftoverTemporaryFiles(pack);
   const std::vector<std::string> renamed = stripCompanionPrefixes(pack, messages);
 

@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "common/cp1252.h"
+#include "common/pack_change.h"
 #include "common/paths.h"
 #include "common/recap_pictures.h"
 #include "common/text.h"
@@ -153,22 +154,25 @@ RecapSaveResult saveRecap(RecapEdit& recap, const PackPath& packFolder) {
             "position (Top/Bottom) for every screen.");
     return result;
   }
-  // The file first: a picture goes only once the recap that dropped it is saved.
+  // The file and the pictures it no longer names go as one change: a picture
+  // goes only with the recap that dropped it.
   const std::string& file = recap.CurrentRecapFile;
   const std::size_t ext = std::string_view(kRecapFileExtension).size();
   const std::string base = file.size() >= ext ? file.substr(0, file.size() - ext) : file;
-  if (Status s = writeRecapFile(packFolder, base, recap.screens); !s) {
-    warning(m, s.error());
-    return result;
-  }
-  result.saved = true;
-  information(m, "Recap saved successfully.");
+  PackChange change(packFolder);
+  change.take(writeRecapFile(packFolder, base, recap.screens));
   for (const std::string& image : recap.ImageFilesToDelete) {
     const bool stillNamed = std::any_of(recap.screens.begin(), recap.screens.end(),
                                         [&](const RecapScreen& s) { return s.RecapImage == image; });
     if (stillNamed || !recapPictureExists(packFolder, image)) continue;
-    if (Status s = deleteRecapPicture(packFolder, image); !s) warning(m, s.error());
+    if (!change.take(deleteRecapPicture(packFolder, image))) break;
   }
+  if (!change.commit()) {
+    warning(m, change.failureReport());
+    return result;
+  }
+  result.saved = true;
+  information(m, "Recap saved successfully.");
   recap.ImageFilesToDelete.clear();
   return result;
 }
@@ -178,12 +182,7 @@ Status deleteRecapFile(const PackPath& packFolder, const std::string& recapFile)
     return Status::failure("'" + recapFile + "' is not a valid file name.");
   const auto found = findNoCase(packFolder, PackText(recapFile));
   if (!found) return Status();
-  if (Status writable = checkWritable(*found); !writable) return writable;
-  std::error_code ec, gone;
-  fs::remove(*found, ec);
-  if (ec || fs::exists(fs::symlink_status(*found, gone)))
-    return Status::failure("The file '" + recapFile + "' could not be deleted.");
-  return Status();
+  return removePackEntry(*found, notDeletedMessage(recapFile));
 }
 
 Messages deleteRecapPictures(const std::vector<RecapScreen>& screens, const PackPath& packFolder) {

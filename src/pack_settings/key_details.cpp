@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "common/main_data.h"
+#include "common/pack_change.h"
 #include "common/paths.h"
 #include "common/text_file.h"
 #include "lifecycle/pack_open.h"
@@ -25,58 +26,27 @@ void setStoredDate(PackIdentity& id, const DateRegister& d) {
   id.DataPackStartYear = d.year;
 }
 
-// Writes in order and stops at the first failure, which names the file and
-// what was already written.
-class WriteRun {
- public:
-  bool write(const std::string& name, const Status& status) {
-    if (!failure_.empty()) return false;
-    if (!status) {
-      failure_ = status.error() + kCrLf + kCrLf +
-                 (written_.empty() ? std::string("No file has been changed.")
-                                   : "Files already written: " + joined() + ".");
-      return false;
-    }
-    written_.push_back(name);
-    return true;
-  }
-  bool failed() const { return !failure_.empty(); }
-  const std::string& failure() const { return failure_; }
-
- private:
-  std::string joined() const {
-    std::string out;
-    for (const auto& name : written_) out += (out.empty() ? "" : ", ") + name;
-    return out;
-  }
-  std::vector<std::string> written_;
-  std::string failure_;
-};
-
-// Main data with the given start date, the new heading following it.
-bool writeStartDate(PackModel& model, OverviewStatus& overview, Lines maindata,
-                    const DateRegister& date, WriteRun& run) {
-  if (!run.write(kMainDataFileName, writeMainData(model.packFolder(), maindata))) return false;
+// The main data and scenario files' new lines; the model takes them once the
+// change that writes them is made.
+void takeStartDate(PackModel& model, OverviewStatus& overview, Lines maindata,
+                   const DateRegister& date) {
   model.maindata = std::move(maindata);
   setStoredDate(model.identity, date);
   const PackIdentity& id = model.identity;
   overview.OverviewHeading = OverviewHeadingText(
       id, StartDateCheck(id.DataPackStartDay, id.DataPackStartNumber, id.DataPackStartMonth,
                          id.DataPackStartYear));
-  return true;
 }
 
-bool writeScenario(PackModel& model, OverviewStatus& overview, const KeyDetailsEntry& entry,
-                   WriteRun& run) {
-  PackIdentity& id = model.identity;
-  if (!run.write(kScenarioFileName, writeScenarioFile(model.packFolder(),
-                                                      {id.DataPackName, entry.description,
-                                                       entry.author})))
-    return false;
-  id.DataPackAuthor = entry.author;
-  id.DataPackDesc = entry.description;
+void takeScenario(PackModel& model, OverviewStatus& overview, const KeyDetailsEntry& entry) {
+  model.identity.DataPackAuthor = entry.author;
+  model.identity.DataPackDesc = entry.description;
   overview.KeyDetailsInfo = {"Complete", StatusColour::Green};
-  return true;
+}
+
+Status stageScenario(const PackModel& model, const KeyDetailsEntry& entry) {
+  return writeScenarioFile(model.packFolder(),
+                           {model.identity.DataPackName, entry.description, entry.author});
 }
 
 }  // namespace
@@ -126,21 +96,26 @@ KeyDetailsResult ConfirmKeyDetails(PackModel& model, OverviewStatus& overview,
     return r;
   }
 
-  WriteRun run;
+  // Every file of the details is written as one change: a failure or a kill
+  // midway leaves every file as it was, or every file moved.
+  PackChange change(model.packFolder());
   const bool sameDate = picked.num == entry.shown.num && picked.month == entry.shown.month &&
                         picked.year == entry.shown.year;
   if (sameDate) {
     // A stored date the opening had to correct is written as it was shown.
+    std::optional<Lines> maindata;
     if (picked != storedStartDate(model.identity)) {
-      Lines maindata = model.maindata;
-      setStartDateLines(maindata, picked);
-      writeStartDate(model, overview, std::move(maindata), picked, run);
+      maindata = model.maindata;
+      setStartDateLines(*maindata, picked);
+      change.take(writeMainData(model.packFolder(), *maindata));
     }
-    if (!run.failed()) writeScenario(model, overview, entry, run);
-    if (run.failed()) {
-      r.messages.push_back(warning(run.failure()));
+    change.take(stageScenario(model, entry));
+    if (!change.commit()) {
+      r.messages.push_back(warning(change.failureReport()));
       return r;
     }
+    if (maindata) takeStartDate(model, overview, std::move(*maindata), picked);
+    takeScenario(model, overview, entry);
     r.done = true;
     return r;
   }
@@ -158,16 +133,18 @@ KeyDetailsResult ConfirmKeyDetails(PackModel& model, OverviewStatus& overview,
     return r;
   }
   r.MovedForwards = move.days.MovedForwards;
-  if (move.roster && run.write(kWrestlersFileName, WrestlersFileWrite(model.packFolder(), *move.roster)))
-    model.roster = std::move(*move.roster);
-  for (const FileWrite& file : move.files)
-    if (!run.write(file.name, saveLines(file.path, file.lines))) break;
-  if (!run.failed() && writeStartDate(model, overview, std::move(move.maindata), picked, run))
-    writeScenario(model, overview, entry, run);
-  if (run.failed()) {
-    r.messages.push_back(warning(run.failure()));
+  // Each write only stages its file; after a failure the change refuses the rest.
+  if (move.roster) change.take(WrestlersFileWrite(model.packFolder(), *move.roster));
+  for (const FileWrite& file : move.files) change.take(saveLines(file.path, file.lines));
+  change.take(writeMainData(model.packFolder(), move.maindata));
+  change.take(stageScenario(model, entry));
+  if (!change.commit()) {
+    r.messages.push_back(warning(change.failureReport()));
     return r;
   }
+  if (move.roster) model.roster = std::move(*move.roster);
+  takeStartDate(model, overview, std::move(move.maindata), picked);
+  takeScenario(model, overview, entry);
   r.messages.push_back(std::move(move.ages));
   r.summary = std::move(move.summary);
   r.done = true;

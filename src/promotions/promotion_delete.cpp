@@ -6,6 +6,7 @@
 #include <system_error>
 #include <vector>
 
+#include "common/pack_change.h"
 #include "common/paths.h"
 #include "common/text.h"
 #include "promotions/promotion_file.h"
@@ -58,8 +59,10 @@ Status deleteRecapPictures(const PackPath& pack, const std::string& base) {
     const auto path = findNoCase(*folder, PackText(picture));
     std::error_code ec;
     if (!path || fs::symlink_status(*path, ec).type() != fs::file_type::regular) continue;
-    if (!fs::remove(*path, ec) || ec)
-      return Status::failure("The picture '" + picture + "' in the Images\\Recap folder could not be deleted.");
+    if (Status s = removePackEntry(*path, "The picture '" + picture +
+                                             "' in the Images\\Recap folder could not be deleted.");
+        !s)
+      return s;
   }
   return {};
 }
@@ -109,23 +112,15 @@ PromotionDeletion deletePromotion(PackModel& model, std::optional<std::size_t> r
     return std::string();
   };
 
+  // The files go as one change: a failure or a kill leaves all of them.
+  PackChange change(pack);
   for (Step step : order) {
-    Status done;
-    if (step == Step::Recap && findNoCase(pack, PackText(recapFileName(base)))) {
-      if (deleteRecapPictures_ && deleteRecapPictures_()) done = deleteRecapPictures(pack, base);
-    }
-    if (done) done = deletePackFileIfExists(pack, fileOf(step));
-    if (step == Step::Promotion && done) {
-      // Only now, with its file gone (or never there), does the row leave the table.
-      model.fedTable.erase(model.fedTable.begin() + static_cast<std::ptrdiff_t>(*row));
-      result.rowRemoved = true;
-      // Row numbers held for the open promotion move up with the table.
-      OpenPromotion& open = model.openPromotion;
-      if (open.row && *open.row == *row) open.row.reset();
-      else if (open.row && *open.row > *row) --*open.row;
-      open.initialsChanges.clear();
-    }
-    if (done) continue;
+    if (step == Step::Recap && findNoCase(pack, PackText(recapFileName(base))) && deleteRecapPictures_ &&
+        deleteRecapPictures_() && !change.take(deleteRecapPictures(pack, base)))
+      break;
+    if (!change.take(deletePackFileIfExists(pack, fileOf(step)))) break;
+  }
+  if (Status done = change.commit(); !done) {
     std::string left;
     for (Step s : order)
       if (findNoCase(pack, PackText(fileOf(s)))) left += "\r\n" + fileOf(s);
@@ -133,6 +128,14 @@ PromotionDeletion deletePromotion(PackModel& model, std::optional<std::size_t> r
                      done.error() + "\r\n\r\nStill in the Data Pack:" + (left.empty() ? "\r\nnothing" : left);
     return result;
   }
+  // Only now, with its files gone (or never there), does the row leave the table.
+  model.fedTable.erase(model.fedTable.begin() + static_cast<std::ptrdiff_t>(*row));
+  result.rowRemoved = true;
+  // Row numbers held for the open promotion move up with the table.
+  OpenPromotion& open = model.openPromotion;
+  if (open.row && *open.row == *row) open.row.reset();
+  else if (open.row && *open.row > *row) --*open.row;
+  open.initialsChanges.clear();
   result.complete = true;
   result.message = "The promotion " + initials + " has now been deleted from this Data Pack.";
   return result;

@@ -2,6 +2,7 @@
 
 #include <system_error>
 
+#include "common/pack_change.h"
 #include "common/paths.h"
 
 namespace editor {
@@ -53,9 +54,7 @@ Status writePromotionFile(const PackPath& packFolder, const std::string& fileNam
 Status deletePackFileIfExists(const PackPath& packFolder, const std::string& name) {
   const auto path = findNoCase(packFolder, PackText(name));
   if (!path) return {};
-  std::error_code ec;
-  if (!fs::remove(*path, ec) || ec) return Status::failure("The file '" + name + "' could not be deleted.");
-  return {};
+  return removePackEntry(*path, notDeletedMessage(name));
 }
 
 RecordFile<TitleRecord> titlesFromBytes(std::string_view bytes, const std::string& fileName) {

@@ -3,6 +3,7 @@
 #include <system_error>
 
 #include "common/main_data.h"
+#include "common/pack_change.h"
 #include "common/paths.h"
 #include "common/text.h"
 #include "promotions/promotion_file.h"
@@ -102,30 +103,41 @@ PromotionImport importPromotion(PackModel& model, const PackPath& sourcePack, co
     result.failure = "The file '" + source.fileName + "' could not be found in the other Data Pack.";
     return result;
   }
-  if (Status copied = copyFileAtomic(*from, pack / PackText(source.fileName)); !copied) {
-    result.failure = copied.error();
+  std::string error;
+  const std::optional<std::string> sourceBytes = readFileBytes(*from, &error);
+  if (!sourceBytes) {
+    result.failure = error;
     return result;
   }
-  const std::string base = FedBaseName(source.fileName);
-  const std::string titlesName = championshipsFileName(base);
-  if (const auto titles = findNoCase(sourcePack, PackText(titlesName)); titles && !findNoCase(pack, PackText(titlesName)))
-    if (Status copied = copyFileAtomic(*titles, pack / PackText(titlesName)); !copied) result.problems.push_back(copied.error());
-
-  Lines fedfile2 = readLines(pack / PackText(source.fileName)).value_or(Lines{});
+  Lines fedfile2 = splitLines(*sourceBytes);
   const FedUpgradeOutcome upgrade =
       FedUpgradeSequence(fedfile2, fedLine(model.maindata, maindata_line::GameStartYear));
+  const std::string base = FedBaseName(source.fileName);
+  const std::string titlesName = championshipsFileName(base);
+  const auto ownTitles = findNoCase(pack, PackText(titlesName));
+  const auto sourceTitles = findNoCase(sourcePack, PackText(titlesName));
+
+  // The promotion file and its championships go as one change: a failure or a
+  // kill leaves neither. The file is copied as it is, or upgraded; the
+  // championships of an upgrade replace the copied ones.
+  {
+    PackChange change(pack);
+    if (upgrade.upgraded) {
+      if (upgrade.championships) change.take(writeChampionshipsFile(pack, base, *upgrade.championships));
+      else if (sourceTitles && !ownTitles) change.take(copyFileAtomic(*sourceTitles, pack / PackText(titlesName)));
+      change.take(writePromotionFile(pack, source.fileName, fedfile2));
+    } else {
+      change.take(saveFile(pack / PackText(source.fileName), [&](std::ostream& out) { out << *sourceBytes; }));
+      if (sourceTitles && !ownTitles) change.take(copyFileAtomic(*sourceTitles, pack / PackText(titlesName)));
+    }
+    if (!change.commit()) {
+      result.failure = change.failureReport();
+      return result;
+    }
+  }
   model.fedTable.push_back({source.fileName, source.initials, source.initials,
                             fedLine(fedfile2, fed_line::FedLevel), fedLine(fedfile2, fed_line::FedCountry)});
   result.rowAdded = true;
-  if (upgrade.upgraded) {
-    // The championships first: without them the old file keeps its embedded titles.
-    Status titles;
-    if (upgrade.championships) titles = writeChampionshipsFile(pack, base, *upgrade.championships);
-    if (!titles)
-      result.problems.push_back(titles.error());
-    else if (Status written = writePromotionFile(pack, source.fileName, fedfile2); !written)
-      result.problems.push_back(written.error());
-  }
 
   // Pictures: read only from the other pack's own image folders, written only into ours.
   namespace L = fed_line;

@@ -42,13 +42,14 @@ bool importRefused(const PackModel& model, const ImportSource& source);
 
 struct PromotionImport {
   bool rowAdded = false;
-  std::string failure;                // the copy of the promotion file failed: nothing changed
+  std::string failure;                // its files could not be written: nothing changed
   std::vector<std::string> problems;  // what failed after the row was added
 };
 
-// Copies the promotion file (atomically, first), its championships file when this
-// pack has none of that name, upgrades it, appends its FedTable row, then copies
-// the pictures its lines and its championships name.
+// Copies the promotion file, upgraded where it is old, with its championships
+// file when this pack has none of that name, as one change; appends its
+// FedTable row; then copies the pictures its lines and its championships name,
+// each on its own (a picture that fails is a problem, not a failure).
 PromotionImport importPromotion(PackModel& model, const PackPath& sourcePack,
                                 const ImportSource& source);
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "common/message.h"
+#include "common/pack_change.h"
 #include "common/paths.h"
 #include "promotions/initials_change.h"
 #include "promotions/promotion_file.h"
@@ -62,6 +63,9 @@ PromotionSaveResult savePromotion(PackModel& model, CheckState& checks,
     return result;
   }
 
+  // The check's own write-back of the promotion and championships files joins
+  // this change, so the Save's files and the check's go together or not at all.
+  PackChange change(model.packFolder());
   checks.FedErrors.clear();
   result.check = FedFileCheck(model, checks);
   for (const std::string& problem : result.check.fileProblems)
@@ -83,35 +87,40 @@ PromotionSaveResult savePromotion(PackModel& model, CheckState& checks,
   if (wrestlers) pending.push_back(kWrestlersFileName);
   pending.insert(pending.end(), {fedName, championshipsFileName(base), kPromRelFileName,
                                  preGameFeudsFileName(base)});
-  std::vector<std::string> written;
-  const auto fail = [&](const std::string& error) {
+  if (!row) {
     result.outcome = PromotionSaveResult::Outcome::Failed;
-    const std::vector<std::string> notWritten(pending.begin() + static_cast<std::ptrdiff_t>(written.size()),
-                                              pending.end());
-    result.failure = failureReport(error, written, notWritten);
+    result.failure = failureReport("The promotion '" + open.PromEditing +
+                                       "' has no entry in this Data Pack.",
+                                   {}, pending);
     return result;
-  };
+  }
 
-  if (!row) return fail("The promotion '" + open.PromEditing + "' has no entry in this Data Pack.");
+  const bool refused = model.wrestlersFileRefused;
+  if (wrestlers)
+    change.take(refused ? writeCheckedWrestlers(model) : WrestlersFileWrite(pack, model.roster));
+  change.take(writePromotionFile(pack, fedName, open.fedfile));
+  change.take(writeChampionshipsFile(pack, base, open.TitlesFile));
+  change.take(writePromRelFile(pack, model.PromRelList));
+  change.take(open.PGFeudsList.empty() ? deletePackFileIfExists(pack, preGameFeudsFileName(base))
+                                       : writePreGameFeudsFile(pack, base, open.PGFeudsList));
+  if (Status s = change.commit(); !s) {
+    model.wrestlersFileRefused = refused;
+    result.outcome = PromotionSaveResult::Outcome::Failed;
+    // Nothing is written unless the renames had begun; then the next open completes them.
+    std::vector<std::string> written = change.done(), notWritten = pending;
+    if (!written.empty()) notWritten = change.notDone();
+    result.failure = failureReport(s.error(), written, notWritten);
+    if (!written.empty())
+      result.failure += "\r\nThe files not saved will be written when the Data Pack is next opened.";
+    return result;
+  }
   if (wrestlers) {
-    const Status done = model.wrestlersFileRefused ? writeCheckedWrestlers(model)
-                                                   : WrestlersFileWrite(pack, model.roster);
-    if (!done) return fail(done.error());
-    written.push_back(kWrestlersFileName);
     // The new initials are now on disk in the contracts: they are the saved ones.
     for (FedTableRow& r : model.fedTable) r.OGinitials = r.ListOfFedInitials;
     model.openPromotion.initialsChanges.clear();
   }
-  if (Status s = writePromotionFile(pack, fedName, open.fedfile); !s) return fail(s.error());
-  written.push_back(fedName);
-  if (Status s = writeChampionshipsFile(pack, base, open.TitlesFile); !s) return fail(s.error());
-  written.push_back(championshipsFileName(base));
-  if (Status s = writePromRelFile(pack, model.PromRelList); !s) return fail(s.error());
-  written.push_back(kPromRelFileName);
+  // Back from here on puts back the relationships as they now stand on disk.
   relationshipsSaved(model);
-  const Status feuds = open.PGFeudsList.empty() ? deletePackFileIfExists(pack, preGameFeudsFileName(base))
-                                                : writePreGameFeudsFile(pack, base, open.PGFeudsList);
-  if (!feuds) return fail(feuds.error());
   result.outcome = PromotionSaveResult::Outcome::Saved;
   return result;
 }

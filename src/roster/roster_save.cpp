@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/pack_change.h"
 #include "lifecycle/open_wrestlers.h"
 #include "roster/wrestler_rename.h"
 #include "validation/checked_wrestlers_write.h"
@@ -46,12 +47,19 @@ RosterSaveResult saveRoster(PackModel& model, CheckState& checks, OverviewStatus
     return result;
   }
 
-  Status written = WrestlerRenamePropagation(model, plan.renames);
-  if (written) written = writeCheckedWrestlers(model);
-  if (!written) {
+  // The renamed files and the wrestlers file go as one change, so a failure or
+  // a kill never leaves new names beside old ones.
+  const Lines alterEgos = model.AlterEgos;
+  const bool refused = model.wrestlersFileRefused;
+  PackChange change(model.packFolder());
+  if (change.take(WrestlerRenamePropagation(model, plan.renames)))
+    change.take(writeCheckedWrestlers(model));
+  if (!change.commit()) {
     // OriginalName is kept, so the next Save carries the renames again.
+    model.AlterEgos = alterEgos;
+    model.wrestlersFileRefused = refused;
     result.outcome = RosterSaveResult::Outcome::WriteFailed;
-    result.failure = written.error();
+    result.failure = change.failureReport();
     return result;
   }
   for (WrestlerRecord& w : model.roster) w.OriginalName = w.NormalName;

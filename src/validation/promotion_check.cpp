@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "common/message.h"
+#include "common/pack_change.h"
 #include "common/paths.h"
 #include "common/text.h"
 #include "common/text_file.h"
@@ -210,31 +211,23 @@ namespace {
 
 // After a clean check: the promotion file and the championships file of the row
 // the promotion was loaded from, each only when it exists on disk.
+// Both files go as one change; inside a Save they join the Save's own change,
+// so nothing is written before the Save's files can be.
 void writeBack(Context& c) {
   const FedTableRow& entry = c.model.fedTable[*c.model.openPromotion.row];
-  bool failed = false;
-  const auto fedPath = findNoCase(c.packFolder, PackText(entry.ListOfFedFiles));
-  const auto titlesPath = findNoCase(c.packFolder, PackText(championshipsFileName(entry.FedBaseName())));
-  // A read-only file refuses before either is replaced, so the pair stays as it was.
-  for (const auto& path : {fedPath, titlesPath}) {
-    if (!path) continue;
-    if (Status s = checkWritable(*path); !s) {
-      c.error(failed, s.error());
-      return;
-    }
+  PackChange change(c.packFolder);
+  bool fed = false, titles = false;
+  if (const auto fedPath = findNoCase(c.packFolder, PackText(entry.ListOfFedFiles)))
+    fed = change.take(saveLines(*fedPath, c.fed));
+  if (const auto titlesPath = findNoCase(c.packFolder, PackText(championshipsFileName(entry.FedBaseName()))))
+    titles = change.take(saveLines(*titlesPath, linesFromRecords(c.model.openPromotion.TitlesFile)));
+  if (Status s = change.commit(); !s) {
+    bool failed = false;
+    c.error(failed, s.error());
+    return;
   }
-  if (fedPath) {
-    if (Status s = saveLines(*fedPath, c.fed); s)
-      c.result.wroteFedFile = true;
-    else
-      c.error(failed, s.error());
-  }
-  if (titlesPath) {
-    if (Status s = saveLines(*titlesPath, linesFromRecords(c.model.openPromotion.TitlesFile)); s)
-      c.result.wroteTitlesFile = true;
-    else
-      c.error(failed, s.error());
-  }
+  c.result.wroteFedFile = fed;
+  c.result.wroteTitlesFile = titles;
 }
 
 void reportOrWrite(Context& c) {

@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "common/pack_model.h"
+#include "common/record_file.h"
 #include "common/text_file.h"
 #include "support/temp_dir.h"
 
@@ -66,14 +67,16 @@ TEST(TitleHistoryFile, ReaderStopsAtTheEndOrAnEmptyTitle) {
     std::size_t entries;
     std::string lastChampion;  // of the first entry in list order
     bool linesAfter;
+    bool complete;
   } cases[] = {
-      {"", 0, "", false},
-      {"\r\nA\r\nd\r\nc\r\n", 0, "", true},
-      {"A\r\nd\r\nc\r\n\r\n", 1, "c", false},
-      {"A\r\nd\r\nc\r\n\r\n\r\n", 1, "c", false},
-      {"B\r\nd2\r\nc2\r\nA\r\nd", 2, "", false},  // cut short after the date
-      {"B\r\nd2\r\nc2\r\nA", 2, "", false},       // cut short after the title
-      {"A\rd\rc", 1, "c", false},                 // CR alone ends a line
+      {"", 0, "", false, true},
+      {"\r\nA\r\nd\r\nc\r\n", 0, "", true, true},
+      {"A\r\nd\r\nc\r\n\r\n", 1, "c", false, true},
+      {"A\r\nd\r\nc\r\n\r\n\r\n", 1, "c", false, true},
+      {"B\r\nd2\r\nc2\r\nA\r\nd", 2, "", false, false},  // cut short after the date
+      {"B\r\nd2\r\nc2\r\nA", 2, "", false, false},       // cut short after the title
+      {"A\rd\rc", 1, "c", false, true},                 // CR alone ends a line
+      {"A\r\nd\r\nc\r\nB\r\nc2\r\n", 2, "", false, false},  // a line missing
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.bytes);
@@ -83,7 +86,19 @@ TEST(TitleHistoryFile, ReaderStopsAtTheEndOrAnEmptyTitle) {
       EXPECT_EQ(read.entries[0].HistoryChampionText, c.lastChampion);
     }
     EXPECT_EQ(read.linesAfterEmptyTitle, c.linesAfter);
+    EXPECT_EQ(read.complete, c.complete);
   }
+}
+
+TEST(TitleHistoryFile, FileOfPartialEntriesIsReportedByName) {
+  TempDir dir;
+  ASSERT_TRUE(saveLines(dir.path() / "KVX.history", {"A", "d1", "c1", "A", "c2"}).ok());
+  std::string error;
+  const auto read = readTitleHistoryFile(PackPath::fromDisk(dir.path()), "KVX.history", &error);
+  ASSERT_TRUE(read);
+  EXPECT_EQ(read->problem, incompleteRecordFileMessage("KVX.history", 5, 3));
+  ASSERT_TRUE(saveLines(dir.path() / "KVX.history", {"A", "d1", "c1"}).ok());
+  EXPECT_EQ(readTitleHistoryFile(PackPath::fromDisk(dir.path()), "KVX.history", &error)->problem, "");
 }
 
 TEST(TitleHistoryFile, NameComesFromTheOpenPromotionsOwnRow) {

@@ -1,8 +1,13 @@
 #include "lifecycle/pack_deletion.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <fstream>
+#include <thread>
 
 #include "common/paths.h"
 #include "support/read_only.h"
@@ -96,6 +101,40 @@ TEST(PackDeletion, goesOnPastWhatItCannotRemoveAndListsIt) {
   EXPECT_EQ(d.message.find("has been removed"), std::string::npos);
   EXPECT_FALSE(fs::exists(dataPacksDir(game) / "Doomed" / "scenario.txt"));
   EXPECT_FALSE(fs::exists(dataPacksDir(game) / "Doomed" / "Images" / "Deep"));
+}
+
+// Killed at any moment, the delete leaves the whole pack or no pack in the
+// list, never half of one; the next delete clears what a kill left hidden.
+TEST(PackDeletion, killedMidway_leavesTheWholePackOrNone) {
+  for (int delayUs : {0, 200, 500, 1000, 2000, 5000}) {
+    SCOPED_TRACE(delayUs);
+    TempDir tmp;
+    const fs::path game = makeGameWithPack(tmp.path());
+    const fs::path pack = dataPacksDir(game) / "Doomed";
+    for (int i = 0; i < 400; ++i) touch(pack / "Images" / "People" / ("p" + std::to_string(i) + ".jpg"));
+    std::size_t files = 0;
+    for (const auto& e : fs::recursive_directory_iterator(pack)) files += e.is_regular_file();
+    const pid_t pid = ::fork();
+    if (pid == 0) ::_exit(deletePack(game, "Doomed").outcome == PackDeletion::Outcome::Complete ? 0 : 1);
+    std::this_thread::sleep_for(std::chrono::microseconds(delayUs));
+    ::kill(pid, SIGKILL);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    std::vector<std::string> listed;
+    for (const ListedName& n : listSubfolders(dataPacksDir(game))) listed.push_back(n.onDisk.disk().filename().string());
+    if (fs::exists(pack)) {
+      std::size_t left = 0;
+      for (const auto& e : fs::recursive_directory_iterator(pack)) left += e.is_regular_file();
+      EXPECT_EQ(left, files);
+      EXPECT_EQ(listed.size(), 2u);
+    } else {
+      EXPECT_EQ(listed, std::vector<std::string>{"Neighbour"});
+    }
+    touch(dataPacksDir(game) / "Again" / "scenario.txt");
+    EXPECT_EQ(deletePack(game, "Again").outcome, PackDeletion::Outcome::Complete);
+    for (const auto& e : fs::directory_iterator(dataPacksDir(game)))
+      EXPECT_NE(e.path().filename().string(), ".Doomed.zvtmp.DELETE");
+  }
 }
 
 }  // namespace

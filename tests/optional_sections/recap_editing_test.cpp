@@ -160,6 +160,25 @@ TEST(RecapEditing, save_refusedWriteNamesTheFileAndDeletesNothing) {
   EXPECT_THAT(r.ImageFilesToDelete, ElementsAre("c.jpg"));
 }
 
+TEST(RecapEditing, save_pictureThatCannotGoKeepsTheOldRecap) {
+  RecapPack f;
+  f.touch(f.pack / "AAW.recap", "c.jpg\r\ntop\r\nOld\r\n");
+  f.touch(f.recap / "a.jpg");
+  f.touch(f.recap / "c.jpg");
+  RecapEdit r;
+  r.CurrentRecapFile = "AAW.recap";
+  r.add("a.jpg", "One");
+  r.ImageFilesToDelete = {"c.jpg"};
+  FailingPaths failing(named("c.jpg"));
+  const RecapSaveResult res = saveRecap(r, PackPath::fromDisk(f.pack));
+  EXPECT_FALSE(res.saved);
+  ASSERT_EQ(res.messages.size(), 1u);
+  EXPECT_EQ(res.messages[0].text,
+            "The image file 'c.jpg' could not be deleted.\r\n\r\nNo file has been changed.");
+  EXPECT_EQ(f.bytes(f.pack / "AAW.recap"), "c.jpg\r\ntop\r\nOld\r\n");
+  EXPECT_TRUE(fs::exists(f.recap / "c.jpg"));
+}
+
 TEST(RecapEditing, pictureDelete_neverReachesOutsideTheRecapFolder) {
   RecapPack f;
   const fs::path outside = f.dir.path() / "outside.jpg";

@@ -9,6 +9,7 @@
 #include "promotions/promotion_file.h"
 #include "support/fake_random.h"
 #include "support/key_details_pack.h"
+#include "support/read_only.h"
 #include "support/temp_dir.h"
 
 namespace editor {
@@ -236,31 +237,41 @@ TEST_F(KeyDetailsConfirmTest, unreadableFile_stopsBeforeAnyWrite) {
   EXPECT_EQ(overview, overviewBefore);
 }
 
-TEST_F(KeyDetailsConfirmTest, writeFailure_stopsAndNamesWhatWasWritten) {
-  // The main data file cannot be replaced: everything before it is written.
-  const Lines maindata = fileLines("maindata.qz1");
-  fs::remove(pack.file("maindata.qz1"));
-  fs::create_directory(pack.file("maindata.qz1"));
-  const std::string scenario = pack.bytes("scenario.txt");
+// A write that fails at any position of the move leaves every file as it was,
+// later ones included, and says so; the model and overview stay as they were.
+TEST_F(KeyDetailsConfirmTest, writeFailureAtEachPosition_changesNoFile) {
+  const auto before = pack.snapshot();
+  const PackModel modelBefore = model;
   const OverviewStatus overviewBefore = overview;
+  for (const char* name : {"wrestlers.qz1", "GPW.titles", "GPW.fed", "GPW-feuds.qz1",
+                           "maindata.qz1", "scenario.txt"}) {
+    SCOPED_TRACE(name);
+    FailingPaths failing(named(name));
+    const KeyDetailsResult r = confirm(entry(kWeekLater, "New"), {true, true});
+    ASSERT_EQ(r.messages.size(), 1u);
+    EXPECT_EQ(r.messages[0].text, "The file '" + std::string(name) +
+                                      "' could not be written.\r\n\r\nNo file has been changed.");
+    EXPECT_FALSE(r.summary);
+    EXPECT_FALSE(r.done);
+    EXPECT_EQ(pack.snapshot(), before);
+    EXPECT_EQ(model.roster[0].InjuryDays, modelBefore.roster[0].InjuryDays);
+    EXPECT_EQ(model.maindata, modelBefore.maindata);
+    EXPECT_EQ(model.identity.DataPackAuthor, "Ann Author");
+    EXPECT_EQ(overview, overviewBefore);
+  }
+}
 
+TEST_F(KeyDetailsConfirmTest, folderInPlaceOfAFile_failsBeforeAnyRename) {
+  const auto before = [&] {
+    fs::remove(pack.file("maindata.qz1"));
+    fs::create_directory(pack.file("maindata.qz1"));
+    return pack.snapshot();
+  }();
   const KeyDetailsResult r = confirm(entry(kWeekLater, "New"), {true, true});
-
   ASSERT_EQ(r.messages.size(), 1u);
-  const std::string& text = r.messages[0].text;
-  EXPECT_NE(text.find("maindata.qz1"), std::string::npos) << text;
-  EXPECT_NE(text.find("Files already written: wrestlers.qz1, GPW.titles, GPW.fed, GPW-feuds.qz1."),
-            std::string::npos)
-      << text;
-  EXPECT_FALSE(r.summary);
-  EXPECT_FALSE(r.done);
-  EXPECT_EQ(fileLines("GPW.titles")[10], "38");
-  EXPECT_EQ(pack.bytes("scenario.txt"), scenario);
-  EXPECT_EQ(model.roster[0].InjuryDays, "0");  // its file was written
-  EXPECT_EQ(model.maindata, maindata);
-  EXPECT_EQ(model.identity.DataPackStartNumber, "1");
-  EXPECT_EQ(model.identity.DataPackAuthor, "Ann Author");
-  EXPECT_EQ(overview, overviewBefore);
+  EXPECT_NE(r.messages[0].text.find("'maindata.qz1' could not be written"), std::string::npos);
+  EXPECT_NE(r.messages[0].text.find("No file has been changed."), std::string::npos);
+  EXPECT_EQ(pack.snapshot(), before);
 }
 
 }  // namespace

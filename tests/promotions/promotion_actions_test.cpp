@@ -216,28 +216,30 @@ TEST_F(PromotionSaveTest, refusedWrestlersFile_askedFirstAndNoStopsBeforeAnyWrit
 }
 
 TEST_F(PromotionSaveTest, writeFailure_namesWhatWasAndWasNotWritten) {
-  f.line(L::FedDescription) = "Saved before the failure";
+  f.line(L::FedDescription) = "Not saved after the failure";
   f.model.openPromotion.PGFeudsList.clear();
   blockFile(pack() / "promrel.qz1");
+  const auto before = packBytes();
   const PromotionSaveResult r = save();
   ASSERT_EQ(r.outcome, SaveOutcome::Failed) << f.checks.FedErrors;
   EXPECT_THAT(r.failure, HasSubstr("promrel.qz1' could not be written"));
-  EXPECT_THAT(r.failure, HasSubstr("Saved: abc.fed, abc.titles\r\nNot saved: promrel.qz1, abc-feuds.qz1"));
-  EXPECT_THAT(bytesOf(pack() / "abc.fed"), HasSubstr("Saved before the failure"));
-  EXPECT_TRUE(fs::exists(pack() / "abc-feuds.qz1"));  // not deleted after the failure
+  EXPECT_THAT(r.failure, HasSubstr("Saved: none\r\nNot saved: abc.fed, abc.titles, promrel.qz1, abc-feuds.qz1"));
+  EXPECT_EQ(packBytes(), before);  // the feuds file is not deleted either
 }
 
+// The check's own write-back of the promotion and championships files waits
+// for the Save's files: a failed wrestlers file leaves both with the old initials.
 TEST_F(PromotionSaveTest, wrestlersWriteFailure_keepsOGinitialsAndWritesNothingElse) {
   changeOpenPromotionInitials(f.model, "QRS");
   f.line(L::FedInitials) = "QRS";
   blockFile(pack() / "wrestlers.qz1");
-  const std::string promrel = bytesOf(pack() / "promrel.qz1");
+  const auto before = packBytes();
   const PromotionSaveResult r = save();
   ASSERT_EQ(r.outcome, SaveOutcome::Failed);
   EXPECT_THAT(r.failure, HasSubstr("Saved: none\r\nNot saved: wrestlers.qz1, abc.fed"));
   EXPECT_EQ(f.model.fedTable[0].OGinitials, "ABC");
   EXPECT_FALSE(f.model.openPromotion.initialsChanges.empty());  // Back can still undo it
-  EXPECT_EQ(bytesOf(pack() / "promrel.qz1"), promrel);
+  EXPECT_EQ(packBytes(), before);
 }
 
 // ---- Delete -------------------------------------------------------------------
@@ -295,9 +297,8 @@ TEST(PromotionDeleteTest, fromOverview_noKeepsPicturesAndDeletesHistory) {
   EXPECT_TRUE(t.has("Images/Recap/own.jpg"));
 }
 
-TEST(PromotionDeleteTest, failure_stopsInEachOrderAndKeepsTheRow) {
-  // The titles file cannot go: the list has deleted the recap before it, the
-  // overview the title histories only.
+TEST(PromotionDeleteTest, failure_deletesNothingAndKeepsTheRow) {
+  // The titles file cannot go: every other file of the promotion stays too.
   for (const auto from : {PromotionDeleteFrom::List, PromotionDeleteFrom::Overview}) {
     DeletePack t;
     blockFile(t.f.pack() / "abc.titles");
@@ -308,8 +309,8 @@ TEST(PromotionDeleteTest, failure_stopsInEachOrderAndKeepsTheRow) {
     EXPECT_THAT(d.message, HasSubstr("abc.fed"));
     EXPECT_EQ(t.f.model.fedTable.size(), 2u);
     EXPECT_TRUE(t.has("abc.fed"));
-    EXPECT_EQ(t.has("abc.recap"), from == PromotionDeleteFrom::Overview);
-    EXPECT_EQ(t.has("abc.history"), from == PromotionDeleteFrom::List);
+    for (const char* kept : {"abc.recap", "abc.history", "abc-feuds.qz1", "Images/Recap/own.jpg"})
+      EXPECT_TRUE(t.has(kept)) << kept;
   }
 }
 

@@ -1,0 +1,436 @@
+#include "common/pack_change.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <optional>
+#include <set>
+#include <string_view>
+#include <utility>
+
+#include "common/file_faults.h"
+#include "common/message.h"
+#include "common/paths.h"
+#include "common/text_file.h"
+
+namespace editor {
+namespace fs = std::filesystem;
+
+namespace {
+
+using Entry = JournalEntry;
+
+constexpr std::string_view kJournalHeader = "zv-change 1";
+
+std::string joined(const std::vector<std::string>& names) {
+  std::string text;
+  for (const std::string& n : names) text += (text.empty() ? "" : ", ") + n;
+  return text;
+}
+
+std::uint64_t checksum(std::string_view bytes) {
+  std::uint64_t h = 14695981039346656037ull;  // FNV-1a
+  for (unsigned char c : bytes) h = (h ^ c) * 1099511628211ull;
+  return h;
+}
+
+std::string hex(std::uint64_t v) {
+  char text[17];
+  std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(v));
+  return text;
+}
+
+// One part of a journal path: what a line can hold and read back the same.
+bool journalPart(std::string_view part) {
+  if (part.empty() || part == "." || part == "..") return false;
+  for (unsigned char c : part)
+    if (c == '/' || c < 0x20 || c == 0x7F) return false;
+  return true;
+}
+
+// The target's path below the pack folder, "/"-separated; nullopt when it does
+// not lie below it or could not stand on one journal line.
+std::optional<std::string> packRelative(const fs::path& target, const fs::path& pack) {
+  const fs::path rel = target.lexically_normal().lexically_relative(pack.lexically_normal());
+  if (rel.empty() || rel.is_absolute()) return std::nullopt;
+  for (const fs::path& part : rel)
+    if (!journalPart(part.native())) return std::nullopt;
+  return rel.generic_string();
+}
+
+// A journal line's path, only when every part of it is a plain name: a damaged
+// or forged journal never reaches outside the pack.
+std::optional<fs::path> fromRelative(std::string_view text, const fs::path& pack) {
+  fs::path path = pack;
+  std::size_t start = 0;
+  while (start <= text.size()) {
+    std::size_t end = text.find('/', start);
+    if (end == std::string_view::npos) end = text.size();
+    const std::string_view part = text.substr(start, end - start);
+    if (!journalPart(part)) return std::nullopt;
+    path /= fs::path(std::string(part));
+    start = end + 1;
+  }
+  return path;
+}
+
+bool present(const fs::path& path) {
+  std::error_code ec;
+  return fs::exists(fs::symlink_status(path, ec));
+}
+
+Status failedStep(const fs::path& path, const char* what, int error) {
+  return Status::failure("The file '" + shownName(path) + "' could not be " + what + " (" +
+                         (error ? std::strerror(error) : "unknown error") + ").");
+}
+
+// Deletes a file or a link (as a link); a missing one is done already.
+int unlinkEntry(const fs::path& path) {
+  std::error_code ec;
+  if (fs::is_directory(fs::symlink_status(path, ec))) return EISDIR;
+  if (::unlink(path.c_str()) != 0 && errno != ENOENT) return errno;
+  return 0;
+}
+
+thread_local PackChange::State* openChange = nullptr;
+
+}  // namespace
+
+struct PackChange::State {
+  fs::path pack;
+  std::vector<Entry> entries;
+  std::vector<std::string> named;  // shown names, first given first
+  Status failure;
+  std::vector<std::string> done;
+  bool journalKept = false;
+  int step = 0;
+  State* previous = nullptr;
+
+  std::string shown(const fs::path& target) const { return shownPath(target, pack); }
+
+  void note(const fs::path& target) {
+    const std::string name = shown(target);
+    for (const std::string& n : named)
+      if (n == name) return;
+    named.push_back(name);
+  }
+
+  // Forgets what the change held for a target, so the last word counts.
+  void drop(const fs::path& target) {
+    for (auto it = entries.begin(); it != entries.end(); ++it) {
+      if (it->target != target) continue;
+      if (!it->temporary.empty()) ::unlink(it->temporary.c_str());
+      entries.erase(it);
+      return;
+    }
+  }
+
+  void removeTemporaries() {
+    for (const Entry& e : entries)
+      if (!e.temporary.empty()) ::unlink(e.temporary.c_str());
+  }
+
+  // The first failure before the commit ends the change: its temporaries go now.
+  const Status& end(const Status& failed) {
+    if (failure) {
+      failure = failed;
+      removeTemporaries();
+      entries.clear();
+    }
+    return failure;
+  }
+
+  fs::path journal() const { return pack / kChangeJournalName; }
+
+  Status writeJournal() {
+    const fs::path path = journal();
+    if (changeStepFails(step++) || faultAt(path))
+      return failedStep(path, "written", EIO);
+    const std::string text = changeJournalText(entries, pack);
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0) return failedStep(path, "written", errno);
+    std::size_t put = 0;
+    bool ok = true;
+    while (ok && put < text.size()) {
+      const ssize_t n = ::write(fd, text.data() + put, text.size() - put);
+      if (n < 0 && errno == EINTR) continue;
+      ok = n > 0;
+      if (ok) put += static_cast<std::size_t>(n);
+    }
+    ok = ok && ::fsync(fd) == 0;
+    const int error = errno;
+    ok = ::close(fd) == 0 && ok;
+    if (!ok) {
+      ::unlink(path.c_str());
+      return failedStep(path, "written", error);
+    }
+    syncFolder(pack);
+    return {};
+  }
+};
+
+PackChange::PackChange(fs::path packFolder) {
+  if (openChange && openChange->pack.lexically_normal() == packFolder.lexically_normal()) {
+    state_ = openChange;
+    outer_ = false;
+    return;
+  }
+  state_ = new State;
+  state_->pack = std::move(packFolder);
+  state_->previous = openChange;
+  openChange = state_;
+  outer_ = true;
+}
+
+PackChange::~PackChange() {
+  if (!outer_) return;
+  // Temporaries the journal names stay for the open to finish the change.
+  if (!state_->journalKept) state_->removeTemporaries();
+  openChange = state_->previous;
+  delete state_;
+}
+
+bool PackChange::take(const Status& step) {
+  if (!step) state_->end(step);
+  return state_->failure.ok();
+}
+
+const Status& PackChange::failure() const { return state_->failure; }
+
+std::vector<std::string> PackChange::files() const { return state_->named; }
+
+const std::vector<std::string>& PackChange::done() const { return state_->done; }
+
+std::vector<std::string> PackChange::notDone() const {
+  std::vector<std::string> rest;
+  for (const Entry& e : state_->entries) {
+    const std::string name = state_->shown(e.target);
+    bool isDone = false;
+    for (const std::string& d : state_->done) isDone = isDone || d == name;
+    if (!isDone) rest.push_back(name);
+  }
+  return rest;
+}
+
+std::string PackChange::failureReport() const {
+  const std::string& error = state_->failure.error();
+  if (state_->done.empty()) return error + kCrLf + kCrLf + "No file has been changed.";
+  return error + kCrLf + kCrLf + "Files already written: " + joined(state_->done) +
+         ". The others (" + joined(notDone()) +
+         ") will be written when the Data Pack is next opened.";
+}
+
+Status PackChange::commit() {
+  State& s = *state_;
+  if (!outer_ || !s.failure) return s.failure;
+  if (s.entries.empty()) return {};
+  auto fail = [&](Status status) {
+    s.failure = std::move(status);
+    // Before the first rename the change can still be dropped whole.
+    if (s.journalKept && s.done.empty() && ::unlink(s.journal().c_str()) == 0) {
+      syncFolder(s.pack);
+      s.journalKept = false;
+    }
+    if (!s.journalKept) {
+      s.removeTemporaries();
+      s.entries.erase(s.entries.begin(), s.entries.end());
+    }
+    return s.failure;
+  };
+
+  // An earlier change whose renames failed is finished first: it was decided.
+  if (present(s.journal())) {
+    const ChangeRecovery earlier = recoverInterruptedChange(s.pack);
+    if (!earlier.status) return fail(earlier.status);
+  }
+  std::set<fs::path> folders{s.pack};
+  for (const Entry& e : s.entries) folders.insert(e.target.parent_path());
+  for (const fs::path& folder : folders) syncFolder(folder);
+  if (Status written = s.writeJournal(); !written) return fail(written);
+
+  s.journalKept = true;
+  for (const Entry& e : s.entries) {
+    const bool stepFails = changeStepFails(s.step++);
+    int error = 0;
+    if (e.temporary.empty()) {
+      error = stepFails || faultAt(e.target) ? EIO : unlinkEntry(e.target);
+      if (error) return fail(failedStep(e.target, "deleted", error));
+    } else {
+      if (stepFails || ::rename(e.temporary.c_str(), e.target.c_str()) != 0)
+        return fail(failedStep(e.target, "written", stepFails ? EIO : errno));
+    }
+    s.done.push_back(s.shown(e.target));
+  }
+  for (const fs::path& folder : folders) syncFolder(folder);
+  // The files are all in place now; a journal that cannot go is finished again
+  // harmlessly by the next open.
+  if (!changeStepFails(s.step++)) {
+    ::unlink(s.journal().c_str());
+    syncFolder(s.pack);
+  }
+  s.journalKept = false;
+  s.entries.clear();
+  s.done.clear();
+  return {};
+}
+
+PackChange::State* openChangeFor(const fs::path& target) {
+  if (!openChange || !packRelative(target, openChange->pack)) return nullptr;
+  return openChange;
+}
+
+Status stageFailure(PackChange::State& change, const Status& failed) { return change.end(failed); }
+
+Status stageWrite(PackChange::State& change, const fs::path& target, const std::string& bytes) {
+  if (!change.failure) return change.failure;
+  change.drop(target);
+  if (holdsBytes(target, bytes)) return {};
+  // A folder in the file's place would fail only at the rename, when other
+  // files of the change are already replaced.
+  std::error_code ec;
+  if (fs::is_directory(fs::symlink_status(target, ec)))
+    return change.end(failedStep(target, "written", EISDIR));
+  fs::path temporary;
+  Status written = changeStepFails(change.step++) ? failedStep(target, "written", EIO)
+                                                  : writeTemporaryBeside(target, bytes, temporary);
+  if (!written) return change.end(written);
+  change.entries.push_back({target, std::move(temporary)});
+  change.note(target);
+  return {};
+}
+
+std::string notDeletedMessage(const std::string& name) {
+  return "The file '" + name + "' could not be deleted.";
+}
+
+Status removePackEntry(const fs::path& path, const std::string& failure) {
+  PackChange::State* change = openChangeFor(path);
+  if (change) {
+    if (!change->failure) return change->failure;
+    change->drop(path);  // a file staged earlier in the change is not written at all
+  }
+  if (!present(path)) return {};
+  if (Status writable = checkWritable(path); !writable) return change ? change->end(writable) : writable;
+  std::error_code ec;
+  if (faultAt(path) || fs::is_directory(fs::symlink_status(path, ec))) {
+    const Status failed = Status::failure(failure);
+    return change ? change->end(failed) : failed;
+  }
+  if (change) {
+    change->entries.push_back({path, {}});
+    change->note(path);
+    return {};
+  }
+  if (unlinkEntry(path)) return Status::failure(failure);
+  syncFolder(path.parent_path());
+  return {};
+}
+
+std::string changeJournalText(const std::vector<JournalEntry>& entries, const fs::path& pack) {
+  std::string body(kJournalHeader);
+  body += '\n';
+  for (const Entry& e : entries) {
+    const std::string rel = packRelative(e.target, pack).value_or(std::string());
+    body += e.temporary.empty() ? "D\t" + rel + "\n"
+                                : "W\t" + rel + "\t" + e.temporary.filename().string() + "\n";
+  }
+  return body + "END\t" + std::to_string(entries.size()) + "\t" + hex(checksum(body)) + "\n";
+}
+
+ChangeJournal readChangeJournal(std::string_view text, const fs::path& pack) {
+  ChangeJournal journal;
+  bool valid = true, first = true;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    const std::size_t end = text.find('\n', start);
+    if (end == std::string_view::npos) break;  // a line cut short
+    const std::string_view line = text.substr(start, end - start);
+    if (first) {
+      valid = line == kJournalHeader;
+      first = false;
+    } else if (line.rfind("END\t", 0) == 0) {
+      const std::string expected = "END\t" + std::to_string(journal.entries.size()) + "\t" +
+                                   hex(checksum(text.substr(0, start)));
+      journal.whole = valid && line == expected && end + 1 == text.size();
+      break;
+    } else {
+      const std::size_t tab = line.find('\t', 2);
+      const bool write = line.rfind("W\t", 0) == 0 && tab != std::string_view::npos;
+      const bool remove = line.rfind("D\t", 0) == 0;
+      const auto target = write    ? fromRelative(line.substr(2, tab - 2), pack)
+                          : remove ? fromRelative(line.substr(2), pack)
+                                   : std::nullopt;
+      const std::string temporary = write ? std::string(line.substr(tab + 1)) : std::string();
+      if (!target ||
+          (write && (!journalPart(temporary) || !isLeftoverTemporaryName(temporary)))) {
+        valid = false;
+      } else {
+        journal.entries.push_back({*target, write ? target->parent_path() / temporary : fs::path()});
+      }
+    }
+    start = end + 1;
+  }
+  return journal;
+}
+
+ChangeRecovery recoverInterruptedChange(const fs::path& pack) {
+  ChangeRecovery r;
+  const fs::path journal = pack / kChangeJournalName;
+  if (!present(journal)) return r;
+  std::error_code ec;
+  const std::optional<std::string> text =
+      fs::is_regular_file(fs::symlink_status(journal, ec)) ? readBytes(journal) : std::nullopt;
+
+  const ChangeJournal parsed = readChangeJournal(text.value_or(std::string()), pack);
+  const std::vector<Entry>& entries = parsed.entries;
+  const bool whole = parsed.whole;
+
+  int step = 0;
+  if (!whole) {
+    // No rename had run: the temporaries go and the pack stays as it was.
+    for (const Entry& e : entries)
+      if (!e.temporary.empty()) ::unlink(e.temporary.c_str());
+    if (!changeStepFails(step)) ::unlink(journal.c_str());
+    syncFolder(pack);
+    return r;
+  }
+
+  std::set<fs::path> folders{pack};
+  for (const Entry& e : entries) {
+    folders.insert(e.target.parent_path());
+    r.files.push_back(shownPath(e.target, pack));
+    if (changeStepFails(step++)) {
+      r.status = failedStep(e.target, "written", EIO);
+      return r;
+    }
+    int error = 0;
+    if (e.temporary.empty()) {
+      error = unlinkEntry(e.target);
+    } else if (present(e.temporary)) {  // gone: renamed before the interruption
+      if (::rename(e.temporary.c_str(), e.target.c_str()) != 0) error = errno;
+    }
+    if (error) {
+      r.status = failedStep(e.target, e.temporary.empty() ? "deleted" : "written", error);
+      return r;
+    }
+  }
+  for (const fs::path& folder : folders) syncFolder(folder);
+  if (changeStepFails(step)) {
+    r.status = failedStep(journal, "deleted", EIO);
+    return r;
+  }
+  ::unlink(journal.c_str());
+  syncFolder(pack);
+  r.completed = true;
+  return r;
+}
+
+std::string interruptedSaveMessage(const std::vector<std::string>& files) {
+  return "An interrupted save was completed: " + joined(files) + ".";
+}
+
+}  // namespace editor

@@ -1,0 +1,114 @@
+#pragma once
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/status.h"
+
+namespace editor {
+
+// Several files of a pack written and deleted as one change, so that a kill,
+// a power loss or a failed write leaves every old file or every new one.
+//
+// While a change is open on this thread, saveFile and removePackEntry do not
+// touch a file inside its pack: saveFile writes and syncs a temporary beside
+// the target, removePackEntry notes the delete. commit() then writes the
+// journal (the list of renames and deletes, ended by a count and a checksum)
+// and syncs it, runs the renames and deletes, and removes the journal. A
+// change that is not committed removes its temporaries and changes nothing.
+// A second change opened while one is open joins it: its commit does nothing,
+// the outer one commits everything.
+class PackChange {
+ public:
+  explicit PackChange(std::filesystem::path packFolder);
+  ~PackChange();
+  PackChange(const PackChange&) = delete;
+  PackChange& operator=(const PackChange&) = delete;
+
+  // Makes the change; after a failure the pack is as it was, unless some
+  // renames had already run (then the journal stays, and the next open
+  // completes the change). The failure names the file.
+  Status commit();
+
+  // Takes the result of one write or delete of the action: a failure the change
+  // did not see itself (a refused name) ends it as its own failures do.
+  // Returns whether the change still stands.
+  bool take(const Status& step);
+
+  // The first failure of a write or delete, which also ends the change: later
+  // writes are refused and commit() returns it.
+  const Status& failure() const;
+  // The files the change holds (written or deleted), as a message names them,
+  // in the order they were first given.
+  std::vector<std::string> files() const;
+  // After a failed commit: the files already written or deleted, and the rest.
+  const std::vector<std::string>& done() const;
+  std::vector<std::string> notDone() const;
+
+  // The text of a failed commit: its error and what was and was not written.
+  std::string failureReport() const;
+
+  struct State;
+
+ private:
+  State* state_;  // shared with an outer change when this one joined it
+  bool outer_;
+};
+
+// The open change for a path inside its pack, or nullptr: then writes go
+// straight to the file.
+PackChange::State* openChangeFor(const std::filesystem::path& target);
+
+// Used by saveFile while a change is open: the bytes go into a synced
+// temporary beside the target. A target that already holds them is left out.
+Status stageWrite(PackChange::State& change, const std::filesystem::path& target,
+                  const std::string& bytes);
+
+// A write of the change that failed before staging: it ends the change.
+Status stageFailure(PackChange::State& change, const Status& failed);
+
+// Deletes a file of the pack (a link as a link; a missing one is no failure),
+// or notes the delete in the open change. `failure` is the message when it
+// cannot be deleted; it names the file.
+Status removePackEntry(const std::filesystem::path& path, const std::string& failure);
+// "The file '<name>' could not be deleted."
+std::string notDeletedMessage(const std::string& name);
+
+// The journal's name in the pack folder: hidden, and shaped like a temporary,
+// so listings and the leftover-temporary rule pass it by.
+inline constexpr const char* kChangeJournalName = ".save.zvtmp.JOURNL";
+
+// The journal: one line per file, a write ("W", the path below the pack, the
+// temporary's name) or a delete ("D", the path), after a header line and
+// before an end line with the count and a checksum of everything before it.
+struct JournalEntry {
+  std::filesystem::path target;
+  std::filesystem::path temporary;  // empty: the target is deleted
+};
+struct ChangeJournal {
+  std::vector<JournalEntry> entries;  // every line that could be read
+  bool whole = false;                 // the end line is there and matches
+};
+std::string changeJournalText(const std::vector<JournalEntry>& entries,
+                              const std::filesystem::path& packFolder);
+// Any bytes: a path that would leave the pack or a temporary of another shape
+// makes the journal not whole, and such an entry is not kept.
+ChangeJournal readChangeJournal(std::string_view text, const std::filesystem::path& packFolder);
+
+// What the open found of an interrupted change.
+struct ChangeRecovery {
+  bool completed = false;  // a whole journal: its renames and deletes were carried out
+  std::vector<std::string> files;  // the files it named
+  Status status;  // failure: a rename or delete of a whole journal failed
+};
+
+// Finishes or discards an interrupted change before anything of the pack is
+// read: a whole journal is carried out, a partial one (no rename had run) is
+// dropped with its temporaries. Safe to run again after a kill midway.
+ChangeRecovery recoverInterruptedChange(const std::filesystem::path& packFolder);
+
+// The open's message for a completed change.
+std::string interruptedSaveMessage(const std::vector<std::string>& files);
+
+}  // namespace editor

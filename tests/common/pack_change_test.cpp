@@ -1,0 +1,262 @@
+#include "common/pack_change.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+
+#include "common/file_faults.h"
+#include "common/text_file.h"
+#include "support/read_only.h"
+#include "support/temp_dir.h"
+
+namespace editor {
+namespace {
+namespace fs = std::filesystem;
+
+// Every entry of a folder tree with its bytes (folders as "<dir>").
+std::map<std::string, std::string> snapshot(const fs::path& dir) {
+  std::map<std::string, std::string> files;
+  for (const auto& e : fs::recursive_directory_iterator(dir)) {
+    const std::string rel = e.path().lexically_relative(dir).generic_string();
+    files[rel] = e.is_directory() ? "<dir>" : readBytes(e.path()).value_or("<unreadable>");
+  }
+  return files;
+}
+
+class StepHook {
+ public:
+  explicit StepHook(ChangeStepHook hook) { setChangeStepHook(std::move(hook)); }
+  ~StepHook() { setChangeStepHook({}); }
+};
+
+struct Pack {
+  TempDir dir;
+  fs::path pack = dir.path() / "P";
+  Pack() {
+    fs::create_directories(pack / "Images" / "Recap");
+    EXPECT_TRUE(saveLines(pack / "a.qz1", {"old a"}));
+    EXPECT_TRUE(saveLines(pack / "b.qz1", {"old b"}));
+    EXPECT_TRUE(saveLines(pack / "gone.qz1", {"old gone"}));
+    EXPECT_TRUE(saveLines(pack / "Images" / "Recap" / "x.jpg", {"pic"}));
+  }
+  // Inside an open change: writes a, b and a new c; deletes "gone" and the picture.
+  Status change(PackChange&) {
+    for (auto [name, text] : {std::pair{"a.qz1", "new a"}, {"b.qz1", "new b"}, {"c.qz1", "new c"}})
+      if (Status s = saveLines(pack / name, {text}); !s) return s;
+    if (Status s = removePackEntry(pack / "gone.qz1", notDeletedMessage("gone.qz1")); !s) return s;
+    return removePackEntry(pack / "Images" / "Recap" / "x.jpg", notDeletedMessage("x.jpg"));
+  }
+};
+
+const std::vector<std::string> kChanged = {"a.qz1", "b.qz1", "c.qz1", "gone.qz1",
+                                           "Images\\Recap\\x.jpg"};
+
+TEST(PackChange, commitMakesEveryChangeAndLeavesNoJournal) {
+  Pack p;
+  const auto before = snapshot(p.pack);
+  std::map<std::string, std::string> after;
+  {
+    PackChange change(p.pack);
+    ASSERT_TRUE(p.change(change));
+    EXPECT_EQ(snapshot(p.pack).size(), before.size() + 3);  // three temporaries, nothing else
+    EXPECT_EQ(readLines(p.pack / "a.qz1"), Lines{"old a"});
+    EXPECT_EQ(change.files(), kChanged);
+    ASSERT_TRUE(change.commit());
+    after = snapshot(p.pack);
+  }
+  EXPECT_EQ(after, snapshot(p.pack));
+  EXPECT_EQ(after.at("a.qz1"), "new a\r\n");
+  EXPECT_EQ(after.at("c.qz1"), "new c\r\n");
+  EXPECT_FALSE(after.count("gone.qz1"));
+  EXPECT_FALSE(after.count("Images/Recap/x.jpg"));
+  EXPECT_FALSE(after.count(kChangeJournalName));
+  EXPECT_EQ(after.size(), before.size() - 1);
+}
+
+TEST(PackChange, changeNotCommittedLeavesThePackAsItWas) {
+  Pack p;
+  const auto before = snapshot(p.pack);
+  {
+    PackChange change(p.pack);
+    ASSERT_TRUE(p.change(change));
+  }
+  EXPECT_EQ(snapshot(p.pack), before);
+  // Outside a change a write goes straight to its file again.
+  ASSERT_TRUE(saveLines(p.pack / "a.qz1", {"direct"}));
+  EXPECT_EQ(readLines(p.pack / "a.qz1"), Lines{"direct"});
+}
+
+TEST(PackChange, firstFailureEndsTheChangeAndNothingIsWritten) {
+  Pack p;
+  const auto before = snapshot(p.pack);
+  FailingPaths failing(named("b.qz1"));
+  PackChange change(p.pack);
+  const Status s = p.change(change);
+  ASSERT_FALSE(s);
+  EXPECT_NE(s.error().find("'b.qz1'"), std::string::npos);
+  // A write after the failure is refused, so it cannot land either.
+  EXPECT_FALSE(saveLines(p.pack / "c.qz1", {"late"}));
+  const Status committed = change.commit();
+  EXPECT_EQ(committed.error(), s.error());
+  EXPECT_EQ(change.failureReport(), s.error() + "\r\n\r\nNo file has been changed.");
+  EXPECT_EQ(snapshot(p.pack), before);
+}
+
+// A read-only file (by its mode bits, so it holds for the superuser) stops
+// the change, whether it was to be written or deleted.
+TEST(PackChange, readOnlyFileStopsTheChange) {
+  for (const char* locked : {"b.qz1", "gone.qz1"}) {
+    SCOPED_TRACE(locked);
+    Pack p;
+    fs::permissions(p.pack / locked, fs::perms::owner_write | fs::perms::group_write |
+                                         fs::perms::others_write,
+                    fs::perm_options::remove);
+    const auto before = snapshot(p.pack);
+    PackChange change(p.pack);
+    EXPECT_FALSE(p.change(change));
+    EXPECT_FALSE(change.commit());
+    EXPECT_NE(change.failureReport().find(locked), std::string::npos) << change.failureReport();
+    EXPECT_EQ(snapshot(p.pack), before);
+  }
+}
+
+TEST(PackChange, joinedChangeCommitsWithTheOuterOne) {
+  Pack p;
+  PackChange outer(p.pack);
+  {
+    PackChange inner(p.pack);
+    ASSERT_TRUE(saveLines(p.pack / "a.qz1", {"inner"}));
+    ASSERT_TRUE(inner.commit());
+  }
+  EXPECT_EQ(readLines(p.pack / "a.qz1"), Lines{"old a"});
+  ASSERT_TRUE(outer.commit());
+  EXPECT_EQ(readLines(p.pack / "a.qz1"), Lines{"inner"});
+}
+
+TEST(PackChange, laterWriteOrDeleteOfTheSameFileReplacesTheEarlier) {
+  Pack p;
+  PackChange change(p.pack);
+  ASSERT_TRUE(saveLines(p.pack / "c.qz1", {"first"}));
+  ASSERT_TRUE(removePackEntry(p.pack / "c.qz1", notDeletedMessage("c.qz1")));  // never written at all
+  ASSERT_TRUE(removePackEntry(p.pack / "a.qz1", notDeletedMessage("a.qz1")));
+  ASSERT_TRUE(saveLines(p.pack / "a.qz1", {"again"}));
+  ASSERT_TRUE(saveLines(p.pack / "b.qz1", {"old b"}));  // same bytes: not part of it
+  EXPECT_EQ(change.files(), (std::vector<std::string>{"c.qz1", "a.qz1"}));
+  ASSERT_TRUE(change.commit());
+  EXPECT_FALSE(fs::exists(p.pack / "c.qz1"));
+  EXPECT_EQ(readLines(p.pack / "a.qz1"), Lines{"again"});
+}
+
+// Every step of the commit made to fail in turn: before the journal is whole
+// nothing changes; after it, the open's recovery completes the change.
+TEST(PackChange, failedStepLeavesOldFilesOrRecoveryGivesNewOnes) {
+  std::map<std::string, std::string> before, after;
+  int steps = 0;
+  {
+    Pack p;
+    before = snapshot(p.pack);
+    StepHook count([&](int step) { steps = step + 1; return false; });
+    PackChange change(p.pack);
+    ASSERT_TRUE(p.change(change));
+    ASSERT_TRUE(change.commit());
+    after = snapshot(p.pack);
+  }
+  ASSERT_EQ(steps, 3 + 1 + 5 + 1);  // temporaries, journal, renames and deletes, journal gone
+  for (int failing = 0; failing < steps; ++failing) {
+    SCOPED_TRACE(failing);
+    Pack p;
+    Status committed;
+    std::string report;
+    {
+      StepHook fail([&](int step) { return step == failing; });
+      PackChange change(p.pack);
+      const Status staged = p.change(change);
+      committed = change.commit();
+      report = change.failureReport();
+      EXPECT_EQ(staged.ok(), failing >= 3);
+    }
+    // A failed first rename still drops the change whole.
+    const bool journalWhole = failing >= 5;
+    const ChangeRecovery r = recoverInterruptedChange(p.pack);
+    ASSERT_TRUE(r.status) << r.status.error();
+    const bool lastStep = failing == steps - 1;  // only the journal stayed behind
+    EXPECT_EQ(committed.ok(), lastStep);
+    EXPECT_EQ(r.completed, journalWhole);
+    if (journalWhole) {
+      EXPECT_EQ(r.files, kChanged);
+    }
+    EXPECT_EQ(snapshot(p.pack), journalWhole ? after : before);
+    if (failing < 5) {
+      EXPECT_NE(report.find("No file has been changed."), std::string::npos);
+    }
+    if (failing == 5) {
+      EXPECT_NE(report.find("Files already written: a.qz1. The others (b.qz1, c.qz1, gone.qz1, "
+                            "Images\\Recap\\x.jpg) will be written when the Data Pack is next "
+                            "opened."),
+                std::string::npos)
+          << report;
+    }
+  }
+}
+
+TEST(PackChange, recoveryInterruptedAtEachStepRecoversAgain) {
+  for (int failing = 0; failing < 6; ++failing) {
+    SCOPED_TRACE(failing);
+    Pack p;
+    {
+      PackChange change(p.pack);
+      ASSERT_TRUE(p.change(change));
+      // The second rename fails: the whole journal and the other temporaries stay.
+      StepHook failSecondRename([](int step) { return step == 5; });
+      ASSERT_FALSE(change.commit());
+    }
+    ASSERT_TRUE(fs::exists(p.pack / kChangeJournalName));
+    {
+      StepHook fail([&](int step) { return step == failing; });
+      EXPECT_FALSE(recoverInterruptedChange(p.pack).status);
+    }
+    const ChangeRecovery again = recoverInterruptedChange(p.pack);
+    ASSERT_TRUE(again.status);
+    EXPECT_TRUE(again.completed);
+    EXPECT_EQ(again.files, kChanged);
+    EXPECT_EQ(readLines(p.pack / "c.qz1"), Lines{"new c"});
+    EXPECT_FALSE(fs::exists(p.pack / "gone.qz1"));
+    EXPECT_FALSE(fs::exists(p.pack / kChangeJournalName));
+    EXPECT_FALSE(recoverInterruptedChange(p.pack).completed);
+  }
+}
+
+TEST(PackChange, damagedOrForgedJournalTouchesNothingOutsideThePack) {
+  TempDir dir;
+  const fs::path pack = dir.path() / "P";
+  fs::create_directories(pack);
+  ASSERT_TRUE(saveLines(dir.path() / "outside.qz1", {"keep"}));
+  ASSERT_TRUE(saveLines(pack / ".a.qz1.zvtmp.AbC123", {"temporary"}));
+  const std::string cases[] = {
+      "zv-change 1\nW\ta.qz1\t.a.qz1.zvtmp.AbC123\n",                 // cut before the end
+      "zv-change 1\nW\ta.qz1\t.a.qz1.zvtmp.AbC123\nEND\t1\t0000\n",  // wrong checksum
+      "zv-change 1\nD\t../outside.qz1\nEND\t1\t0000\n",
+      "\n\n",
+      "zv-change 1\n\nW\n",
+  };
+  for (const std::string& text : cases) {
+    std::ofstream(pack / kChangeJournalName, std::ios::binary) << text;
+    const ChangeRecovery r = recoverInterruptedChange(pack);
+    EXPECT_TRUE(r.status);
+    EXPECT_FALSE(r.completed);
+    EXPECT_FALSE(fs::exists(pack / kChangeJournalName));
+    EXPECT_FALSE(fs::exists(pack / "a.qz1"));
+  }
+  EXPECT_FALSE(fs::exists(pack / ".a.qz1.zvtmp.AbC123"));
+  EXPECT_EQ(readLines(dir.path() / "outside.qz1"), Lines{"keep"});
+  EXPECT_TRUE(isLeftoverTemporaryName(kChangeJournalName));
+}
+
+TEST(PackChange, messageNamesTheFiles) {
+  EXPECT_EQ(interruptedSaveMessage({"maindata.qz1", "GPW.titles"}),
+            "An interrupted save was completed: maindata.qz1, GPW.titles.");
+}
+
+}  // namespace
+}  // namespace editor

@@ -1,0 +1,398 @@
+// Each action that writes several files, run in a child process and killed (or
+// made to fail) at each step of its write sequence in turn; the pack is then
+// opened with the core and must hold every old file or every new one.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/mman.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <random>
+#include <thread>
+
+#include "common/date_service.h"
+#include "common/file_faults.h"
+#include "common/pack_change.h"
+#include "common/random.h"
+#include "common/text_file.h"
+#include "lifecycle/pack_open.h"
+#include "lifecycle/session.h"
+#include "optional_sections/recap_editing.h"
+#include "pack_settings/key_details.h"
+#include "promotions/initials_change.h"
+#include "promotions/promotion_delete.h"
+#include "promotions/promotion_file.h"
+#include "promotions/promotion_import.h"
+#include "promotions/promotion_open.h"
+#include "promotions/promotion_save.h"
+#include "roster/roster_save.h"
+#include "support/temp_dir.h"
+
+namespace editor {
+namespace {
+namespace fs = std::filesystem;
+
+constexpr const char* kPack = "Tollvane Demo";
+constexpr const char* kInterrupted = "An interrupted save was completed: ";
+
+using Snapshot = std::map<std::string, std::string>;
+
+Snapshot snapshot(const fs::path& dir) {
+  Snapshot files;
+  for (const auto& e : fs::recursive_directory_iterator(dir)) {
+    const std::string rel = e.path().lexically_relative(dir).generic_string();
+    files[rel] = e.is_directory() ? "<dir>" : readBytes(e.path()).value_or("<unreadable>");
+  }
+  return files;
+}
+
+bool holdsLeftovers(const Snapshot& files) {
+  for (const auto& [rel, bytes] : files)
+    if (isLeftoverTemporaryName(fs::path(rel).filename().string())) return true;
+  return false;
+}
+
+DateRegister daysLater(DateRegister d, int days) {
+  DateRegisters regs;
+  for (int i = 0; i < days; ++i) {
+    regs.in = d;
+    AddDayToDate(regs);
+    d = regs.out;
+  }
+  return d;
+}
+
+// One action as the screens run it, on a session the open has filled.
+struct Action {
+  const char* name;
+  std::function<void(const fs::path& game)> arrange;  // extra files, before anything
+  std::function<void(Session&)> prepare;              // after the open, before the writes
+  std::function<bool(Session&)> run;                  // true: it reported success
+};
+
+void PrintTo(const Action& action, std::ostream* out) { *out << action.name; }
+
+bool moveStartDate(Session& s, int days) {
+  EngineRandom random(7);
+  const DateRegister shown = shownStartDate(s.model.identity);
+  const KeyDetailsEntry entry{s.model.identity.DataPackAuthor, s.model.identity.DataPackDesc,
+                              daysLater(shown, days), shown};
+  KeyDetailsPrompts prompts;
+  prompts.yes = [](const std::string&) { return true; };
+  return ConfirmKeyDetails(s.model, s.overview, entry, random, prompts).done;
+}
+
+const fs::path packOf(const fs::path& game) { return game / "Data Packs" / kPack; }
+
+std::vector<Action> actions() {
+  const auto nothing = [](const fs::path&) {};
+  const auto none = [](Session&) {};
+  return {
+      {"startDateMove",
+       [](const fs::path& game) {
+         // An injury of 100 days: a move of 14 days leaves 86, never 72.
+         Lines wrestlers = *readLines(packOf(game) / "wrestlers.qz1");
+         wrestlers[20] = "100";
+         ASSERT_TRUE(saveLines(packOf(game) / "wrestlers.qz1", wrestlers));
+       },
+       none, [](Session& s) { return moveStartDate(s, 14); }},
+      {"rosterSaveWithRename", nothing, [](Session& s) { s.model.roster[0].NormalName = "Renamed Person"; },
+       [](Session& s) {
+         EngineRandom random(7);
+         return saveRoster(s.model, s.checks, s.overview, random, [] { return true; }).outcome ==
+                RosterSaveResult::Outcome::Saved;
+       }},
+      {"promotionSaveWithNewInitials", nothing,
+       [](Session& s) {
+         ASSERT_EQ(openPromotionFromList(s.model, s.checks, s.promotionOverview, "GPW").outcome,
+                   PromotionOpenResult::Outcome::Opened);
+         changeOpenPromotionInitials(s.model, "GPQ");
+         s.model.openPromotion.fedfile[0] = "GPQ";
+         s.model.openPromotion.PGFeudsList.clear();  // the feuds file goes
+       },
+       [](Session& s) {
+         return savePromotion(s.model, s.checks, s.promotionOverview, [] { return true; }).outcome ==
+                PromotionSaveResult::Outcome::Saved;
+       }},
+      {"promotionDelete",
+       [](const fs::path& game) {
+         ASSERT_TRUE(saveLines(packOf(game) / "NXF.recap", {"nxf.jpg", "top", "Text"}));
+         ASSERT_TRUE(saveLines(packOf(game) / "Images" / "Recap" / "nxf.jpg", {"picture"}));
+         ASSERT_TRUE(saveLines(packOf(game) / "NXF.history", {"Title", "Monday 1st January 2024", "X"}));
+       },
+       none,
+       [](Session& s) {
+         return deletePromotion(s.model, "NXF", PromotionDeleteFrom::Overview, [] { return true; })
+             .complete;
+       }},
+      {"promotionImport",
+       [](const fs::path& game) {
+         const fs::path other = game / "Data Packs" / "Other";
+         fs::create_directories(other);
+         Lines fed = *readLines(packOf(game) / "GPW.fed");
+         fed[0] = "NEW";
+         ASSERT_TRUE(saveLines(other / "new.fed", fed));
+         fs::copy_file(packOf(game) / "GPW.titles", other / "new.titles");
+       },
+       none,
+       [](Session& s) {
+         const PackPath other = dataPacksDir(s.model.gameFolder) / "Other";
+         return importPromotion(s.model, other, importablePromotions(other).at(0)).failure.empty();
+       }},
+      {"recapSaveWithPictureDeletes",
+       [](const fs::path& game) {
+         ASSERT_TRUE(saveLines(packOf(game) / "GPW.recap",
+                               {"keep.jpg", "top", "One", "drop.jpg", "bottom", "Two"}));
+         ASSERT_TRUE(saveLines(packOf(game) / "Images" / "Recap" / "keep.jpg", {"k"}));
+         ASSERT_TRUE(saveLines(packOf(game) / "Images" / "Recap" / "drop.jpg", {"d"}));
+       },
+       none,
+       [](Session& s) {
+         RecapEdit recap;
+         recap.CurrentRecapFile = "GPW.recap";
+         recap.add("keep.jpg", "One, changed");
+         recap.ImageFilesToDelete = {"drop.jpg"};
+         return saveRecap(recap, s.model.packFolder()).saved;
+       }},
+  };
+}
+
+// What the child shares with the parent.
+struct Shared {
+  std::atomic<int> steps;
+  std::atomic<bool> started;
+  std::atomic<long long> startNs, endNs;
+  bool journalAt[512];  // the journal stood when the hook of that step ran
+};
+
+Shared* sharedBlock() {
+  static Shared* block = [] {
+    void* p = ::mmap(nullptr, sizeof(Shared), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    return static_cast<Shared*>(p);
+  }();
+  return block;
+}
+
+long long nowNs() {
+  return std::chrono::duration_cast<std::chrono::nanoseconds>(
+             std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
+
+enum class Mode { OpenOnly, Count, KillAt, FailAt };
+
+// Runs the open, the preparation and (unless OpenOnly) the action in a child.
+// Returns the child's wait status.
+int runChild(const fs::path& game, const Action& action, Mode mode, int at = -1,
+             const std::function<void(pid_t)>& whileRunning = {}) {
+  Shared* shared = sharedBlock();
+  shared->steps = 0;
+  shared->started = false;
+  std::fflush(nullptr);
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    Session s;
+    s.model.gameFolder = game;
+    if (!OpenPack(s, kPack).opened) ::_exit(3);
+    const bool failedBefore = ::testing::Test::HasFailure();
+    action.prepare(s);
+    if (!failedBefore && ::testing::Test::HasFailure()) ::_exit(4);
+    if (mode == Mode::OpenOnly) ::_exit(0);
+    const fs::path journal = s.model.packFolder() / kChangeJournalName;
+    setChangeStepHook([&](int step) {
+      if (mode == Mode::Count) {
+        shared->steps = step + 1;
+        if (step < 512) shared->journalAt[step] = fs::exists(journal);
+      }
+      if (mode == Mode::KillAt && step == at) ::raise(SIGKILL);
+      return mode == Mode::FailAt && step == at;
+    });
+    shared->startNs = nowNs();
+    shared->started = true;
+    const bool ok = action.run(s);
+    shared->endNs = nowNs();
+    ::_exit(ok ? 0 : 1);
+  }
+  if (whileRunning) whileRunning(pid);
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  return status;
+}
+
+struct Opened {
+  Snapshot files;
+  Messages messages;
+};
+
+Opened openWithTheCore(const fs::path& game) {
+  Session s;
+  s.model.gameFolder = game;
+  Opened o;
+  const OpenResult r = OpenPack(s, kPack);
+  EXPECT_TRUE(r.opened);
+  o.messages = r.messages;
+  o.files = snapshot(packOf(game));
+  return o;
+}
+
+bool toldInterrupted(const Messages& messages) {
+  for (const Message& m : messages)
+    if (m.text.rfind(kInterrupted, 0) == 0) return true;
+  return false;
+}
+
+// The pack of one action: the game folder to copy, and the old and new packs
+// as the open leaves them.
+struct Reference {
+  TempDir dir;
+  fs::path game;
+  Snapshot before, after;
+  int steps = 0;
+  std::vector<bool> journalAt;
+  long long actionNs = 0;
+  int copies = 0;
+
+  explicit Reference(const Action& action) {
+    fs::create_directories(dir.path() / "original");
+    game = copyDemoGame(dir.path() / "original");
+    action.arrange(game);
+    const fs::path old = fresh();
+    EXPECT_EQ(runChild(old, action, Mode::OpenOnly), 0);
+    before = openWithTheCore(old).files;
+    const fs::path done = fresh();
+    const int status = runChild(done, action, Mode::Count);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << action.name << " " << status;
+    steps = sharedBlock()->steps;
+    journalAt.assign(sharedBlock()->journalAt, sharedBlock()->journalAt + steps);
+    actionNs = sharedBlock()->endNs - sharedBlock()->startNs;
+    const Opened o = openWithTheCore(done);
+    EXPECT_FALSE(toldInterrupted(o.messages));
+    after = o.files;
+    EXPECT_NE(before, after) << action.name;
+  }
+  fs::path fresh() {
+    const fs::path to = dir.path() / ("copy" + std::to_string(copies++));
+    fs::create_directories(to);
+    fs::copy(game, to, fs::copy_options::recursive);
+    return to;
+  }
+  void removeCopy(const fs::path& copy) { fs::remove_all(copy); }
+};
+
+class InterruptedSave : public ::testing::TestWithParam<Action> {};
+
+TEST_P(InterruptedSave, killedAtEachStep_openGivesEveryOldFileOrEveryNewOne) {
+  const Action& action = GetParam();
+  Reference ref(action);
+  ASSERT_GT(ref.steps, 3);
+  for (int k = 0; k < ref.steps; ++k) {
+    SCOPED_TRACE("killed before step " + std::to_string(k));
+    const fs::path game = ref.fresh();
+    const int status = runChild(game, action, Mode::KillAt, k);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+    const Opened o = openWithTheCore(game);
+    EXPECT_FALSE(holdsLeftovers(o.files));
+    EXPECT_EQ(o.files, ref.journalAt[k] ? ref.after : ref.before);
+    EXPECT_EQ(toldInterrupted(o.messages), ref.journalAt[k]);
+    ref.removeCopy(game);
+  }
+}
+
+TEST_P(InterruptedSave, failureAtEachStep_changesNothingOrIsCompletedByTheOpen) {
+  const Action& action = GetParam();
+  Reference ref(action);
+  for (int k = 0; k < ref.steps; ++k) {
+    SCOPED_TRACE("failing step " + std::to_string(k));
+    const fs::path game = ref.fresh();
+    const int status = runChild(game, action, Mode::FailAt, k);
+    ASSERT_TRUE(WIFEXITED(status));
+    // Only the journal's removal may fail unnoticed: every file is in place by then.
+    const bool last = k == ref.steps - 1;
+    EXPECT_EQ(WEXITSTATUS(status), last ? 0 : 1);
+    // A failed first rename still drops the change whole.
+    const bool decided = ref.journalAt[k] && k > 0 && ref.journalAt[k - 1];
+    const Opened o = openWithTheCore(game);
+    EXPECT_FALSE(holdsLeftovers(o.files));
+    EXPECT_EQ(o.files, decided ? ref.after : ref.before);
+    EXPECT_EQ(toldInterrupted(o.messages), decided);
+    ref.removeCopy(game);
+  }
+}
+
+// Kills at random moments of the action, many times over. Slow: run it by hand
+// with --gtest_also_run_disabled_tests.
+TEST_P(InterruptedSave, DISABLED_randomKills) {
+  const Action& action = GetParam();
+  Reference ref(action);
+  std::mt19937_64 engine(std::random_device{}());
+  const long long window = std::max<long long>(ref.actionNs * 12 / 10, 1000);
+  std::uniform_int_distribution<long long> delay(0, window);
+  int killed = 0, old = 0, moved = 0, finished = 0, attempts = 0;
+  while (killed < 150 && attempts < 3000) {
+    ++attempts;
+    const fs::path game = ref.fresh();
+    const int status = runChild(game, action, Mode::KillAt, -1, [&](pid_t pid) {
+      while (!sharedBlock()->started) std::this_thread::yield();
+      std::this_thread::sleep_for(std::chrono::nanoseconds(delay(engine)));
+      ::kill(pid, SIGKILL);
+    });
+    const bool wasKilled = WIFSIGNALED(status);
+    killed += wasKilled;
+    finished += !wasKilled;
+    const Opened o = openWithTheCore(game);
+    EXPECT_FALSE(holdsLeftovers(o.files));
+    const bool isOld = o.files == ref.before, isNew = o.files == ref.after;
+    EXPECT_TRUE(isOld || isNew);
+    if (toldInterrupted(o.messages)) {
+      EXPECT_TRUE(isNew);
+    }
+    if (wasKilled) (isOld ? old : moved) += 1;
+    ref.removeCopy(game);
+  }
+  std::printf("%s: %d kills (%d left every old file, %d every new one), %d runs ended first; "
+              "action %.2f ms\n",
+              action.name, killed, old, moved, finished, static_cast<double>(ref.actionNs) / 1e6);
+  EXPECT_GE(killed, 100);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachAction, InterruptedSave, ::testing::ValuesIn(actions()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The move killed after its first rename: the open completes it, and a second
+// move from there gives the files of two uninterrupted moves.
+TEST(InterruptedStartDateMove, killedAfterFirstRename_thenMovedAgainAsIfNeverCut) {
+  const Action move = actions()[0];
+  Reference ref(move);
+  int firstRename = -1;
+  for (int k = 1; k < ref.steps && firstRename < 0; ++k)
+    if (ref.journalAt[k]) firstRename = k;
+  ASSERT_GT(firstRename, 0);
+
+  const fs::path cut = ref.fresh();
+  const int status = runChild(cut, move, Mode::KillAt, firstRename + 1);
+  ASSERT_TRUE(WIFSIGNALED(status));
+  const Opened o = openWithTheCore(cut);
+  EXPECT_EQ(o.files, ref.after);  // the new date with every file moved
+  ASSERT_FALSE(o.messages.empty());
+  EXPECT_EQ(o.messages[0].text.rfind(kInterrupted, 0), 0u);
+  EXPECT_NE(o.messages[0].text.find("maindata.qz1"), std::string::npos) << o.messages[0].text;
+  EXPECT_NE(o.messages[0].text.find("wrestlers.qz1"), std::string::npos) << o.messages[0].text;
+
+  const Action again{"again", [](const fs::path&) {}, [](Session&) {},
+                     [](Session& s) { return moveStartDate(s, 14); }};
+  ASSERT_EQ(runChild(cut, again, Mode::Count), 0);
+  const fs::path whole = ref.fresh();
+  ASSERT_EQ(runChild(whole, move, Mode::Count), 0);
+  ASSERT_EQ(runChild(whole, again, Mode::Count), 0);
+  const Snapshot twice = openWithTheCore(cut).files;
+  EXPECT_EQ(twice, openWithTheCore(whole).files);
+  EXPECT_EQ(splitLines(twice.at("wrestlers.qz1"))[20], "72");
+}
+
+}  // namespace
+}  // namespace editor
