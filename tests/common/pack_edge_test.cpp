@@ -418,8 +418,8 @@ void makeReadOnly(const fs::path& file) { ASSERT_EQ(::chmod(file.c_str(), 0444),
 
 const char* const kTitlesReadOnly = "The file \"abc.titles\" is read-only, so it was not changed.";
 
-// The check's write-back finds the read-only file before it replaces either
-// file: the Save stops there and the error log names it.
+// The check's write-back stages both files before it replaces either: the
+// Save stops there and the error log names the read-only one.
 TEST(PackEdgeTest, readOnlyChampionshipsFile_saveStopsNamingIt) {
   PromotionFixture f;
   PromotionOverviewState state;
@@ -437,9 +437,9 @@ TEST(PackEdgeTest, readOnlyChampionshipsFile_saveStopsNamingIt) {
             fs::perms::none);
 }
 
-// Needs every file staged before any is replaced (the wrestlers file is
-// written first); enable once the multi-file writer is in.
-TEST(PackEdgeTest, DISABLED_readOnlyChampionshipsFile_startDateMoveStopsNamingIt) {
+// Every file of the move is staged before any is replaced, so the wrestlers
+// file, written first, stays as it was too.
+TEST(PackEdgeTest, readOnlyChampionshipsFile_startDateMoveStopsNamingIt) {
   TempDir dir;
   KeyDetailsPack pack(dir.path());
   PackModel model;
