@@ -21,16 +21,22 @@
 #include "lifecycle/pack_open.h"
 #include "lifecycle/session.h"
 #include "optional_sections/recap_editing.h"
+#include "optional_sections/venue_editing.h"
+#include "optional_sections/venues_file.h"
 #include "pack_settings/key_details.h"
 #include "pack_settings/start_date_move.h"
 #include "pack_settings/visuals.h"
+#include "promotion_details/general_details.h"
 #include "promotions/promotion_delete.h"
 #include "promotions/promotion_file.h"
 #include "promotions/promotion_import.h"
 #include "promotions/promotion_open.h"
 #include "promotions/promotion_overview_state.h"
 #include "promotions/promotion_save.h"
+#include "optional_sections/alter_egos_file.h"
+#include "relationships_feuds/promrel_file.h"
 #include "roster/roster_import.h"
+#include "roster/wrestlers_file.h"
 #include "roster/wrestler_handover.h"
 #include "support/fake_random.h"
 #include "support/key_details_pack.h"
@@ -282,6 +288,58 @@ const std::vector<Case>& cases() {
          EXPECT_FALSE(fs::exists(e.f.model.gameFolder / "Data Packs" / "Caf\xC3\xA9"));
          const PackDeletion own = deletePack(e.f.model.gameFolder, "Test Pack");
          EXPECT_EQ(own.outcome, PackDeletion::Outcome::Complete) << own.message;
+       }},
+      {"open: the promotion files listed and loaded",
+       [](Edge& e) {
+         PackBuilder(e.f.model.gameFolder, "Test Pack").mainData(kMainDataLines).scenario("A pack.", "Someone");
+         const PackText fed = e.place("", "Caf\xE9", ".fed", joinLines(validFedFile("CAF")));
+         Session session;
+         session.model.gameFolder = e.f.model.gameFolder;
+         const OpenResult r = OpenPack(session, "Test Pack");
+         ASSERT_TRUE(r.opened);
+         bool listed = false;
+         for (const FedTableRow& row : session.model.fedTable) listed = listed || row.ListOfFedFiles == fed.bytes();
+         EXPECT_EQ(listed, e.counts());
+         EXPECT_EQ(session.model.fedTable.size(), e.counts() ? 3u : 2u);
+       }},
+      {"general details: the promotion and brand logos",
+       [](Edge& e) {
+         const PackText logo = e.place("Images", "Caf\xE9", ".jpg", "jpg");
+         const PackPath images = generalDetailsImagesDir(e.f.model);
+         EXPECT_EQ(logoFile(images, logo.bytes()).has_value(), e.counts());
+         EXPECT_EQ(brandLogoValue(images, logo.bytes()), e.counts() ? logo.bytes() : "-");
+       }},
+      {"saves: each file of a promotion and of the pack, in the entry's place",
+       [](Edge& e) {
+         if (e.way == Way::Hidden) return;  // nothing is found by a hidden name, nothing to save over
+         const PackPath pack = e.pack();
+         const std::string base = e.way == Way::Accented ? "Caf\xE9" : "link";
+         if (e.way == Way::Link)
+           for (const char* name : {"wrestlers.qz1", "promrel.qz1", "alteregos.qz1", "maindata.qz1",
+                                    kScenarioFileName, kVenuesFileName, "link.fed", "link.titles", "link-feuds.qz1", "link.recap"}) {
+             fs::remove((pack / name).disk());
+             fs::create_symlink(e.sandbox / "outside.fed", (pack / name).disk());
+           }
+         const Status saves[] = {
+             WrestlersFileWrite(pack, validFedRoster()),
+             writePromRelFile(pack, {validPromRel("ABC", "XYZ")}),
+             writeAlterEgosFile(pack, {"A", "B"}),
+             writeMainData(pack, mainDataLines(447)),
+             writeScenarioFile(pack, {"Test Pack", "A pack.", "Someone"}),
+             writePromotionFile(pack, base + ".fed", validFedFile("CAF")),
+             writeChampionshipsFile(pack, base, {sampleTitle("CAF", "Caf")}),
+             writePreGameFeudsFile(pack, base, {sampleFeud("Max Power", "Cal Reed")}),
+             writeRecapFile(pack, base, {RecapScreen{"x.jpg", "top", "A line"}}),
+         };
+         for (const Status& s : saves) EXPECT_TRUE(s.ok()) << s.error();
+         EXPECT_EQ(saveVenues(pack, {sampleVenue("Hall")}).panel.has_value(), true);
+         if (e.way == Way::Accented) {
+           EXPECT_EQ(bytesOf(pack.disk() / "Caf\xC3\xA9.fed"), joinLines(validFedFile("CAF")));
+         } else {
+           // Each link was replaced as an entry by the new file; what it pointed to stays.
+           for (const char* name : {"wrestlers.qz1", "promrel.qz1", kVenuesFileName, "link.fed", "link.recap"})
+             EXPECT_TRUE(isPackFile((pack / name).disk())) << name;
+         }
        }},
       {"pictures folder in a link's place: nothing outside listed or found",
        [](Edge& e) {
