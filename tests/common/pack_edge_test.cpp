@@ -36,6 +36,8 @@
 #include "optional_sections/alter_egos_file.h"
 #include "relationships_feuds/promrel_file.h"
 #include "roster/roster_import.h"
+#include "shows/big_shows.h"
+#include "shows/weekly_shows.h"
 #include "roster/wrestlers_file.h"
 #include "roster/wrestler_handover.h"
 #include "support/fake_random.h"
@@ -308,6 +310,39 @@ const std::vector<Case>& cases() {
          const PackPath images = generalDetailsImagesDir(e.f.model);
          EXPECT_EQ(logoFile(images, logo.bytes()).has_value(), e.counts());
          EXPECT_EQ(brandLogoValue(images, logo.bytes()), e.counts() ? logo.bytes() : "-");
+       }},
+      {"weekly shows: a show logo accepted by the slot's check",
+       [](Edge& e) {
+         const PackText logo = e.place("Images", "Caf\xE9", ".jpg", "jpg");
+         const Lines fed = validFedFile("ABC");
+         const std::vector<WrestlerRecord> roster = validFedRoster();
+         const auto errorsWith = [&](const std::string& showLogo) {
+           WeeklyShowsWorkingCopy work = readWeeklyShowsWorkingCopy(fed);
+           work.shows[0].showlogo = showLogo;
+           std::string FedErrors;
+           CheckWeeklyShowSlot(0, work, "National", {fed, roster, "ABC", e.pack() / "Images"}, FedErrors);
+           return reportLines(FedErrors).size();
+         };
+         EXPECT_EQ(errorsWith(logo.bytes()), errorsWith("NA") + (e.counts() ? 0u : 1u));
+       }},
+      {"big shows: a month's logo stored by Confirm",
+       [](Edge& e) {
+         const PackText logo = e.place("Images", "Caf\xE9", ".jpg", "jpg");
+         Lines fed = validFedFile("ABC");
+         BigShowMonths months = readBigShowMonths(fed);
+         months[3] = {"April Ambush", "All", logo.bytes()};
+         const BigShowsFields fields{true, "100000", "5000", "", 0, {}, ""};
+         DateRegisters regs;
+         std::string FedErrors;
+         const auto r = confirmBigShows(months, fields, fed, {"Monday", "1", "January", "2024"},
+                                        e.pack() / "Images", regs, FedErrors);
+         EXPECT_EQ(r.ok, e.counts()) << FedErrors;
+         if (e.counts()) {
+           EXPECT_EQ(fed[fedIdx(fed_line::bigShowLine(3, 2))], logo.bytes());
+         } else {
+           EXPECT_THAT(reportLines(FedErrors),
+                       ::testing::ElementsAre("April's Big Show image file cannot be found in the Images folder."));
+         }
        }},
       {"saves: each file of a promotion and of the pack, in the entry's place",
        [](Edge& e) {
