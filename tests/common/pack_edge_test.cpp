@@ -13,7 +13,9 @@
 #include <map>
 #include <string>
 
+#include "championships/championships_rules.h"
 #include "common/main_data.h"
+#include "common/pack_titles.h"
 #include "common/paths.h"
 #include "common/recap_pictures.h"
 #include "common/text_file.h"
@@ -343,6 +345,23 @@ const std::vector<Case>& cases() {
            EXPECT_THAT(reportLines(FedErrors),
                        ::testing::ElementsAre("April's Big Show image file cannot be found in the Images folder."));
          }
+       }},
+      {"championships: a title's picture accepted by the leaving check",
+       [](Edge& e) {
+         const PackText picture = e.place("Images/Championships", "Caf\xE9", ".jpg", "jpg");
+         const auto messagesWith = [&](const std::string& image) {
+           std::vector<TitleRecord> titles{validSinglesTitle("ABC", "ABC World", "Max Power")};
+           titles[0].TitleImage = image;
+           const PackTitles none;
+           return titles::ChampionshipsLeavingCheck(
+                      titles, {"ABC", "No", &e.f.model.roster, storedStartDate(e.f.model.identity),
+                               e.pack() / "Images" / "Championships", &none})
+               .messages;
+         };
+         std::vector<std::string> expected = messagesWith("-");
+         if (!e.counts())
+           expected.push_back("The image file for the title 'ABC World' cannot be found in the Championships folder.");
+         EXPECT_THAT(messagesWith(picture.bytes()), ::testing::UnorderedElementsAreArray(expected));
        }},
       {"saves: each file of a promotion and of the pack, in the entry's place",
        [](Edge& e) {
