@@ -15,6 +15,7 @@
 #include "promotions/promotion_delete.h"
 #include "promotions/promotion_import.h"
 #include "promotions/promotion_save.h"
+#include "roster/roster_import.h"
 #include "support/FakeServices.h"
 #include "support/pack_builder.h"
 #include "support/promotion_fixture.h"
@@ -22,6 +23,7 @@
 #include "ui/ControlActions.h"
 #include "ui/LabelButton.h"
 #include "ui/MainWindow.h"
+#include "ui/TextConvert.h"
 
 namespace editor {
 namespace {
@@ -246,6 +248,21 @@ QStringList entries(QListWidget* list) {
 
 void clickRow(QListWidget* list, int row) {
   QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+}
+
+// The pack name crosses from the disk's UTF-8 to the pack text and back to
+// the screen once, as the roster's import list shows it.
+TEST(PromotionScreensTest, importPackList_showsAnAccentedPackName) {
+  Screens s;
+  PackBuilder(s.session.model.gameFolder, "Caf\xE9");
+  ASSERT_TRUE(fs::is_directory(s.session.model.gameFolder / "Data Packs" / "Caf\xC3\xA9"));
+  s.click(s.hub->PromotionsEdit);
+  s.click(s.list.Label2);
+  EXPECT_EQ(entries(s.list.List2), (QStringList{"- Cancel", QString::fromUtf8("Caf\xC3\xA9")}));
+  QStringList rosterList;
+  for (const std::string& pack : importPackList(s.session.model.gameFolder, "Test Pack"))
+    rosterList << fromCp1252(pack);
+  EXPECT_EQ(entries(s.list.List2), rosterList);
 }
 
 TEST(PromotionScreensTest, importDialogue_everyStage) {
