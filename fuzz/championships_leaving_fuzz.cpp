@@ -35,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   in.split = size % 2 ? "Yes" : "No";
   in.roster = &roster;
   in.start = DateRegister{"Sunday", "1", "May", "2022"};
-  in.picturesDir = "/nonexistent-pictures";
+  in.picturesDir = PackPath::fromDisk("/nonexistent-pictures");
   in.saved = &saved;
   titles::ChampionshipsLeavingCheck(titles, in);
   const auto second = titles::ChampionshipsLeavingCheck(titles, in);
