@@ -420,6 +420,17 @@ void runAll(Way way) {
   }
 }
 
+// The key details Confirm that moves the pack's start date on by a week.
+KeyDetailsResult moveStartDateAWeek(PackModel& model, OverviewStatus& overview) {
+  FakeRandom random;
+  KeyDetailsPrompts prompts;
+  prompts.yes = [](const std::string&) { return true; };
+  return ConfirmKeyDetails(model, overview,
+                           {"Ann Author", "A small pack", {"Monday", "8", "January", "2024"},
+                            shownStartDate(model.identity)},
+                           random, prompts);
+}
+
 TEST(PackEdgeTest, accentedNames_countAsPackFiles) { runAll(Way::Accented); }
 TEST(PackEdgeTest, linksOutOfThePack_neverFollowed) { runAll(Way::Link); }
 TEST(PackEdgeTest, hiddenNames_neitherListedNorFound) { runAll(Way::Hidden); }
@@ -466,14 +477,7 @@ TEST(PackEdgeTest, startDateMove_movesAnAccentedChampionshipsFile) {
   OverviewStatus overview;
   pack.load(model, overview);
   fs::rename(pack.file("GPW.titles"), pack.folder / "Caf\xC3\xA9.titles");
-  FakeRandom random;
-  KeyDetailsPrompts prompts;
-  prompts.yes = [](const std::string&) { return true; };
-  const KeyDetailsResult r =
-      ConfirmKeyDetails(model, overview,
-                        {"Ann Author", "A small pack", {"Monday", "8", "January", "2024"},
-                         shownStartDate(model.identity)},
-                        random, prompts);
+  const KeyDetailsResult r = moveStartDateAWeek(model, overview);
   ASSERT_TRUE(r.done) << (r.messages.empty() ? "" : r.messages[0].text);
   EXPECT_EQ(readLines(pack.folder / "Caf\xC3\xA9.titles").value().at(10), "38");  // the reign, a week longer
   EXPECT_FALSE(fs::exists(pack.folder / "Caf\xE9.titles"));
@@ -560,14 +564,7 @@ TEST(PackEdgeTest, readOnlyChampionshipsFile_startDateMoveStopsNamingIt) {
   fs::rename(pack.file("GPW.titles"), pack.file("abc.titles"));
   makeReadOnly(pack.file("abc.titles"));
   const auto before = pack.snapshot();
-  FakeRandom random;
-  KeyDetailsPrompts prompts;
-  prompts.yes = [](const std::string&) { return true; };
-  const KeyDetailsResult r =
-      ConfirmKeyDetails(model, overview,
-                        {"Ann Author", "A small pack", {"Monday", "8", "January", "2024"},
-                         shownStartDate(model.identity)},
-                        random, prompts);
+  const KeyDetailsResult r = moveStartDateAWeek(model, overview);
   EXPECT_FALSE(r.done);
   ASSERT_EQ(r.messages.size(), 1u);
   EXPECT_THAT(r.messages[0].text, ::testing::HasSubstr(kTitlesReadOnly));
