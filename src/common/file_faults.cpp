@@ -8,6 +8,10 @@ FileFault& current() {
   static FileFault fault;
   return fault;
 }
+FileFault& unreplaceable() {
+  static FileFault fault;
+  return fault;
+}
 ChangeStepHook& stepHook() {
   static ChangeStepHook hook;
   return hook;
@@ -21,5 +25,11 @@ bool changeStepFails(int step) { return stepHook() && stepHook()(step); }
 void setFileFault(FileFault fault) { current() = std::move(fault); }
 
 bool faultAt(const std::filesystem::path& path) { return current() && current()(path); }
+
+void setUnreplaceableFault(FileFault fault) { unreplaceable() = std::move(fault); }
+
+bool unreplaceableAt(const std::filesystem::path& path) {
+  return unreplaceable() && unreplaceable()(path);
+}
 
 }  // namespace editor

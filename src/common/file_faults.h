@@ -17,6 +17,12 @@ bool faultAt(const std::filesystem::path& path);
 // delete, the journal's removal; the open's recovery numbers its own steps
 // the same way) with the step's number from 0. It may end the process there,
 // or answer true to make that step fail as a failed write would.
+// Tests make a target of a change unreplaceable (as an immutable file, a
+// read-only mount or a file of another owner would be, none of which binds the
+// superuser) at the test the commit runs before its first rename.
+void setUnreplaceableFault(FileFault fault);  // an empty one clears it
+bool unreplaceableAt(const std::filesystem::path& path);
+
 using ChangeStepHook = std::function<bool(int step)>;
 void setChangeStepHook(ChangeStepHook hook);  // an empty one clears it
 bool changeStepFails(int step);

@@ -1,6 +1,7 @@
 #include "common/pack_change.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -96,6 +97,23 @@ int unlinkEntry(const fs::path& path) {
   return 0;
 }
 
+// Whether the commit can rename over the target or delete it: the target is
+// opened for writing without truncating, which an immutable file, a read-only
+// mount or another owner's file refuses as its rename or delete later would.
+// A missing target is made in a folder the temporary was already made in.
+int replaceable(const fs::path& target, bool deleted) {
+  if (unreplaceableAt(target)) return EPERM;
+  struct stat st {};
+  if (::lstat(target.c_str(), &st) != 0) return errno == ENOENT ? 0 : errno;
+  if (S_ISLNK(st.st_mode)) return 0;  // the rename or delete takes the link itself
+  if (!S_ISREG(st.st_mode)) return S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
+  const int fd = ::open(target.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return errno;
+  ::close(fd);
+  if (deleted && ::access(target.parent_path().c_str(), W_OK | X_OK) != 0) return errno;
+  return 0;
+}
+
 thread_local PackChange::State* openChange = nullptr;
 
 }  // namespace
@@ -107,6 +125,7 @@ struct PackChange::State {
   Status failure;
   std::vector<std::string> done;
   bool journalKept = false;
+  int optional = 0;  // inside stageOptional: a failure does not end the change
   int step = 0;
   State* previous = nullptr;
 
@@ -135,7 +154,8 @@ struct PackChange::State {
   }
 
   // The first failure before the commit ends the change: its temporaries go now.
-  const Status& end(const Status& failed) {
+  Status end(const Status& failed) {
+    if (optional > 0) return failed;
     if (failure) {
       failure = failed;
       removeTemporaries();
@@ -184,6 +204,8 @@ PackChange::PackChange(fs::path packFolder) {
   state_->previous = openChange;
   openChange = state_;
   outer_ = true;
+  // Its renames would undo this change's writes of the same files.
+  if (Status finished = finishPendingChange(state_->pack); !finished) state_->failure = finished;
 }
 
 PackChange::~PackChange() {
@@ -200,6 +222,15 @@ bool PackChange::take(const Status& step) {
 }
 
 const Status& PackChange::failure() const { return state_->failure; }
+
+bool PackChange::pending() const { return state_->journalKept; }
+
+Status PackChange::stageOptional(const std::function<Status()>& write) {
+  ++state_->optional;
+  const Status written = write();
+  --state_->optional;
+  return written;
+}
 
 std::vector<std::string> PackChange::files() const { return state_->named; }
 
@@ -218,10 +249,16 @@ std::vector<std::string> PackChange::notDone() const {
 
 std::string PackChange::failureReport() const {
   const std::string& error = state_->failure.error();
-  if (state_->done.empty()) return error + kCrLf + kCrLf + "No file has been changed.";
-  return error + kCrLf + kCrLf + "Files already written: " + joined(state_->done) +
-         ". The others (" + joined(notDone()) +
-         ") will be written when the Data Pack is next opened.";
+  if (!state_->journalKept) return error + kCrLf + kCrLf + "No file has been changed.";
+  const std::vector<std::string> rest = notDone();
+  if (rest.empty())
+    return error + kCrLf + kCrLf + "Every file has been written: " + joined(state_->done) +
+           ". The rest of the save is cleared before the next save or when the Data Pack is "
+           "next opened.";
+  return error + kCrLf + kCrLf + "Files already written: " +
+         (state_->done.empty() ? std::string("none") : joined(state_->done)) + ". The others (" +
+         joined(rest) +
+         ") will be written before the next save or when the Data Pack is next opened.";
 }
 
 Status PackChange::commit() {
@@ -243,9 +280,12 @@ Status PackChange::commit() {
   };
 
   // An earlier change whose renames failed is finished first: it was decided.
-  if (present(s.journal())) {
-    const ChangeRecovery earlier = recoverInterruptedChange(s.pack);
-    if (!earlier.status) return fail(earlier.status);
+  if (Status finished = finishPendingChange(s.pack); !finished) return fail(finished);
+  // A target that cannot be replaced would fail at its rename, after others.
+  for (const Entry& e : s.entries) {
+    const bool deleted = e.temporary.empty();
+    if (const int error = replaceable(e.target, deleted))
+      return fail(failedStep(e.target, deleted ? "deleted" : "written", error));
   }
   std::set<fs::path> folders{s.pack};
   for (const Entry& e : s.entries) folders.insert(e.target.parent_path());
@@ -267,14 +307,35 @@ Status PackChange::commit() {
   }
   for (const fs::path& folder : folders) syncFolder(folder);
   // The files are all in place now; a journal that cannot go is finished again
-  // harmlessly by the next open.
-  if (!changeStepFails(s.step++)) {
-    ::unlink(s.journal().c_str());
-    syncFolder(s.pack);
+  // harmlessly later, but the save says so.
+  const int left = changeStepFails(s.step++)                                  ? EIO
+                   : ::unlink(s.journal().c_str()) == 0 || errno == ENOENT ? 0
+                                                                             : errno;
+  if (left) {
+    s.failure = failedStep(s.journal(), "deleted", left);
+    return s.failure;
   }
+  syncFolder(s.pack);
   s.journalKept = false;
   s.entries.clear();
   s.done.clear();
+  return {};
+}
+
+Status finishPendingChange(const fs::path& pack) {
+  if (!present(pack / kChangeJournalName)) return {};
+  const ChangeRecovery earlier = recoverInterruptedChange(pack);
+  if (earlier.status) return {};
+  return Status::failure("An earlier save of this Data Pack could not be finished, so nothing "
+                         "else is written to it: " +
+                         earlier.status.error());
+}
+
+Status finishPendingChangeAbove(const fs::path& target) {
+  for (fs::path folder = target.parent_path(); !folder.empty(); folder = folder.parent_path()) {
+    if (present(folder / kChangeJournalName)) return finishPendingChange(folder);
+    if (folder == folder.root_path() || !folder.has_relative_path()) break;
+  }
   return {};
 }
 
@@ -312,6 +373,9 @@ Status removePackEntry(const fs::path& path, const std::string& failure) {
   if (change) {
     if (!change->failure) return change->failure;
     change->drop(path);  // a file staged earlier in the change is not written at all
+  }
+  if (!change) {
+    if (Status finished = finishPendingChangeAbove(path); !finished) return finished;
   }
   if (!present(path)) return {};
   if (Status writable = checkWritable(path); !writable) return change ? change->end(writable) : writable;

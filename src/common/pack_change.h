@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,10 +27,22 @@ class PackChange {
   PackChange(const PackChange&) = delete;
   PackChange& operator=(const PackChange&) = delete;
 
-  // Makes the change; after a failure the pack is as it was, unless some
-  // renames had already run (then the journal stays, and the next open
-  // completes the change). The failure names the file.
+  // Makes the change. Before the first rename it proves that every target can
+  // be replaced and every delete done, so such a failure changes nothing.
+  // After a failure the pack is as it was, unless the journal stayed (some
+  // renames had run, or it could not be removed): then the change is pending.
+  // The failure names the file.
   Status commit();
+
+  // After a failed commit: the journal stayed in the pack, so the change is
+  // decided and is finished before the pack's next write or at its next open.
+  // The action's model takes the change as made.
+  bool pending() const;
+
+  // Runs a write of the action whose failure the action reports on its own (a
+  // picture copied beside the files that matter): a staging failure inside it
+  // does not end the change, and the change stands after it.
+  Status stageOptional(const std::function<Status()>& write);
 
   // Takes the result of one write or delete of the action: a failure the change
   // did not see itself (a refused name) ends it as its own failures do.
@@ -55,6 +68,13 @@ class PackChange {
   State* state_;  // shared with an outer change when this one joined it
   bool outer_;
 };
+
+// A change left pending in the pack folder (its journal still there) is
+// finished first, as the open would, so that no later write runs under it and
+// is then undone by its renames. A failure says why nothing more is written.
+Status finishPendingChange(const std::filesystem::path& packFolder);
+// The same for the pack holding a file written or deleted outside a change.
+Status finishPendingChangeAbove(const std::filesystem::path& target);
 
 // The open change for a path inside its pack, or nullptr: then writes go
 // straight to the file.

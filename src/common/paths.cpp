@@ -132,18 +132,39 @@ std::vector<ListedName> listPackFiles(const PackPath& dir) {
   return files;
 }
 
+namespace {
+bool endsWithNoCase(std::string_view name, std::string_view extension) {
+  return name.size() >= extension.size() &&
+         equalNoCase(name.substr(name.size() - extension.size()), extension);
+}
+}  // namespace
+
 std::vector<std::string> listFilesWithExtension(const PackPath& dir, std::string_view extension,
                                                 std::vector<std::string>* unheld) {
   std::vector<std::string> names;
   for (const ListedName& file : listPackFiles(dir)) {
     const std::string shown = shownName(file.onDisk);
-    if (shown.size() < extension.size() ||
-        !equalNoCase(std::string_view(shown).substr(shown.size() - extension.size()), extension))
-      continue;
+    if (!endsWithNoCase(shown, extension)) continue;
     if (file.text)
       names.push_back(*file.text);
     else if (unheld)
       unheld->push_back(shown);
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+std::vector<std::string> listNonFilesWithExtension(const PackPath& dir, std::string_view extension) {
+  std::vector<std::string> names;
+  if (!listableFolder(dir)) return names;
+  std::error_code ec;
+  for (fs::directory_iterator it(dir.disk(), ec), end; !ec && it != end; it.increment(ec)) {
+    const fs::path& entry = it->path();
+    const std::string shown = shownName(entry);
+    if (shown.empty() || shown.front() == '.' || isLink(entry) || isPackFile(entry) ||
+        !endsWithNoCase(shown, extension))
+      continue;
+    names.push_back(nameText(entry).value_or(shown));
   }
   std::sort(names.begin(), names.end());
   return names;

@@ -112,6 +112,12 @@ PackPath entryNoCase(const PackPath& dir, const PackText& name);
 std::vector<std::string> listFilesWithExtension(const PackPath& dir, std::string_view extension,
                                                 std::vector<std::string>* unheld = nullptr);
 
+// The names of the entries of a folder ending with the extension (any case)
+// that stand where such a pack file would but are no regular file (a folder, a
+// pipe; never a link or a hidden name): an action that must read every such
+// file reports them instead of passing them by. Sorted; never opened.
+std::vector<std::string> listNonFilesWithExtension(const PackPath& dir, std::string_view extension);
+
 // The shared folder listing: the names of the pack files of `dir` that match
 // any of the ";"-separated wildcard patterns ("*" and "?") without regard to
 // letter case, as Windows-1252 texts, in listOrderLess order. Names the code

@@ -175,6 +175,7 @@ Status saveFile(const fs::path& path, const std::function<void(std::ostream&)>& 
   }
   const std::string bytes = std::move(buffer).str();
   if (change) return stageWrite(*change, path, bytes);
+  if (Status finished = finishPendingChangeAbove(path); !finished) return finished;
 
   // A file that already holds exactly these bytes is left alone: the result is
   // the same, and a confirmation that rewrites hundreds of files stays fast.

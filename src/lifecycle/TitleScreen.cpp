@@ -13,6 +13,7 @@
 #include "common/paths.h"
 #include "common/text.h"
 #include "lifecycle/pack_creation.h"
+#include "lifecycle/pack_deletion.h"
 #include "lifecycle/pack_open.h"
 #include "ui/session.h"
 #include "lifecycle/startup.h"
@@ -238,6 +239,7 @@ void TitleScreen::Command2_Click() {
     QByteArray onDisk;
   };
   std::vector<Entry> entries;
+  finishInterruptedPackDeletes(session_.model.gameFolder);
   for (const ListedName& name : listSubfolders(dataPacksDir(session_.model.gameFolder))) {
     const QByteArray onDisk = QByteArray::fromStdString(name.onDisk.disk().filename().native());
     // A name the code page cannot hold is shown as the system shows it.

@@ -52,6 +52,26 @@ bool emptyFolder(const fs::path& dir, std::vector<fs::path>& left) {
 
 }  // namespace
 
+void finishInterruptedPackDeletes(const fs::path& gameFolder) {
+  std::error_code ec;
+  const fs::path realPacks = fs::canonical(dataPacksDir(gameFolder).disk(), ec);
+  if (ec) return;
+  std::vector<fs::path> stale;
+  for (fs::directory_iterator it(realPacks, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (name.size() > kDeletingMark.size() && name.front() == '.' &&
+        name.compare(name.size() - kDeletingMark.size(), kDeletingMark.size(), kDeletingMark) == 0 &&
+        isRealFolder(it->path()))
+      stale.push_back(it->path());
+  }
+  for (const fs::path& folder : stale) {
+    std::vector<fs::path> left;
+    std::error_code rec;
+    if (emptyFolder(folder, left)) fs::remove(folder, rec);
+  }
+  if (!stale.empty()) syncFolder(realPacks);
+}
+
 std::string packRemovedMessage(const std::string& packName) {
   return "The Data Pack '" + packName + "' and all of its contents has been removed.";
 }
@@ -74,21 +94,8 @@ PackDeletion deletePack(const fs::path& gameFolder, const std::string& packName)
   // The pack first leaves the list in one rename, under a hidden name of the
   // editor's own, so a kill midway never leaves half a pack to be opened.
   // Hidden folders left by such kills go first.
+  finishInterruptedPackDeletes(gameFolder);
   std::error_code ec;
-  std::vector<fs::path> stale;
-  for (fs::directory_iterator it(realPacks, ec), end; !ec && it != end; it.increment(ec)) {
-    const std::string name = it->path().filename().string();
-    if (name.size() > kDeletingMark.size() && name.front() == '.' &&
-        name.compare(name.size() - kDeletingMark.size(), kDeletingMark.size(), kDeletingMark) == 0 &&
-        isRealFolder(it->path()))
-      stale.push_back(it->path());
-  }
-  for (const fs::path& folder : stale) {
-    std::vector<fs::path> left;
-    std::error_code rec;
-    if (emptyFolder(folder, left)) fs::remove(folder, rec);
-  }
-  ec.clear();
   const fs::path hidden = realPacks / ("." + realPack.filename().string() + std::string(kDeletingMark));
   bool moved = false;
   if (!isRealFolder(hidden) && !faultAt(realPack)) {

@@ -110,13 +110,13 @@ KeyDetailsResult ConfirmKeyDetails(PackModel& model, OverviewStatus& overview,
       change.take(writeMainData(model.packFolder(), *maindata));
     }
     change.take(stageScenario(model, entry));
-    if (!change.commit()) {
-      r.messages.push_back(warning(change.failureReport()));
-      return r;
-    }
+    // A pending change is decided: the model takes it as the disk will hold it.
+    const bool committed = change.commit().ok();
+    if (!committed) r.messages.push_back(warning(change.failureReport()));
+    if (!committed && !change.pending()) return r;
     if (maindata) takeStartDate(model, overview, std::move(*maindata), picked);
     takeScenario(model, overview, entry);
-    r.done = true;
+    r.done = committed;
     return r;
   }
 
@@ -138,13 +138,13 @@ KeyDetailsResult ConfirmKeyDetails(PackModel& model, OverviewStatus& overview,
   for (const FileWrite& file : move.files) change.take(saveLines(file.path, file.lines));
   change.take(writeMainData(model.packFolder(), move.maindata));
   change.take(stageScenario(model, entry));
-  if (!change.commit()) {
-    r.messages.push_back(warning(change.failureReport()));
-    return r;
-  }
+  const bool committed = change.commit().ok();
+  if (!committed) r.messages.push_back(warning(change.failureReport()));
+  if (!committed && !change.pending()) return r;
   if (move.roster) model.roster = std::move(*move.roster);
   takeStartDate(model, overview, std::move(move.maindata), picked);
   takeScenario(model, overview, entry);
+  if (!committed) return r;
   r.messages.push_back(std::move(move.ages));
   r.summary = std::move(move.summary);
   r.done = true;

@@ -57,7 +57,8 @@ struct KeyDetailsResult {
 
 // Confirm: checks the entry, asks, saves the key details and, for a new start
 // date, moves the pack and writes every file it changed. The model and the
-// overview take each change only once its file is written.
+// overview take each change only once its file is written, or once the change
+// is pending (decided, and finished before the next write or at the next open).
 KeyDetailsResult ConfirmKeyDetails(PackModel& model, OverviewStatus& overview,
                                    const KeyDetailsEntry& entry, Random& random,
                                    const KeyDetailsPrompts& prompts);

@@ -304,6 +304,12 @@ StartDateMoveResult StartDateMove(const PackModel& model, const DateRegister& ne
   moveRoster(roster, r.days, newDate.year, random, r.counts);
   if (r.counts.injuries > 0 || r.counts.expiries > 0) r.roster = std::move(roster);
 
+  // A folder in a championships file's place is a file the move cannot read.
+  if (const auto odd = listNonFilesWithExtension(pack, kChampionshipsFileExtension); !odd.empty()) {
+    readForMove([](const fs::path&) { return std::optional<Lines>(); }, pack / PackText(odd[0]), odd[0],
+                r.status);
+    return r;
+  }
   for (const std::string& name : listFilesWithExtension(pack, kChampionshipsFileExtension)) {
     const PackPath path = pack / PackText(name);
     auto lines = readForMove(read, path, name, r.status);

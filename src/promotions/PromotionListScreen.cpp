@@ -293,6 +293,10 @@ void PromotionListScreen::importChosen(const std::string& initials) {
     return;
   }
   leaveImport();
+  if (!done.failure.empty()) {  // the row stands: its files are written before the next save
+    services_.dialogs.show({MessageIcon::Warning, done.failure, {}});
+    return;
+  }
   if (done.problems.empty()) {
     services_.dialogs.information(QString::fromLatin1(kPromotionImportDone));
     return;

@@ -120,13 +120,12 @@ PromotionDeletion deletePromotion(PackModel& model, std::optional<std::size_t> r
       break;
     if (!change.take(deletePackFileIfExists(pack, fileOf(step)))) break;
   }
-  if (Status done = change.commit(); !done) {
-    std::string left;
-    for (Step s : order)
-      if (findNoCase(pack, PackText(fileOf(s)))) left += "\r\n" + fileOf(s);
+  const bool committed = change.commit().ok();
+  if (!committed) {
     result.message = "The promotion " + initials + " could not be deleted completely:\r\n" +
-                     done.error() + "\r\n\r\nStill in the Data Pack:" + (left.empty() ? "\r\nnothing" : left);
-    return result;
+                     change.failureReport();
+    // A pending change is decided: the row goes with the files it deletes.
+    if (!change.pending()) return result;
   }
   // Only now, with its files gone (or never there), does the row leave the table.
   model.fedTable.erase(model.fedTable.begin() + static_cast<std::ptrdiff_t>(*row));
@@ -136,6 +135,7 @@ PromotionDeletion deletePromotion(PackModel& model, std::optional<std::size_t> r
   if (open.row && *open.row == *row) open.row.reset();
   else if (open.row && *open.row > *row) --*open.row;
   open.initialsChanges.clear();
+  if (!committed) return result;
   result.complete = true;
   result.message = "The promotion " + initials + " has now been deleted from this Data Pack.";
   return result;

@@ -35,12 +35,14 @@ std::optional<PackPath> makeFolder(const PackPath& parent, const char* name, std
 }
 
 // Copies one picture by its bare name, never over an existing file.
-void copyPicture(const std::string& name, const std::optional<PackPath>& from,
-                 const std::optional<PackPath>& to, std::vector<std::string>& problems) {
-  if (!from || !to || !isBareName(name)) return;
+Status copyPicture(const std::string& name, const std::optional<PackPath>& from,
+                   const std::optional<PackPath>& to, std::vector<std::string>& problems) {
+  if (!from || !to || !isBareName(name)) return {};
   const auto source = findNoCase(*from, PackText(name));
-  if (!source || !isPackFile(*source) || findNoCase(*to, PackText(name))) return;
-  if (Status copied = copyFileAtomic(*source, *to / PackText(name)); !copied) problems.push_back(copied.error());
+  if (!source || !isPackFile(*source) || findNoCase(*to, PackText(name))) return {};
+  Status copied = copyFileAtomic(*source, *to / PackText(name));
+  if (!copied) problems.push_back(copied.error());
+  return copied;
 }
 
 }  // namespace
@@ -117,27 +119,22 @@ PromotionImport importPromotion(PackModel& model, const PackPath& sourcePack, co
   const auto ownTitles = findNoCase(pack, PackText(titlesName));
   const auto sourceTitles = findNoCase(sourcePack, PackText(titlesName));
 
-  // The promotion file and its championships go as one change: a failure or a
-  // kill leaves neither. The file is copied as it is, or upgraded; the
-  // championships of an upgrade replace the copied ones.
-  {
-    PackChange change(pack);
-    if (upgrade.upgraded) {
-      if (upgrade.championships) change.take(writeChampionshipsFile(pack, base, *upgrade.championships));
-      else if (sourceTitles && !ownTitles) change.take(copyFileAtomic(*sourceTitles, pack / PackText(titlesName)));
-      change.take(writePromotionFile(pack, source.fileName, fedfile2));
-    } else {
-      change.take(saveFile(pack / PackText(source.fileName), [&](std::ostream& out) { out << *sourceBytes; }));
-      if (sourceTitles && !ownTitles) change.take(copyFileAtomic(*sourceTitles, pack / PackText(titlesName)));
-    }
-    if (!change.commit()) {
-      result.failure = change.failureReport();
-      return result;
-    }
+  // The promotion file, its championships and its pictures go as one change: a
+  // failure or a kill leaves none of them. The file is copied as it is, or
+  // upgraded; the championships of an upgrade replace the copied ones.
+  PackChange change(pack);
+  std::vector<TitleRecord> titles;
+  if (upgrade.upgraded) {
+    if (upgrade.championships) change.take(writeChampionshipsFile(pack, base, *upgrade.championships));
+    else if (sourceTitles && !ownTitles) change.take(copyFileAtomic(*sourceTitles, pack / PackText(titlesName)));
+    change.take(writePromotionFile(pack, source.fileName, fedfile2));
+  } else {
+    change.take(saveFile(pack / PackText(source.fileName), [&](std::ostream& out) { out << *sourceBytes; }));
+    if (sourceTitles && !ownTitles) change.take(copyFileAtomic(*sourceTitles, pack / PackText(titlesName)));
   }
-  model.fedTable.push_back({source.fileName, source.initials, source.initials,
-                            fedLine(fedfile2, fed_line::FedLevel), fedLine(fedfile2, fed_line::FedCountry)});
-  result.rowAdded = true;
+  // The championships as the change leaves them, for their pictures.
+  if (upgrade.championships) titles = *upgrade.championships;
+  else titles = readChampionshipsFile(ownTitles || !sourceTitles ? pack : sourcePack, base).records;
 
   // Pictures: read only from the other pack's own image folders, written only into ours.
   namespace L = fed_line;
@@ -153,7 +150,7 @@ PromotionImport importPromotion(PackModel& model, const PackPath& sourcePack, co
     if (name.empty()) return;
     for (const char* n : none)
       if (name == n) return;
-    copyPicture(name, in, out, result.problems);
+    change.stageOptional([&] { return copyPicture(name, in, out, result.problems); });
   };
   picture(L::FedLogo, {"default.jpg"}, sourceImages, images);
   for (int slot = 0; slot < 4; ++slot) picture(L::weeklyShowLine(slot, L::WeeklyShowLogo), {"NA"}, sourceImages, images);
@@ -161,10 +158,20 @@ PromotionImport importPromotion(PackModel& model, const PackPath& sourcePack, co
   picture(L::FedBrand1Logo, {"-"}, sourceImages, images);
   picture(L::FedBrand2Logo, {"-"}, sourceImages, images);
   for (int k = 0; k < 7; ++k) picture(L::FedScreenImages + k, {"-"}, sourceScreens, screens);
-  for (const TitleRecord& title : readChampionshipsFile(pack, base).records) {
+  for (const TitleRecord& title : titles) {
     if (title.TitleOwnerInitials != source.initials || title.TitleImage.empty() || title.TitleImage == "-") continue;
-    copyPicture(title.TitleImage, sourceBelts, belts, result.problems);
+    change.stageOptional([&] { return copyPicture(title.TitleImage, sourceBelts, belts, result.problems); });
   }
+
+  if (!change.commit()) {
+    result.failure = change.failureReport();
+    result.problems.clear();
+    // A pending change is decided: the row goes in with its files.
+    if (!change.pending()) return result;
+  }
+  model.fedTable.push_back({source.fileName, source.initials, source.initials,
+                            fedLine(fedfile2, fed_line::FedLevel), fedLine(fedfile2, fed_line::FedCountry)});
+  result.rowAdded = true;
   return result;
 }
 

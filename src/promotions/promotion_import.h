@@ -43,13 +43,13 @@ bool importRefused(const PackModel& model, const ImportSource& source);
 struct PromotionImport {
   bool rowAdded = false;
   std::string failure;                // its files could not be written: nothing changed
-  std::vector<std::string> problems;  // what failed after the row was added
+  std::vector<std::string> problems;  // pictures that could not be copied; the rest went in
 };
 
 // Copies the promotion file, upgraded where it is old, with its championships
-// file when this pack has none of that name, as one change; appends its
-// FedTable row; then copies the pictures its lines and its championships name,
-// each on its own (a picture that fails is a problem, not a failure).
+// file when this pack has none of that name, and the pictures its lines and its
+// championships name, as one change; then appends its FedTable row. A picture
+// that cannot be copied is a problem, not a failure: the change goes on without it.
 PromotionImport importPromotion(PackModel& model, const PackPath& sourcePack,
                                 const ImportSource& source);
 

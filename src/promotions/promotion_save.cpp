@@ -105,15 +105,14 @@ PromotionSaveResult savePromotion(PackModel& model, CheckState& checks,
   change.take(open.PGFeudsList.empty() ? deletePackFileIfExists(pack, preGameFeudsFileName(base))
                                        : writePreGameFeudsFile(pack, base, open.PGFeudsList));
   if (Status s = change.commit(); !s) {
-    model.wrestlersFileRefused = refused;
     result.outcome = PromotionSaveResult::Outcome::Failed;
-    // Nothing is written unless the renames had begun; then the next open completes them.
-    std::vector<std::string> written = change.done(), notWritten = pending;
-    if (!written.empty()) notWritten = change.notDone();
-    result.failure = failureReport(s.error(), written, notWritten);
-    if (!written.empty())
-      result.failure += "\r\nThe files not saved will be written when the Data Pack is next opened.";
-    return result;
+    if (!change.pending()) {
+      model.wrestlersFileRefused = refused;
+      result.failure = failureReport(s.error(), {}, pending);
+      return result;
+    }
+    // The change is decided: the model takes it, as the disk will hold it.
+    result.failure = "The promotion could not be saved completely:\r\n" + change.failureReport();
   }
   if (wrestlers) {
     // The new initials are now on disk in the contracts: they are the saved ones.
@@ -122,7 +121,8 @@ PromotionSaveResult savePromotion(PackModel& model, CheckState& checks,
   }
   // Back from here on puts back the relationships as they now stand on disk.
   relationshipsSaved(model);
-  result.outcome = PromotionSaveResult::Outcome::Saved;
+  if (result.outcome != PromotionSaveResult::Outcome::Failed)
+    result.outcome = PromotionSaveResult::Outcome::Saved;
   return result;
 }
 

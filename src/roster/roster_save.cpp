@@ -55,11 +55,17 @@ RosterSaveResult saveRoster(PackModel& model, CheckState& checks, OverviewStatus
   if (change.take(WrestlerRenamePropagation(model, plan.renames)))
     change.take(writeCheckedWrestlers(model));
   if (!change.commit()) {
+    result.outcome = RosterSaveResult::Outcome::WriteFailed;
+    result.failure = change.failureReport();
+    // A pending change is decided: its renames are the saved ones.
+    if (change.pending()) {
+      for (WrestlerRecord& w : model.roster) w.OriginalName = w.NormalName;
+      overview.WrestlersInfo = WrestlersInfoLabel(model.roster.size());
+      return result;
+    }
     // OriginalName is kept, so the next Save carries the renames again.
     model.AlterEgos = alterEgos;
     model.wrestlersFileRefused = refused;
-    result.outcome = RosterSaveResult::Outcome::WriteFailed;
-    result.failure = change.failureReport();
     return result;
   }
   for (WrestlerRecord& w : model.roster) w.OriginalName = w.NormalName;

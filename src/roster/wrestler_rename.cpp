@@ -205,6 +205,9 @@ Status WrestlerRenamePropagation(PackModel& model, const RenameMap& renames) {
     return {};
   };
 
+  // A folder in a championships file's place fails its read, naming it.
+  for (const std::string& name : listNonFilesWithExtension(pack, kChampionshipsFileExtension))
+    if (Status s = read(pack / PackText(name)); !s) return s;
   for (const std::string& name : listFilesWithExtension(pack, kChampionshipsFileExtension)) {
     if (Status s = read(pack / PackText(name)); !s) return s;
     renameTitlesFile(files.back().lines, renames);

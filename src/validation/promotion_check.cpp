@@ -223,8 +223,8 @@ void writeBack(Context& c) {
     titles = change.take(saveLines(*titlesPath, linesFromRecords(c.model.openPromotion.TitlesFile)));
   if (Status s = change.commit(); !s) {
     bool failed = false;
-    c.error(failed, s.error());
-    return;
+    c.error(failed, change.failureReport());
+    if (!change.pending()) return;
   }
   c.result.wroteFedFile = fed;
   c.result.wroteTitlesFile = titles;

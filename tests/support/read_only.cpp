@@ -55,6 +55,12 @@ FailingPaths::FailingPaths(std::function<bool(const fs::path&)> fails) {
 
 FailingPaths::~FailingPaths() { setFileFault({}); }
 
+UnreplaceablePaths::UnreplaceablePaths(std::function<bool(const fs::path&)> unreplaceable) {
+  setUnreplaceableFault(std::move(unreplaceable));
+}
+
+UnreplaceablePaths::~UnreplaceablePaths() { setUnreplaceableFault({}); }
+
 std::function<bool(const fs::path&)> named(std::string name) {
   return [name = std::move(name)](const fs::path& p) { return p.filename() == name; };
 }

@@ -34,6 +34,17 @@ class FailingPaths {
   FailingPaths& operator=(const FailingPaths&) = delete;
 };
 
+// Makes every target that `unreplaceable` accepts fail the test a change runs
+// before its first rename, for the life of the object (as an immutable file
+// would, which the superuser cannot replace either).
+class UnreplaceablePaths {
+ public:
+  explicit UnreplaceablePaths(std::function<bool(const std::filesystem::path&)> unreplaceable);
+  ~UnreplaceablePaths();
+  UnreplaceablePaths(const UnreplaceablePaths&) = delete;
+  UnreplaceablePaths& operator=(const UnreplaceablePaths&) = delete;
+};
+
 // A fault for one file or folder name, wherever it lies.
 std::function<bool(const std::filesystem::path&)> named(std::string name);
 
