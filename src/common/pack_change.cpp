@@ -125,7 +125,6 @@ struct PackChange::State {
   Status failure;
   std::vector<std::string> done;
   bool journalKept = false;
-  int optional = 0;  // inside stageOptional: a failure does not end the change
   int step = 0;
   State* previous = nullptr;
 
@@ -155,7 +154,6 @@ struct PackChange::State {
 
   // The first failure before the commit ends the change: its temporaries go now.
   Status end(const Status& failed) {
-    if (optional > 0) return failed;
     if (failure) {
       failure = failed;
       removeTemporaries();
@@ -224,13 +222,6 @@ bool PackChange::take(const Status& step) {
 const Status& PackChange::failure() const { return state_->failure; }
 
 bool PackChange::pending() const { return state_->journalKept; }
-
-Status PackChange::stageOptional(const std::function<Status()>& write) {
-  ++state_->optional;
-  const Status written = write();
-  --state_->optional;
-  return written;
-}
 
 std::vector<std::string> PackChange::files() const { return state_->named; }
 

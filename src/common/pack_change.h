@@ -1,6 +1,5 @@
 #pragma once
 #include <filesystem>
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,11 +37,6 @@ class PackChange {
   // decided and is finished before the pack's next write or at its next open.
   // The action's model takes the change as made.
   bool pending() const;
-
-  // Runs a write of the action whose failure the action reports on its own (a
-  // picture copied beside the files that matter): a staging failure inside it
-  // does not end the change, and the change stands after it.
-  Status stageOptional(const std::function<Status()>& write);
 
   // Takes the result of one write or delete of the action: a failure the change
   // did not see itself (a refused name) ends it as its own failures do.

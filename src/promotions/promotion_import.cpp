@@ -34,15 +34,15 @@ std::optional<PackPath> makeFolder(const PackPath& parent, const char* name, std
   return folder;
 }
 
-// Copies one picture by its bare name, never over an existing file.
-Status copyPicture(const std::string& name, const std::optional<PackPath>& from,
-                   const std::optional<PackPath>& to, std::vector<std::string>& problems) {
-  if (!from || !to || !isBareName(name)) return {};
+// Copies one picture by its bare name, never over an existing file. Its write
+// is the change's like any other; a source that cannot be read is passed by.
+void copyPicture(PackChange& change, const std::string& name, const std::optional<PackPath>& from,
+                 const std::optional<PackPath>& to, std::vector<std::string>& problems) {
+  if (!from || !to || !isBareName(name)) return;
   const auto source = findNoCase(*from, PackText(name));
-  if (!source || !isPackFile(*source) || findNoCase(*to, PackText(name))) return {};
-  Status copied = copyFileAtomic(*source, *to / PackText(name));
-  if (!copied) problems.push_back(copied.error());
-  return copied;
+  if (!source || !isPackFile(*source) || findNoCase(*to, PackText(name))) return;
+  const Status copied = copyFileAtomic(*source, *to / PackText(name));
+  if (!copied && change.failure()) problems.push_back(copied.error());
 }
 
 }  // namespace
@@ -120,7 +120,7 @@ PromotionImport importPromotion(PackModel& model, const PackPath& sourcePack, co
   const auto sourceTitles = findNoCase(sourcePack, PackText(titlesName));
 
   // The promotion file, its championships and its pictures go as one change: a
-  // failure or a kill leaves none of them. The file is copied as it is, or
+  // failed write or a kill leaves none of them. The file is copied as it is, or
   // upgraded; the championships of an upgrade replace the copied ones.
   PackChange change(pack);
   std::vector<TitleRecord> titles;
@@ -150,7 +150,7 @@ PromotionImport importPromotion(PackModel& model, const PackPath& sourcePack, co
     if (name.empty()) return;
     for (const char* n : none)
       if (name == n) return;
-    change.stageOptional([&] { return copyPicture(name, in, out, result.problems); });
+    copyPicture(change, name, in, out, result.problems);
   };
   picture(L::FedLogo, {"default.jpg"}, sourceImages, images);
   for (int slot = 0; slot < 4; ++slot) picture(L::weeklyShowLine(slot, L::WeeklyShowLogo), {"NA"}, sourceImages, images);
@@ -160,7 +160,7 @@ PromotionImport importPromotion(PackModel& model, const PackPath& sourcePack, co
   for (int k = 0; k < 7; ++k) picture(L::FedScreenImages + k, {"-"}, sourceScreens, screens);
   for (const TitleRecord& title : titles) {
     if (title.TitleOwnerInitials != source.initials || title.TitleImage.empty() || title.TitleImage == "-") continue;
-    change.stageOptional([&] { return copyPicture(title.TitleImage, sourceBelts, belts, result.problems); });
+    copyPicture(change, title.TitleImage, sourceBelts, belts, result.problems);
   }
 
   if (!change.commit()) {

@@ -43,13 +43,14 @@ bool importRefused(const PackModel& model, const ImportSource& source);
 struct PromotionImport {
   bool rowAdded = false;
   std::string failure;                // its files could not be written: nothing changed
-  std::vector<std::string> problems;  // pictures that could not be copied; the rest went in
+  std::vector<std::string> problems;  // pictures of the other pack that could not be read
 };
 
 // Copies the promotion file, upgraded where it is old, with its championships
 // file when this pack has none of that name, and the pictures its lines and its
 // championships name, as one change; then appends its FedTable row. A picture
-// that cannot be copied is a problem, not a failure: the change goes on without it.
+// that cannot be written fails the change; one the other pack cannot give is a
+// problem, and the import goes on without it.
 PromotionImport importPromotion(PackModel& model, const PackPath& sourcePack,
                                 const ImportSource& source);
 

@@ -24,12 +24,6 @@ std::map<std::string, std::string> snapshot(const fs::path& dir) {
   return files;
 }
 
-class StepHook {
- public:
-  explicit StepHook(ChangeStepHook hook) { setChangeStepHook(std::move(hook)); }
-  ~StepHook() { setChangeStepHook({}); }
-};
-
 struct Pack {
   TempDir dir;
   fs::path pack = dir.path() / "P";
@@ -181,7 +175,7 @@ TEST(PackChange, failedStepLeavesOldFilesOrRecoveryGivesNewOnes) {
     const ChangeRecovery r = recoverInterruptedChange(p.pack);
     ASSERT_TRUE(r.status) << r.status.error();
     const bool lastStep = failing == steps - 1;  // only the journal stayed behind
-    EXPECT_EQ(committed.ok(), lastStep);
+    EXPECT_FALSE(committed.ok());
     EXPECT_EQ(r.completed, journalWhole);
     if (journalWhole) {
       EXPECT_EQ(r.files, kChanged);
@@ -192,12 +186,100 @@ TEST(PackChange, failedStepLeavesOldFilesOrRecoveryGivesNewOnes) {
     }
     if (failing == 5) {
       EXPECT_NE(report.find("Files already written: a.qz1. The others (b.qz1, c.qz1, gone.qz1, "
-                            "Images\\Recap\\x.jpg) will be written when the Data Pack is next "
-                            "opened."),
+                            "Images\\Recap\\x.jpg) will be written before the next save or when "
+                            "the Data Pack is next opened."),
+                std::string::npos)
+          << report;
+    }
+    if (lastStep) {
+      EXPECT_EQ(report.find("The file '.save.zvtmp.JOURNL' could not be deleted"), 0u) << report;
+      EXPECT_NE(report.find("Every file has been written: a.qz1, b.qz1, c.qz1, gone.qz1, "
+                            "Images\\Recap\\x.jpg."),
                 std::string::npos)
           << report;
     }
   }
+}
+
+// A target the commit cannot replace or delete (as an immutable file, which
+// binds the superuser too) stops it before the first rename, naming it.
+TEST(PackChange, unreplaceableTargetStopsTheCommitBeforeAnyRename) {
+  const struct {
+    std::string file;
+    std::string told;
+  } cases[] = {{"b.qz1", "The file 'b.qz1' could not be written ("},
+               {"gone.qz1", "The file 'gone.qz1' could not be deleted ("},
+               {"x.jpg", "The file 'x.jpg' could not be deleted ("}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    Pack p;
+    const auto before = snapshot(p.pack);
+    UnreplaceablePaths locked(named(c.file));
+    PackChange change(p.pack);
+    ASSERT_TRUE(p.change(change));
+    EXPECT_FALSE(change.commit());
+    EXPECT_FALSE(change.pending());
+    EXPECT_EQ(change.failureReport().find(c.told), 0u) << change.failureReport();
+    EXPECT_NE(change.failureReport().find("No file has been changed."), std::string::npos);
+    EXPECT_EQ(snapshot(p.pack), before);
+  }
+}
+
+// A commit whose renames failed midway is pending: the next write, in a change
+// or not, finishes it first, so the pending renames never undo that write.
+TEST(PackChange, pendingChangeIsFinishedBeforeTheNextWrite) {
+  for (const bool inChange : {false, true}) {
+    SCOPED_TRACE(inChange);
+    Pack p;
+    {
+      PackChange change(p.pack);
+      ASSERT_TRUE(p.change(change));
+      StepHook failSecondRename([](int step) { return step == 5; });
+      ASSERT_FALSE(change.commit());
+      EXPECT_TRUE(change.pending());
+    }
+    ASSERT_EQ(readLines(p.pack / "b.qz1"), Lines{"old b"});
+    if (inChange) {
+      PackChange later(p.pack);
+      ASSERT_TRUE(saveLines(p.pack / "b.qz1", {"later"}));
+      ASSERT_TRUE(later.commit());
+    } else {
+      ASSERT_TRUE(saveLines(p.pack / "b.qz1", {"later"}));
+    }
+    EXPECT_FALSE(fs::exists(p.pack / kChangeJournalName));
+    EXPECT_EQ(readLines(p.pack / "c.qz1"), Lines{"new c"});
+    EXPECT_FALSE(fs::exists(p.pack / "gone.qz1"));
+    EXPECT_FALSE(recoverInterruptedChange(p.pack).completed);
+    EXPECT_EQ(readLines(p.pack / "b.qz1"), Lines{"later"});
+  }
+}
+
+// A pending change that cannot be finished refuses every later write and
+// delete, saying why, and the pack keeps what it holds.
+TEST(PackChange, pendingChangeThatCannotBeFinishedRefusesTheNextWrite) {
+  Pack p;
+  {
+    PackChange change(p.pack);
+    ASSERT_TRUE(p.change(change));
+    StepHook failSecondRename([](int step) { return step == 5; });
+    ASSERT_FALSE(change.commit());
+  }
+  const auto before = snapshot(p.pack);
+  StepHook recoveryFails([](int) { return true; });
+  const Status direct = saveLines(p.pack / "b.qz1", {"later"});
+  const Status removed = removePackEntry(p.pack / "b.qz1", notDeletedMessage("b.qz1"));
+  PackChange later(p.pack);
+  const Status staged = saveLines(p.pack / "b.qz1", {"later"});
+  const Status committed = later.commit();
+  for (const Status* s : {&direct, &removed, &staged, &committed}) {
+    ASSERT_FALSE(*s);
+    EXPECT_EQ(s->error().find("An earlier save of this Data Pack could not be finished, so "
+                              "nothing else is written to it: The file "),
+              0u)
+        << s->error();
+  }
+  EXPECT_NE(later.failureReport().find("No file has been changed."), std::string::npos);
+  EXPECT_EQ(snapshot(p.pack), before);
 }
 
 TEST(PackChange, recoveryInterruptedAtEachStepRecoversAgain) {

@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+#include <fstream>
 
 #include "common/paths.h"
 #include "ui/session.h"
@@ -156,8 +157,13 @@ TEST_F(TitleScreenTest, edit_listsNamesAsTextsAndSkipsLinksAndHiddenFolders) {
   fs::create_directory(packs / ".git");
   fs::create_directory_symlink("..", packs / "Up");
   fs::create_directory(packs / "Pack \xE4\xB8\xAD");  // a name the code page cannot hold
+  // What a killed pack delete left: finished off when the list is built.
+  fs::create_directories(packs / ".Old.zvtmp.DELETE" / "Images");
+  std::ofstream(packs / ".Old.zvtmp.DELETE" / "maindata.qz1") << "x";
   window.show();
   title->Command2->click();
+  EXPECT_FALSE(fs::exists(packs / ".Old.zvtmp.DELETE"));
+  EXPECT_TRUE(fs::exists(packs / ".git"));
   EXPECT_THAT(packList(), ElementsAre("- Cancel", "alpha", QString::fromUtf8("\xC3\xA0lpha"), "beta",
                                       QString::fromUtf8("M\xC3\xA9x Pack"),
                                       QString::fromUtf8("Pack \xE4\xB8\xAD"), "Zed"));

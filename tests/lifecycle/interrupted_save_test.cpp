@@ -20,7 +20,9 @@
 #include "common/pack_change.h"
 #include "common/random.h"
 #include "common/text_file.h"
+#include "lifecycle/pack_deletion.h"
 #include "lifecycle/pack_open.h"
+#include "pack/main_data.h"
 #include "ui/session.h"
 #include "optional_sections/recap_editing.h"
 #include "pack_settings/key_details.h"
@@ -31,6 +33,7 @@
 #include "promotions/promotion_open.h"
 #include "promotions/promotion_save.h"
 #include "roster/roster_save.h"
+#include "support/read_only.h"
 #include "support/temp_dir.h"
 
 namespace editor {
@@ -132,12 +135,22 @@ std::vector<Action> actions() {
        }},
       {"promotionImport",
        [](const fs::path& game) {
-         const fs::path other = game / "Data Packs" / "Other";
-         fs::create_directories(other);
+         // With its logo, a screen picture and a belt, which go in with it.
+         const PackPath other = dataPacksDir(game) / "Other";
+         fs::create_directories(other.disk() / "Images" / "Screens");
+         fs::create_directories(other.disk() / "Images" / "Championships");
          Lines fed = *readLines(packOf(game) / "GPW.fed");
          fed[0] = "NEW";
-         ASSERT_TRUE(saveLines(other / "new.fed", fed));
-         fs::copy_file(packOf(game) / "GPW.titles", other / "new.titles");
+         fed[idx(fed_line::FedLogo)] = "newlogo.jpg";
+         fed[idx(fed_line::FedScreenImages)] = "newscreen.jpg";
+         ASSERT_TRUE(saveLines(other.disk() / "new.fed", fed));
+         std::vector<TitleRecord> titles = readChampionshipsFile(dataPacksDir(game) / kPack, "GPW").records;
+         titles.at(0).TitleOwnerInitials = "NEW";
+         titles.at(0).TitleImage = "newbelt.jpg";
+         ASSERT_TRUE(writeChampionshipsFile(other, "new", titles));
+         ASSERT_TRUE(saveLines(other.disk() / "Images" / "newlogo.jpg", {"logo"}));
+         ASSERT_TRUE(saveLines(other.disk() / "Images" / "Screens" / "newscreen.jpg", {"screen"}));
+         ASSERT_TRUE(saveLines(other.disk() / "Images" / "Championships" / "newbelt.jpg", {"belt"}));
        },
        none,
        [](Session& s) {
@@ -311,15 +324,44 @@ TEST_P(InterruptedSave, failureAtEachStep_changesNothingOrIsCompletedByTheOpen) 
     const fs::path game = ref.fresh();
     const int status = runChild(game, action, Mode::FailAt, k);
     ASSERT_TRUE(WIFEXITED(status));
-    // Only the journal's removal may fail unnoticed: every file is in place by then.
-    const bool last = k == ref.steps - 1;
-    EXPECT_EQ(WEXITSTATUS(status), last ? 0 : 1);
+    // Even the journal's removal is reported: every file is in place by then.
+    EXPECT_EQ(WEXITSTATUS(status), 1);
     // A failed first rename still drops the change whole.
     const bool decided = ref.journalAt[k] && k > 0 && ref.journalAt[k - 1];
     const Opened o = openWithTheCore(game);
     EXPECT_FALSE(holdsLeftovers(o.files));
     EXPECT_EQ(o.files, decided ? ref.after : ref.before);
     EXPECT_EQ(toldInterrupted(o.messages), decided);
+    ref.removeCopy(game);
+  }
+}
+
+// A target the commit cannot replace (as an immutable file would be, which
+// binds the superuser too) stops the action before any file changes,
+// whichever of the files it replaces or deletes it is.
+TEST_P(InterruptedSave, unreplaceableTarget_stopsTheActionBeforeAnyFileChanges) {
+  const Action& action = GetParam();
+  Reference ref(action);
+  std::vector<std::string> replaced;
+  for (const auto& [rel, bytes] : ref.before) {
+    const auto now = ref.after.find(rel);
+    if (now == ref.after.end() || now->second != bytes) replaced.push_back(rel);
+  }
+  ASSERT_FALSE(replaced.empty());
+  for (const std::string& rel : replaced) {
+    SCOPED_TRACE(rel);
+    const fs::path game = ref.fresh();
+    Session s;
+    s.model.gameFolder = game;
+    ASSERT_TRUE(OpenPack(s, kPack).opened);
+    action.prepare(s);
+    {
+      UnreplaceablePaths locked([&](const fs::path& p) {
+        return p.lexically_relative(packOf(game)).generic_string() == rel;
+      });
+      EXPECT_FALSE(action.run(s));
+    }
+    EXPECT_EQ(snapshot(packOf(game)), ref.before);
     ref.removeCopy(game);
   }
 }
@@ -392,6 +434,92 @@ TEST(InterruptedStartDateMove, killedAfterFirstRename_thenMovedAgainAsIfNeverCut
   const Snapshot twice = openWithTheCore(cut).files;
   EXPECT_EQ(twice, openWithTheCore(whole).files);
   EXPECT_EQ(splitLines(twice.at("wrestlers.qz1"))[20], "72");
+}
+
+// The move's rename failing midway leaves it pending: the model takes the new
+// date, and the next write (a Parameters Confirm) finishes the move first, so
+// the reopen neither undoes that write nor reports an interrupted save.
+TEST(InterruptedStartDateMove, failedRenameThenParametersConfirm_theConfirmStays) {
+  const Action move = actions()[0];
+  Reference ref(move);
+  int firstRename = -1;
+  for (int k = 1; k < ref.steps && firstRename < 0; ++k)
+    if (ref.journalAt[k]) firstRename = k;
+  ASSERT_GT(firstRename, 0);
+
+  const fs::path game = ref.fresh();
+  Session s;
+  s.model.gameFolder = game;
+  ASSERT_TRUE(OpenPack(s, kPack).opened);
+  const DateRegister moved = daysLater(shownStartDate(s.model.identity), 14);
+  {
+    StepHook failSecondRename([&](int step) { return step == firstRename + 1; });
+    EXPECT_FALSE(moveStartDate(s, 14));
+  }
+  ASSERT_TRUE(fs::exists(packOf(game) / kChangeJournalName));
+  EXPECT_EQ(storedStartDate(s.model.identity), moved);
+
+  // What the Parameters Confirm writes: the model's main data, one figure changed.
+  Lines stored = s.model.maindata;
+  stored[idx(maindata_line::PrimaryStartViewersL4)] = "16";
+  ASSERT_TRUE(writeMainData(s.model.packFolder(), stored));
+
+  const Opened o = openWithTheCore(game);
+  EXPECT_FALSE(toldInterrupted(o.messages));
+  Snapshot expected = ref.after;
+  Lines maindata = splitLines(expected.at("maindata.qz1"));
+  maindata[idx(maindata_line::PrimaryStartViewersL4)] = "16";
+  expected["maindata.qz1"] = joinLines(maindata);
+  EXPECT_EQ(o.files, expected);
+}
+
+// The pack delete killed before each of its steps (the move out of the list,
+// each removal): once the pack list is built again, the pack is whole or gone
+// with nothing of it left.
+TEST(InterruptedPackDelete, killedAtEachStep_packWholeOrGoneWithNoLeftover) {
+  TempDir dir;
+  fs::create_directories(dir.path() / "original");
+  const fs::path original = copyDemoGame(dir.path() / "original");
+  int copies = 0;
+  const auto fresh = [&] {
+    const fs::path to = dir.path() / ("copy" + std::to_string(copies++));
+    fs::create_directories(to);
+    fs::copy(original, to, fs::copy_options::recursive);
+    return to;
+  };
+  // Every removal and the move ask the fault seam first: each ask is a step.
+  const auto run = [&](const fs::path& game, int killAt) {
+    Shared* shared = sharedBlock();
+    shared->steps = 0;
+    std::fflush(nullptr);
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+      setFileFault([&](const fs::path&) {
+        if (shared->steps++ == killAt) ::raise(SIGKILL);
+        return false;
+      });
+      ::_exit(deletePack(game, kPack).outcome == PackDeletion::Outcome::Complete ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return status;
+  };
+  const Snapshot before = snapshot(original / "Data Packs");
+  const fs::path whole = fresh();
+  ASSERT_EQ(run(whole, -1), 0);
+  const int steps = sharedBlock()->steps;
+  const Snapshot after = snapshot(whole / "Data Packs");
+  ASSERT_GT(steps, 3);
+  ASSERT_NE(before, after);
+  for (int k = 0; k < steps; ++k) {
+    SCOPED_TRACE("killed before step " + std::to_string(k));
+    const fs::path game = fresh();
+    ASSERT_TRUE(WIFSIGNALED(run(game, k)));
+    finishInterruptedPackDeletes(game);
+    // Before its first step the pack is untouched; after, it is out of the list.
+    EXPECT_EQ(snapshot(game / "Data Packs"), k == 0 ? before : after);
+    fs::remove_all(game);
+  }
 }
 
 }  // namespace

@@ -261,17 +261,31 @@ TEST_F(KeyDetailsConfirmTest, writeFailureAtEachPosition_changesNoFile) {
   }
 }
 
+// A folder where a file of the move must be: one it reads is reported as not
+// read, one it writes as not written; the model and every file stay.
 TEST_F(KeyDetailsConfirmTest, folderInPlaceOfAFile_failsBeforeAnyRename) {
-  const auto before = [&] {
-    fs::remove(pack.file("maindata.qz1"));
-    fs::create_directory(pack.file("maindata.qz1"));
-    return pack.snapshot();
-  }();
-  const KeyDetailsResult r = confirm(entry(kWeekLater, "New"), {true, true});
-  ASSERT_EQ(r.messages.size(), 1u);
-  EXPECT_NE(r.messages[0].text.find("'maindata.qz1' could not be written"), std::string::npos);
-  EXPECT_NE(r.messages[0].text.find("No file has been changed."), std::string::npos);
-  EXPECT_EQ(pack.snapshot(), before);
+  const struct {
+    const char* file;
+    const char* told;
+  } cases[] = {{"maindata.qz1", "'maindata.qz1' could not be written"},
+               {"GPW.titles", "'GPW.titles' could not be read"}};
+  const PackModel modelBefore = model;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    const std::string bytes = pack.bytes(c.file);
+    fs::remove(pack.file(c.file));
+    fs::create_directory(pack.file(c.file));
+    const auto before = pack.snapshot();
+    const KeyDetailsResult r = confirm(entry(kWeekLater, "New"), {true, true});
+    ASSERT_EQ(r.messages.size(), 1u);
+    EXPECT_NE(r.messages[0].text.find(c.told), std::string::npos) << r.messages[0].text;
+    EXPECT_NE(r.messages[0].text.find("o file has been changed."), std::string::npos);
+    EXPECT_FALSE(r.done);
+    EXPECT_EQ(pack.snapshot(), before);
+    EXPECT_EQ(model.maindata, modelBefore.maindata);
+    fs::remove(pack.file(c.file));
+    ASSERT_TRUE(saveFile(pack.file(c.file), [&](std::ostream& out) { out << bytes; }));
+  }
 }
 
 }  // namespace

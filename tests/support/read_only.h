@@ -3,6 +3,8 @@
 #include <functional>
 #include <string>
 
+#include "common/file_faults.h"
+
 namespace editor {
 
 // Makes a folder refuse every change for the life of the object: no file can be
@@ -43,6 +45,16 @@ class UnreplaceablePaths {
   ~UnreplaceablePaths();
   UnreplaceablePaths(const UnreplaceablePaths&) = delete;
   UnreplaceablePaths& operator=(const UnreplaceablePaths&) = delete;
+};
+
+// Runs the hook before each step of a change (see setChangeStepHook) for the
+// life of the object.
+class StepHook {
+ public:
+  explicit StepHook(ChangeStepHook hook) { setChangeStepHook(std::move(hook)); }
+  ~StepHook() { setChangeStepHook({}); }
+  StepHook(const StepHook&) = delete;
+  StepHook& operator=(const StepHook&) = delete;
 };
 
 // A fault for one file or folder name, wherever it lies.
