@@ -132,6 +132,10 @@ PromotionImport importPromotion(PackModel& model, const PackPath& sourcePack, co
     change.take(saveFile(pack / PackText(source.fileName), [&](std::ostream& out) { out << *sourceBytes; }));
     if (sourceTitles && !ownTitles) change.take(copyFileAtomic(*sourceTitles, pack / PackText(titlesName)));
   }
+  if (!change.failure()) {
+    result.failure = change.failureReport();
+    return result;
+  }
   // The championships as the change leaves them, for their pictures.
   if (upgrade.championships) titles = *upgrade.championships;
   else titles = readChampionshipsFile(ownTitles || !sourceTitles ? pack : sourcePack, base).records;
