@@ -13,6 +13,7 @@
 #include <functional>
 #include <map>
 #include <random>
+#include <set>
 #include <thread>
 
 #include "common/date_service.h"
@@ -342,13 +343,14 @@ TEST_P(InterruptedSave, failureAtEachStep_changesNothingOrIsCompletedByTheOpen) 
 TEST_P(InterruptedSave, unreplaceableTarget_stopsTheActionBeforeAnyFileChanges) {
   const Action& action = GetParam();
   Reference ref(action);
-  std::vector<std::string> replaced;
-  for (const auto& [rel, bytes] : ref.before) {
-    const auto now = ref.after.find(rel);
-    if (now == ref.after.end() || now->second != bytes) replaced.push_back(rel);
-  }
-  ASSERT_FALSE(replaced.empty());
-  for (const std::string& rel : replaced) {
+  std::set<std::string> changed;  // written, new or deleted
+  for (const Snapshot* one : {&ref.before, &ref.after})
+    for (const auto& [rel, bytes] : *one)
+      if (bytes != "<dir>" && ref.before.count(rel) + ref.after.count(rel) < 2) changed.insert(rel);
+  for (const auto& [rel, bytes] : ref.before)
+    if (ref.after.count(rel) && ref.after.at(rel) != bytes) changed.insert(rel);
+  ASSERT_FALSE(changed.empty());
+  for (const std::string& rel : changed) {
     SCOPED_TRACE(rel);
     const fs::path game = ref.fresh();
     Session s;
