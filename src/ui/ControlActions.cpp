@@ -82,6 +82,8 @@ class ListKeys : public QObject {
       // The view would take every move from no entry to the first one.
       list_->setCurrentRow(list_->count() - 1);
     } else {
+      // A page down from no entry is a page from the top.
+      if (before == nullptr && list_->count() > 0 && key == Qt::Key_PageDown) list_->setCurrentRow(0);
       handled = static_cast<QObject*>(list_)->event(event);
     }
     if (movingKeysAct(role_) && list_->currentItem() != before && list_->currentItem() != nullptr)
