@@ -5,6 +5,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QPushButton>
 #include <algorithm>
@@ -160,7 +161,7 @@ void TitleScreen::buildControls() {
 
   connect(Command1, &QPushButton::clicked, this, &TitleScreen::Command1_Click);
   connect(Command2, &QPushButton::clicked, this, &TitleScreen::Command2_Click);
-  onUserChoice(List1, [this] { List1_Click(); });
+  onUserChoice(List1, ListRole::PackList, [this] { List1_Click(); });
   connect(LabelButton1, &LabelButton::clicked, this, &TitleScreen::LabelButton1_Click);
   connect(LabelButton2, &LabelButton::clicked, this, &TitleScreen::LabelButton2_Click);
   for (QComboBox* picker : {ComboNumber, ComboMonth, ComboYear})
@@ -281,6 +282,15 @@ void TitleScreen::List1_Click() {
     return;
   }
   if (openPack) openPack(*name);
+}
+
+void TitleScreen::keyPressEvent(QKeyEvent* event) {
+  // The text box and the pickers leave Enter to the screen.
+  if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !LabelButton1->isHidden()) {
+    LabelButton1_Click();
+    return;
+  }
+  QWidget::keyPressEvent(event);
 }
 
 void TitleScreen::LabelButton1_Click() {

@@ -5,6 +5,7 @@
 
 class QComboBox;
 class QFrame;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -54,6 +55,10 @@ class TitleScreen : public QWidget {
   QLabel* Label4;        // version text
   LabelButton* Label3;   // "Exit"
   QFrame* Shape1;
+
+ protected:
+  // Enter in the wizard's text box or on a date picker acts as its "OK".
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void buildControls();

@@ -58,6 +58,8 @@ void AlterEgosScreen::buildControls() {
   SearchButton = makeNavyButton(this, "SearchButton", "Search", kButtonPoints);
   placeTwips(SearchButton, 11280, 960, 3360, 495);
   connect(SearchButton, &LabelButton::clicked, this, &AlterEgosScreen::SearchClick);
+  // Enter in the search box searches.
+  connect(SearchText, &QLineEdit::returnPressed, this, &AlterEgosScreen::SearchClick);
 
   // The list on the left.
   Label5 = makeLabel(this, QStringLiteral("Label5"),
@@ -71,7 +73,7 @@ void AlterEgosScreen::buildControls() {
   setForeColour(List1, White);
   setEditorFont(List1, kTextPoints);
   placeTwips(List1, kLeft, 2160, 6240, 7440);
-  onUserChoice(List1, [this] { ChoosePerson(); });
+  onUserChoice(List1, ListRole::AlterEgoPeople, [this] { ChoosePerson(); });
 
   // The three headed boxes and the buttons on the right.
   const char* headingNames[] = {"InfoHeading1", "InfoHeading2", "InfoHeading3"};

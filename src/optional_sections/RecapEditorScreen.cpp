@@ -161,15 +161,19 @@ void RecapEditorScreen::buildControls() {
   setTypingLimit(BoxText, kTextLimit);
   BoxText->hide();
   connect(BoxText, &QLineEdit::textChanged, this, [this] { updateCounter(); });
+  // Enter in the screen's text box confirms it.
+  connect(BoxText, &QLineEdit::returnPressed, this, [this] {
+    if (!BoxText->isHidden()) BoxConfirm_Click();
+  });
 
-  onUserChoice(CreateList, [this] { CreateList_Click(); });
-  onUserChoice(EditList, [this] { EditList_Click(); });
+  onUserChoice(CreateList, ListRole::RecapCreate, [this] { CreateList_Click(); });
+  onUserChoice(EditList, ListRole::RecapEdit, [this] { EditList_Click(); });
   connect(BackButton, &LabelButton::clicked, this, [this] { ChoiceBack_Click(); });
   connect(Image1, &LabelButton::clicked, this, [this] { Image1_Click(); });
   connect(RecapTextLabel, &LabelButton::clicked, this, [this] { RecapTextLabel_Click(); });
   connect(PosTopButton, &LabelButton::clicked, this, [this] { Position_Click(true); });
   connect(PosBottomButton, &LabelButton::clicked, this, [this] { Position_Click(false); });
-  connect(SlidesList, &QListWidget::currentRowChanged, this, [this] { ShowCurrentScreen(); });
+  onUserChoice(SlidesList, ListRole::RecapScreens, [this] { ShowCurrentScreen(); });
   connect(AddNewButton, &LabelButton::clicked, this, [this] { AddNew_Click(); });
   connect(DelScreenButton, &LabelButton::clicked, this, [this] { DeleteScreen_Click(); });
   connect(OrderUpButton, &LabelButton::clicked, this, [this] { Order_Click(true); });

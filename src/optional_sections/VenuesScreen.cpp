@@ -98,7 +98,7 @@ void VenuesScreen::buildControls() {
   setForeColour(VenueList, White);
   setEditorFont(VenueList, kTextPoints);
   placeTwips(VenueList, kListLeft, 2040, kListWidth, 6240);
-  onUserChoice(VenueList, [this] { ChooseVenue(); });
+  onUserChoice(VenueList, ListRole::Venues, [this] { ChooseVenue(); });
 
   AddVenueLabel = makeNavyButton(this, "AddVenueLabel", "Add New Venue", kButtonPoints);
   placeTwips(AddVenueLabel, kListLeft, 8400, kListWidth, 495);

@@ -70,8 +70,8 @@ void PromotionListScreen::buildControls() {
     placeTwips(*list, kLeft, 1800, 6375, 5160);
   }
   List2->hide();
-  onUserChoice(List1, [this] { List1_Click(); });
-  onUserChoice(List2, [this] { List2_Click(); });
+  onUserChoice(List1, ListRole::PromotionList, [this] { List1_Click(); });
+  onUserChoice(List2, ListRole::PromotionImport, [this] { List2_Click(); });
 
   TotalsLabel = makeLabel(this, QStringLiteral("TotalsLabel"));
   TotalsLabel->setAlignment(Qt::AlignCenter);

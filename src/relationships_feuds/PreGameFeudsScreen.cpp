@@ -12,6 +12,7 @@
 #include "ui/session.h"
 #include "ui/Colours.h"
 #include "ui/ControlActions.h"
+#include "ui/ControlLook.h"
 #include "ui/EditorFont.h"
 #include "ui/LabelButton.h"
 #include "ui/MainWindow.h"
@@ -91,7 +92,7 @@ void PreGameFeudsScreen::buildControls() {
   List1->setObjectName(QStringLiteral("List1"));
   setBackColour(List1, Navy);
   setForeColour(List1, White);
-  onUserChoice(List1, [this] { List1_Click(); });
+  onUserChoice(List1, ListRole::FeudWizard, [this] { List1_Click(); });
 
   const int chooserTops[] = {2760, 3480, 4920, 5640};
   const char* chooserNames[] = {"W1Combo", "W2Combo", "W3Combo", "W4Combo"};
@@ -136,6 +137,7 @@ void PreGameFeudsScreen::buildControls() {
   HScroll1->setSingleStep(1);
   HScroll1->setPageStep(1);  // a click beside the thumb moves it as an arrow does
   placeTwips(HScroll1, 11213, kBarTop, 615, kBarHeight);
+  wheelOnlyWithFocus(HScroll1);
   connect(HScroll1, &QScrollBar::valueChanged, this, [this](int) { HScroll1_Change(); });
 
   BackLabel = makeNavyButton(this, "BackLabel", "Back", 18);

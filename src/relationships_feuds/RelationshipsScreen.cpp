@@ -111,7 +111,7 @@ void RelationshipsScreen::buildControls() {
 
   List1 = navyControl<QListWidget>(this, "List1", kListPoints);
   placeTwips(List1, kListLeft, kListTop, 6375, 4815);
-  onUserChoice(List1, [this] { List1_Click(); });
+  onUserChoice(List1, ListRole::Relationships, [this] { List1_Click(); });
 
   ComboLabel1 = screenLabel(this, "ComboLabel1", QString(), kLabelPoints, Qt::AlignRight);
   placeTwips(ComboLabel1, 225, 2520, 3495, 375);

@@ -174,7 +174,7 @@ void RosterScreen::buildControls() {
   onUserChoice(FilterCombo, [this] { ListWrestlers(); });
   onUserEdit(SearchText, [this] { ListWrestlers(); });
   onUserChoice(Check1, [this] { Check1Click(); });
-  onUserChoice(List1, [this] { List1Click(List1->currentItem()); });
+  onUserChoice(List1, ListRole::RosterWrestlers, [this] { List1Click(List1->currentItem()); });
   connect(ModeLabel1, &LabelButton::clicked, this, [this] { chooseMode(true); });
   connect(ModeLabel2, &LabelButton::clicked, this, [this] { chooseMode(false); });
   connect(NoWrestlersButton1, &LabelButton::clicked, this, [this] { showRosterView(true); });
@@ -182,7 +182,7 @@ void RosterScreen::buildControls() {
   connect(Label4, &LabelButton::clicked, this, &RosterScreen::Label4Click);
   connect(Label2, &LabelButton::clicked, this, &RosterScreen::Label2Click);
   connect(NoWrestlersButton2, &LabelButton::clicked, this, &RosterScreen::NoWrestlersButton2Click);
-  onUserChoice(List2, [this] { List2Click(List2->currentItem()); });
+  onUserChoice(List2, ListRole::RosterImportPacks, [this] { List2Click(List2->currentItem()); });
 
   chooseMode(true);
   showRosterView(true);

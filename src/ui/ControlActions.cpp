@@ -40,44 +40,84 @@ void onUserChoice(QComboBox* box, std::function<void()> action) {
 }
 
 namespace {
-// A key on a list does what a click does: Enter chooses the current entry, and
-// a key that moves the current entry (arrows, Home, End, the page keys, a
-// typed letter) chooses the entry it moves to, so what is highlighted is
-// always what the list's action saw.
-class KeysChoose : public QObject {
+const QString kKeysName = QStringLiteral("listKeys");
+
+bool isMovingKey(int key) {
+  switch (key) {
+    case Qt::Key_Up: case Qt::Key_Down: case Qt::Key_Left: case Qt::Key_Right:
+    case Qt::Key_Home: case Qt::Key_End: case Qt::Key_PageUp: case Qt::Key_PageDown:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// The list's keys: Enter and Space act as a click on the current entry; a key
+// that moves the current entry acts too only where the list's role says so.
+class ListKeys : public QObject {
  public:
-  explicit KeysChoose(QListWidget* list) : QObject(list), list_(list) {
+  ListKeys(QListWidget* list, ListRole role) : QObject(list), list_(list), role_(role) {
+    setObjectName(kKeysName);
     list->installEventFilter(this);
   }
+  ListRole role() const { return role_; }
+  void setRole(ListRole role) { role_ = role; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (watched != list_ || event->type() != QEvent::KeyPress)
       return QObject::eventFilter(watched, event);
-    const int key = static_cast<QKeyEvent*>(event)->key();
-    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-      if (list_->currentItem() == nullptr) return false;
-      runAction(list_);
+    auto* keyEvent = static_cast<QKeyEvent*>(event);
+    const int key = keyEvent->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
+      if (list_->currentItem() != nullptr) runAction(list_);
       return true;
     }
+    const bool typed = !keyEvent->text().isEmpty() && keyEvent->text().at(0).isPrint();
+    if (!isMovingKey(key) && !typed) return QObject::eventFilter(watched, event);
     // The list moves first; the action then sees the new entry.
     const QListWidgetItem* before = list_->currentItem();
-    const bool handled = static_cast<QObject*>(list_)->event(event);
-    if (list_->currentItem() != before && list_->currentItem() != nullptr) runAction(list_);
+    bool handled = true;
+    if (before == nullptr && list_->count() > 0 && key == Qt::Key_End) {
+      // The view would take every move from no entry to the first one.
+      list_->setCurrentRow(list_->count() - 1);
+    } else {
+      // A page down from no entry is a page from the top.
+      if (before == nullptr && list_->count() > 0 && key == Qt::Key_PageDown) list_->setCurrentRow(0);
+      handled = static_cast<QObject*>(list_)->event(event);
+    }
+    if (movingKeysAct(role_) && list_->currentItem() != before && list_->currentItem() != nullptr)
+      runAction(list_);
     return handled;
   }
 
  private:
   QListWidget* list_;
+  ListRole role_;
 };
+
+ListKeys* keysOf(const QListWidget* list) {
+  return list->findChild<ListKeys*>(kKeysName, Qt::FindDirectChildrenOnly);
+}
 }  // namespace
 
-void onUserChoice(QListWidget* list, std::function<void()> action) {
+void onUserChoice(QListWidget* list, ListRole role, std::function<void()> action) {
   if (remember(list, std::move(action))) {
     QObject::connect(list, &QListWidget::itemClicked, list,
                      [list](QListWidgetItem*) { runAction(list); });
-    new KeysChoose(list);
+    new ListKeys(list, role);
+  } else {
+    setListRole(list, role);
   }
+}
+
+void setListRole(QListWidget* list, ListRole role) {
+  if (ListKeys* keys = keysOf(list)) keys->setRole(role);
+}
+
+std::optional<ListRole> listRole(const QListWidget* list) {
+  if (const ListKeys* keys = keysOf(list)) return keys->role();
+  return std::nullopt;
 }
 
 void onUserChoice(QCheckBox* box, std::function<void()> action) {
@@ -152,5 +192,34 @@ class SelectToEnd : public QObject {
 }  // namespace
 
 void selectToEndOnFocus(QLineEdit* edit) { new SelectToEnd(edit); }
+
+namespace {
+class EscapeCloses : public QObject {
+ public:
+  EscapeCloses(QWidget* window, std::function<void()> close)
+      : QObject(window), close_(std::move(close)) {
+    window->installEventFilter(this);
+  }
+
+ protected:
+  // A key no control of the window takes reaches the window itself.
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape &&
+        static_cast<QKeyEvent*>(event)->modifiers() == Qt::NoModifier) {
+      close_();
+      return true;
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  std::function<void()> close_;
+};
+}  // namespace
+
+void closeOnEscape(QWidget* window, std::function<void()> close) {
+  new EscapeCloses(window, std::move(close));
+}
 
 }  // namespace editor

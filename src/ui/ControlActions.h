@@ -2,6 +2,9 @@
 #include <QObject>
 #include <QString>
 #include <functional>
+#include <optional>
+
+#include "ui/ListClicks.h"
 
 class QCheckBox;
 class QComboBox;
@@ -31,8 +34,14 @@ class ControlAction : public QObject {
 };
 
 void onUserChoice(QComboBox* box, std::function<void()> action);     // activated
-// itemClicked, Enter, and every key that moves the current entry
-void onUserChoice(QListWidget* list, std::function<void()> action);
+// itemClicked, Enter and Space; a key that moves the current entry too when
+// the role says so (movingKeysAct). Without a current entry the keys move
+// from before the first entry: Down and Home to the first, End to the last.
+void onUserChoice(QListWidget* list, ListRole role, std::function<void()> action);
+// A list whose click changes with the screen's mode takes the mode's role.
+void setListRole(QListWidget* list, ListRole role);
+// The role the list was given; none for a list without an action.
+std::optional<ListRole> listRole(const QListWidget* list);
 void onUserChoice(QCheckBox* box, std::function<void()> action);     // clicked
 void onUserEdit(QLineEdit* edit, std::function<void()> action);      // textEdited
 
@@ -47,6 +56,9 @@ void setChecked(QCheckBox* box, bool checked);
 void setEditText(QLineEdit* edit, const QString& text);
 // The same, but a box set to the text it already holds runs nothing.
 void setEditTextIfChanged(QLineEdit* edit, const QString& text);
+
+// Escape anywhere in the small window runs `close`, as its close control does.
+void closeOnEscape(QWidget* window, std::function<void()> close);
 
 // Selects the box's text from `caret` to the end; at the end, only places the caret.
 void selectFromCaret(QLineEdit* edit, int caret);

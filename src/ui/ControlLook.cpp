@@ -128,8 +128,10 @@ class EditorStyle : public QProxyStyle {
   }
 };
 
-// A wheel turn over a drop-down list that has not the focus leaves it as it
-// is; the turn goes on to what lies under it.
+constexpr const char* kWheelNeedsFocus = "editorWheelNeedsFocus";
+
+// A wheel turn over a drop-down list or a marked value control that has not
+// the focus leaves it as it is; the turn goes on to what lies under it.
 class WheelNeedsFocus : public QObject {
  public:
   using QObject::QObject;
@@ -141,8 +143,8 @@ class WheelNeedsFocus : public QObject {
     // The open list is a window of its own: it scrolls as usual.
     for (auto* w = static_cast<QWidget*>(watched); w != nullptr && !w->isWindow();
          w = w->parentWidget()) {
-      if (auto* box = qobject_cast<QComboBox*>(w)) {
-        if (box->hasFocus()) break;
+      if (qobject_cast<QComboBox*>(w) != nullptr || w->property(kWheelNeedsFocus).toBool()) {
+        if (w->hasFocus()) break;
         event->ignore();
         return true;
       }
@@ -152,6 +154,11 @@ class WheelNeedsFocus : public QObject {
 };
 
 }  // namespace
+
+void wheelOnlyWithFocus(QWidget* control) {
+  control->setProperty(kWheelNeedsFocus, true);
+  control->setFocusPolicy(Qt::StrongFocus);
+}
 
 void installControlLook(QApplication& app) {
   static constexpr const char* kInstalled = "editorControlLook";

@@ -2,6 +2,7 @@
 #include <QColor>
 
 class QApplication;
+class QWidget;
 
 namespace editor {
 
@@ -11,6 +12,11 @@ namespace editor {
 // ticked or not; a drop-down list that takes the wheel only while it has the
 // focus. Call once, right after the application is made.
 void installControlLook(QApplication& app);
+
+// A value control (a scroll bar standing for a number) that, like the
+// drop-down lists, takes the wheel only while it has the focus; it takes the
+// focus from a click or Tab.
+void wheelOnlyWithFocus(QWidget* control);
 
 // The text colour of a disabled control over this background: grey, lighter
 // over a background that is grey itself.

@@ -6,6 +6,7 @@
 
 #include "ui/session.h"
 #include "ui/Colours.h"
+#include "ui/ControlActions.h"
 #include "ui/EditorFont.h"
 #include "ui/LabelButton.h"
 #include "ui/Placement.h"
@@ -44,6 +45,11 @@ ErrorLogWindow::ErrorLogWindow(Session& session, ProgramEnd& programEnd, QWidget
   ErrorLogButton = makeNavyButton(this, "ErrorLogButton", ErrorLogAction::CloseWindow, 18);
   placeTwips(ErrorLogButton, 240, 4560, 8295, 495);
   connect(ErrorLogButton, &LabelButton::clicked, this, &ErrorLogWindow::ErrorLogButton_Click);
+  // Escape closes it only where its button is the close control; the other
+  // captions go on with a check.
+  closeOnEscape(this, [this] {
+    if (action() == QLatin1String(ErrorLogAction::CloseWindow)) ErrorLogButton_Click();
+  });
 }
 
 void ErrorLogWindow::setReport(const std::string& report) {

@@ -1,5 +1,6 @@
 #include "ui/MainWindow.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QStackedWidget>
 
@@ -17,6 +18,31 @@ MainWindow::MainWindow(ProgramEnd& programEnd, QWidget* parent)
   setWindowTitle(QStringLiteral("Quazmire: Tollvane Edition - Zovudora Ziva Vozu Varede"));
   setFixedSize(screenSize());
   pages_->setGeometry(QRect(QPoint(0, 0), screenSize()));
+  qApp->installEventFilter(this);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  const QEvent::Type type = event->type();
+  if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick &&
+      type != QEvent::MouseButtonRelease)
+    return QWidget::eventFilter(watched, event);
+  auto* widget = qobject_cast<QWidget*>(watched);
+  if (widget == nullptr || !pages_->isAncestorOf(widget)) return QWidget::eventFilter(watched, event);
+  if (type == QEvent::MouseButtonPress) {
+    pressedOn_ = currentScreen();
+    dropRelease_ = false;
+  } else if (type == QEvent::MouseButtonDblClick) {
+    // The window sends the second press as a double click to whatever lies
+    // under the pointer now: a control of the newly opened screen.
+    if (pressedOn_ != currentScreen()) {
+      dropRelease_ = true;
+      return true;
+    }
+  } else if (dropRelease_) {
+    dropRelease_ = false;
+    return true;
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 void MainWindow::addScreen(QWidget* screen) {

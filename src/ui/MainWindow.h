@@ -24,10 +24,15 @@ class MainWindow : public QWidget {
  protected:
   // The close box ends the program at once, without saving.
   void closeEvent(QCloseEvent* event) override;
+  // Drops the second click of a double click whose first click changed the
+  // screen, so the screen it opened does not take it.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   ProgramEnd& programEnd_;
   QStackedWidget* pages_;
+  QWidget* pressedOn_ = nullptr;  // the screen shown at the last press
+  bool dropRelease_ = false;
 };
 
 }  // namespace editor

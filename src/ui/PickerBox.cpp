@@ -108,7 +108,7 @@ PickerBox::PickerBox(QWidget* screen) : QObject(screen) {
   // Rows highlighted while the list is hidden are no choice; a click or a key
   // on the shown list is.
   connect(BoxList1, &QListWidget::currentRowChanged, this, [this] { rowChosen(); });
-  onUserChoice(BoxList1, [this] {
+  onUserChoice(BoxList1, ListRole::PicturePicker, [this] {
     if (team_)
       nameClicked(BoxList1->currentItem());
     else
@@ -127,6 +127,7 @@ void PickerBox::open(const Kind& kind, const std::string& start) {
   hideTeamParts();
   team_ = false;
   kind_ = kind;
+  setListRole(BoxList1, ListRole::PicturePicker);
   placeFrame(kind_.layout);
   place(BoxImage, kind_.layout.preview);
   place(BoxButton, kind_.layout.refresh);
@@ -165,6 +166,7 @@ void PickerBox::openTeam(const TeamKind& kind, const Seats& seats,
   BoxImage->hide();
   BoxButton->hide();
   team_ = true;
+  setListRole(BoxList1, ListRole::CommentaryTeam);
   kind_ = Kind{};
   kind_.title = kind.title;
   const TeamLayout& at = kind.layout;

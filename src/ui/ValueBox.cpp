@@ -67,6 +67,10 @@ ValueBox::ValueBox(QWidget* screen) : QObject(screen) {
   connect(BoxConfirm, &LabelButton::clicked, this, [this] {
     if (confirmClicked) confirmClicked();
   });
+  // Enter in the entry confirms it, as the box's one default action.
+  connect(BoxText, &QLineEdit::returnPressed, this, [this] {
+    if (open_ && confirmClicked) confirmClicked();
+  });
   close();
 }
 

@@ -4,8 +4,10 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QScrollBar>
+#include <QWheelEvent>
 
 #include "ui/Colours.h"
+#include "ui/ControlActions.h"
 #include "ui/Dialogs.h"
 #include "ui/EditorFont.h"
 #include "ui/LabelButton.h"
@@ -48,6 +50,30 @@ void upRaises(QScrollBar* bar) {
     bar->setSliderPosition(bar->value() + step);
   });
 }
+
+// A wheel turn up raises the bound one step a notch, as the upper arrow does;
+// the bar's own wheel handling would lower it.
+class WheelUpRaises : public QObject {
+ public:
+  explicit WheelUpRaises(QScrollBar* bar) : QObject(bar), bar_(bar) { bar->installEventFilter(this); }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched != bar_ || event->type() != QEvent::Wheel) return QObject::eventFilter(watched, event);
+    auto* wheel = static_cast<QWheelEvent*>(event);
+    const QPoint delta = wheel->angleDelta();
+    pending_ += delta.y() != 0 ? delta.y() : delta.x();
+    const int notches = pending_ / QWheelEvent::DefaultDeltasPerStep;
+    pending_ %= QWheelEvent::DefaultDeltasPerStep;
+    if (notches != 0) bar_->setValue(bar_->value() + notches * bar_->singleStep());
+    wheel->accept();
+    return true;
+  }
+
+ private:
+  QScrollBar* bar_;
+  int pending_ = 0;  // a part of a notch from a fine wheel
+};
 
 }  // namespace
 
@@ -95,6 +121,9 @@ RandomizerWindow::RandomizerWindow(Dialogs& dialogs, Random& random, ProgramEnd&
       bar->setRange(1, info.highest);
       bar->setInvertedAppearance(true);
       upRaises(bar);
+      new WheelUpRaises(bar);
+      // A click or Tab gives it the focus, so Up and Down reach it.
+      bar->setFocusPolicy(Qt::StrongFocus);
       bar->setValue(side == 0 ? 1 : info.highest);
       placeTwips(bar, lefts[side], tickTop(row), 375, 375);
       auto* label = makeLabel(this, QString::fromLatin1(names[side]), QString::number(bar->value()));
@@ -124,6 +153,7 @@ RandomizerWindow::RandomizerWindow(Dialogs& dialogs, Random& random, ProgramEnd&
   connect(Label4, &LabelButton::clicked, this, [this] { tickAll(false); });
   connect(Label13, &LabelButton::clicked, this, &RandomizerWindow::Cancel_Click);
   connect(Label1, &LabelButton::clicked, this, &RandomizerWindow::Confirm_Click);
+  closeOnEscape(this, [this] { Cancel_Click(); });
 }
 
 void RandomizerWindow::openOver(QWidget* editor, const RandomizerEditor& editorState,

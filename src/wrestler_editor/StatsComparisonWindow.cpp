@@ -8,6 +8,7 @@
 #include <QWheelEvent>
 
 #include "ui/Colours.h"
+#include "ui/ControlActions.h"
 #include "ui/EditorFont.h"
 #include "ui/LabelButton.h"
 #include "ui/Placement.h"
@@ -67,6 +68,7 @@ StatsComparisonWindow::StatsComparisonWindow(ProgramEnd& programEnd, QWidget* pa
   Label13 = makeNavyButton(this, "Label13", "Close Window", 18);
   placeTwips(Label13, 360, 6240, 8055, 495);
   connect(Label13, &LabelButton::clicked, this, &QWidget::hide);
+  closeOnEscape(this, [this] { hide(); });
 }
 
 void StatsComparisonWindow::fill(const ComparisonTable& table) {

@@ -88,13 +88,17 @@ void WrestlerEditBox::buildControls(QWidget* screen) {
   setEditorFont(BoxText, 11);
   setTypingLimit(BoxText, 200);
   connect(BoxText, &QLineEdit::textChanged, this, [this] { BoxTextChange(); });
+  // Enter in the box's text confirms the box.
+  connect(BoxText, &QLineEdit::returnPressed, this, [this] {
+    if (!BoxText->isHidden()) BoxConfirmClick();
+  });
 
   BoxList1 = makeList(screen, "BoxList1");
   BoxList2 = makeList(screen, "BoxList2");
   BoxList3 = makeList(screen, "BoxList3");
-  onUserChoice(BoxList1, [this] { BoxList1Click(); });
-  onUserChoice(BoxList2, [this] { BoxList2Click(); });
-  onUserChoice(BoxList3, [this] { BoxList3Click(); });
+  onUserChoice(BoxList1, ListRole::EditBoxOneList, [this] { BoxList1Click(); });
+  onUserChoice(BoxList2, ListRole::EditBoxTwoLists, [this] { BoxList2Click(); });
+  onUserChoice(BoxList3, ListRole::EditBoxOneList, [this] { BoxList3Click(); });
 
   BoxImage = makeLabel(screen, QStringLiteral("BoxImage"));
   BoxImage->setScaledContents(true);
@@ -216,6 +220,7 @@ void WrestlerEditBox::open(EditBoxKind kind, const EditedWrestler& e) {
   e_ = e;
   kind_ = kind;
   hideBox();
+  setListRole(BoxList1, ListRole::EditBoxOneList);
   // The kinds share these: what an earlier box left there is no entry of this one.
   BoxText->clear();
   BoxInfo->clear();
@@ -498,6 +503,7 @@ void WrestlerEditBox::fillGroupList() {
 
 void WrestlerEditBox::openTwoLists(const std::vector<std::string>& available,
                                    const std::vector<std::string>& selected) {
+  setListRole(BoxList1, ListRole::EditBoxTwoLists);
   placeTwips(BoxList1, 2380, 2375, 5078, 3500);
   placeTwips(BoxList2, 7558, 2375, 5077, 3500);
   fillSorted(BoxList1, available);

@@ -121,6 +121,18 @@ TEST_F(ErrorLogWindowTest, showOver_centresOnTheCallerAndKeepsThePlace) {
   EXPECT_EQ(log.pos(), placed);
 }
 
+TEST_F(ErrorLogWindowTest, escapeClosesOnlyWhereTheButtonCloses) {
+  for (const char* caption : {ErrorLogAction::ContinueChecks, ErrorLogAction::Next,
+                              ErrorLogAction::CloseWindow}) {
+    log.setAction(QString::fromLatin1(caption));
+    log.show();
+    QTest::keyClick(log.ErrorLogText, Qt::Key_Escape);
+    EXPECT_EQ(log.isVisible(), caption != std::string(ErrorLogAction::CloseWindow)) << caption;
+  }
+  EXPECT_TRUE(calls.empty());
+  EXPECT_EQ(programEnd.ends, 0);
+}
+
 TEST_F(ErrorLogWindowTest, closeBox_endsTheProgram) {
   log.showWhereItStands();
   log.close();

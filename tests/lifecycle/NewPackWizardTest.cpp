@@ -145,6 +145,27 @@ TEST_F(NewPackWizardTest, defaultWalk_writesBothFilesAndShowsTheNewPack) {
   }
 }
 
+TEST_F(NewPackWizardTest, enterInTheTextBoxAndOnAPicker_actsAsOk) {
+  QTest::mouseClick(title->Command1, Qt::LeftButton);
+  ASSERT_TRUE(title->Text1->hasFocus());
+  type("My-Pack");
+  QTest::keyClick(title->Text1, Qt::Key_Return);  // refused as "OK" refuses it
+  EXPECT_THAT(fakes.dialogs.take(), ElementsAre(warningBox(kPackNameSymbolsMessage)));
+  EXPECT_EQ(title->Label2->text(), kNamePrompt);
+  type("Keyed Pack");
+  QTest::keyClick(title->Text1, Qt::Key_Return);
+  EXPECT_EQ(title->Label2->text(), kDescriptionPrompt);
+  QTest::keyClick(title->Text1, Qt::Key_Enter);
+  EXPECT_EQ(title->Label2->text(), kAuthorPrompt);
+  QTest::keyClick(title->Text1, Qt::Key_Return);
+  ASSERT_EQ(title->Label2->text(), kDatePrompt);
+  title->ComboYear->setFocus();
+  QTest::keyClick(title->ComboYear, Qt::Key_Return);
+  EXPECT_THAT(fakes.dialogs.take(), ElementsAre(informationBox(fromCp1252Lines(kPackCreatedMessage))));
+  EXPECT_EQ(window.currentScreen(), overview);
+  EXPECT_TRUE(fs::is_directory(packs() / "Keyed Pack"));
+}
+
 TEST_F(NewPackWizardTest, startYearBefore2014_storesExpectedViewersAsRatings) {
   const Lines defaults = *readLines(defaultMainDataPath(session.model.gameFolder));
   const Lines defaultViewers(defaults.begin() + 338, defaults.begin() + 341);

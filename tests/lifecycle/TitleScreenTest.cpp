@@ -195,6 +195,30 @@ TEST_F(TitleScreenTest, edit_enterActsAsAClick) {
   expectStartState();
 }
 
+TEST_F(TitleScreenTest, edit_arrowsOnlyMoveAndEnterOpensTheChosenPack) {
+  useGame({true, true, {"Alpha", "Beta"}});
+  window.show();
+  std::vector<std::string> opened;
+  title->openPack = [&](const std::string& name) { opened.push_back(name); };
+  title->Command2->click();
+  ASSERT_TRUE(title->List1->hasFocus());
+  QTest::keyClick(title->List1, Qt::Key_Down);  // "- Cancel", which only stands highlighted
+  EXPECT_TRUE(opened.empty());
+  EXPECT_FALSE(title->List1->isHidden());
+  QTest::keyClick(title->List1, Qt::Key_Down);
+  EXPECT_TRUE(opened.empty());
+  QTest::keyClick(title->List1, Qt::Key_Return);
+  EXPECT_THAT(opened, ElementsAre("Alpha"));
+
+  title->Command2->click();  // built afresh: nothing current, End reaches the last
+  QTest::keyClick(title->List1, Qt::Key_End);
+  QTest::keyClick(title->List1, Qt::Key_Up);
+  QTest::keyClick(title->List1, Qt::Key_B);
+  EXPECT_THAT(opened, ElementsAre("Alpha"));
+  QTest::keyClick(title->List1, Qt::Key_Enter);
+  EXPECT_THAT(opened, ElementsAre("Alpha", "Beta"));
+}
+
 TEST_F(TitleScreenTest, exit_noKeepsTheStateAndYesEnds) {
   useGame({true, true, {"Pack"}});
   window.show();

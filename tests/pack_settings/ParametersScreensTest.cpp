@@ -128,7 +128,8 @@ TEST_F(ParametersScreensTest, tvBox_opensFilledAndRefusesBlankAndOutOfRange) {
     EXPECT_TRUE(box->isOpen());
     EXPECT_EQ(box->BoxText->text(), typed);
   }
-  enter(box, QStringLiteral("100000000"));
+  box->BoxText->setText(QStringLiteral("100000000"));
+  QTest::keyClick(box->BoxText, Qt::Key_Return);  // Enter confirms as "Confirm" does
   EXPECT_FALSE(box->Shape2->isVisibleTo(tv));
   EXPECT_TRUE(tv->ConfirmButton->isEnabled());
   EXPECT_EQ(figure(tv, "L5PrimaryAxeLabel")->text(), QStringLiteral("100,000,000"));

@@ -2,6 +2,8 @@
 
 #include <QComboBox>
 #include <QListWidget>
+#include <QApplication>
+#include <QMouseEvent>
 #include <QTest>
 #include <filesystem>
 
@@ -123,6 +125,33 @@ TEST(PromotionScreensTest, select_opensOverviewWithCheckColoursAndSectionHandler
   s.overview.applySectionLabel(Section::LblPromRels, confirmed);
   EXPECT_EQ(s.overview.LblPromRels->text(), "Promotion Relationships (Error)");
   EXPECT_EQ(backColour(s.overview.LblPromRels), toQColor(StatusRed));
+}
+
+// The second press of a double click lands on the overview the first opened.
+TEST(PromotionScreensTest, doubleClickOnAPromotion_opensItsOverviewOnly) {
+  Screens s;
+  std::vector<QWidget*> callers;
+  s.overview.editWeeklyShows = [&](QWidget* caller) { callers.push_back(caller); };
+  s.click(s.hub->PromotionsEdit);
+  const auto items = s.list.List1->findItems("ABC", Qt::MatchExactly);
+  ASSERT_EQ(items.size(), 1);
+  QWidget* viewport = s.list.List1->viewport();
+  const QPoint inList = s.list.List1->visualItemRect(items.front()).center();
+  const QPoint inWindow = viewport->mapTo(&s.window, inList);
+  QTest::mouseClick(viewport, Qt::LeftButton, {}, inList);
+  ASSERT_EQ(s.window.currentScreen(), &s.overview);
+  QWidget* under = s.window.childAt(inWindow);
+  ASSERT_EQ(under, s.overview.LblWeeklyShows);
+  const QPointF at = under->mapFrom(&s.window, inWindow);
+  QMouseEvent second(QEvent::MouseButtonDblClick, at, under->mapToGlobal(at), Qt::LeftButton,
+                     Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(under, &second);
+  QMouseEvent release(QEvent::MouseButtonRelease, at, under->mapToGlobal(at), Qt::LeftButton,
+                      Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(under, &release);
+  EXPECT_TRUE(callers.empty());
+  s.click(s.overview.LblWeeklyShows);  // a click of its own still opens it
+  EXPECT_EQ(callers.size(), 1u);
 }
 
 TEST(PromotionScreensTest, select_failingPromotionOpensRedUnderItsReport) {

@@ -3,12 +3,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTest>
+#include <QWheelEvent>
 
 #include "common/text_file.h"
 #include "ui/ErrorLogWindow.h"
@@ -328,6 +330,50 @@ TEST_F(PreGameFeudsScreenTest, datePickers_clampAndFollowTheWeekday) {
   acceptYes();
   EXPECT_EQ(feuds().back().FeudStartDate, "Saturday 15th June 2024");
   EXPECT_EQ(feuds().back().FeudLengthDays, "200");
+}
+
+TEST_F(PreGameFeudsScreenTest, keys_moveTheHighlightAndEnterTakesTheStep) {
+  window.show();
+  QApplication::setActiveWindow(&window);
+  QListWidget* list = screen->List1;
+  list->setFocus();
+  QTest::keyClick(list, Qt::Key_Down);  // "- Create New -" highlighted only
+  EXPECT_EQ(screen->stage(), FeudStage::START);
+  QTest::keyClick(list, Qt::Key_Return);
+  ASSERT_EQ(screen->stage(), FeudStage::TYPE);
+  QTest::keyClick(list, Qt::Key_End);  // nothing current in the new list: the last entry
+  EXPECT_EQ(list->currentItem()->text(), "Tag Team Feud");
+  EXPECT_EQ(screen->stage(), FeudStage::TYPE);
+  QTest::keyClick(list, Qt::Key_Return);
+  ASSERT_EQ(screen->stage(), FeudStage::GENDER);
+  QTest::keyClick(list, Qt::Key_End);
+  QTest::keyClick(list, Qt::Key_Space);
+  ASSERT_EQ(screen->stage(), FeudStage::PEOPLE);
+  EXPECT_TRUE(shown(screen->W2Combo));  // a tag-team feud
+}
+
+// The heat bar takes the wheel only with the focus, which a click gives it.
+TEST_F(PreGameFeudsScreenTest, heatBar_takesTheWheelOnlyWithTheFocus) {
+  window.show();
+  QApplication::setActiveWindow(&window);
+  pick(QStringLiteral("Max Power vs Cal Reed (50%)"));
+  ASSERT_EQ(screen->stage(), FeudStage::FINAL);
+  QScrollBar* bar = screen->HScroll1;
+  ASSERT_EQ(bar->value(), 50);
+  const auto turn = [bar] {
+    const QPointF at(bar->width() / 2.0, bar->height() / 2.0);
+    QWheelEvent wheel(at, bar->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(bar, &wheel);
+  };
+  screen->NumCombo->setFocus();
+  turn();
+  EXPECT_EQ(bar->value(), 50);
+  QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() / 2, bar->height() / 2));
+  ASSERT_TRUE(bar->hasFocus());
+  const int clicked = bar->value();
+  turn();
+  EXPECT_NE(bar->value(), clicked);
 }
 
 TEST_F(PreGameFeudsScreenTest, heatBar_followsTheHeat) {

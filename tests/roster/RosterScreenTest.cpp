@@ -207,6 +207,48 @@ TEST(RosterScreenTest, deleteModeAsksUnlessConfirmationIsOff) {
   EXPECT_FALSE(fs::exists(f.pack.folder() / kWrestlersFileName));  // nothing written
 }
 
+// Keys that move only move the highlight; Enter acts on the highlighted wrestler.
+TEST(RosterScreenTest, movingKeysDeleteAndOpenNothing_enterActsOnce) {
+  RosterFixture f(validRoster({"Ann", "Bob", "Cid", "Dee", "Eve"}));
+  f.withEditor();
+  f.openRoster();
+  RosterScreen* r = f.roster;
+  QListWidget* list = r->List1;
+  const Qt::Key moves[] = {Qt::Key_Down, Qt::Key_Down, Qt::Key_End, Qt::Key_Up, Qt::Key_D,
+                           Qt::Key_Home, Qt::Key_PageDown, Qt::Key_E};
+  const auto pressMoves = [&] {
+    list->setFocus();
+    for (Qt::Key key : moves) QTest::keyClick(list, key);
+  };
+  pressMoves();  // Select Mode
+  EXPECT_TRUE(f.handedOver.empty());
+  f.click(r->ModeLabel2);
+  pressMoves();  // Delete Mode, confirmation on: no question either
+  EXPECT_TRUE(f.fakes.dialogs.take().empty());
+  f.click(r->Check1);
+  ASSERT_EQ(r->Check1->text(), "Request confirmation before deleting (off)");
+  pressMoves();
+  EXPECT_THAT(f.modelNames(), ElementsAre("Ann", "Bob", "Cid", "Dee", "Eve"));
+  EXPECT_EQ(list->currentItem()->text(), "Eve");
+
+  QTest::keyClick(list, Qt::Key_Home);
+  QTest::keyClick(list, Qt::Key_Down);
+  QTest::keyClick(list, Qt::Key_Return);
+  EXPECT_THAT(f.modelNames(), ElementsAre("Ann", "Cid", "Dee", "Eve"));
+  EXPECT_THAT(f.listed(), ElementsAre("Ann", "Cid", "Dee", "Eve"));
+  // After the rebuild no entry is current: End goes to the last, deleting nothing.
+  QTest::keyClick(list, Qt::Key_End);
+  EXPECT_EQ(list->currentItem()->text(), "Eve");
+  EXPECT_THAT(f.modelNames(), ElementsAre("Ann", "Cid", "Dee", "Eve"));
+
+  f.click(r->ModeLabel1);
+  QTest::keyClick(list, Qt::Key_Up);
+  EXPECT_TRUE(f.handedOver.empty());
+  QTest::keyClick(list, Qt::Key_Space);
+  ASSERT_EQ(f.handedOver.size(), 1u);
+  EXPECT_EQ(f.handedOver[0].WrestlerEditing, "Dee");
+}
+
 TEST(RosterScreenTest, eachRowOfEqualNamesActsOnItsOwnWrestler) {
   auto wrestlers = validRoster({"Twin", "Other", "Twin"});
   wrestlers[0].ShortName = "first";

@@ -323,7 +323,13 @@ TEST_F(WeeklyShowsScreenTest, CommentaryTeamBox) {
     QTest::mouseClick(box->BoxList1->viewport(), Qt::LeftButton, {},
                       box->BoxList1->visualItemRect(found.first()).center());
   };
-  pick("Tag Two");
+  // Keys that move seat nobody; Enter seats the highlighted name.
+  const PickerBox::Seats before = box->seats();
+  for (Qt::Key key : {Qt::Key_End, Qt::Key_Up, Qt::Key_Home, Qt::Key_A, Qt::Key_Down, Qt::Key_Down})
+    QTest::keyClick(box->BoxList1, key);
+  EXPECT_EQ(box->seats(), before);
+  ASSERT_EQ(box->BoxList1->currentItem()->text(), "Tag Two");
+  QTest::keyClick(box->BoxList1, Qt::Key_Return);
   pick("Ava Stone");
   EXPECT_EQ(box->seats(), (PickerBox::Seats{"Tag Two", "Other Guy", "Ava Stone", "Cal Reed"}));
   EXPECT_FALSE(box->BoxList1->isEnabled());  // all four filled

@@ -180,7 +180,7 @@ TEST_F(ControlLookTest, keyThatMovesTheListEntry_runsTheClickAction) {
   list->setGeometry(10, 10, 200, 60);
   showScreen();
   QStringList seen;
-  onUserChoice(list, [&] { seen << list->currentItem()->text(); });
+  onUserChoice(list, ListRole::PicturePicker, [&] { seen << list->currentItem()->text(); });
   setChoice(list, 0);
   seen.clear();
   const std::pair<int, const char*> keys[] = {

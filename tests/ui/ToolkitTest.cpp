@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <QApplication>
 #include <QComboBox>
+#include <QMouseEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QSignalSpy>
@@ -138,7 +140,7 @@ TEST(ControlActionsTest, userClickOnListEntry_runsTheAction) {
   list.addItems({"one", "two"});
   list.show();
   QString chosen;
-  onUserChoice(&list, [&] { chosen = list.currentItem()->text(); });
+  onUserChoice(&list, ListRole::PackList, [&] { chosen = list.currentItem()->text(); });
   const QRect second = list.visualItemRect(list.item(1));
   QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, second.center());
   EXPECT_EQ(chosen, QStringLiteral("two"));
@@ -189,6 +191,41 @@ TEST(MainWindowTest, window_isFixedAndSwitchesPages) {
   EXPECT_TRUE(second->isVisible());
   EXPECT_FALSE(first->isVisible());
   EXPECT_EQ(second->size(), QSize(1000, 721));
+}
+
+// The window sends the second press of a double click to whatever lies under
+// the pointer then: after a first click that opened a screen, a button there.
+TEST(MainWindowTest, doubleClickThatOpensAScreen_isNotTakenByTheOpenedScreen) {
+  FakeProgramEnd programEnd;
+  MainWindow window(programEnd);
+  auto* list = new QWidget;
+  auto* opened = new QWidget;
+  window.addScreen(list);
+  window.addScreen(opened);
+  LabelButton* entry = makeNavyButton(list, "Entry", "TCW", 12);
+  LabelButton* weekly = makeNavyButton(opened, "Weekly", "Weekly Shows", 12);
+  for (LabelButton* b : {entry, weekly}) b->setGeometry(10, 10, 200, 30);
+  QObject::connect(entry, &LabelButton::clicked, &window, [&] { window.SwitchScreen(list, opened); });
+  QSignalSpy weeklyClicks(weekly, &LabelButton::clicked);
+  window.show();
+  window.SwitchScreen(nullptr, list);
+
+  const QPoint at(20, 15);
+  QTest::mouseClick(entry, Qt::LeftButton, {}, at);
+  ASSERT_EQ(window.currentScreen(), opened);
+  const auto send = [&](QEvent::Type type, Qt::MouseButtons held) {
+    QMouseEvent event(type, QPointF(at), weekly->mapToGlobal(QPointF(at)), Qt::LeftButton, held,
+                      Qt::NoModifier);
+    QApplication::sendEvent(weekly, &event);
+  };
+  send(QEvent::MouseButtonDblClick, Qt::LeftButton);
+  send(QEvent::MouseButtonRelease, Qt::NoButton);
+  EXPECT_EQ(weeklyClicks.count(), 0);
+  // A double click that begins on the screen it lands on is two clicks, as before.
+  QTest::mouseClick(weekly, Qt::LeftButton, {}, at);
+  send(QEvent::MouseButtonDblClick, Qt::LeftButton);
+  send(QEvent::MouseButtonRelease, Qt::NoButton);
+  EXPECT_EQ(weeklyClicks.count(), 2);
 }
 
 TEST(MainWindowTest, closeBox_endsTheProgram) {

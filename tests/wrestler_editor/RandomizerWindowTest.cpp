@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -9,6 +10,7 @@
 #include <QStyleOptionSlider>
 #include <QScrollBar>
 #include <QTest>
+#include <QWheelEvent>
 
 #include "support/FakeServices.h"
 #include "support/wrestler_builder.h"
@@ -130,6 +132,59 @@ TEST_F(RandomizerWindowTest, theUpperArrowAndUpKeyRaiseABoundAndTheLowerOnesLowe
   draw->setValue(1);
   QTest::mouseClick(draw, Qt::LeftButton, {}, arrowCentre(draw, QStyle::SC_ScrollBarAddLine));
   EXPECT_EQ(bound("DrawMin")->text(), "1");
+}
+
+TEST_F(RandomizerWindowTest, wheelUpRaisesABound_tabAndAClickGiveItTheFocus) {
+  open();
+  QApplication::setActiveWindow(&window);
+  QScrollBar* draw = window.VScroll[0];
+  QLabel* label = bound("DrawMin");
+  const auto turn = [draw](int delta) {
+    const QPointF at(draw->width() / 2.0, draw->height() / 2.0);
+    QWheelEvent wheel(at, draw->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(draw, &wheel);
+  };
+  const struct {
+    int start, delta;
+    const char* shown;
+  } turns[] = {{50, 120, "51"}, {50, -120, "49"}, {50, 240, "52"}, {99, 120, "99"}, {1, -120, "1"}};
+  for (const auto& t : turns) {
+    draw->setValue(t.start);
+    turn(t.delta);
+    EXPECT_EQ(label->text(), t.shown) << t.start << " " << t.delta;
+  }
+  draw->setValue(50);
+  turn(60);  // half a notch waits for the other half
+  EXPECT_EQ(label->text(), "50");
+  turn(60);
+  EXPECT_EQ(label->text(), "51");
+
+  window.Check[1]->setFocus();  // "Create Random Draw", the row's tick
+  QTest::keyClick(window.Check[1], Qt::Key_Tab);
+  ASSERT_TRUE(draw->hasFocus());
+  QTest::keyClick(draw, Qt::Key_Up);
+  EXPECT_EQ(label->text(), "52");
+  QTest::keyClick(draw, Qt::Key_Down);
+  QTest::keyClick(draw, Qt::Key_Down);
+  EXPECT_EQ(label->text(), "50");
+  QScrollBar* upper = window.VScroll[1];
+  QTest::mouseClick(upper, Qt::LeftButton, {}, arrowCentre(upper, QStyle::SC_ScrollBarAddLine));
+  EXPECT_TRUE(upper->hasFocus());
+  EXPECT_EQ(bound("DrawMax")->text(), "98");
+}
+
+TEST_F(RandomizerWindowTest, escapeClosesAsCancelDoes) {
+  open();
+  QApplication::setActiveWindow(&window);
+  tick("Check2")->setChecked(true);
+  window.VScroll[0]->setFocus();
+  QTest::keyClick(window.VScroll[0], Qt::Key_Escape);
+  EXPECT_FALSE(window.isVisible());
+  EXPECT_TRUE(editor.isEnabled());
+  EXPECT_TRUE(results.empty());
+  EXPECT_EQ(fakes.programEnd.ends, 0);
+  EXPECT_TRUE(tick("Check2")->isChecked());
 }
 
 TEST_F(RandomizerWindowTest, closingGivesTheFocusToTheEditorNotToABoxWithItsTextSelected) {

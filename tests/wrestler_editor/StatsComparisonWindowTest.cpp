@@ -160,5 +160,15 @@ TEST_F(StatsComparisonWindowTest, closeWindowHides_closeBoxEndsTheProgram) {
   EXPECT_EQ(window.Label13->text(), "Close Window");
 }
 
+TEST_F(StatsComparisonWindowTest, escapeHidesAsCloseWindowDoes) {
+  const ComparisonTable table{"Promotion", "Start Balance", 5000, 3055, {{"AB", "10", true}}};
+  for (QWidget* target : {static_cast<QWidget*>(&window), static_cast<QWidget*>(window.MSFlexGrid1)}) {
+    window.showFor(&editor, table);
+    QTest::keyClick(target, Qt::Key_Escape);
+    EXPECT_FALSE(window.isVisible()) << target->objectName().toStdString();
+  }
+  EXPECT_EQ(programEnd.ends, 0);
+}
+
 }  // namespace
 }  // namespace editor

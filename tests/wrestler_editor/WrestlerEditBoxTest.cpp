@@ -472,6 +472,35 @@ TEST_F(WrestlerEditBoxTest, aSwitchedEntryNeverBouncesBack) {
   EXPECT_EQ(box.wrestler().OtherProms, ", XYZ");
 }
 
+// In the two-list kinds a key that moves only highlights; Enter or Space switches.
+TEST_F(WrestlerEditBoxTest, twoListKindsSwitchOnEnterNotOnArrows) {
+  box.open(EditBoxKind::Attributes, bob);
+  for (Qt::Key key : {Qt::Key_Down, Qt::Key_End, Qt::Key_C, Qt::Key_Home})
+    QTest::keyClick(box.BoxList1, key);
+  EXPECT_EQ(texts(box.BoxList1), QStringList({"Celebrity"}));
+  EXPECT_EQ(texts(box.BoxList2), QStringList());
+  QTest::keyClick(box.BoxList1, Qt::Key_Return);
+  EXPECT_EQ(texts(box.BoxList2), QStringList({"Celebrity"}));
+  QTest::keyClick(box.BoxList2, Qt::Key_Up);
+  EXPECT_EQ(texts(box.BoxList2), QStringList({"Celebrity"}));
+  QTest::keyClick(box.BoxList2, Qt::Key_Space);
+  EXPECT_EQ(texts(box.BoxList1), QStringList({"Celebrity"}));
+  box.BoxCancelClick();
+  // A one-list kind opened next takes its keys as clicks again.
+  box.open(EditBoxKind::RingStyle, bob);
+  QTest::keyClick(box.BoxList1, Qt::Key_End);
+  EXPECT_EQ(box.BoxInfo->text(), "Technical wrestlers use a wide variety of holds and counters.");
+}
+
+TEST_F(WrestlerEditBoxTest, enterInTheTextConfirmsTheBox) {
+  box.open(EditBoxKind::Finisher, bob);
+  box.BoxText->selectAll();
+  QTest::keyClicks(box.BoxText, "Big Drop");
+  QTest::keyClick(box.BoxText, Qt::Key_Return);
+  EXPECT_FALSE(box.isOpen());
+  EXPECT_EQ(box.wrestler().FinisherName, "Big Drop");
+}
+
 TEST_F(WrestlerEditBoxTest, refreshListKeepsThePendingPicture) {
   box.open(EditBoxKind::ProfilePicture, bob);
   QTest::mouseClick(box.BoxList1->viewport(), Qt::LeftButton, {},
