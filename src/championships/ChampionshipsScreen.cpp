@@ -100,7 +100,7 @@ ChampionshipsScreen::ChampionshipsScreen(Session& session, Services& services, M
 
 void ChampionshipsScreen::buildControls() {
   setUpScreen(this, "ChampionshipsScreen");
-  makeScreenHeading(this, "label1", QStringLiteral("Championships"), 20.25);
+  makeScreenHeading(this, "label1", QStringLiteral("Championships"));
   caption(this, "Label4", "Select a Title / Option:", 765, 960, 3400);
   TitlesCombo = navyCombo(this, "TitlesCombo", 11.25);
   placeTwips(TitlesCombo, 4320, 960, 9900, 390);

@@ -88,8 +88,7 @@ TitleHistoriesScreen::TitleHistoriesScreen(Session& session, Services& services,
 
 void TitleHistoriesScreen::buildControls() {
   setUpScreen(this, "TitleHistoriesScreen");
-  label1 = makeScreenHeading(this, "label1", QStringLiteral("Pre-Game Title Histories"), 20.25);
-  placeTwips(label1, 765, 225, 13455, 630);
+  label1 = makeScreenHeading(this, "label1", QStringLiteral("Pre-Game Title Histories"));
 
   makeText(this, "Label2", "To add a title history:", 765, 1080);
   makeText(this, "Label3", "1. Select the title to add history to", 765, 1800, 5700);

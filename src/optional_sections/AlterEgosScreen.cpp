@@ -22,7 +22,6 @@ namespace editor {
 
 namespace {
 
-constexpr double kHeadingPoints = 20.25;
 constexpr double kBigButtonPoints = 18;
 constexpr double kButtonPoints = 14.25;
 constexpr double kTextPoints = 12;
@@ -44,7 +43,7 @@ AlterEgosScreen::AlterEgosScreen(Session& session, Services& services, QWidget* 
 
 void AlterEgosScreen::buildControls() {
   setUpScreen(this, "AlterEgosScreen");
-  label1 = makeScreenHeading(this, "label1", QStringLiteral("Alter Egos Editing"), kHeadingPoints);
+  label1 = makeScreenHeading(this, "label1", QStringLiteral("Alter Egos Editing"));
 
   // The search row across the top.
   TotalsLabel = makeLabel(this, QStringLiteral("TotalsLabel"),

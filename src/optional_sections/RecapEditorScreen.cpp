@@ -23,6 +23,7 @@
 #include "ui/SortedList.h"
 #include "ui/TextConvert.h"
 #include "ui/TypingLimiter.h"
+#include "ui/ScreenParts.h"
 
 namespace editor {
 namespace fs = std::filesystem;
@@ -59,7 +60,9 @@ QListWidget* makeList(QWidget* parent, const char* name, double points) {
 
 LabelButton* button(QWidget* parent, const char* name, const char* caption, int left, int top,
                     int width, int height) {
-  LabelButton* b = makeNavyButton(parent, name, caption, 12);
+  // The sizes of the other screens' buttons: 18 points on a bottom button,
+  // 14.25 on the lower ones beside the picture.
+  LabelButton* b = makeNavyButton(parent, name, caption, height >= 495 ? 18 : 14.25);
   placeTwips(b, left, top, width, height);
   return b;
 }
@@ -92,9 +95,7 @@ void RecapEditorScreen::buildControls() {
   setBackColour(this, DarkBlue);
   setForeColour(this, White);
 
-  label1 = makeText(this, "label1", "Recap Editing", 20.25, White);
-  label1->setAlignment(Qt::AlignCenter);
-  placeTwips(label1, 765, 225, 13455, 630);
+  label1 = makeScreenHeading(this, "label1", QStringLiteral("Recap Editing"));
 
   WhatIsRecapHeading = makeText(this, "WhatIsRecapHeading", "What is a Recap?", 14.25, kYellow);
   placeTwips(WhatIsRecapHeading, 765, 1080, 13455, 495);

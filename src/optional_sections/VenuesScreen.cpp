@@ -11,6 +11,7 @@
 #include "ui/Colours.h"
 #include "ui/ControlActions.h"
 #include "ui/EditorFont.h"
+#include "ui/InfoMark.h"
 #include "ui/LabelButton.h"
 #include "ui/Placement.h"
 #include "ui/ScreenParts.h"
@@ -21,7 +22,6 @@ namespace editor {
 
 namespace {
 
-constexpr double kHeadingPoints = 20.25;
 constexpr double kBigButtonPoints = 18;
 constexpr double kButtonPoints = 14.25;
 constexpr double kTextPoints = 12;
@@ -78,7 +78,7 @@ VenuesScreen::VenuesScreen(Session& session, Services& services, QWidget* parent
 
 void VenuesScreen::buildControls() {
   setUpScreen(this, "VenuesScreen");
-  Label1 = makeScreenHeading(this, "Label1", QStringLiteral("Venue Editing"), kHeadingPoints);
+  Label1 = makeScreenHeading(this, "Label1", QStringLiteral("Venue Editing"));
 
   // The list side.
   AreaCombo = makeCombo(this, "AreaCombo");
@@ -150,9 +150,9 @@ void VenuesScreen::buildControls() {
     placeTwips(all[i], kValueLeft, kRowTop + static_cast<int>(i) * kRowStep, width, 465);
   }
   connect(TownStateText, &QLineEdit::textChanged, this, [this] { TownStateChange(); });
-  InfoI = makeNavyButton(this, "InfoI", "i", kButtonPoints);
-  placeTwips(InfoI, kValueLeft + kValueWidth - kInfoWidth, kRowTop + 4 * kRowStep,
-             kInfoWidth, 465);
+  InfoIMark = makeInfoMark(this, "InfoI", "InfoICircle", kValueLeft + kValueWidth - kInfoWidth,
+                           kRowTop + 4 * kRowStep, kInfoWidth - 30, 12);
+  InfoI = InfoIMark.mark;
   connect(InfoI, &LabelButton::clicked, this, &VenuesScreen::InfoClick);
 
   ActionLabel1 = makeNavyButton(this, "ActionLabel1", "Delete Venue", kButtonPoints);
@@ -242,7 +242,7 @@ void VenuesScreen::hidePanel() {
   for (QWidget* w : Headings) w->hide();
   for (QWidget* w : Values) w->hide();
   for (QWidget* w : boxes()) w->hide();
-  setShown({InfoI, ActionLabel1, ActionLabel2}, false);
+  setShown({InfoI, InfoIMark.circle, ActionLabel1, ActionLabel2}, false);
 }
 
 void VenuesScreen::lockListSide(bool locked) {
@@ -303,7 +303,7 @@ void VenuesScreen::ChooseVenue() {
   ActionLabel1->setText(QStringLiteral("Delete Venue"));
   ActionLabel2->setText(QStringLiteral("Edit Venue"));
   for (QWidget* w : boxes()) w->hide();
-  InfoI->hide();
+  InfoIMark.setVisible(false);
   for (QWidget* w : AreaButtons) {
     w->show();
     w->setCursor(Qt::ArrowCursor);
@@ -326,7 +326,7 @@ void VenuesScreen::AddVenueClick() {
   }
   for (QWidget* w : Headings) w->show();
   for (QWidget* w : boxes()) w->show();
-  InfoI->show();
+  InfoIMark.setVisible(true);
   ActionLabel1->setText(QStringLiteral("Cancel"));
   ActionLabel2->setText(QStringLiteral("Confirm"));
   setShown({ActionLabel1, ActionLabel2}, true);
@@ -339,7 +339,7 @@ void VenuesScreen::EditVenueClick() {
   for (QWidget* w : AreaButtons) w->setCursor(Qt::PointingHandCursor);
   for (QWidget* w : Values) w->hide();
   for (QWidget* w : boxes()) w->show();
-  InfoI->show();
+  InfoIMark.setVisible(true);
   ActionLabel1->setText(QStringLiteral("Cancel"));
   ActionLabel2->setText(QStringLiteral("Confirm"));
   NameText->setFocus();
@@ -383,7 +383,7 @@ void VenuesScreen::CancelClick() {
   lockListSide(false);
   for (QWidget* w : AreaButtons) w->setCursor(Qt::ArrowCursor);
   for (QWidget* w : boxes()) w->hide();
-  InfoI->hide();
+  InfoIMark.setVisible(false);
   if (panel_ == Panel::Adding || !shown_) {
     hidePanel();
     return;

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "optional_sections/venue_editing.h"
+#include "ui/InfoMark.h"
 
 class QComboBox;
 class QLabel;
@@ -55,7 +56,8 @@ class VenuesScreen : public QWidget {
   QLineEdit* TownText;
   QLineEdit* CapacityText;
   QLineEdit* ExclusiveText;
-  LabelButton* InfoI;         // "i"
+  InfoMark InfoIMark;         // "i" on its circle
+  LabelButton* InfoI;         // the "i"
   LabelButton* ActionLabel1;  // "Delete Venue" / "Cancel"
   LabelButton* ActionLabel2;    // "Edit Venue" / "Confirm"
 

@@ -17,12 +17,12 @@
 #include "ui/Services.h"
 #include "ui/TextConvert.h"
 #include "ui/TypingLimiter.h"
+#include "ui/ScreenParts.h"
 
 namespace editor {
 
 namespace {
 
-constexpr double kTitlePoints = 20.25;
 constexpr double kTextPoints = 12;
 constexpr double kBoxPoints = 14.25;
 constexpr double kButtonPoints = 18;
@@ -94,10 +94,7 @@ void KeyDetailsScreen::buildControls() {
   setBackColour(this, DarkBlue);
   setForeColour(this, White);
 
-  label1 = makeText(this, "label1", "Key Details", 765, 225, 13455, 630, kTitlePoints);
-  label1->setAlignment(Qt::AlignCenter);
-  setBackColour(label1, Black);
-  label1->setAutoFillBackground(true);
+  label1 = makeScreenHeading(this, "label1", QStringLiteral("Key Details"));
   InfoLabel = makeText(this, "InfoLabel",
                        "Here you can amend what the player sees when they click on your Data Pack "
                        "in the game. You can also change the start date of the Data Pack.",
@@ -165,6 +162,8 @@ void KeyDetailsScreen::open() {
   DataPackNameLabel->setText(fromCp1252(id.DataPackName));
   setEditText(DataPackAuthorTxt, fromCp1252(id.DataPackAuthor));
   setEditText(DataPackDescTxt, fromCp1252(id.DataPackDesc));
+  // A text longer than its box opens at its start, not scrolled to its end.
+  for (QLineEdit* box : {DataPackAuthorTxt, DataPackDescTxt}) box->setCursorPosition(0);
   shown_ = shownStartDate(id);
   showDate(shown_);
 }

@@ -10,6 +10,7 @@
 #include "ui/LabelButton.h"
 #include "ui/Placement.h"
 #include "ui/TextConvert.h"
+#include "ui/ScreenParts.h"
 
 namespace editor {
 
@@ -41,12 +42,7 @@ LabelButton* makeFigure(QWidget* screen, const char* name, int left, int top, in
 }
 
 QLabel* makeScreenTitle(QWidget* screen, const QString& caption) {
-  QLabel* title = makeLabel(screen, QStringLiteral("label1"), caption);
-  title->setAlignment(Qt::AlignCenter);
-  setForeColour(title, White);
-  setEditorFont(title, kTitlePoints);
-  placeTwips(title, 765, 225, 13455, 630);
-  return title;
+  return makeScreenHeading(screen, "label1", caption);
 }
 
 void makeHints(QWidget* screen) {

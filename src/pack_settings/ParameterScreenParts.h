@@ -15,7 +15,6 @@ struct Session;
 // Pieces both parameter screens share: the look of a row, of a yellow figure
 // and of the information circle with its two hints.
 inline constexpr double kRowPoints = 14.25;
-inline constexpr double kTitlePoints = 20.25;
 inline constexpr double kHintPoints = 12;
 inline constexpr double kBottomButtonPoints = 21.75;
 

@@ -19,6 +19,7 @@
 #include "ui/Placement.h"
 #include "ui/Services.h"
 #include "ui/TextConvert.h"
+#include "ui/ScreenParts.h"
 
 namespace editor {
 namespace fs = std::filesystem;
@@ -96,13 +97,7 @@ void VisualsScreen::buildControls() {
   setBackColour(this, DarkBlue);
   setForeColour(this, White);
 
-  HeadingBanner = makeLabel(this, QStringLiteral("HeadingBanner"));
-  HeadingBanner->setAutoFillBackground(true);
-  setBackColour(HeadingBanner, Black);
-  placeTwips(HeadingBanner, 765, 225, 13455, 630);
-  TitleLabel = makeText(this, "TitleLabel", "Visuals", 20.25);
-  TitleLabel->setAlignment(Qt::AlignCenter);
-  placeTwips(TitleLabel, 765, 225, 13455, 630);
+  TitleLabel = makeScreenHeading(this, "TitleLabel", QStringLiteral("Visuals"));
   InfoLabel = makeText(this, "InfoLabel",
                        "Here you can choose how your Data Pack will look in the game, customising "
                        "the colour scheme, background images and more.",
@@ -214,7 +209,7 @@ void VisualsScreen::HighlightButton_Click() {
 
 void VisualsScreen::setOwnElementsVisible(bool visible) {
   for (QWidget* w : std::initializer_list<QWidget*>{
-           HeadingBanner, TitleLabel, InfoLabel, HeaderImage, CoverImage, BGPic1, BGPic2,
+           TitleLabel, InfoLabel, HeaderImage, CoverImage, BGPic1, BGPic2,
            SchemeLabel, ColSchemeCombo, PreviewPanel, PreviewHeading, PreviewText, PreviewTextBox,
            HighlightButton, CancelButton, ConfirmButton})
     w->setVisible(visible);

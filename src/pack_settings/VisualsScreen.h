@@ -36,7 +36,6 @@ class VisualsScreen : public QWidget {
   // The picture names, by kind; the none value for none.
   VisualsChoice choice;
 
-  QLabel* HeadingBanner;
   QLabel* TitleLabel;
   QLabel* InfoLabel;
   LabelButton* HeaderImage;

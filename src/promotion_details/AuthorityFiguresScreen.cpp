@@ -23,7 +23,6 @@ namespace editor {
 
 namespace {
 
-constexpr double kHeadingPoints = 20.25;
 constexpr double kCaptionPoints = 14.25;
 constexpr double kBoxPoints = 14.25;
 constexpr double kButtonPoints = 18;
@@ -59,7 +58,7 @@ AuthorityFiguresScreen::AuthorityFiguresScreen(Session& session, Services& servi
 
 void AuthorityFiguresScreen::buildControls() {
   setUpScreen(this, "AuthorityFiguresScreen");
-  label1 = makeScreenHeading(this, "label1", QStringLiteral("Authority Figures"), kHeadingPoints);
+  label1 = makeScreenHeading(this, "label1", QStringLiteral("Authority Figures"));
 
   constexpr int kGroupTop[] = {1080, 4680};
   for (int brand = 0; brand < 2; ++brand) {

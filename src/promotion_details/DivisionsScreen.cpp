@@ -18,7 +18,6 @@ namespace editor {
 
 namespace {
 
-constexpr double kHeadingPoints = 20.25;
 constexpr double kInfoPoints = 12;
 constexpr double kBoxPoints = 14.25;
 constexpr double kButtonPoints = 18;
@@ -34,7 +33,7 @@ DivisionsScreen::DivisionsScreen(Session& session, Services& services, MainWindo
 
 void DivisionsScreen::buildControls() {
   setUpScreen(this, "DivisionsScreen");
-  label1 = makeScreenHeading(this, "label1", QStringLiteral("Divisions"), kHeadingPoints);
+  label1 = makeScreenHeading(this, "label1", QStringLiteral("Divisions"));
   InfoLabel = makeLabel(this, QStringLiteral("InfoLabel"),
                         QStringLiteral("Here you can edit the names of the Divisions used by this promotion. "
                                        "When editing wrestlers who are contracted to this promotion, you can "

@@ -150,7 +150,7 @@ GeneralDetailsScreen::GeneralDetailsScreen(Session& session, Services& services,
 void GeneralDetailsScreen::buildControls() {
   setUpScreen(this, "GeneralDetailsScreen");
   coveredByPopup_.push_back(
-      makeScreenHeading(this, "label1", QStringLiteral("General Details"), 20.25));
+      makeScreenHeading(this, "label1", QStringLiteral("General Details")));
 
   PromotionLogo = makeNavyButton(this, "PromotionLogo", "", 12);
   PromotionLogo->setScaledContents(true);
@@ -403,8 +403,9 @@ void GeneralDetailsScreen::showFields(const GeneralDetailsFields& f) {
 void GeneralDetailsScreen::showOwnerRows() {
   const bool owned = OwnerCombo->currentText() != QLatin1String(kNoOwnerItem);
   for (QWidget* w : std::initializer_list<QWidget*>{JobTitleLabel, JobTitleTxt, WelcomeLabel,
-                                                    WelcomeMsgTxt, Label9})
+                                                    WelcomeMsgTxt})
     w->setVisible(owned);
+  welcomeInfo_.setVisible(owned);  // the "i" and its circle together
 }
 
 void GeneralDetailsScreen::setSplit(bool yes, bool byClick) {

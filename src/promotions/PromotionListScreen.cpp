@@ -20,12 +20,12 @@
 #include "ui/Services.h"
 #include "ui/SortedList.h"
 #include "ui/TextConvert.h"
+#include "ui/ScreenParts.h"
 
 namespace editor {
 
 namespace {
 
-constexpr double kHeadingPoints = 20.25;
 constexpr double kButtonPoints = 14.25;
 constexpr double kListPoints = 12;
 constexpr int kLeft = 765;
@@ -46,11 +46,7 @@ void PromotionListScreen::buildControls() {
   setBackColour(this, DarkBlue);
   setForeColour(this, White);
 
-  Heading = makeLabel(this, QStringLiteral("Heading"), QStringLiteral("Promotions"));
-  Heading->setAlignment(Qt::AlignCenter);
-  setBackColour(Heading, Black);
-  setEditorFont(Heading, kHeadingPoints);
-  placeTwips(Heading, kLeft, 225, 13455, 630);
+  Heading = makeScreenHeading(this, "Heading", QStringLiteral("Promotions"));
 
   FilterCombo = new QComboBox(this);
   FilterCombo->setObjectName(QStringLiteral("FilterCombo"));

@@ -19,6 +19,7 @@
 #include "ui/TextConvert.h"
 #include "ui/WebAddresses.h"
 #include "ui/WebOpener.h"
+#include "ui/ScreenParts.h"
 #include "validation/checked_wrestlers_write.h"
 
 namespace editor {
@@ -63,11 +64,7 @@ void PromotionOverviewScreen::buildControls() {
   setBackColour(this, DarkBlue);
   setForeColour(this, White);
 
-  label1 = makeLabel(this, QStringLiteral("label1"));
-  label1->setAlignment(Qt::AlignCenter);
-  setBackColour(label1, Black);
-  setEditorFont(label1, kSectionPoints);
-  placeTwips(label1, kLeft, 225, kWidth, 630);
+  label1 = makeScreenHeading(this, "label1", QString());
 
   for (std::size_t i = 0; i < kSectionCount; ++i) {
     auto* button = new LabelButton(QString(), this);

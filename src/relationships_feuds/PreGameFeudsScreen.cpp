@@ -20,6 +20,7 @@
 #include "ui/Services.h"
 #include "ui/SortedList.h"
 #include "ui/TextConvert.h"
+#include "ui/ScreenParts.h"
 
 namespace editor {
 
@@ -80,10 +81,7 @@ void PreGameFeudsScreen::buildControls() {
   setBackColour(this, DarkBlue);
   setForeColour(this, White);
 
-  label1 = makeCaption(this, "label1", 20.25, "Pre-Game Feuds");
-  setBackColour(label1, Black);
-  label1->setFrameStyle(QFrame::Box | QFrame::Plain);
-  placeTwips(label1, 765, 225, 13455, 630);
+  label1 = makeScreenHeading(this, "label1", QStringLiteral("Pre-Game Feuds"));
 
   InfoLabel = makeCaption(this, "InfoLabel", 14.25);
   placeTwips(InfoLabel, 765, 1680, 13455, 1335);

@@ -17,12 +17,12 @@
 #include "ui/Services.h"
 #include "ui/TextConvert.h"
 #include "ui/TypingLimiter.h"
+#include "ui/ScreenParts.h"
 
 namespace editor {
 
 namespace {
 
-constexpr double kHeadingPoints = 20.25;
 constexpr double kListPoints = 18;
 constexpr double kLabelPoints = 14.25;
 constexpr double kTypeBoxPoints = 12;
@@ -102,10 +102,7 @@ void RelationshipsScreen::buildControls() {
   setBackColour(this, DarkBlue);
   setForeColour(this, White);
 
-  label1 = screenLabel(this, "label1", QStringLiteral("Promotion Relationships"), kHeadingPoints,
-                       Qt::AlignHCenter);
-  setBackColour(label1, Black);  // the heading band
-  placeTwips(label1, 765, 225, 13455, 630);
+  label1 = makeScreenHeading(this, "label1", QStringLiteral("Promotion Relationships"));
   InfoLabel = screenLabel(this, "InfoLabel", QString(), kLabelPoints, Qt::AlignHCenter);
   placeTwips(InfoLabel, 765, 1680, 13455, 375);
 

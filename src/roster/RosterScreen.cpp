@@ -28,6 +28,7 @@
 #include "ui/Services.h"
 #include "ui/TextConvert.h"
 #include "ui/TypingLimiter.h"
+#include "ui/ScreenParts.h"
 #include "validation/checked_wrestlers_write.h"
 
 namespace editor {
@@ -85,14 +86,7 @@ void RosterScreen::buildControls() {
   setBackColour(this, DarkBlue);
   setForeColour(this, White);
 
-  HeadingImage = makeLabel(this, QStringLiteral("HeadingImage"));
-  setBackColour(HeadingImage, Black);
-  placeTwips(HeadingImage, 765, 225, 13470, 645);
-  label1 = makeLabel(this, QStringLiteral("label1"), QStringLiteral("Wrestlers"));
-  label1->setAlignment(Qt::AlignCenter);
-  setForeColour(label1, White);
-  setEditorFont(label1, 20.25);
-  placeTwips(label1, 765, 225, 13455, 630);
+  label1 = makeScreenHeading(this, "label1", QStringLiteral("Wrestlers"));
 
   SearchLabel = makeLabel(this, QStringLiteral("SearchLabel"), QStringLiteral("Search:"));
   setForeColour(SearchLabel, White);

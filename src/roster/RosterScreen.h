@@ -62,7 +62,6 @@ class RosterScreen : public QWidget {
   // over this screen or where the window stands.
   std::function<void(const std::string& report, const char* caption, bool centred)> showReport;
 
-  QLabel* HeadingImage;
   QLabel* label1;
   QLabel* SearchLabel;
   QLineEdit* SearchText;

@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -46,6 +47,16 @@ QLabel* caption(QWidget* parent, const char* name, const char* text, Qt::Alignme
   return label;
 }
 
+// A long caption keeps inside the frame round its rows: a smaller size where
+// the row's size would run past the frame's edge.
+void fitToWidth(QLabel* label) {
+  QFont font = label->font();
+  while (font.pixelSize() > 11 &&
+         QFontMetrics(font).horizontalAdvance(label->text()) > label->width() - 4)
+    font.setPixelSize(font.pixelSize() - 1);
+  label->setFont(font);
+}
+
 LabelButton* option(QWidget* parent, const char* name, const char* text) {
   LabelButton* button = makeNavyButton(parent, name, text, kLabelPoints);
   showChosen(button, false);
@@ -83,8 +94,7 @@ BigShowsScreen::BigShowsScreen(Session& session, Services& services, MainWindow&
 
 void BigShowsScreen::buildControls() {
   setUpScreen(this, "BigShowsScreen");
-  label1 = makeScreenHeading(this, "label1", QStringLiteral("Big Shows"), 20.25);
-  placeTwips(label1, 765, 225, 13455, 630);
+  label1 = makeScreenHeading(this, "label1", QStringLiteral("Big Shows"));
 
   Shape1 = new QFrame(this);
   Shape1->setObjectName(QStringLiteral("Shape1"));
@@ -197,7 +207,8 @@ void BigShowsScreen::buildControls() {
   infoi = InfoShape.mark;
 
   Label14 = caption(this, "Label14", "Level of promotion it is being given:");
-  placeTwips(Label14, 120, 8040, 5760, 375);
+  placeTwips(Label14, 960, 8040, 4920, 375);
+  fitToWidth(Label14);
   BasicLab = option(this, "BasicLab", "Basic");
   placeTwips(BasicLab, 6000, 8040, 1560, 375);
   RegularLab = option(this, "RegularLab", "Regular");
@@ -209,7 +220,8 @@ void BigShowsScreen::buildControls() {
   connect(ExtensiveLab, &LabelButton::clicked, this, [this] { showLevel(3); });
 
   Label18 = caption(this, "Label18", "Number of days since it was announced:");
-  placeTwips(Label18, 120, 8520, 5760, 375);
+  placeTwips(Label18, 960, 8520, 4920, 375);
+  fitToWidth(Label18);
   DaysAnnouncedTxt = makeTextBox(this, "DaysAnnouncedTxt", 3, kLabelPoints);
   placeTwips(DaysAnnouncedTxt, 6000, 8480, 900, 420);
   connect(DaysAnnouncedTxt, &QLineEdit::textChanged, this, [this] { DaysAnnouncedTxt_Change(); });
@@ -458,6 +470,7 @@ void BigShowsScreen::OpenPickerBox() {
   kind.noImageAmongFiles = true;
   kind.dropVanishedPick = true;
   picker->open(kind, months_[static_cast<std::size_t>(current_)].logo);
+  underBox_.hideUnder(picker->Shape2, picker->parts());
 }
 
 void BigShowsScreen::ClosePickerBox() {

@@ -29,6 +29,7 @@
 #include "ui/TypingLimiter.h"
 #include "ui/WebAddresses.h"
 #include "ui/WebOpener.h"
+#include "ui/ScreenParts.h"
 
 namespace editor {
 
@@ -144,12 +145,7 @@ void WeeklyShowsScreen::buildControls() {
   setBackColour(this, DarkBlue);
   setForeColour(this, White);
 
-  label1 = makeLabel(this, QStringLiteral("label1"), QStringLiteral("Weekly Shows"));
-  label1->setAlignment(Qt::AlignCenter);
-  setBackColour(label1, Black);
-  setForeColour(label1, White);
-  setEditorFont(label1, 20.25);
-  placeTwips(label1, 765, 225, 13455, 630);
+  label1 = makeScreenHeading(this, "label1", QStringLiteral("Weekly Shows"));
 
   // The frame of the slot's own fields, behind them.
   Shape1 = new QFrame(this);
@@ -505,8 +501,8 @@ void WeeklyShowsScreen::OpenPickerBox() {
   const bool team = s >= 0 && title.endsWith(QString::fromLatin1(kTeamSuffix));
   if (!logo && !team) return;
   WeeklyShowSlotCopy& slot = work_.shows[static_cast<std::size_t>(s)];
-  // Nothing outside the box can be reached until it closes; what stays under
-  // the frame is covered by it.
+  // Nothing outside the box can be reached until it closes, and nothing under
+  // its frame shows.
   underBox_.hide(controlsHiddenByBox());
   if (team) {
     const CommentaryTeamStart start =
@@ -526,6 +522,7 @@ void WeeklyShowsScreen::OpenPickerBox() {
       at.marks[k] = QRect(6680 + 5250, top + 25, 435, 375);
     }
     picker->openTeam(kind, start.seats, start.red, start.offered);
+    underBox_.hideUnder(picker->Shape2, picker->parts());
     return;
   }
   const PackPath dir = imagesDir();
@@ -542,6 +539,7 @@ void WeeklyShowsScreen::OpenPickerBox() {
   kind.noImageAmongFiles = true;
   kind.dropVanishedPick = true;
   picker->open(kind, slot.showlogo);
+  underBox_.hideUnder(picker->Shape2, picker->parts());
   PickedLogo_ = picker->pendingChoice();
 }
 

@@ -28,11 +28,22 @@ namespace {
 constexpr QPalette::ColorRole kTextRoles[] = {QPalette::WindowText, QPalette::Text,
                                                QPalette::ButtonText};
 
+// A disabled box or list shows a greyed field, so an empty one does not pass
+// for one that takes typing.
+QColor disabledField(const QColor& field) {
+  const QColor grey = toQColor(NotChosenGrey);
+  return QColor((field.red() + grey.red()) / 2, (field.green() + grey.green()) / 2,
+                (field.blue() + grey.blue()) / 2);
+}
+
 // A disabled control draws its text grey over its own background, whatever
 // its own text colour, so a label used as a button shows that it does nothing.
 void greyDisabledText(QPalette& palette) {
   const QColor grey = disabledTextColour(palette.color(QPalette::Active, QPalette::Window));
-  for (QPalette::ColorRole role : kTextRoles) palette.setColor(QPalette::Disabled, role, grey);
+  palette.setColor(QPalette::Disabled, QPalette::WindowText, grey);
+  palette.setColor(QPalette::Disabled, QPalette::ButtonText, grey);
+  palette.setColor(QPalette::Disabled, QPalette::Text,
+                   disabledTextColour(palette.color(QPalette::Disabled, QPalette::Base)));
 }
 }  // namespace
 
@@ -42,6 +53,7 @@ void setBackColour(QWidget* widget, VbColour colour) {
   palette.setColor(QPalette::Window, c);
   palette.setColor(QPalette::Base, c);
   palette.setColor(QPalette::Button, c);
+  palette.setColor(QPalette::Disabled, QPalette::Base, disabledField(c));
   greyDisabledText(palette);
   widget->setPalette(palette);
   widget->setAutoFillBackground(true);

@@ -6,18 +6,46 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QProxyStyle>
+#include <QScrollBar>
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <QWheelEvent>
+#include <algorithm>
+#include <cmath>
 
 #include "ui/Colours.h"
 
 namespace editor {
 
+namespace {
+double luminance(const QColor& c) {
+  const auto channel = [](double v) {
+    return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+
+// The grey whose relative luminance is `lum`.
+QColor greyOfLuminance(double lum) {
+  const double v = lum <= 0.03928 / 12.92 ? lum * 12.92 : 1.055 * std::pow(lum, 1 / 2.4) - 0.055;
+  const int level = static_cast<int>(std::lround(std::clamp(v, 0.0, 1.0) * 255));
+  return QColor(level, level, level);
+}
+}  // namespace
+
+double contrastRatio(const QColor& a, const QColor& b) {
+  const double la = luminance(a), lb = luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
 QColor disabledTextColour(const QColor& background) {
-  // Grey text vanishes on a grey background: take the lighter grey there.
-  const bool greyBack = std::abs(background.lightness() - 128) < 48;
-  return toQColor(greyBack ? NotChosenGrey : ModeGrey);
+  // A grey just readable on the background (4.5:1): lighter than a dark
+  // background, darker than a light one, and so unlike the enabled text.
+  const double back = luminance(background);
+  const bool lighter = contrastRatio(Qt::white, background) >= contrastRatio(Qt::black, background);
+  const double lum = lighter ? kDisabledContrast * (back + 0.05) - 0.05
+                             : (back + 0.05) / kDisabledContrast - 0.05;
+  return greyOfLuminance(std::clamp(lum, 0.0, 1.0));
 }
 
 namespace {
@@ -48,6 +76,23 @@ void styleDropDown(QComboBox* box) {
   box->setFocusPolicy(Qt::StrongFocus);
 }
 
+// Scroll bars in the light grey of the platform's own, with black arrows, so
+// they show on the dark screens and navy lists whatever their parent's colours.
+void styleScrollBar(QScrollBar* bar) {
+  QPalette palette = bar->palette();
+  const QColor light = toQColor(0x00E0E0E0), grey = toQColor(NotChosenGrey);
+  for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+    const QColor arrow = group == QPalette::Disabled ? toQColor(ModeGrey) : toQColor(Black);
+    palette.setColor(group, QPalette::Window, light);
+    palette.setColor(group, QPalette::Base, light);
+    palette.setColor(group, QPalette::Button, grey);
+    palette.setColor(group, QPalette::WindowText, arrow);
+    palette.setColor(group, QPalette::ButtonText, arrow);
+    palette.setColor(group, QPalette::Text, arrow);
+  }
+  bar->setPalette(palette);
+}
+
 class EditorStyle : public QProxyStyle {
  public:
   EditorStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
@@ -55,6 +100,7 @@ class EditorStyle : public QProxyStyle {
   void polish(QWidget* widget) override {
     QProxyStyle::polish(widget);
     if (auto* box = qobject_cast<QComboBox*>(widget)) styleDropDown(box);
+    else if (auto* bar = qobject_cast<QScrollBar*>(widget)) styleScrollBar(bar);
   }
   using QProxyStyle::polish;
 

@@ -18,8 +18,15 @@ void installControlLook(QApplication& app);
 // focus from a click or Tab.
 void wheelOnlyWithFocus(QWidget* control);
 
-// The text colour of a disabled control over this background: grey, lighter
-// over a background that is grey itself.
+// How far the text of a disabled control stands out from its background.
+inline constexpr double kDisabledContrast = 4.5;
+
+// The contrast of two colours as the accessibility guidelines measure it,
+// from 1 (the same) to 21 (black on white).
+double contrastRatio(const QColor& a, const QColor& b);
+
+// The text colour of a disabled control over this background: a grey at
+// `kDisabledContrast` to it, or as near as the background allows.
 QColor disabledTextColour(const QColor& background);
 
 }  // namespace editor

@@ -12,6 +12,9 @@ namespace editor {
 class HiddenWhileOpen {
  public:
   void hide(const std::vector<QWidget*>& controls);
+  // Hides too every other control of the screen that lies under the box's
+  // frame, wholly or in part, so no caption shows beside the frame cut off.
+  void hideUnder(const QWidget* frame, const std::vector<QWidget*>& boxParts);
   void showAgain();
   bool active() const { return !hidden_.empty(); }
 

@@ -30,14 +30,13 @@ QLabel* addBackdrop(QWidget* window) {
   return backdrop;
 }
 
-QLabel* makeScreenHeading(QWidget* screen, const char* name, const QString& caption,
-                          double points) {
+QLabel* makeScreenHeading(QWidget* screen, const char* name, const QString& caption) {
   QLabel* heading = makeLabel(screen, QString::fromLatin1(name), caption);
   heading->setAlignment(Qt::AlignCenter);
   setBackColour(heading, Black);
   setForeColour(heading, White);
-  setEditorFont(heading, points);
-  placeTwips(heading, 0, 0, kScreenWidthTwips, 735);
+  setEditorFont(heading, kScreenHeadingPoints);
+  placeTwips(heading, 765, 225, 13455, 630);
   return heading;
 }
 

@@ -16,9 +16,10 @@ void setUpScreen(QWidget* screen, const char* objectName);
 // stretched over the whole window (call once its size is fixed).
 QLabel* addBackdrop(QWidget* window);
 
-// The heading across the top of a screen: white on black, centred.
-QLabel* makeScreenHeading(QWidget* screen, const char* name, const QString& caption,
-                          double points);
+// The heading of a section's screen, one look and place for all of them:
+// white bold text centred on a black band (the heading picture), near the top.
+inline constexpr double kScreenHeadingPoints = 20.25;
+QLabel* makeScreenHeading(QWidget* screen, const char* name, const QString& caption);
 
 // A text box, black on white, whose typing is limited to `typingLimit`
 // characters (-1: none) of Windows-1252.

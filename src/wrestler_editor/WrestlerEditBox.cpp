@@ -47,9 +47,10 @@ std::vector<std::string> itemsOf(const QListWidget* list) {
 QListWidget* makeList(QWidget* screen, const char* name) {
   auto* list = new QListWidget(screen);
   list->setObjectName(QString::fromLatin1(name));
-  setBackColour(list, White);
-  setForeColour(list, Black);
-  setEditorFont(list, 10);
+  // Navy with white text at the size of every other picker's list.
+  setBackColour(list, Navy);
+  setForeColour(list, White);
+  setEditorFont(list, 12);
   return list;
 }
 
@@ -142,8 +143,8 @@ void WrestlerEditBox::buildControls(QWidget* screen) {
   DescriptionText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   setEditorFont(DescriptionText, 10);
 
-  BoxCancel = makeNavyButton(screen, "BoxCancel", "Cancel", 12);
-  BoxConfirm = makeNavyButton(screen, "BoxConfirm", "Confirm", 12);
+  BoxCancel = makeNavyButton(screen, "BoxCancel", "Cancel", 18);
+  BoxConfirm = makeNavyButton(screen, "BoxConfirm", "Confirm", 18);
   connect(BoxCancel, &LabelButton::clicked, this, [this] { BoxCancelClick(); });
   connect(BoxConfirm, &LabelButton::clicked, this, [this] { BoxConfirmClick(); });
 

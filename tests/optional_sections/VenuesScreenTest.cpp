@@ -185,6 +185,10 @@ TEST_F(VenuesScreenTest, addAndConfirmAndSave_writesTheFileAndCountsItGreen) {
   click(screen.AddVenueLabel);
   EXPECT_FALSE(screen.VenueList->isEnabled());
   EXPECT_FALSE(screen.BackButton->isEnabled());
+  // The "i" is the editor's one information mark, on its circle.
+  EXPECT_TRUE(screen.InfoI->isVisible());
+  EXPECT_TRUE(screen.InfoIMark.circle->isVisible());
+  EXPECT_EQ(screen.InfoIMark.circle->geometry(), screen.InfoI->geometry());
   QTest::keyClicks(screen.NameText, "Town Hall");
   QTest::keyClicks(screen.TownStateText, "Leeds, Yorkshire");
   EXPECT_EQ(screen.TownText->text(), "Leeds");  // filled in at the comma

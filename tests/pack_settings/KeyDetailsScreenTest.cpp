@@ -85,7 +85,10 @@ TEST_F(KeyDetailsScreenTest, opening_showsTheStoredDetails) {
   EXPECT_FALSE(screen->DayCombo->isEnabled());
   EXPECT_EQ(screen->NumCombo->count(), 31);
   EXPECT_EQ(screen->YearCombo->count(), 151);
+  // A long description opens at its start, not scrolled to its end.
+  EXPECT_EQ(screen->DataPackDescTxt->cursorPosition(), 0);
 
+  QTest::keyClick(screen->DataPackDescTxt, Qt::Key_End);
   QTest::keyClick(screen->DataPackDescTxt, Qt::Key_Backspace);
   EXPECT_EQ(screen->desclength->text(), "349 / 350");
   screen->DataPackAuthorTxt->clear();

@@ -94,6 +94,13 @@ TEST_F(GeneralDetailsScreenTest, aStoredPromotionOpensWithItsLinesAndToggles) {
   EXPECT_EQ(screen->OwnerCombo->currentText(), "Max Power");
   EXPECT_TRUE(screen->JobTitleTxt->isVisible());
   EXPECT_EQ(screen->JobTitleTxt->text(), "Boss");
+  // The welcome message's "i" and its circle go and come back with the owner.
+  auto* circle = screen->findChild<QWidget*>("Shape3");
+  for (const int owner : {0, 1}) {
+    setChoice(screen->OwnerCombo, owner == 0 ? 0 : screen->OwnerCombo->findText("Max Power"));
+    EXPECT_EQ(screen->Label9->isVisible(), owner == 1);
+    EXPECT_EQ(circle->isVisible(), owner == 1);
+  }
   click(screen->LevelToggles[1]);
   EXPECT_TRUE(chosen(screen->LevelToggles[1]));
   EXPECT_FALSE(chosen(screen->LevelToggles[3]));

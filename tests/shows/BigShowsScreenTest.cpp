@@ -176,6 +176,16 @@ TEST_F(BigShowsScreenTest, AStoredDayCountIsSelectedAndTheInfoMarkSitsOnItsCircl
   EXPECT_EQ(circle->toolTip(), screen->infoi->toolTip());
 }
 
+TEST_F(BigShowsScreenTest, CaptionsOfTheLowerRowsStayInsideTheirFrame) {
+  open();
+  for (QLabel* label : {screen->Label5, screen->Label8, screen->Label9, screen->Label11,
+                        screen->Label12, screen->Label14, screen->Label18}) {
+    const std::string name = label->objectName().toStdString();
+    EXPECT_TRUE(screen->Shape3->geometry().contains(label->geometry())) << name;
+    EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width()) << name;
+  }
+}
+
 TEST_F(BigShowsScreenTest, PickersClampAndCountTheWeekday) {
   open();
   pick(screen->NumCombo, "31");
@@ -246,6 +256,7 @@ TEST_F(BigShowsScreenTest, LogoPicker) {
   EXPECT_EQ(box->BoxHeader->text(), "Big Show Logo");
   EXPECT_TRUE(screen->BigShowNameTxt->isHidden());
   EXPECT_EQ(reachableBesideBox(screen, box->Shape2, box->parts()), QStringList());
+  EXPECT_EQ(shownUnderFrame(screen, box->Shape2, box->parts()), QStringList());
   QStringList rows;
   for (int r = 0; r < box->BoxList1->count(); ++r) rows << box->BoxList1->item(r)->text();
   // "-- No Image --" takes its sorted place among the files.

@@ -222,6 +222,7 @@ TEST_F(WeeklyShowsScreenTest, LogoBoxIsModalAndShowsWhatItStores) {
   EXPECT_EQ(box->pendingChoice(), "NA");
   EXPECT_FALSE(screen->WhichShowCombo->isVisible());
   EXPECT_EQ(reachableBesideBox(screen, box->Shape2, box->parts()), QStringList());
+  EXPECT_EQ(shownUnderFrame(screen, box->Shape2, box->parts()), QStringList());
   // Beneath the box: a click there lands on one of its parts.
   EXPECT_THAT(box->parts(), ::testing::Contains(controlAt(screen, screen->TVNone->geometry().center())));
 
@@ -307,6 +308,7 @@ TEST_F(WeeklyShowsScreenTest, CommentaryTeamBox) {
   EXPECT_EQ(box->BoxHeader->text(), "Primary Show 2 Commentary Team");
   EXPECT_FALSE(screen->CommTeam->isVisibleTo(screen));
   EXPECT_EQ(reachableBesideBox(screen, box->Shape2, box->parts()), QStringList());
+  EXPECT_EQ(shownUnderFrame(screen, box->Shape2, box->parts()), QStringList());
   EXPECT_FALSE(box->BoxImage->isVisibleTo(screen));
   auto seatColour = [&](int k) { return backColour(box->CommLabel[static_cast<std::size_t>(k)]); };
   EXPECT_EQ(seatColour(0), toQColor(DarkYellow));

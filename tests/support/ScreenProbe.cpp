@@ -20,6 +20,18 @@ QStringList reachableBesideBox(const QWidget* screen, const QWidget* frame,
   return reachable;
 }
 
+QStringList shownUnderFrame(const QWidget* screen, const QWidget* frame,
+                            const std::vector<QWidget*>& boxParts) {
+  QStringList under;
+  for (QWidget* w : screen->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+    if (w == frame || w->isHidden() ||
+        std::find(boxParts.begin(), boxParts.end(), w) != boxParts.end())
+      continue;
+    if (w->geometry().intersects(frame->geometry())) under << w->objectName();
+  }
+  return under;
+}
+
 QStringList notNamedOnce(const QWidget* screen, const std::vector<const char*>& names) {
   QStringList wrong;
   for (const char* name : names)

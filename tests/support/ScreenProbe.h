@@ -13,6 +13,11 @@ namespace editor {
 QStringList reachableBesideBox(const QWidget* screen, const QWidget* frame,
                                const std::vector<QWidget*>& boxParts);
 
+// The screen's own controls still shown under an open box's frame, wholly or
+// in part; the box's own parts do not count.
+QStringList shownUnderFrame(const QWidget* screen, const QWidget* frame,
+                            const std::vector<QWidget*>& boxParts);
+
 // The names of `names` that the screen does not hold exactly once.
 QStringList notNamedOnce(const QWidget* screen, const std::vector<const char*>& names);
 

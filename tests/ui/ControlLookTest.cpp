@@ -89,7 +89,7 @@ TEST_F(ControlLookTest, disabledControls_drawNoneOfTheirOwnTextColour) {
   // A grey toggle that cannot be used still shows its caption.
   showMode(button, false);
   button->setEnabled(false);
-  EXPECT_GT(pixelsOf(drawn(button), toQColor(NotChosenGrey)), 0);
+  EXPECT_GT(pixelsOf(drawn(button), disabledTextColour(toQColor(ModeGrey))), 0);
   EXPECT_EQ(foreColour(button), kWhite);  // the colour set stays readable
 }
 
