@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/paths.h"
+#include "common/start_year.h"
 #include "common/text.h"
 #include "pack/promotion_file.h"
 
@@ -83,7 +84,7 @@ void removeRecord(std::vector<TitleRecord>& titles, std::size_t at, std::size_t&
 }  // namespace
 
 std::vector<std::string> titleChangeYears(const std::string& startYear) {
-  const long long start = readYear(startYear);
+  const long long start = startYearForLists(startYear);
   std::vector<std::string> years;
   for (long long y = start - 10; y <= start; ++y) years.push_back(std::to_string(y));
   return years;

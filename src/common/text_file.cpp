@@ -218,4 +218,17 @@ bool isLeftoverTemporaryName(std::string_view name) {
   return true;
 }
 
+bool hasLoneLineFeed(std::string_view bytes) {
+  for (std::size_t at = bytes.find('\n'); at != std::string_view::npos; at = bytes.find('\n', at + 1))
+    if (at == 0 || bytes[at - 1] != '\r') return true;
+  return false;
+}
+
+std::string loneLineFeedMessage(const std::string& fileName) {
+  return "The lines of the file '" + fileName +
+         "' do not end in CR LF, as the game's files must (a text editor that ends lines in "
+         "LF alone saved it), so its lines run together. Please save it again with Windows "
+         "(CR LF) line ends.";
+}
+
 }  // namespace editor

@@ -72,4 +72,11 @@ Status copyFileAtomic(const std::filesystem::path& from, const std::filesystem::
 // was killed midway leaves beside its target.
 bool isLeftoverTemporaryName(std::string_view name);
 
+// True when a line feed stands without a carriage return before it: the file's
+// lines do not end in CR LF, and such a line feed stays inside its line, as the
+// game reads it.
+bool hasLoneLineFeed(std::string_view bytes);
+// Says so of the named file, and how to mend it.
+std::string loneLineFeedMessage(const std::string& fileName);
+
 }  // namespace editor

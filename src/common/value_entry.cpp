@@ -1,5 +1,9 @@
 #include "common/value_entry.h"
 
+#include <algorithm>
+#include <array>
+#include <cfloat>
+#include <charconv>
 #include <cmath>
 
 #include "common/text.h"
@@ -27,13 +31,46 @@ std::string storedFormOfEntry(std::string_view typed) {
   return plain ? std::string(typed) : formatPlain(valueOfText(typed));
 }
 
-std::string formatFigure(double value) {
-  // Beyond 2^63 the cast would overflow; no figure of a range comes near it.
-  constexpr double kLimit = 9.2e18;
+namespace {
+
+std::string groupedDigits(std::string_view digits, bool negative) {
+  std::string out = negative ? "-" : "";
+  for (std::size_t i = 0; i < digits.size(); ++i) {
+    if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
+    out += digits[i];
+  }
+  return out;
+}
+
+}  // namespace
+
+std::string formatGroupedValue(double value, int minDigits) {
   if (!std::isfinite(value)) value = 0;
-  if (value > kLimit) value = kLimit;
-  if (value < -kLimit) value = -kLimit;
-  return formatCount(std::llround(value));
+  // From 2^52 up every double is whole; from 2^63 up llround would overflow,
+  // so large values are written out digit by digit instead.
+  constexpr double kWholeFrom = 4503599627370496.0;
+  if (std::fabs(value) < kWholeFrom) return formatGrouped(std::llround(value), minDigits);
+  std::array<char, 400> buf{};
+  const auto res = std::to_chars(buf.data(), buf.data() + buf.size(), std::fabs(value),
+                                 std::chars_format::fixed);
+  return groupedDigits(std::string_view(buf.data(), static_cast<std::size_t>(res.ptr - buf.data())),
+                       value < 0);
+}
+
+std::string formatFigure(double value) { return formatGroupedValue(value, 2); }
+
+std::optional<std::string> formatGroupedNumberText(std::string_view number, int minDigits) {
+  const bool signed_ = !number.empty() && (number[0] == '-' || number[0] == '+');
+  std::string_view digits = number.substr(signed_ ? 1 : 0);
+  if (!digits.empty() && digits.find_first_not_of("0123456789") == std::string_view::npos) {
+    digits.remove_prefix(std::min(digits.find_first_not_of('0'), digits.size()));
+    // Past 15 digits a double would round them.
+    if (digits.size() > 15) return groupedDigits(digits, number[0] == '-');
+  }
+  const double value = valueOfText(number);
+  // An overflow reads as the largest double: a number the text does not hold.
+  if (std::fabs(value) == DBL_MAX) return std::nullopt;
+  return formatGroupedValue(value, minDigits);
 }
 
 namespace {
@@ -69,7 +106,8 @@ bool isNumberText(std::string_view s) {
 
 std::string formatFigureText(std::string_view text) {
   const std::string trimmed = trim(text);
-  return isNumberText(trimmed) ? formatFigure(valueOfText(trimmed)) : std::string(text);
+  if (!isNumberText(trimmed)) return std::string(text);
+  return formatGroupedNumberText(trimmed, 2).value_or(std::string(text));
 }
 
 }  // namespace editor

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,10 +19,19 @@ std::string rangeWarningText(double min, double max);
 // so a word after the number never reaches the file.
 std::string storedFormOfEntry(std::string_view typed);
 
+// A value rounded half away from zero, thousands grouped with commas, padded
+// with zeros to at least minDigits digits; a value too large for a whole
+// 64-bit number shows its own digits, never a bound.
+std::string formatGroupedValue(double value, int minDigits);
 // "#,#00" of a value, rounded half away from zero.
 std::string formatFigure(double value);
+// A number text (a sign, digits with at most one point, an exponent) grouped as
+// formatGroupedValue groups its value; a long run of digits is grouped as
+// written, so every digit shown is one the text holds. Nullopt for a number
+// too large for any value.
+std::optional<std::string> formatGroupedNumberText(std::string_view number, int minDigits);
 // "#,#00" of a stored text: a number (blanks around it aside) is formatted, any
-// other text shows unchanged.
+// other text, or a number too large for any value, shows unchanged.
 std::string formatFigureText(std::string_view text);
 
 }  // namespace editor

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "common/date_service.h"
+#include "common/start_year.h"
 #include "common/text.h"
 
 namespace editor {
@@ -52,7 +53,7 @@ bool birthDateValid(const std::string& code) {
 std::string RandomContractExpiry(const std::string& startYear, Random& random) {
   const int month = std::clamp(random.between(1, 12), 1, 12);
   const int years = random.between(1, 5);
-  return std::string(kMonthNames[month - 1]) + " " + std::to_string(readYear(startYear) + years);
+  return std::string(kMonthNames[month - 1]) + " " + std::to_string(startYearForLists(startYear) + years);
 }
 
 }  // namespace editor

@@ -36,6 +36,7 @@ void LoadFedTable(const PackPath& packFolder, const std::vector<std::string>& fe
         if (line == fed_line::FedCountry) row.ListOfFedCountries = text;
       });
       row.OGinitials = row.ListOfFedInitials;
+      if (hasLoneLineFeed(*bytes)) warn(messages, loneLineFeedMessage(name));
     } else {
       warn(messages, error);
     }
@@ -57,6 +58,7 @@ void LoadRelationshipsAndAlterEgos(PackModel& model, Messages& messages) {
 
   auto alterEgos = readAlterEgosFile(pack);
   if (!alterEgos.status) warn(messages, alterEgos.status.error());
+  if (alterEgos.loneLineFeeds) warn(messages, loneLineFeedMessage(kAlterEgosFileName));
   // Kept whole whatever the count: the alter-egos editor shows the damage.
   if (alterEgos.lines.size() % kAlterEgoRecordLines != 0)
     warn(messages, incompleteRecordFileMessage(kAlterEgosFileName, alterEgos.lines.size(),

@@ -67,6 +67,8 @@ std::optional<std::string> packNameProblem(std::string_view name, const fs::path
 
 Lines newPackMainData(Lines maindata, const PackIdentity& id) {
   using namespace maindata_line;
+  // The caller refuses a default of another length; a short one must not throw here.
+  if (maindata.size() < kMainDataLines) maindata.resize(kMainDataLines);
   maindata.at(idx(GameStartDay)) = id.DataPackStartDay;
   maindata.at(idx(GameStartNumber)) = id.DataPackStartNumber;
   maindata.at(idx(GameStartMonth)) = id.DataPackStartMonth;

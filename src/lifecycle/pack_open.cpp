@@ -316,16 +316,19 @@ OpenResult OpenPack(Session& session, const std::string& folderName) {
   const ScenarioInfo scenario = readScenarioFile(pack);
   id.DataPackDesc = scenario.description;
   id.DataPackAuthor = scenario.author;
+  if (scenario.loneLineFeeds) warn(messages, loneLineFeedMessage(kScenarioFileName));
 
   // Main data: the pack's own, or the game's default in its place.
   model.maindata.clear();
+  bool mainDataLoneLineFeeds = false;
   const auto ownMainData = findNoCase(pack, kMainDataFileName);
   const PackPath mainDataPath = ownMainData ? *ownMainData : pack / kMainDataFileName;
   {
     const PackPath source = ownMainData ? *ownMainData : defaultMainDataPath(model.gameFolder);
     std::string error;
-    if (auto lines = readLines(source, &error)) {
-      model.maindata = std::move(*lines);
+    if (auto bytes = readFileBytes(source, &error)) {
+      model.maindata = splitLines(*bytes);
+      mainDataLoneLineFeeds = ownMainData && hasLoneLineFeed(*bytes);
     } else if (ownMainData) {
       // Never replace a main data file that could not be read with the default.
       warn(messages, error);
@@ -353,9 +356,12 @@ OpenResult OpenPack(Session& session, const std::string& folderName) {
   const bool isV13 = version == MainDataVersion::V13Scenario;
   model.is13Scenario = isV13;
   if (version == MainDataVersion::Invalid) {
-    warn(messages, kNotAPackMessage);
+    warn(messages, mainDataLoneLineFeeds ? std::string(kNotAPackMessage) + kCrLf + kCrLf +
+                                               loneLineFeedMessage(kMainDataFileName)
+                                         : std::string(kNotAPackMessage));
     return result;
   }
+  if (mainDataLoneLineFeeds) warn(messages, loneLineFeedMessage(kMainDataFileName));
   if (isV13) {
     messages.push_back({MessageIcon::Information, kV13ScenarioMessage, {}});
     // A damaged wrestlers file would be lost in the rewrite that follows the

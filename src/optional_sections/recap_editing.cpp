@@ -65,7 +65,8 @@ int RecapEdit::add(const std::string& image, const std::string& text) {
 }
 
 void RecapEdit::setText(int k, const std::string& text) {
-  screens.at(static_cast<std::size_t>(k)).RecapText = text.empty() ? kNoRecapText : text;
+  if (k < 0 || k >= static_cast<int>(screens.size())) return;
+  screens[static_cast<std::size_t>(k)].RecapText = text.empty() ? kNoRecapText : text;
 }
 
 int RecapEdit::orderUp(int k) {

@@ -6,6 +6,7 @@
 
 #include "pack/record_file.h"
 #include "common/text.h"
+#include "common/value_entry.h"
 #include "pack/venues_file.h"
 
 namespace editor {
@@ -18,12 +19,6 @@ Message information(std::string text) { return {MessageIcon::Information, std::m
 
 // The upper bounds of the bands after "All Capacities" and before "> 50,000".
 constexpr double kBandTops[] = {500, 1000, 2500, 5000, 10000, 15000, 20000, 25000, 50000};
-
-// "#,###": grouped, no leading zeros, so zero is the empty text.
-std::string formatNoLeadingZeros(double value) {
-  const long long whole = std::llround(value);
-  return whole == 0 ? std::string() : formatGrouped(whole, 1);
-}
 
 // A text that reads whole as one decimal number (spaces around it allowed).
 bool wholeNumber(std::string_view text) {
@@ -76,7 +71,10 @@ std::string venuesListedCaption(std::size_t count) {
 
 std::string capacityCaption(std::string_view capacity) {
   if (!wholeNumber(capacity)) return std::string(capacity);
-  return formatNoLeadingZeros(readNumber(capacity));
+  // "#,###": grouped, no leading zeros, so zero is the empty text.
+  const auto shown = formatGroupedNumberText(trim(capacity), 1);
+  if (!shown) return std::string(capacity);
+  return *shown == "0" ? std::string() : *shown;
 }
 
 std::optional<std::string> townAutoFill(std::string_view town, std::string_view townState) {

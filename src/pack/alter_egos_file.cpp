@@ -22,6 +22,7 @@ AlterEgosFile readAlterEgosFile(const PackPath& packFolder) {
     return file;
   }
   file.lines = alterEgosFromBytes(*bytes);
+  file.loneLineFeeds = hasLoneLineFeed(*bytes);
   return file;
 }
 

@@ -21,6 +21,7 @@ struct AlterEgosFile {
   Lines lines;
   bool exists = false;
   Status status;  // failure: the file exists but could not be read
+  bool loneLineFeeds = false;  // its lines do not end in CR LF
 };
 AlterEgosFile readAlterEgosFile(const PackPath& packFolder);
 

@@ -42,8 +42,10 @@ Status writeMainData(const PackPath& packFolder, const Lines& maindata) {
 
 ScenarioInfo readScenarioFile(const PackPath& packFolder) {
   ScenarioInfo info;
-  const std::optional<Lines> lines = readLines(scenarioPath(packFolder));
-  if (!lines) return info;
+  const std::optional<std::string> bytes = readBytes(scenarioPath(packFolder));
+  if (!bytes) return info;
+  info.loneLineFeeds = hasLoneLineFeed(*bytes);
+  const std::optional<Lines> lines = splitLines(*bytes);
   if (lines->size() > 0) info.name = (*lines)[0];
   if (lines->size() > 1) info.description = (*lines)[1];
   if (lines->size() > 2) info.author = (*lines)[2];

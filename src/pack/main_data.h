@@ -78,6 +78,7 @@ std::string imagesFolderText(const std::string& packName);
 
 struct ScenarioInfo {
   std::string name, description, author;
+  bool loneLineFeeds = false;  // its lines do not end in CR LF (only when read)
 };
 // Missing lines read as ""; a missing file gives three empty texts.
 ScenarioInfo readScenarioFile(const PackPath& packFolder);

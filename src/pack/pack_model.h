@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "pack/records.h"
@@ -38,6 +39,12 @@ struct InitialsChangeStep {
   std::string oldInitials, newInitials;
   std::vector<std::size_t> fedRows;    // FedTable rows whose ListOfFedInitials it changed
   std::vector<std::size_t> wrestlers;  // roster entries whose ContractPromotion it changed
+  // Roster entries whose OtherPromotions it changed, with the text before and after.
+  struct ListChange {
+    std::size_t wrestler;
+    std::string before, after;
+  };
+  std::vector<ListChange> otherPromotions;
 };
 
 // The pack's relationships as they stood at some moment, whole.
@@ -60,6 +67,9 @@ struct OpenPromotion {
   bool PGFeudsWhole = true;
   // The changes of initials since the last Save, oldest first.
   std::vector<InitialsChangeStep> initialsChanges;
+  // The level and base country of its FedTable row before General Details
+  // first changed them since the open or the last Save, for "Back".
+  std::optional<std::pair<std::string, std::string>> levelAndCountryBefore;
   // The relationships when the promotion was opened: "Back" saves nothing, so
   // it puts them back, whatever renames and relationship edits came since.
   std::optional<PromRelState> PromRelAtOpen;

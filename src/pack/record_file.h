@@ -39,8 +39,10 @@ RecordFile<R> recordFileFromBytes(std::string_view bytes, const std::string& fil
   auto list = recordsFromLines<R>(lines, /*padLast=*/true);
   file.records = std::move(list.records);
   file.complete = list.complete;
-  if (!file.complete)
+  if (!file.complete) {
     file.problem = incompleteRecordFileMessage(fileName, lines.size(), recordLines<R>());
+    if (hasLoneLineFeed(bytes)) file.problem += " " + loneLineFeedMessage(fileName);
+  }
   return file;
 }
 

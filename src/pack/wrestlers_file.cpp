@@ -212,7 +212,12 @@ WrestlersLoadResult WrestlersFileRead(const PackPath& packFolder, bool olderForm
     unreadable.messages.push_back({MessageIcon::Warning, error, ""});
     return unreadable;
   }
-  return WrestlersFileLoadBytes(*bytes, olderForm);
+  WrestlersLoadResult load = WrestlersFileLoadBytes(*bytes, olderForm);
+  // Line ends the game does not read come first: they explain what follows.
+  if (hasLoneLineFeed(*bytes))
+    load.messages.insert(load.messages.begin(),
+                         Message{MessageIcon::Warning, loneLineFeedMessage(kWrestlersFileName), ""});
+  return load;
 }
 
 bool WrestlersFileCountOk(const PackPath& packFolder, bool isV13) {

@@ -282,13 +282,14 @@ GeneralDetailsConfirmResult confirmGeneralDetails(PackModel& model, GeneralDetai
   }
   const std::string initials = oneLine(trim(f.InitialsTxt));
   f.InitialsTxt = initials;
-  if (initials != model.openPromotion.PromEditing) {
-    if (inCreation) {
-      registerNewPromotion(model, f, initials);
-    } else {
+  if (inCreation && initials != model.openPromotion.PromEditing) {
+    registerNewPromotion(model, f, initials);
+  } else {
+    if (initials != model.openPromotion.PromEditing) {
       changeOpenPromotionInitials(model, initials);
       overview.heading = promotionOverviewHeading(initials);
     }
+    changeOpenPromotionLevelAndCountry(model, f.level.value_or(""), f.country.value_or(""));
   }
   writeBack(model, f, initials);
   result.committed = true;

@@ -162,6 +162,7 @@ void PromotionListScreen::openPromotion(const std::string& text) {
   switch (opened.outcome) {
     case Outcome::Nothing:
       return;
+    case Outcome::NoEntry:
     case Outcome::Unreadable:
       services_.dialogs.show({MessageIcon::Warning, opened.warning, {}});
       return;

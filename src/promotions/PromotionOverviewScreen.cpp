@@ -186,6 +186,7 @@ void PromotionOverviewScreen::Label10_Click() {
       if (showPromotionList) showPromotionList(this);
       // Warnings stay open over the list.
       errorLog_.showRequest(saved.check.errorLog, window_.currentScreen());
+      if (!saved.notice.empty()) services_.dialogs.show({MessageIcon::Warning, saved.notice, {}});
       return;
   }
 }

@@ -65,13 +65,16 @@ bool reservedDeviceName(const std::string& base) {
          base[3] >= '1' && base[3] <= '9';
 }
 
-// The lower-cased initials with every character a file name cannot hold made "_".
+// The lower-cased initials with every character a file name cannot hold, and a
+// leading ".", made "_".
 std::string safeBase(const std::string& initials) {
   std::string base = toLower(initials);
   for (char& ch : base) {
     const auto u = static_cast<unsigned char>(ch);
     if (u < 0x20 || u == 0x7F || std::string_view("\\/:*?<>|\"").find(ch) != std::string_view::npos) ch = '_';
   }
+  // A leading "." would hide the files, and a hidden file is no file of the pack.
+  if (!base.empty() && base.front() == '.') base.front() = '_';
   if (base.empty() || reservedDeviceName(base)) base += '_';
   return base;
 }

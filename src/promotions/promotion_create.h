@@ -20,9 +20,9 @@ inline constexpr const char* kNewPromotionInitials = "-NEW-";
 void createPromotion(OpenPromotion& open, PromotionOverviewState& overview);
 
 // The file name of a promotion named for the first time: its initials in lower
-// case, each character a file name cannot hold made "_" and a reserved device
-// name given a "_", numbered 1, 2, ... while a FedTable row or any file of the
-// pack folder already uses that base. Ends in ".fed".
+// case, each character a file name cannot hold and a leading "." made "_", a
+// reserved device name given a "_", numbered 1, 2, ... while a FedTable row or
+// any file of the pack folder already uses that base. Ends in ".fed".
 std::string newPromotionFileName(const PackPath& packFolder, const FedTable& table,
                                  const std::string& initials);
 

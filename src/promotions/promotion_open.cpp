@@ -63,6 +63,11 @@ PromotionOpenResult openPromotionFromList(PackModel& model, CheckState& checks,
     for (auto& f : feuds.records) loaded.PGFeudsList.push_back(std::move(f));
     loaded.PGFeudsWhole = loaded.PGFeudsWhole && feuds.complete;
   }
+  if (!loaded.row) {
+    result.outcome = PromotionOpenResult::Outcome::NoEntry;
+    result.warning = noPromotionEntryMessage(text);
+    return result;
+  }
   model.openPromotion = std::move(loaded);
   rememberRelationshipsAtOpen(model);
 

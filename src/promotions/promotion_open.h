@@ -12,13 +12,14 @@ namespace editor {
 struct PromotionOpenResult {
   enum class Outcome {
     Nothing,     // an empty text
+    NoEntry,     // no FedTable row has these initials: nothing read or changed
     Unreadable,  // a file exists but could not be read: nothing checked or written
     WrongLength, // the promotion file(s) did not give 164 lines: not opened
     Opened,      // the overview shows the promotion
   };
   Outcome outcome = Outcome::Nothing;
   FedCheckResult check;  // when the check ran
-  std::string warning;   // the message box of Unreadable and WrongLength
+  std::string warning;   // the message box of NoEntry, Unreadable and WrongLength
 };
 
 // Loads every FedTable row whose initials equal `text` into the open promotion

@@ -11,6 +11,7 @@
 #include "pack/promotion_file.h"
 #include "validation/fed_file_check.h"
 #include "pack/promrel_file.h"
+#include "pack/venues_file.h"
 #include "pack/wrestlers_file.h"
 #include "validation/checked_wrestlers_write.h"
 
@@ -34,6 +35,37 @@ std::optional<std::size_t> ownRow(const PackModel& model) {
   for (std::size_t r = 0; r < model.fedTable.size(); ++r)
     if (model.fedTable[r].ListOfFedInitials == open.PromEditing) found = r;
   return found;
+}
+
+// The initials of every row renamed since it was last saved.
+InitialsRenames savedRenames(const FedTable& table) {
+  InitialsRenames renames;
+  for (const FedTableRow& row : table)
+    if (row.OGinitials != row.ListOfFedInitials) renames[row.OGinitials] = row.ListOfFedInitials;
+  return renames;
+}
+
+// The venues with their exclusive-to lists renamed, when any entry changes;
+// a file that cannot be read whole is left as it is and named in `notice`.
+std::optional<std::vector<VenueRecord>> renamedVenues(const PackPath& pack,
+                                                      const InitialsRenames& renames,
+                                                      std::string& notice) {
+  RecordFile<VenueRecord> venues = readVenuesFile(pack);
+  if (!venues.status || !venues.complete) {
+    notice = (venues.status ? venues.problem : venues.status.error()) +
+             "\r\n\r\nThe venues in it that are exclusive to a renamed promotion still name "
+             "its old initials.";
+    return std::nullopt;
+  }
+  bool changed = false;
+  for (VenueRecord& v : venues.records) {
+    std::string renamed = renameInitialsList(v.VenueExclusiveTo, renames);
+    if (renamed == v.VenueExclusiveTo) continue;
+    v.VenueExclusiveTo = std::move(renamed);
+    changed = true;
+  }
+  if (!changed) return std::nullopt;
+  return std::move(venues.records);
 }
 
 std::string joined(const std::vector<std::string>& names) {
@@ -88,11 +120,14 @@ PromotionSaveResult savePromotion(PackModel& model, CheckState& checks,
   if (wrestlers) pending.push_back(kWrestlersFileName);
   pending.insert(pending.end(), {fedName, championshipsFileName(base), kPromRelFileName,
                                  preGameFeudsFileName(base)});
+  // The venues name promotions by their initials too: a rename reaches them
+  // in the same change.
+  std::optional<std::vector<VenueRecord>> venues;
+  if (wrestlers) venues = renamedVenues(pack, savedRenames(model.fedTable), result.notice);
+  if (venues) pending.push_back(kVenuesFileName);
   if (!row) {
     result.outcome = PromotionSaveResult::Outcome::Failed;
-    result.failure = failureReport("The promotion '" + open.PromEditing +
-                                       "' has no entry in this Data Pack.",
-                                   {}, pending);
+    result.failure = failureReport(noPromotionEntryMessage(open.PromEditing), {}, pending);
     return result;
   }
 
@@ -104,6 +139,7 @@ PromotionSaveResult savePromotion(PackModel& model, CheckState& checks,
   change.take(writePromRelFile(pack, model.PromRelList));
   change.take(open.PGFeudsList.empty() ? deletePackFileIfExists(pack, preGameFeudsFileName(base))
                                        : writePreGameFeudsFile(pack, base, open.PGFeudsList));
+  if (venues) change.take(writeVenuesFile(pack, *venues));
   if (Status s = change.commit(); !s) {
     result.outcome = PromotionSaveResult::Outcome::Failed;
     if (!change.pending()) {
@@ -119,8 +155,10 @@ PromotionSaveResult savePromotion(PackModel& model, CheckState& checks,
     for (FedTableRow& r : model.fedTable) r.OGinitials = r.ListOfFedInitials;
     model.openPromotion.initialsChanges.clear();
   }
-  // Back from here on puts back the relationships as they now stand on disk.
+  // Back from here on puts back the relationships as they now stand on disk,
+  // and the row's level and country are those of the saved file.
   relationshipsSaved(model);
+  model.openPromotion.levelAndCountryBefore.reset();
   if (result.outcome != PromotionSaveResult::Outcome::Failed)
     result.outcome = PromotionSaveResult::Outcome::Saved;
   return result;

@@ -23,6 +23,8 @@ struct PromotionSaveResult {
   Outcome outcome = Outcome::SectionRed;
   FedCheckResult check;
   std::string failure;
+  // Saved, but a venues file that could not be read whole kept the old initials.
+  std::string notice;
 };
 
 // True when the Save would have to replace a wrestlers file that the open refused.

@@ -4,6 +4,7 @@
 #include <unordered_set>
 
 #include "common/text.h"
+#include "common/start_year.h"
 #include "pack/promotion_file.h"
 #include "relationships_feuds/pregame_feuds_check.h"
 #include "rules/team_names.h"
@@ -82,7 +83,7 @@ std::vector<std::string> dayNumberItems() {
 }
 
 std::array<std::string, 2> yearItems(std::string_view startYear) {
-  const long long year = readYear(startYear);
+  const long long year = startYearForLists(startYear);
   return {std::to_string(year - 1), std::to_string(year)};
 }
 

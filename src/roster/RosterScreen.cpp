@@ -419,7 +419,7 @@ void RosterScreen::Label2Click() {
   Dialogs& dialogs = services_.dialogs;
   if (dialogs.askYesNo(QString::fromLatin1(kRosterSaveQuestion)) != Answer::Yes) return;
   // Renames that cannot be carried are refused before any check is announced.
-  if (const RenamePlan plan = planRenames(session_.model.roster); plan.conflict) {
+  if (const RenamePlan plan = planStoredRenames(session_.model.roster); plan.conflict) {
     dialogs.warning(fromCp1252Lines(renameConflictMessage(*plan.conflict)));
     return;
   }

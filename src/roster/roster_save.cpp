@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "common/pack_change.h"
+#include "common/text.h"
 #include "lifecycle/open_wrestlers.h"
 #include "roster/wrestler_rename.h"
 #include "validation/checked_wrestlers_write.h"
@@ -11,10 +12,20 @@
 
 namespace editor {
 
+RenamePlan planStoredRenames(const std::vector<WrestlerRecord>& roster) {
+  std::vector<WrestlerRecord> names(roster.size());
+  for (std::size_t i = 0; i < roster.size(); ++i) {
+    names[i].NormalName = trim(roster[i].NormalName);
+    names[i].OriginalName = roster[i].OriginalName;
+  }
+  return planRenames(names);
+}
+
 RosterSaveResult saveRoster(PackModel& model, CheckState& checks, OverviewStatus& overview,
                             Random& random, const std::function<bool()>& replaceRefused) {
   RosterSaveResult result;
-  const RenamePlan plan = planRenames(model.roster);
+  // The check trims the names it stores; the other files must get them as stored.
+  const RenamePlan plan = planStoredRenames(model.roster);
   if (plan.conflict) {
     result.outcome = RosterSaveResult::Outcome::Conflict;
     result.conflictMessage = renameConflictMessage(*plan.conflict);

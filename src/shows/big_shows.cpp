@@ -6,6 +6,7 @@
 
 #include "common/check_state.h"
 #include "common/paths.h"
+#include "common/start_year.h"
 #include "common/text.h"
 #include "pack/promotion_file.h"
 
@@ -135,7 +136,8 @@ bool figureInRange(std::string_view text, double low, double high) {
 }
 
 std::vector<std::string> bigShowYearList(const DateRegister& start) {
-  return {start.year, std::to_string(readYear(start.year) + 1)};
+  const long long year = startYearForLists(start.year);
+  return {std::to_string(year), std::to_string(year + 1)};
 }
 
 bool pickerListsHold(const DateRegister& date, const std::vector<std::string>& years) {

@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <fstream>
-#include <stdexcept>
 
 #include "common/message.h"
 #include "common/pack_change.h"
@@ -18,6 +17,10 @@ namespace fs = std::filesystem;
 std::string promotionErrorsHeading(const std::string& initials) {
   return "The following errors were found in promotion " + initials +
          " that will prevent the Data Pack being saved:";
+}
+
+std::string noPromotionEntryMessage(const std::string& initials) {
+  return "The promotion '" + initials + "' has no entry in this Data Pack.";
 }
 
 namespace fedcheck {
@@ -256,8 +259,12 @@ FedCheckResult FedFileCheck(PackModel& model, CheckState& checks) {
   OpenPromotion& open = model.openPromotion;
   // Write back goes by identity: without the row it was loaded from, a clean
   // check would pass without saving anything.
-  if (!open.row || *open.row >= model.fedTable.size())
-    throw std::logic_error("FedFileCheck needs the row the promotion was loaded from");
+  if (!open.row || *open.row >= model.fedTable.size()) {
+    CheckMessageLine(checks.FedErrors, noPromotionEntryMessage(open.PromEditing));
+    result.errorLog = {true, promotionErrorsHeading(open.PromEditing) + kCrLf + checks.FedErrors,
+                       "Close Window", true};
+    return result;
+  }
   const PackPath pack = model.packFolder();
   // The pack's open finds its folders whatever their letter case; so must the check.
   Context c{model,

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "common/date_service.h"
+#include "common/start_year.h"
 #include "common/text.h"
 
 namespace editor {
@@ -54,7 +55,7 @@ std::string BoxDateClamp(const std::string& day, const std::string& month,
 }
 
 StatusOpening StatusOpeningOf(const std::string& injury, const PackIdentity& start) {
-  const long long startYear = readYear(start.DataPackStartYear);
+  const long long startYear = startYearForLists(start.DataPackStartYear);
   StatusOpening opening;
   opening.years = YearEntries(startYear, startYear + 5);
   opening.date = {"1", "January", opening.years.at(1)};
@@ -104,7 +105,7 @@ std::string StatusDayCount(const PickedDate& date, const PackIdentity& start) {
 }
 
 BirthOpening BirthOpeningOf(const std::string& DOBcode, const std::string& startYear) {
-  const long long year = readYear(startYear);
+  const long long year = startYearForLists(startYear);
   BirthOpening opening;
   opening.years = YearEntries(year - 100, year - 15);
   opening.date = {"1", "January", opening.years.at(1)};
@@ -122,7 +123,7 @@ BirthOpening BirthOpeningOf(const std::string& DOBcode, const std::string& start
 
 ContractOpening ContractOpeningOf(const std::string& ContractExpiryDate,
                                   const std::string& startYear) {
-  const long long year = readYear(startYear);
+  const long long year = startYearForLists(startYear);
   ContractOpening opening;
   opening.years = YearEntries(year + 1, year + 5);
   opening.year = opening.years[0];

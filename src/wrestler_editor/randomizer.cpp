@@ -1,6 +1,7 @@
 #include "wrestler_editor/randomizer.h"
 
 #include "common/date_service.h"
+#include "common/start_year.h"
 #include "common/text.h"
 
 namespace editor {
@@ -100,11 +101,13 @@ RandomizerResult randomizerDraws(const RandomizerChoices& choices, const Randomi
   if (choices.dateOfBirth) {
     const int month = random.between(1, 12);
     const int day = random.between(1, daysInDrawnMonth(month));
-    const int startYear = static_cast<int>(readYear(pack.DataPackStartYear));
+    // A damaged start year draws from the default one, so the code keeps its
+    // nine characters and the age its sense.
+    const int startYear = static_cast<int>(startYearForLists(pack.DataPackStartYear));
     const int year = random.between(startYear - 50, startYear - 17);
     const std::string code = twoDigits(day) + kMonths[month - 1] + std::to_string(year);
     const int age = CalcAndShowAge2(code, pack.DataPackStartNumber, pack.DataPackStartMonth,
-                                    pack.DataPackStartYear);
+                                    std::to_string(startYear));
     int years = 48 - age;
     if (years > 30) years = 30;
     if (years < 1) years = 1;

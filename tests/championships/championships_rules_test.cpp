@@ -36,12 +36,13 @@ TitleRecord title(const std::string& name, const std::string& holder) {
   return t;
 }
 
-TEST(TitleChangeYears, theTenYearsBeforeTheBoundedStart) {
-  EXPECT_EQ(titleChangeYears("2022").front(), "2012");
-  EXPECT_EQ(titleChangeYears("2022").back(), "2022");
-  EXPECT_EQ(titleChangeYears("99999999999999999999").back(), "32767");
-  EXPECT_EQ(titleChangeYears("-99999999999999999999").front(), "-32777");
-  EXPECT_EQ(titleChangeYears("-99999999999999999999").size(), 11u);
+TEST(TitleChangeYears, theTenYearsBeforeTheStartOrTheDefaultYear) {
+  EXPECT_EQ(titleChangeYears("2030").front(), "2020");
+  EXPECT_EQ(titleChangeYears("2030").back(), "2030");
+  for (const char* damaged : {"99999999999999999999", "-99999999999999999999", "x"}) {
+    EXPECT_EQ(titleChangeYears(damaged).front(), "2012") << damaged;
+    EXPECT_EQ(titleChangeYears(damaged).back(), "2022") << damaged;
+  }
 }
 
 TEST(TitleRecords, NewAndInterimDefaults) {

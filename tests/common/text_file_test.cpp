@@ -117,5 +117,12 @@ TEST(SaveFile, leftoverTemporaryNames_areOnlyTheWritersOwn) {
   for (const auto& [name, leftover] : cases) EXPECT_EQ(isLeftoverTemporaryName(name), leftover) << name;
 }
 
+TEST(LoneLineFeed, onlyALineFeedWithoutItsCarriageReturnCounts) {
+  const std::pair<std::string, bool> cases[] = {
+      {"", false},           {"a\r\nb\r\n", false}, {"a\rb", false}, {"a\nb", true},
+      {"\nb", true},         {"a\r\nb\n", true},     {"a\n\r", true}, {"a\r\r\n", false}};
+  for (const auto& [bytes, lone] : cases) EXPECT_EQ(hasLoneLineFeed(bytes), lone) << bytes;
+}
+
 }  // namespace
 }  // namespace editor

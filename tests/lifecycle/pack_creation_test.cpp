@@ -143,6 +143,10 @@ TEST(PackCreation, expectedViewersBecomeRatingsBefore2014) {
     EXPECT_EQ(Lines(lines.begin() + 338, lines.begin() + 341), c.viewers) << c.year;
     EXPECT_EQ(lines.size(), kMainDataLines);
   }
+  // A default too short (which creation refuses first) fills the lines it needs.
+  const Lines shortDefaults = newPackMainData({}, identity("P", "2022"));
+  ASSERT_EQ(shortDefaults.size(), kMainDataLines);
+  EXPECT_EQ(shortDefaults[idx(maindata_line::GameStartYear)], "2022");
 }
 
 // A game folder so deep that the pack's folder can be made but not all of its

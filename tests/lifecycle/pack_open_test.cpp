@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "pack/alter_egos_file.h"
 #include "pack/main_data.h"
 #include "pack/record_file.h"
 #include "pack/wrestlers_file.h"
@@ -101,6 +103,35 @@ TEST_F(PackOpen, openMainDataOfEachLength_upgradesOrRefuses) {
       EXPECT_EQ(bytesOf(b.folder() / kMainDataFileName), upgraded);
     }
   }
+}
+
+// A pack saved by a text editor that ends lines in LF alone: the game reads no
+// line end there, so neither does the Editor, but it says so where it reads.
+TEST_F(PackOpen, linesEndingInLineFeedAlone_areNamedWhereRead) {
+  const auto lineFeedsOnly = [](const fs::path& file) {
+    std::string bytes = bytesOf(file);
+    std::erase(bytes, '\r');
+    std::ofstream(file, std::ios::binary) << bytes;
+  };
+  PackBuilder b = completePack();
+  b.alterEgos({"A", "B", "C", "D"});
+  ASSERT_TRUE(open().opened);  // whatever a first open sets up is done
+  for (const char* name : {kScenarioFileName, kAlterEgosFileName}) lineFeedsOnly(b.folder() / name);
+  OpenResult r = open();
+  ASSERT_TRUE(r.opened);
+  EXPECT_EQ(r.messages, (Messages{warning(loneLineFeedMessage(kScenarioFileName)),
+                                  warning(loneLineFeedMessage(kAlterEgosFileName)),
+                                  warning(incompleteRecordFileMessage(kAlterEgosFileName, 1, 4))}));
+  EXPECT_EQ(session.model.identity.DataPackDesc, "");
+
+  lineFeedsOnly(b.folder() / kMainDataFileName);
+  const std::string before = bytesOf(b.folder() / kMainDataFileName);
+  r = open();
+  EXPECT_FALSE(r.opened);
+  ASSERT_FALSE(r.messages.empty());
+  EXPECT_EQ(r.messages.back(), warning(std::string(kNotAPackMessage) + kCrLf2 +
+                                       loneLineFeedMessage(kMainDataFileName)));
+  EXPECT_EQ(bytesOf(b.folder() / kMainDataFileName), before);
 }
 
 TEST_F(PackOpen, v13Scenario_convertsAndRewritesWrestlers) {

@@ -68,6 +68,9 @@ TEST(RecapEditing, screens_addOrderAndDeleteWithTheNextCurrent) {
   r.add("d.jpg", "x");
   r.setText(0, "");
   EXPECT_EQ(r.screens[0].RecapText, "-");
+  for (int outside : {-1, 1}) r.setText(outside, "ignored");  // no screen there: nothing changes
+  EXPECT_EQ(r.screens.size(), 1u);
+  EXPECT_EQ(r.screens[0].RecapText, "-");
 }
 
 TEST(RecapEditing, missingWarning_namesTenThenCountsTheOthers) {

@@ -85,6 +85,11 @@ TEST(VenueListTest, countAndCapacityCaptions) {
   EXPECT_EQ(capacityCaption("12.5"), "13");
   EXPECT_EQ(capacityCaption("big"), "big");
   EXPECT_EQ(capacityCaption("1.2.3"), "1.2.3");
+  EXPECT_EQ(capacityCaption("0"), "");
+  EXPECT_EQ(capacityCaption("99999999999999999999999"), "99,999,999,999,999,999,999,999");
+  // Beyond any value: shown as stored, never as a bound.
+  const std::string huge = std::string(400, '9') + ".5";
+  EXPECT_EQ(capacityCaption(huge), huge);
 }
 
 VenueDraft fullDraft() {

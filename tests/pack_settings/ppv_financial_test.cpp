@@ -31,7 +31,10 @@ TEST(PpvFinancial, storedTextsThatAreNoNumberShowAsThemselves) {
   loadPayPerView(v, demoPackMainData());
   reloadFinancial(v, demoPackMainData());
   const std::pair<const char*, const char*> buys[] = {
-      {"abc", "abc"}, {"-", "-"}, {" 12000 ", "12,000"}, {"1.5e3", "1,500"}};
+      {"abc", "abc"}, {"-", "-"}, {" 12000 ", "12,000"}, {"1.5e3", "1,500"}, {"12x", "12x"},
+      // Beyond what a 64-bit whole number holds: the stored value, never a bound.
+      {"1e20", "100,000,000,000,000,000,000"}, {"-2.5e19", "-25,000,000,000,000,000,000"},
+      {"123456789012345678901", "123,456,789,012,345,678,901"}, {"1e400", "1e400"}};
   for (const auto& [stored, shown] : buys) {
     v.payPerView[3] = stored;
     EXPECT_EQ(ppvFigureCaption(v, PpvMode::PayPerView, 3), shown) << stored;

@@ -299,5 +299,54 @@ TEST(GeneralDetailsSaveTest, aRenameKeepsEveryFileName) {
   EXPECT_EQ((*readLines(s.pack() / "abc.fed"))[fedIdx(L::FedInitials)], "QRS");
 }
 
+// The list counts and filters a promotion by the level and country its General
+// Details confirmed, without the pack being opened again; Back puts them back.
+TEST(GeneralDetailsSaveTest, aNewLevelAndCountryReachTheListAtOnce) {
+  Editors s;
+  PromotionListScreen& list = *s.promotions.list;
+  const auto listed = [&list](int filter) {
+    setChoice(list.FilterCombo, filter);
+    QStringList entries;
+    for (int i = 0; i < list.List1->count(); ++i) entries << list.List1->item(i)->text();
+    return entries;
+  };
+  const auto confirmLevel6InUK = [&s] {
+    s.click(s.overview.LblGenDetails);
+    s.click(s.details->LevelToggles[5]);
+    s.click(s.details->BaseToggles[1]);
+    s.click(s.details->Label34);
+    ASSERT_EQ(s.window.currentScreen(), &s.overview) << s.session.checks.FedErrors;
+  };
+  constexpr int kUK = 2, kLevel4 = 8, kLevel6 = 10;
+  const QStringList level4 = listed(kLevel4);
+  ASSERT_TRUE(level4.contains("ABC"));
+  ASSERT_FALSE(listed(kUK).contains("ABC"));
+
+  confirmLevel6InUK();
+  s.fakes.dialogs.answer(Answer::Yes);
+  s.click(s.overview.Label9);  // Back: nothing saved
+  s.fakes.dialogs.take();
+  EXPECT_EQ(listed(kLevel4), level4);
+  EXPECT_FALSE(listed(kLevel6).contains("ABC"));
+
+  setChoice(list.FilterCombo, 0);
+  const int level4Count = list.LevelCounts[3]->text().toInt();
+  const auto items = list.List1->findItems("ABC", Qt::MatchExactly);
+  ASSERT_EQ(items.size(), 1);
+  QTest::mouseClick(list.List1->viewport(), Qt::LeftButton, {},
+                    list.List1->visualItemRect(items.front()).center());
+  s.errorLog.hide();
+  ASSERT_EQ(s.window.currentScreen(), &s.overview);
+  confirmLevel6InUK();
+  s.click(s.overview.Label10);  // Save
+  s.fakes.dialogs.take();
+  ASSERT_EQ(s.window.currentScreen(), &list);
+  EXPECT_EQ(list.FilterCombo->currentIndex(), 0);  // "Show All", refreshed by the Save
+  EXPECT_EQ(list.LevelCounts[3]->text().toInt(), level4Count - 1);
+  EXPECT_EQ(list.LevelCounts[5]->text(), "1");
+  EXPECT_EQ(listed(kLevel6), QStringList{"ABC"});
+  EXPECT_TRUE(listed(kUK).contains("ABC"));
+}
+
 }  // namespace
 }  // namespace editor

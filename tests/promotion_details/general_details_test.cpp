@@ -6,6 +6,7 @@
 
 #include "common/paths.h"
 #include "promotion_details/general_details.h"
+#include "promotions/initials_change.h"
 #include "promotions/promotion_create.h"
 #include "rules/promotion_overview_state.h"
 #include "support/promotion_fixture.h"
@@ -306,6 +307,47 @@ TEST_F(GeneralDetailsTest, renameReachesExactlyTheReferencesAndStoresTrimmed) {
   EXPECT_FALSE(fx.model.openPromotion.initialsChanges[0].wrestlers.empty());
 }
 
+// The other promotions a wrestler works for name promotions by initials too:
+// a rename reaches them, and Back puts them back.
+TEST_F(GeneralDetailsTest, renameReachesTheOtherPromotionsAndBackRestoresThem) {
+  fx.wrestler("Other Guy").OtherPromotions = "XYZ,ABC";
+  fx.wrestler("Cal Reed").OtherPromotions = " ABC ,ABCD,abc";
+  fx.wrestler("Max Power").OtherPromotions = "None";
+  f.InitialsTxt = "QQQ";
+  ASSERT_TRUE(confirm().committed) << errors;
+  EXPECT_EQ(fx.wrestler("Other Guy").OtherPromotions, "XYZ,QQQ");
+  EXPECT_EQ(fx.wrestler("Cal Reed").OtherPromotions, " QQQ ,ABCD,abc");
+  EXPECT_EQ(fx.wrestler("Max Power").OtherPromotions, "None");
+  undoInitialsChanges(fx.model);
+  EXPECT_EQ(fx.wrestler("Other Guy").OtherPromotions, "XYZ,ABC");
+  EXPECT_EQ(fx.wrestler("Cal Reed").OtherPromotions, " ABC ,ABCD,abc");
+}
+
+TEST(InitialsList, renamesWholeEntriesOnly) {
+  const InitialsRenames renames = {{"ABC", "QQQ"}, {"QQQ", "RRR"}};
+  const std::pair<const char*, const char*> cases[] = {
+      {"ABC", "QQQ"},         {"ABC,QQQ", "QQQ,RRR"},    {"XYZ, ABC", "XYZ, QQQ"},
+      {"ABC,", "QQQ,"},       {",,ABC", ",,QQQ"},         {"ABCD,AB,abc", "ABCD,AB,abc"},
+      {"None", "None"},       {"", ""},                   {"  ", "  "}};
+  for (const auto& [list, renamed] : cases) EXPECT_EQ(renameInitialsList(list, renames), renamed) << list;
+}
+
+// The promotion list counts and filters by the row's level and country: every
+// Confirm carries them there, and Back puts back those of the file.
+TEST_F(GeneralDetailsTest, confirmCarriesLevelAndCountryToTheRowAndBackRestoresThem) {
+  for (int round = 0; round < 2; ++round) {
+    f.level = round == 0 ? "6" : "5";
+    f.country = "UK";
+    ASSERT_TRUE(confirm().committed) << errors;
+    EXPECT_EQ(fx.model.fedTable[0].ListOfFedLevels, *f.level);
+    EXPECT_EQ(fx.model.fedTable[0].ListOfFedCountries, "UK");
+  }
+  EXPECT_EQ(fx.model.fedTable[1].ListOfFedLevels, "4");
+  undoInitialsChanges(fx.model);
+  EXPECT_EQ(fx.model.fedTable[0].ListOfFedLevels, "4");
+  EXPECT_EQ(fx.model.fedTable[0].ListOfFedCountries, "USA");
+}
+
 TEST_F(GeneralDetailsTest, sameLettersInAnotherCasePassRuleThree) {
   f.InitialsTxt = "xyz";
   EXPECT_THAT(check(), IsEmpty());
@@ -357,7 +399,8 @@ TEST_F(NewPromotionTest, initialsThatAreNoBareNameAreRefused) {
 // Only the file name is made safe: the initials stay as typed.
 TEST_F(NewPromotionTest, initialsAFileNameCannotHoldNameASafeFile) {
   const std::pair<const char*, const char*> cases[] = {
-      {"Q*Z", "q_z.fed"}, {"A?<>|\"B", "a_____b.fed"}, {"CON", "con_.fed"}, {"lpt1", "lpt1_.fed"}};
+      {"Q*Z", "q_z.fed"}, {"A?<>|\"B", "a_____b.fed"}, {"CON", "con_.fed"}, {"lpt1", "lpt1_.fed"},
+      {".X", "_x.fed"}, {"..Y", "_.y.fed"}};
   for (const auto& [initials, file] : cases) {
     fx.model.openPromotion.PromEditing = kNewPromotionInitials;
     f.InitialsTxt = initials;

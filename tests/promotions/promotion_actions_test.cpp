@@ -128,6 +128,16 @@ TEST_F(PromotionActionsTest, openRefused_wrongLengthNamesTheFileAndWritesNothing
   }
 }
 
+TEST_F(PromotionActionsTest, openUnknownInitials_isRefusedAndChangesNothing) {
+  f.model.openPromotion.PromEditing = "XYZ";
+  const std::string fed = bytesOf(pack() / "abc.fed");
+  const PromotionOpenResult r = open("QQQ");
+  EXPECT_EQ(r.outcome, Outcome::NoEntry);
+  EXPECT_EQ(r.warning, "The promotion 'QQQ' has no entry in this Data Pack.");
+  EXPECT_EQ(f.model.openPromotion.PromEditing, "XYZ");
+  EXPECT_EQ(bytesOf(pack() / "abc.fed"), fed);
+}
+
 TEST_F(PromotionActionsTest, openUnreadable_namesTheFileAndChecksNothing) {
   f.model.openPromotion.PromEditing = "XYZ";
   blockFile(pack() / "abc.titles");
@@ -240,6 +250,52 @@ TEST_F(PromotionSaveTest, wrestlersWriteFailure_keepsOGinitialsAndWritesNothingE
   EXPECT_EQ(f.model.fedTable[0].OGinitials, "ABC");
   EXPECT_FALSE(f.model.openPromotion.initialsChanges.empty());  // Back can still undo it
   EXPECT_EQ(packBytes(), before);
+}
+
+// The venues and the wrestlers' other promotions name promotions by initials:
+// a rename reaches both, written in the one change with the other files.
+class RenameSaveTest : public PromotionSaveTest {
+ protected:
+  RenameSaveTest() {
+    PackBuilder(f.model.gameFolder, "Test Pack").file("venues.txt", venues);
+    f.wrestler("Other Guy").OtherPromotions = "XYZ,ABC";
+    changeOpenPromotionInitials(f.model, "QRS");
+    f.line(L::FedInitials) = "QRS";
+  }
+  Lines venues = {"Hall",  "Leeds, Yorkshire", "Leeds", "500", "UK",  "XYZ, ABC",
+                  "Arena", "Austin, Texas",    "Austin", "900", "USA", "ABCD"};
+};
+
+TEST_F(RenameSaveTest, venuesAndOtherPromotionsFollowTheInitials) {
+  const PromotionSaveResult r = save();
+  ASSERT_EQ(r.outcome, SaveOutcome::Saved) << r.failure;
+  EXPECT_EQ(r.notice, "");
+  Lines expected = venues;
+  expected[5] = "XYZ, QRS";
+  EXPECT_EQ(bytesOf(pack() / "venues.txt"), joinLines(expected));
+  const auto written = WrestlersFileRead(PackPath::fromDisk(pack()), false);
+  ASSERT_EQ(written.roster.size(), f.model.roster.size());
+  EXPECT_EQ(written.roster.back().OtherPromotions, "XYZ,QRS");
+}
+
+TEST_F(RenameSaveTest, aFailedSaveLeavesTheVenuesAsTheyWere) {
+  blockFile(pack() / "wrestlers.qz1");
+  const std::string before = bytesOf(pack() / "venues.txt");
+  const PromotionSaveResult r = save();
+  ASSERT_EQ(r.outcome, SaveOutcome::Failed);
+  EXPECT_THAT(r.failure, HasSubstr("abc-feuds.qz1, venues.txt"));
+  EXPECT_EQ(bytesOf(pack() / "venues.txt"), before);
+}
+
+TEST_F(RenameSaveTest, aDamagedVenuesFileIsLeftAloneAndNamed) {
+  venues.pop_back();
+  PackBuilder(f.model.gameFolder, "Test Pack").file("venues.txt", venues);
+  const std::string before = bytesOf(pack() / "venues.txt");
+  const PromotionSaveResult r = save();
+  ASSERT_EQ(r.outcome, SaveOutcome::Saved) << r.failure;
+  EXPECT_THAT(r.notice, HasSubstr("'venues.txt' has 11 lines"));
+  EXPECT_THAT(r.notice, HasSubstr("still name its old initials"));
+  EXPECT_EQ(bytesOf(pack() / "venues.txt"), before);
 }
 
 // ---- Delete -------------------------------------------------------------------

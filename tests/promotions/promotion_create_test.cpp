@@ -91,7 +91,7 @@ TEST(PromotionCreateTest, fileNameRule) {
   const std::pair<const char*, const char*> cases[] = {
       {"XyZ", "xyz.fed"},        {"ABC", "abc1.fed"},         {"def", "def1.fed"},
       {"GHI", "ghi1.fed"},       {"MNO", "mno1.fed"},         {"Unsaved", "unsaved1.fed"},
-      {"A/B:C", "a_b_c.fed"},    {"..", "...fed"},            {"W*?\"<>|", "w______.fed"},
+      {"A/B:C", "a_b_c.fed"},    {"..", "_..fed"},            {"W*?\"<>|", "w______.fed"},
       {"CON", "con_1.fed"},      {"Lpt3", "lpt3_.fed"},       {"com10", "com10.fed"},
       {"", "_.fed"},             {"jkl", "jkl.fed"},
   };

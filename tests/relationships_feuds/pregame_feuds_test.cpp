@@ -172,7 +172,7 @@ TEST(FeudOpening, genderDateAndSlots) {
   std::vector<WrestlerRecord> roster = validRoster({"Ann", "Bea", "Ann"});
   roster[2].Gender = "Female";
   EXPECT_THAT(yearItems(id.DataPackStartYear), ElementsAre("2021", "2022"));
-  EXPECT_THAT(yearItems("-99999999999999999999"), ElementsAre("-32768", "-32767"));
+  EXPECT_THAT(yearItems("-99999999999999999999"), ElementsAre("2021", "2022"));
 
   PreGameFeudRecord f = {"Singles", "0", "Monday 30th April 2022", "", "60", "Hot", "Ann", "Bea", "x", "y", "-", "-"};
   FeudDraft d = loadFeud(f, roster, id);

@@ -16,8 +16,8 @@ namespace fs = std::filesystem;
 
 using Outcome = RosterSaveResult::Outcome;
 
-// A pack whose other files name "Old": a singles title, a tag title, the
-// owner's line, a tag feud and an alter-ego record.
+// A pack whose other files name "Old" (or another name): a singles title, a
+// tag title, the owner's line, a tag feud and an alter-ego record.
 struct SaveFixture {
   TempDir dir;
   fs::path game = makeGameFolder(dir.path());
@@ -28,31 +28,31 @@ struct SaveFixture {
   FakeRandom random;
   int refusedAsked = 0;
 
-  SaveFixture() {
+  explicit SaveFixture(const std::string& old = "Old") {
     pack.imagesTree();
     model.gameFolder = game;
     model.identity.DataPackName = pack.name();
     setTestStartDate(model.identity);
-    model.roster = validRoster({"Old", "Kid", "Manager Man"});
-    model.roster[1].ManagerName = "Old";
+    model.roster = validRoster({old, "Kid", "Manager Man"});
+    model.roster[1].ManagerName = old;
     pack.wrestlers(model.roster);
 
     Lines fed = samplePromotionLines("ABC");
-    fed[7] = "Old";
+    fed[7] = old;
     pack.promotion("abc.fed", fed);
     TitleRecord single = sampleTitle("ABC", "World");
-    single.TitleChampionText = single.TitleChampion1 = single.TitleHistoryText = "Old";
+    single.TitleChampionText = single.TitleChampion1 = single.TitleHistoryText = old;
     TitleRecord tag = sampleTitle("ABC", "Tag");
     tag.TitleTags = "<TYP=TAG>";
-    tag.TitleChampionText = tag.TitleHistoryText = "Old & Kid";
-    tag.TitleChampion1 = "Old";
+    tag.TitleChampionText = tag.TitleHistoryText = old + " & Kid";
+    tag.TitleChampion1 = old;
     tag.TitleChampion2 = "Kid";
     pack.titles("abc", {single, tag});
-    PreGameFeudRecord feud = sampleFeud("Old", "Kid");
+    PreGameFeudRecord feud = sampleFeud(old, "Kid");
     feud.FeudType = "Tag Team";
-    feud.FeudSideAName = "Old & Kid";
+    feud.FeudSideAName = old + " & Kid";
     pack.feuds("abc", {feud});
-    model.AlterEgos = {"Old", "The Mask", "-", "-"};
+    model.AlterEgos = {old, "The Mask", "-", "-"};
     pack.alterEgos(model.AlterEgos);
     model.fedTable.resize(1);
     model.fedTable[0].ListOfFedFiles = "abc.fed";
@@ -108,6 +108,24 @@ TEST(SaveRoster, carriesARenameIntoEveryFileKind) {
   EXPECT_NE(after, before);
   ASSERT_EQ(f.save().outcome, Outcome::Saved);
   EXPECT_EQ(f.allFiles(), after);
+}
+
+// The check stores the name trimmed; every other file must follow it, or the
+// champion would name a wrestler the pack no longer has.
+TEST(SaveRoster, aNameTheCheckTrimsIsCarriedAsStored) {
+  SaveFixture f("Old ");
+  const RosterSaveResult result = f.save();
+  ASSERT_EQ(result.outcome, Outcome::Saved) << result.failure << result.report;
+  EXPECT_EQ(readWrestlerRecords(*readLines(f.pack.folder() / kWrestlersFileName))[0].NormalName, "Old");
+  EXPECT_EQ((*readLines(f.pack.folder() / "abc.fed"))[7], "Old");
+  const Lines titles = *readLines(f.pack.folder() / "abc.titles");
+  EXPECT_EQ(titles[6] + "|" + titles[7] + "|" + titles[15], "Old|Old|Old");
+  EXPECT_EQ(titles[26] + "|" + titles[27], "Old & Kid|Old");
+  const Lines feuds = *readLines(f.pack.folder() / "abc-feuds.qz1");
+  EXPECT_EQ(feuds[6] + "|" + feuds[10], "Old|Old & Kid");
+  EXPECT_EQ(*f.bytes("alteregos.qz1"), "Old\r\nThe Mask\r\n-\r\n-\r\n");
+  EXPECT_EQ(f.model.roster[0].OriginalName, "Old");
+  EXPECT_EQ(f.model.roster[1].ManagerName, "Old");
 }
 
 TEST(SaveRoster, withoutRenamesOnlyTheWrestlersFileChanges) {

@@ -225,11 +225,11 @@ TEST_F(BigShows, DateWindowEnds) {
   }
 }
 
-TEST(BigShowYearList, damagedStartYearGivesTheBoundedNextYear) {
+TEST(BigShowYearList, damagedStartYearGivesTheDefaultYears) {
   const auto years = [](const char* year) { return bigShowYearList({"Sunday", "1", "May", year}); };
-  EXPECT_EQ(years("99999999999999999999")[1], std::to_string(kLatestYear + 1));
-  EXPECT_EQ(years("-99999999999999999999")[1], std::to_string(kEarliestYear + 1));
-  EXPECT_EQ(years("2022"), (std::vector<std::string>{"2022", "2023"}));
+  for (const char* damaged : {"99999999999999999999", "-99999999999999999999", ""})
+    EXPECT_EQ(years(damaged), (std::vector<std::string>{"2022", "2023"})) << damaged;
+  EXPECT_EQ(years("2030"), (std::vector<std::string>{"2030", "2031"}));
 }
 
 TEST_F(BigShows, PickerDatesInTheWindowAreAccepted) {

@@ -929,13 +929,16 @@ TEST(PromotionCheck, clean_createsNoMissingFile) {
   EXPECT_FALSE(fs::exists(f.pack() / "abc.titles"));
 }
 
-TEST(PromotionCheck, withoutLoadedRow_failsLoudlyAndWritesNothing) {
+TEST(PromotionCheck, withoutLoadedRow_isAnErrorAndWritesNothing) {
   PromotionFixture f;
   const std::string before = fileBytes(f.pack() / "abc.fed");
   f.line(fed_line::FedDescription) += " (edited)";
   for (const std::optional<std::size_t> row : {std::optional<std::size_t>(), std::optional<std::size_t>(99)}) {
     f.model.openPromotion.row = row;
-    EXPECT_THROW(f.check(), std::logic_error);
+    const FedCheckResult r = f.check();
+    EXPECT_EQ(f.checks.FedErrors, "\r\n- The promotion 'ABC' has no entry in this Data Pack.");
+    EXPECT_TRUE(r.errorLog.show);
+    EXPECT_FALSE(r.wroteFedFile);
   }
   EXPECT_EQ(fileBytes(f.pack() / "abc.fed"), before);
 }

@@ -435,9 +435,9 @@ TEST(RandomContractExpiry, monthAndYearFromTheDraws) {
     ScriptedRandom random({d.month, d.year});
     EXPECT_EQ(RandomContractExpiry("2022", random), d.expiry);
   }
-  // A start year no calendar holds saturates instead of wrapping round.
-  ScriptedRandom high({0.9999});
-  EXPECT_EQ(RandomContractExpiry("99999999999999999999999", high).find('-'), std::string::npos);
+  // A damaged start year draws from the default year.
+  ScriptedRandom high({0.9999, 0.9999});
+  EXPECT_EQ(RandomContractExpiry("99999999999999999999999", high), "December 2027");
   EngineRandom engine;
   for (int i = 0; i < 50; ++i) {
     const std::string e = RandomContractExpiry("2022", engine);

@@ -357,8 +357,8 @@ TEST_F(WrestlerEditBoxTest, statusReopensOnEachStoredCountAndStoresItUntouched) 
   EXPECT_EQ(box.wrestler().InjuryStatus, "Available to work");
 }
 
-// A start year the open only warns about: every date box opens on the year
-// the date service can hold, and a confirm stores what the box shows.
+// A start year the open only warns about: every date box opens on the default
+// year, and a confirm stores what the box shows.
 TEST_F(WrestlerEditBoxTest, aDamagedStartYearOpensEveryDateBox) {
   model.identity.DataPackStartYear = "99999999999999999999";
   for (const char* injury : {"0", "15"}) {
@@ -367,13 +367,13 @@ TEST_F(WrestlerEditBoxTest, aDamagedStartYearOpensEveryDateBox) {
     e.status = "Out";
     box.open(EditBoxKind::Status, e);
     ASSERT_EQ(box.ComboYear->count(), 6) << injury;
-    EXPECT_EQ(box.ComboYear->itemText(0), "32767");
-    EXPECT_EQ(box.ComboYear->itemText(5), "32772");
+    EXPECT_EQ(box.ComboYear->itemText(0), "2022");
+    EXPECT_EQ(box.ComboYear->itemText(5), "2027");
     box.BoxCancelClick();
   }
   box.open(EditBoxKind::ContractExpires, bob);
-  EXPECT_EQ(box.ComboYear->itemText(0), "32768");
-  EXPECT_EQ(box.ComboYear->currentText(), "32768");
+  EXPECT_EQ(box.ComboYear->itemText(0), "2023");
+  EXPECT_EQ(box.ComboYear->currentText(), "2023");
   box.BoxCancelClick();
   box.open(EditBoxKind::DateOfBirth, bob);
   EXPECT_EQ(box.ComboYear->count(), 86);

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "common/date_service.h"
+#include "common/start_year.h"
 #include "common/text.h"
 #include "roster/roster_list.h"
 #include "roster/wrestler_handover.h"
@@ -107,11 +108,13 @@ void expectYearRun(const std::vector<std::string>& years, std::size_t size, long
     EXPECT_EQ(years[i], std::to_string(first + static_cast<long long>(i))) << what;
 }
 
-TEST(DamagedStartYear, everyDateBoxOpensOnTheBoundedYear) {
+TEST(DamagedStartYear, everyDateBoxOpensOnTheDefaultYear) {
   const std::pair<const char*, long long> cases[] = {
-      {"99999999999999999999", kLatestYear}, {"9223372036854775807", kLatestYear},
-      {"-99999999999999999999", kEarliestYear}, {"40000", kLatestYear},
-      {"abc", 0}, {"", 0}, {"2024", 2024},
+      {"99999999999999999999", kDefaultStartYear}, {"9223372036854775807", kDefaultStartYear},
+      {"-99999999999999999999", kDefaultStartYear}, {"40000", kDefaultStartYear},
+      {"abc", kDefaultStartYear}, {"", kDefaultStartYear}, {"0", kDefaultStartYear},
+      {"1949", kDefaultStartYear}, {"2101", kDefaultStartYear},
+      {"1950", 1950}, {"2024", 2024}, {"2100", 2100},
   };
   for (const auto& [text, year] : cases) {
     const PackIdentity start = startingOn("1", "January", text);

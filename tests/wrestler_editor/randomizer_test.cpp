@@ -191,10 +191,11 @@ TEST(RandomizerDraws, birthDatesAreRealDaysAndSetRetirement) {
   }
 }
 
-// A damaged start year is bounded where it is read: the drawn year lies 17 to
-// 50 years before the bound, never wrapped round to a negative one.
-TEST(RandomizerDraws, damagedStartYearDrawsFromTheBoundedYear) {
-  for (const char* damaged : {"99999999999999999999", "9223372036854775807", "-99999999999999999999"}) {
+// A start year that is no year the editor offers draws from the default year:
+// a nine-character code and a sensible age, never a year near the bounds.
+TEST(RandomizerDraws, damagedStartYearDrawsFromTheDefaultYear) {
+  for (const char* damaged : {"99999999999999999999", "9223372036854775807", "-99999999999999999999",
+                              "abc", "", "1949", "2101", "20220"}) {
     PackIdentity pack = startMay2022();
     pack.DataPackStartYear = damaged;
     FakeRandom random;
@@ -204,9 +205,8 @@ TEST(RandomizerDraws, damagedStartYearDrawsFromTheBoundedYear) {
     RandomizerChoices choices;
     choices.dateOfBirth = true;
     const auto result = randomizerDraws(choices, {}, pack, random);
-    ASSERT_TRUE(result.DOBcode) << damaged;
-    const long long bound = damaged[0] == '-' ? kEarliestYear : kLatestYear;
-    EXPECT_EQ(*result.DOBcode, "01Mar" + std::to_string(bound - 17)) << damaged;
+    EXPECT_EQ(result.DOBcode, "01Mar2005") << damaged;
+    EXPECT_EQ(result.DOBLabel, "1st March 2005\r\n(17 years old)") << damaged;
   }
 }
 
