@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "championships/ChampionshipsScreen.h"
+#include "common/paths.h"
 #include "championships/TitleHistoriesScreen.h"
 #include "ui/ErrorLogWindow.h"
 #include "lifecycle/OpenPackAction.h"
@@ -54,8 +55,7 @@ int main(int argc, char** argv) {
   editor::Services& services = real.services;
 
   editor::Session session;
-  std::error_code ec;
-  session.model.gameFolder = std::filesystem::current_path(ec);
+  session.model.gameFolder = editor::currentGameFolder();
 
   editor::MainWindow window(services.programEnd);
   auto* title = new editor::TitleScreen(session, services, window);

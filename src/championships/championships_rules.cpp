@@ -436,8 +436,7 @@ LeavingResult ChampionshipsLeavingCheck(std::vector<TitleRecord>& titles, const 
     if (t.TitleHistoryText.empty()) out.push_back("The Text for Title History for the title '" + n + "' is blank.");
     if (!t.TitleImage.empty() && t.TitleImage != "-") {
       const auto found = isBareName(t.TitleImage) ? findNoCase(in.picturesDir, PackText(t.TitleImage)) : std::nullopt;
-      std::error_code ec;
-      if (!found || !std::filesystem::is_regular_file(*found, ec))
+      if (!found || !isPackFile(*found))
         out.push_back("The image file for the title '" + n + "' cannot be found in the Championships folder.");
     }
     if (cardLevelOf(t.TitleCardLevel) == CardLevel::None) out.push_back("Title Level for title '" + n + "' is not valid.");

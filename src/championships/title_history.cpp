@@ -100,8 +100,7 @@ std::optional<std::string> NameOfHistoryFile(const PackModel& model, std::string
 std::optional<TitleHistoryRead> readTitleHistoryFile(const PackPath& packFolder,
                                                      const std::string& name, std::string* error) {
   const std::filesystem::path path = packFilePath(packFolder, PackText(name));
-  std::error_code ec;
-  if (!std::filesystem::exists(path, ec)) return std::nullopt;
+  if (!isPackEntry(path)) return std::nullopt;
   const auto bytes = readFileBytes(path, error);
   if (!bytes) return std::nullopt;
   TitleHistoryRead read = readTitleHistory(*bytes);

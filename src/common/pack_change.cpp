@@ -8,12 +8,15 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <fstream>
 #include <optional>
 #include <set>
+#include <sstream>
 #include <string_view>
 #include <utility>
 
 #include "common/file_faults.h"
+#include "common/file_gate.h"
 #include "common/message.h"
 #include "common/paths.h"
 #include "common/text_file.h"
@@ -25,7 +28,7 @@ namespace {
 
 using Entry = JournalEntry;
 
-constexpr std::string_view kJournalHeader = "zv-change 1";
+constexpr std::string_view kJournalHeader = "zv-change 2";
 
 std::string joined(const std::vector<std::string>& names) {
   std::string text;
@@ -33,11 +36,7 @@ std::string joined(const std::vector<std::string>& names) {
   return text;
 }
 
-std::uint64_t checksum(std::string_view bytes) {
-  std::uint64_t h = 14695981039346656037ull;  // FNV-1a
-  for (unsigned char c : bytes) h = (h ^ c) * 1099511628211ull;
-  return h;
-}
+std::uint64_t checksum(std::string_view bytes) { return journalChecksum(bytes); }
 
 std::string hex(std::uint64_t v) {
   char text[17];
@@ -117,6 +116,12 @@ int replaceable(const fs::path& target, bool deleted) {
 thread_local PackChange::State* openChange = nullptr;
 
 }  // namespace
+
+std::uint64_t journalChecksum(std::string_view bytes) {
+  std::uint64_t h = 14695981039346656037ull;  // FNV-1a
+  for (unsigned char c : bytes) h = (h ^ c) * 1099511628211ull;
+  return h;
+}
 
 struct PackChange::State {
   fs::path pack;
@@ -350,7 +355,7 @@ Status stageWrite(PackChange::State& change, const fs::path& target, const std::
   Status written = changeStepFails(change.step++) ? failedStep(target, "written", EIO)
                                                   : writeTemporaryBeside(target, bytes, temporary);
   if (!written) return change.end(written);
-  change.entries.push_back({target, std::move(temporary)});
+  change.entries.push_back({target, std::move(temporary), bytes.size(), checksum(bytes)});
   change.note(target);
   return {};
 }
@@ -368,7 +373,8 @@ Status removePackEntry(const fs::path& path, const std::string& failure) {
   if (!change) {
     if (Status finished = finishPendingChangeAbove(path); !finished) return finished;
   }
-  if (!present(path)) return {};
+  // A link or a hidden name is no pack entry: there is nothing of the pack to delete.
+  if (entryKind(path) == EntryKind::Absent) return {};
   if (Status writable = checkWritable(path); !writable) return change ? change->end(writable) : writable;
   std::error_code ec;
   if (faultAt(path) || fs::is_directory(fs::symlink_status(path, ec))) {
@@ -391,10 +397,62 @@ std::string changeJournalText(const std::vector<JournalEntry>& entries, const fs
   for (const Entry& e : entries) {
     const std::string rel = packRelative(e.target, pack).value_or(std::string());
     body += e.temporary.empty() ? "D\t" + rel + "\n"
-                                : "W\t" + rel + "\t" + e.temporary.filename().string() + "\n";
+                                : "W\t" + rel + "\t" + e.temporary.filename().string() + "\t" +
+                                      std::to_string(e.length) + "\t" + hex(e.sum) + "\n";
   }
   return body + "END\t" + std::to_string(entries.size()) + "\t" + hex(checksum(body)) + "\n";
 }
+
+namespace {
+
+std::vector<std::string_view> tabFields(std::string_view line) {
+  std::vector<std::string_view> fields;
+  std::size_t start = 0;
+  for (std::size_t tab; (tab = line.find('\t', start)) != std::string_view::npos; start = tab + 1)
+    fields.push_back(line.substr(start, tab - start));
+  fields.push_back(line.substr(start));
+  return fields;
+}
+
+// A number as the writer gives it: decimal digits, or 16 lower-case hex digits.
+std::optional<std::uint64_t> readDecimal(std::string_view text) {
+  if (text.empty() || text.size() > 19 || (text.size() > 1 && text[0] == '0')) return std::nullopt;
+  std::uint64_t v = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') return std::nullopt;
+    v = v * 10 + static_cast<std::uint64_t>(c - '0');
+  }
+  return v;
+}
+
+std::optional<std::uint64_t> readHex(std::string_view text) {
+  if (text.size() != 16) return std::nullopt;
+  std::uint64_t v = 0;
+  for (char c : text) {
+    const int d = c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1;
+    if (d < 0) return std::nullopt;
+    v = v * 16 + static_cast<std::uint64_t>(d);
+  }
+  return v;
+}
+
+std::optional<Entry> readEntry(std::string_view line, const fs::path& pack) {
+  const std::vector<std::string_view> f = tabFields(line);
+  if (f.size() == 2 && f[0] == "D") {
+    const auto target = fromRelative(f[1], pack);
+    if (!target) return std::nullopt;
+    return Entry{*target, {}, 0, 0};
+  }
+  if (f.size() != 5 || f[0] != "W") return std::nullopt;
+  const auto target = fromRelative(f[1], pack);
+  const auto length = readDecimal(f[3]);
+  const auto sum = readHex(f[4]);
+  if (!target || !length || !sum || !journalPart(f[2]) || !isLeftoverTemporaryName(f[2]))
+    return std::nullopt;
+  return Entry{*target, target->parent_path() / std::string(f[2]), *length, *sum};
+}
+
+}  // namespace
 
 ChangeJournal readChangeJournal(std::string_view text, const fs::path& pack) {
   ChangeJournal journal;
@@ -412,73 +470,191 @@ ChangeJournal readChangeJournal(std::string_view text, const fs::path& pack) {
                                    hex(checksum(text.substr(0, start)));
       journal.whole = valid && line == expected && end + 1 == text.size();
       break;
+    } else if (auto entry = readEntry(line, pack)) {
+      journal.entries.push_back(std::move(*entry));
     } else {
-      const std::size_t tab = line.find('\t', 2);
-      const bool write = line.rfind("W\t", 0) == 0 && tab != std::string_view::npos;
-      const bool remove = line.rfind("D\t", 0) == 0;
-      const auto target = write    ? fromRelative(line.substr(2, tab - 2), pack)
-                          : remove ? fromRelative(line.substr(2), pack)
-                                   : std::nullopt;
-      const std::string temporary = write ? std::string(line.substr(tab + 1)) : std::string();
-      if (!target ||
-          (write && (!journalPart(temporary) || !isLeftoverTemporaryName(temporary)))) {
-        valid = false;
-      } else {
-        journal.entries.push_back({*target, write ? target->parent_path() / temporary : fs::path()});
-      }
+      valid = false;
     }
     start = end + 1;
   }
   return journal;
 }
 
+namespace {
+
+// Where one entry of an interrupted change stands.
+enum class EntryState {
+  New,      // the target holds the new bytes (or, for a delete, is gone)
+  Ready,    // the temporary matches and the target may be replaced or deleted
+  Refused,  // the gate refuses the target: a link, a hidden name, read-only
+  Damaged,  // the temporary is there but not the bytes the journal names
+  Lost,     // the temporary is gone and the target does not hold the new bytes
+};
+
+bool matches(const fs::path& file, const Entry& e, bool throughGate) {
+  struct stat st {};
+  if (::lstat(file.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+  if (throughGate && !gateFile(file)) return false;
+  if (static_cast<std::uint64_t>(st.st_size) != e.length) return false;
+  std::ifstream in(file, std::ios::binary);
+  std::string bytes(static_cast<std::size_t>(e.length), '\0');
+  if (e.length > 0) in.read(bytes.data(), static_cast<std::streamsize>(e.length));
+  return in && in.peek() == std::char_traits<char>::eof() && checksum(bytes) == e.sum;
+}
+
+EntryState stateOf(const Entry& e) {
+  if (!gateReachable(e.target)) return EntryState::Refused;
+  struct stat st {};
+  const bool targetThere = ::lstat(e.target.c_str(), &st) == 0;
+  if (e.temporary.empty()) {
+    if (!targetThere) return EntryState::New;
+    return gateWritable(e.target) ? EntryState::Ready : EntryState::Refused;
+  }
+  if (matches(e.target, e, true)) return EntryState::New;
+  struct stat ts {};
+  if (::lstat(e.temporary.c_str(), &ts) != 0) return EntryState::Lost;
+  if (!S_ISREG(ts.st_mode) || !matches(e.temporary, e, false)) return EntryState::Damaged;
+  return gateWritable(e.target) ? EntryState::Ready : EntryState::Refused;
+}
+
+bool targetThere(const Entry& e) {
+  struct stat st {};
+  return gateReachable(e.target) && ::lstat(e.target.c_str(), &st) == 0;
+}
+
+// Removes a temporary the journal names, only as what it must be: a plain
+// file of the temporary's shape in a folder the gate lets through.
+void removeTemporary(const fs::path& temporary) {
+  struct stat st {};
+  if (temporary.empty() || !gateFolder(temporary.parent_path()) ||
+      !isLeftoverTemporaryName(temporary.filename().native()) ||
+      ::lstat(temporary.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+    return;
+  ::unlink(temporary.c_str());
+}
+
+void addLine(std::string& text, const char* label, const std::vector<std::string>& names) {
+  if (!names.empty()) text += std::string(kCrLf) + label + joined(names) + ".";
+}
+
+// The one message of a change that could not be finished: every file it
+// names, by where it stands now.
+std::string unfinishedMessage(const std::vector<Entry>& entries,
+                              const std::vector<EntryState>& states, const fs::path& pack,
+                              bool damaged, bool kept) {
+  std::vector<std::string> written, old, missing, refused, damagedCopies;
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    const Entry& e = entries[i];
+    const std::string name = shownPath(e.target, pack);
+    switch (states[i]) {
+      case EntryState::New: written.push_back(name); break;
+      case EntryState::Refused: refused.push_back(name); break;
+      default:
+        if (!e.temporary.empty() && !targetThere(e))
+          missing.push_back(name);
+        else
+          old.push_back(name);
+        if (states[i] == EntryState::Damaged || states[i] == EntryState::Lost)
+          damagedCopies.push_back(name);
+    }
+  }
+  std::string text = "An interrupted save of this Data Pack could not be completed";
+  text += damaged ? ": the record of its changes is damaged." : ".";
+  text += kept ? " It will be tried again when the Data Pack is next opened."
+               : " The Data Pack has been left as it stands; please check these files.";
+  text += kCrLf;
+  addLine(text, "Already saved: ", written);
+  addLine(text, "Still the old file: ", old);
+  addLine(text, "Missing: ", missing);
+  addLine(text, "New copy damaged or missing, so not used: ", damagedCopies);
+  addLine(text, "Refused (a link, a hidden name or a read-only file or folder): ", refused);
+  if (damaged) text += std::string(kCrLf) + "The damaged record may have named other files too.";
+  return text;
+}
+
+}  // namespace
+
 ChangeRecovery recoverInterruptedChange(const fs::path& pack) {
   ChangeRecovery r;
+  if (!gateFolder(pack)) return r;
   const fs::path journal = pack / kChangeJournalName;
-  if (!present(journal)) return r;
-  std::error_code ec;
-  const std::optional<std::string> text =
-      fs::is_regular_file(fs::symlink_status(journal, ec)) ? readBytes(journal) : std::nullopt;
-
-  const ChangeJournal parsed = readChangeJournal(text.value_or(std::string()), pack);
+  struct stat js {};
+  if (::lstat(journal.c_str(), &js) != 0) return r;
+  if (!S_ISREG(js.st_mode)) {
+    // The journal's name is the editor's own: anything else there is no
+    // record of a save, and would make every later save fail.
+    std::error_code ec;
+    if (S_ISDIR(js.st_mode))
+      fs::remove_all(journal, ec);  // links inside go as links
+    else
+      ec = std::error_code(::unlink(journal.c_str()) == 0 ? 0 : errno, std::generic_category());
+    syncFolder(pack);
+    if (ec)
+      r.status = Status::failure("Something that is not a file stands where the Editor keeps the "
+                                 "record of a save ('" + shownName(journal) +
+                                 "'), and it could not be removed (" + ec.message() +
+                                 "). Saves of this Data Pack will fail until it is removed.");
+    else
+      r.status = Status::failure("Something that is not a file stood where the Editor keeps the "
+                                 "record of a save; it has been removed. No file of the Data Pack "
+                                 "was changed.");
+    return r;
+  }
+  std::string text;
+  {
+    std::ifstream in(journal, std::ios::binary);
+    std::ostringstream all;
+    all << in.rdbuf();
+    text = std::move(all).str();
+  }
+  const ChangeJournal parsed = readChangeJournal(text, pack);
   const std::vector<Entry>& entries = parsed.entries;
-  const bool whole = parsed.whole;
+  std::vector<EntryState> states;
+  bool ready = parsed.whole;
+  for (const Entry& e : entries) {
+    states.push_back(stateOf(e));
+    ready = ready && (states.back() == EntryState::New || states.back() == EntryState::Ready);
+    r.files.push_back(shownPath(e.target, pack));
+  }
 
   int step = 0;
-  if (!whole) {
-    // No rename had run: the temporaries go and the pack stays as it was.
-    for (const Entry& e : entries)
-      if (!e.temporary.empty()) ::unlink(e.temporary.c_str());
+  if (!ready) {
+    // Nothing is renamed: the pack stays as it stands and the user is told
+    // exactly how. A journal cut while it was written (no rename had run)
+    // names only files that are still old.
+    for (const Entry& e : entries) removeTemporary(e.temporary);
     if (!changeStepFails(step)) ::unlink(journal.c_str());
     syncFolder(pack);
+    r.status = Status::failure(unfinishedMessage(entries, states, pack, !parsed.whole, false));
     return r;
   }
 
   std::set<fs::path> folders{pack};
-  for (const Entry& e : entries) {
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    const Entry& e = entries[i];
     folders.insert(e.target.parent_path());
-    r.files.push_back(shownPath(e.target, pack));
-    if (changeStepFails(step++)) {
-      r.status = failedStep(e.target, "written", EIO);
-      return r;
-    }
-    int error = 0;
-    if (e.temporary.empty()) {
-      error = unlinkEntry(e.target);
-    } else if (present(e.temporary)) {  // gone: renamed before the interruption
-      if (::rename(e.temporary.c_str(), e.target.c_str()) != 0) error = errno;
+    int error = changeStepFails(step++) ? EIO : 0;
+    if (!error && states[i] == EntryState::Ready) {
+      if (e.temporary.empty())
+        error = unlinkEntry(e.target);
+      else if (::rename(e.temporary.c_str(), e.target.c_str()) != 0)
+        error = errno;
     }
     if (error) {
-      r.status = failedStep(e.target, e.temporary.empty() ? "deleted" : "written", error);
+      // The journal stays: the next open finishes what is left.
+      r.status = Status::failure(unfinishedMessage(entries, states, pack, false, true) + kCrLf +
+                                 failedStep(e.target, e.temporary.empty() ? "deleted" : "written",
+                                            error).error());
       return r;
     }
+    states[i] = EntryState::New;
   }
   for (const fs::path& folder : folders) syncFolder(folder);
-  if (changeStepFails(step)) {
-    r.status = failedStep(journal, "deleted", EIO);
+  if (changeStepFails(step) || ::unlink(journal.c_str()) != 0) {
+    r.status = Status::failure(interruptedSaveMessage(r.files) + kCrLf +
+                               failedStep(journal, "deleted", EIO).error());
     return r;
   }
-  ::unlink(journal.c_str());
   syncFolder(pack);
   r.completed = true;
   return r;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -94,12 +95,16 @@ std::string notDeletedMessage(const std::string& name);
 inline constexpr const char* kChangeJournalName = ".save.zvtmp.JOURNL";
 
 // The journal: one line per file, a write ("W", the path below the pack, the
-// temporary's name) or a delete ("D", the path), after a header line and
-// before an end line with the count and a checksum of everything before it.
+// temporary's name, its length and checksum) or a delete ("D", the path),
+// after a header line and before an end line with the count and a checksum of
+// everything before it.
 struct JournalEntry {
   std::filesystem::path target;
   std::filesystem::path temporary;  // empty: the target is deleted
+  std::uint64_t length = 0;         // of the new bytes, for a write
+  std::uint64_t sum = 0;            // journalChecksum of the new bytes
 };
+std::uint64_t journalChecksum(std::string_view bytes);
 struct ChangeJournal {
   std::vector<JournalEntry> entries;  // every line that could be read
   bool whole = false;                 // the end line is there and matches
@@ -114,15 +119,19 @@ ChangeJournal readChangeJournal(std::string_view text, const std::filesystem::pa
 struct ChangeRecovery {
   bool completed = false;  // a whole journal: its renames and deletes were carried out
   std::vector<std::string> files;  // the files it named
-  Status status;  // failure: a rename or delete of a whole journal failed
+  // failure: the change could not be finished (a damaged journal or
+  // temporary, an entry the file gate refuses, a failed rename). The error is
+  // the whole message: which files are new, which old, which missing.
+  Status status;
 };
-
-// Finishes or discards an interrupted change before anything of the pack is
-// read: a whole journal is carried out, a partial one (no rename had run) is
-// dropped with its temporaries. Safe to run again after a kill midway.
+// Finishes or leaves an interrupted change before anything of the pack is
+// read. A whole journal whose every temporary matches its length and checksum
+// is carried out. Otherwise nothing is renamed or deleted: the pack stays as
+// it stands, the temporaries and the journal go, and the failure names every
+// file. Only a rename or delete that fails midway keeps the journal, for the
+// next open to finish. Every path goes through the file gate. Safe to run
+// again after a kill midway.
 ChangeRecovery recoverInterruptedChange(const std::filesystem::path& packFolder);
-
 // The open's message for a completed change.
 std::string interruptedSaveMessage(const std::vector<std::string>& files);
-
 }  // namespace editor

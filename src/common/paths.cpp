@@ -8,6 +8,7 @@
 
 #include "common/cp1252.h"
 #include "common/file_faults.h"
+#include "common/file_gate.h"
 #include "common/pack_change.h"
 #include "common/text.h"
 
@@ -24,14 +25,8 @@ namespace {
 // The one conversion of a pack text into a name on disk.
 fs::path diskName(const PackText& text) { return fs::path(cp1252ToUtf8(text.bytes())); }
 
-bool hiddenName(const fs::path& entry) { return entry.filename().native().rfind('.', 0) == 0; }
-
-// A folder whose entries may be looked at: a real folder, never a link to one
-// (the caller may hold the place where a link sits).
-bool listableFolder(const fs::path& dir) {
-  std::error_code ec;
-  return fs::is_directory(fs::symlink_status(dir, ec));
-}
+// A folder whose entries may be looked at: one the gate lets through.
+bool listableFolder(const fs::path& dir) { return gateFolder(dir); }
 }  // namespace
 
 PackPath PackPath::operator/(const PackText& name) const { return PackPath(disk_ / diskName(name)); }
@@ -44,15 +39,9 @@ std::optional<PackText> PackPath::name() const {
 
 bool isPackEntry(const fs::path& entry) { return isPackFile(entry) || isPackFolder(entry); }
 
-bool isPackFile(const fs::path& entry) {
-  std::error_code ec;
-  return !hiddenName(entry) && fs::is_regular_file(fs::symlink_status(entry, ec));
-}
+bool isPackFile(const fs::path& entry) { return gateFile(entry); }
 
-bool isPackFolder(const fs::path& entry) {
-  std::error_code ec;
-  return !hiddenName(entry) && fs::is_directory(fs::symlink_status(entry, ec));
-}
+bool isPackFolder(const fs::path& entry) { return gateFolder(entry); }
 
 std::optional<std::string> nameText(const fs::path& entry) {
   return utf8ToCp1252Exact(entry.filename().native());
@@ -81,7 +70,16 @@ bool isLink(const fs::path& entry) {
 
 // Start-up accepts these folders in any letter case, so every later path must
 // find them the same way; the exact name stands when there is none yet.
+fs::path currentGameFolder() {
+  std::error_code ec;
+  fs::path here = fs::current_path(ec);
+  if (ec) return {};
+  addGameFolder(here);
+  return here;
+}
+
 PackPath dataPacksDir(const fs::path& gameFolder) {
+  addGameFolder(gameFolder);
   return entryNoCase(PackPath::fromDisk(gameFolder), kDataPacksFolder);
 }
 
@@ -90,6 +88,7 @@ PackPath packDir(const fs::path& gameFolder, const PackText& packName) {
 }
 
 PackPath defaultMainDataPath(const fs::path& gameFolder) {
+  addGameFolder(gameFolder);
   const PackPath data = entryNoCase(PackPath::fromDisk(gameFolder), kDataFolder);
   return entryNoCase(data, "maindata.qz1");
 }
@@ -109,12 +108,10 @@ std::optional<PackPath> findNoCase(const PackPath& dir, const PackText& name) {
   PackPath exact = dir / name;
   if (isPackEntry(exact)) return exact;
   const std::string lowered = toLower(name.bytes());
-  std::error_code ec;
-  for (fs::directory_iterator it(dir.disk(), ec), end; !ec && it != end; it.increment(ec)) {
-    if (!isPackEntry(it->path())) continue;
-    const auto text = nameText(it->path());
+  for (const GateEntry& e : gateList(dir.disk())) {
+    const auto text = nameText(e.path);
     if (text && text->size() == lowered.size() && toLower(*text) == lowered)
-      return PackPath::fromDisk(it->path());
+      return PackPath::fromDisk(e.path);
   }
   return std::nullopt;
 }
@@ -125,10 +122,8 @@ PackPath entryNoCase(const PackPath& dir, const PackText& name) {
 
 std::vector<ListedName> listPackFiles(const PackPath& dir) {
   std::vector<ListedName> files;
-  if (!listableFolder(dir)) return files;
-  std::error_code ec;
-  for (fs::directory_iterator it(dir.disk(), ec), end; !ec && it != end; it.increment(ec))
-    if (isPackFile(it->path())) files.push_back({PackPath::fromDisk(it->path()), nameText(it->path())});
+  for (const GateEntry& e : gateList(dir.disk()))
+    if (e.kind == EntryKind::File) files.push_back({PackPath::fromDisk(e.path), nameText(e.path)});
   return files;
 }
 
@@ -215,10 +210,8 @@ std::string shownFolderPath(const fs::path& dir, bool endWithSeparator) {
 
 std::vector<ListedName> listSubfolders(const PackPath& dir) {
   std::vector<ListedName> names;
-  if (!listableFolder(dir)) return names;
-  std::error_code ec;
-  for (fs::directory_iterator it(dir.disk(), ec), end; !ec && it != end; it.increment(ec))
-    if (isPackFolder(it->path())) names.push_back({PackPath::fromDisk(it->path()), nameText(it->path())});
+  for (const GateEntry& e : gateList(dir.disk()))
+    if (e.kind == EntryKind::Folder) names.push_back({PackPath::fromDisk(e.path), nameText(e.path)});
   return names;
 }
 
@@ -245,10 +238,7 @@ bool isReadOnlyFile(const fs::path& file) {
   return ::lstat(file.c_str(), &st) == 0 && S_ISREG(st.st_mode) && (st.st_mode & S_IWUSR) == 0;
 }
 
-Status checkWritable(const fs::path& file) {
-  if (!isReadOnlyFile(file)) return {};
-  return Status::failure("The file \"" + shownName(file) + "\" is read-only, so it was not changed.");
-}
+Status checkWritable(const fs::path& file) { return gateWritable(file); }
 
 Status removePackFile(const PackPath& file) {
   if (isPackFolder(file))

@@ -66,6 +66,9 @@ inline constexpr const char* kDataPacksFolder = "Data Packs";
 inline constexpr const char* kDataFolder = "Data";
 inline constexpr const char* kImagesFolder = "Images";
 
+// The game folder the program runs in (the current folder), known to the file
+// gate from here on; empty when the system cannot tell it.
+std::filesystem::path currentGameFolder();
 PackPath dataPacksDir(const std::filesystem::path& gameFolder);
 PackPath packDir(const std::filesystem::path& gameFolder, const PackText& packName);
 PackPath defaultMainDataPath(const std::filesystem::path& gameFolder);

@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "common/file_faults.h"
+#include "common/file_gate.h"
 #include "common/pack_change.h"
 #include "common/paths.h"
 
@@ -32,8 +33,7 @@ std::size_t countLines(std::string_view bytes) {
 std::optional<std::string> readBytes(const fs::path& path) {
   // A folder opens as a stream on this platform but has no bytes to give; a
   // link is never followed out of the pack.
-  std::error_code ec;
-  if (!fs::is_regular_file(fs::symlink_status(path, ec))) return std::nullopt;
+  if (!gateFile(path)) return std::nullopt;
   std::ifstream in(path, std::ios::binary);
   if (!in) return std::nullopt;
   std::string bytes;
@@ -50,10 +50,9 @@ std::optional<std::string> readBytes(const fs::path& path) {
 }
 
 std::optional<std::string> readFileBytes(const fs::path& path, std::string* error) {
-  std::error_code ec;
-  if (!fs::is_regular_file(fs::symlink_status(path, ec))) {
+  if (!gateFile(path)) {
     if (error) {
-      *error = fs::is_directory(fs::symlink_status(path, ec))
+      *error = gateFolder(path)
                    ? "'" + shownName(path) + "' is a folder where a file of that name should be."
                    : "The file '" + shownName(path) + "' was not found.";
     }
@@ -153,9 +152,7 @@ Status writeTemporaryBeside(const fs::path& path, const std::string& bytes, fs::
 
 bool holdsBytes(const fs::path& path, const std::string& bytes) {
   std::error_code ec;
-  if (!fs::is_regular_file(fs::symlink_status(path, ec)) || fs::file_size(path, ec) != bytes.size() ||
-      ec)
-    return false;
+  if (!gateFile(path) || fs::file_size(path, ec) != bytes.size() || ec) return false;
   const auto old = readBytes(path);
   return old && *old == bytes;
 }

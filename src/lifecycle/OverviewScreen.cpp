@@ -1,6 +1,5 @@
 #include "lifecycle/OverviewScreen.h"
 
-#include <QFile>
 #include <QFrame>
 #include <QLabel>
 
@@ -192,9 +191,8 @@ void OverviewScreen::DeleteButton_Click() {
   if (services_.dialogs.askYesNo(QString::fromLatin1(kDeletePackQuestion)) != Answer::Yes) return;
   const PackDeletion result =
       deletePack(session_.model.gameFolder, session_.model.identity.DataPackName);
-  // The text names folders and files as the system spells them.
-  QString message = QFile::decodeName(QByteArray::fromStdString(result.message));
-  message.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  // The core's texts are Windows-1252, the names of folders and files in it too.
+  const QString message = fromCp1252Lines(result.message);
   switch (result.outcome) {
     case PackDeletion::Outcome::Refused:
       services_.dialogs.warning(message);

@@ -6,6 +6,7 @@
 #include "common/date_service.h"
 #include "common/file_faults.h"
 #include "pack/main_data.h"
+#include "common/file_gate.h"
 #include "common/paths.h"
 #include "common/text.h"
 #include "lifecycle/pack_open.h"
@@ -27,9 +28,9 @@ class MadeSoFar {
   bool undo() {
     bool all = true;
     for (auto it = made_.rbegin(); it != made_.rend(); ++it) {
-      std::error_code ec;
-      fs::remove(*it, ec);
-      if (ec) all = false;
+      const PackPath p = PackPath::fromDisk(*it);
+      const bool gone = isPackFolder(p) ? gateRemoveEmptyFolder(p) : removePackFile(p).ok();
+      if (!gone) all = false;
     }
     made_.clear();
     return all;
@@ -40,13 +41,12 @@ class MadeSoFar {
 };
 
 Status makeFolder(const PackPath& dir, const PackPath& packs, MadeSoFar& made) {
-  std::error_code ec;
-  if (faultAt(dir)) ec = std::make_error_code(std::errc::permission_denied);
-  if (ec || !fs::create_directory(dir, ec)) {
-    const std::string reason = ec ? ec.message() : std::string("something of that name is there");
-    return Status::failure("The folder '" + shownPath(dir, packs) + "' could not be created (" +
-                           reason + ").");
-  }
+  const std::string shown = shownPath(dir, packs);
+  // Only a folder made here may be taken back, so one already there is a failure.
+  if (isPackEntry(dir) || isLink(dir))
+    return Status::failure("The folder '" + shown +
+                           "' could not be created (something of that name is there).");
+  if (Status created = gateMakeFolder(dir, shown); !created) return created;
   made.add(dir);
   return {};
 }

@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "common/file_faults.h"
+#include "common/file_gate.h"
 #include "common/paths.h"
 #include "common/text_file.h"
 
@@ -15,61 +16,22 @@ namespace {
 constexpr std::size_t kMaxListed = 10;
 constexpr std::string_view kDeletingMark = ".zvtmp.DELETE";
 
-bool isRealFolder(const fs::path& p) {
-  std::error_code ec;
-  return fs::symlink_status(p, ec).type() == fs::file_type::directory;
-}
-
-// Empties `dir` depth first; only real folders are entered. Returns true when
-// everything inside is gone. What cannot be removed goes into `left`.
-bool emptyFolder(const fs::path& dir, std::vector<fs::path>& left) {
-  std::vector<fs::path> entries;
-  std::error_code ec;
-  for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec))
-    entries.push_back(it->path());
-  if (ec) {
-    left.push_back(dir);
-    return false;
-  }
-  bool all = true;
-  for (const fs::path& entry : entries) {
-    if (isRealFolder(entry) && !emptyFolder(entry, left)) {
-      all = false;  // its contents are listed; the folder itself is not
-      continue;
-    }
-    std::error_code rec;
-    if (faultAt(entry) || isReadOnlyFile(entry))
-      rec = std::make_error_code(std::errc::permission_denied);
-    else
-      fs::remove(entry, rec);  // a link is removed as a link
-    if (rec) {
-      left.push_back(entry);
-      all = false;
-    }
-  }
-  return all;
+bool hasDeletingMark(const std::string& name) {
+  return name.size() > kDeletingMark.size() && name.front() == '.' &&
+         name.compare(name.size() - kDeletingMark.size(), kDeletingMark.size(), kDeletingMark) == 0;
 }
 
 }  // namespace
 
 void finishInterruptedPackDeletes(const fs::path& gameFolder) {
-  std::error_code ec;
-  const fs::path realPacks = fs::canonical(dataPacksDir(gameFolder).disk(), ec);
-  if (ec) return;
-  std::vector<fs::path> stale;
-  for (fs::directory_iterator it(realPacks, ec), end; !ec && it != end; it.increment(ec)) {
-    const std::string name = it->path().filename().string();
-    if (name.size() > kDeletingMark.size() && name.front() == '.' &&
-        name.compare(name.size() - kDeletingMark.size(), kDeletingMark.size(), kDeletingMark) == 0 &&
-        isRealFolder(it->path()))
-      stale.push_back(it->path());
-  }
-  for (const fs::path& folder : stale) {
+  const fs::path realPacks = dataPacksDir(gameFolder).disk();
+  bool removed = false;
+  for (const fs::path& folder : gateHiddenFolders(realPacks)) {
+    if (!hasDeletingMark(folder.filename().string())) continue;
     std::vector<fs::path> left;
-    std::error_code rec;
-    if (emptyFolder(folder, left)) fs::remove(folder, rec);
+    if (gateEmptyFolder(folder, left)) removed = gateRemoveEmptyFolder(folder) || removed;
   }
-  if (!stale.empty()) syncFolder(realPacks);
+  if (removed) syncFolder(realPacks);
 }
 
 std::string packRemovedMessage(const std::string& packName) {
@@ -80,11 +42,11 @@ PackDeletion deletePack(const fs::path& gameFolder, const std::string& packName)
   PackDeletion result;
   const PackPath packs = dataPacksDir(gameFolder);
   const PackPath pack = packDir(gameFolder, PackText(packName));
-  std::error_code e1, e2;
-  const fs::path realPacks = fs::canonical(packs, e1);
-  const fs::path realPack = fs::canonical(pack, e2);
-  if (!isBareName(packName) || e1 || e2 || !isRealFolder(pack) ||
-      realPack.parent_path() != realPacks || realPack == realPacks) {
+  // The gate lets the pack through only as a real folder with no link on its
+  // way, so its path is its real place.
+  const fs::path realPacks = packs.disk();
+  const fs::path realPack = pack.disk();
+  if (!isBareName(packName) || !isPackFolder(pack) || realPack.parent_path() != realPacks) {
     result.message = "The folder '" + packName +
                      "' is not a Data Pack folder inside your Data Packs folder, so nothing was "
                      "deleted.";
@@ -95,27 +57,16 @@ PackDeletion deletePack(const fs::path& gameFolder, const std::string& packName)
   // editor's own, so a kill midway never leaves half a pack to be opened.
   // Hidden folders left by such kills go first.
   finishInterruptedPackDeletes(gameFolder);
-  std::error_code ec;
   const fs::path hidden = realPacks / ("." + realPack.filename().string() + std::string(kDeletingMark));
-  bool moved = false;
-  if (!isRealFolder(hidden) && !faultAt(realPack)) {
-    ec.clear();
-    fs::rename(realPack, hidden, ec);
-    moved = !ec;
-  }
+  const bool moved = !faultAt(realPack) && gateRenameFolder(realPack, hidden);
   if (moved) syncFolder(realPacks);
   const fs::path doomed = moved ? hidden : realPack;
-  if (emptyFolder(doomed, result.left)) {
-    ec.clear();
-    if (faultAt(realPack))
-      ec = std::make_error_code(std::errc::permission_denied);
-    else
-      fs::remove(doomed, ec);
-    if (ec) result.left.push_back(realPack);
+  if (gateEmptyFolder(doomed, result.left)) {
+    if (faultAt(realPack) || !gateRemoveEmptyFolder(doomed)) result.left.push_back(realPack);
   }
   if (moved && !result.left.empty()) {
     // What could not go stays where the user knows it, under the pack's name.
-    fs::rename(hidden, realPack, ec);
+    gateRenameFolder(hidden, realPack);
     for (fs::path& entry : result.left)
       if (entry != realPack) entry = realPack / entry.lexically_relative(hidden);
   }

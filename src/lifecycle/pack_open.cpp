@@ -9,6 +9,7 @@
 
 #include "common/cp1252.h"
 #include "common/date_service.h"
+#include "common/file_gate.h"
 #include "pack/main_data.h"
 #include "common/pack_change.h"
 #include "common/paths.h"
@@ -50,34 +51,34 @@ bool isPictureName(std::string_view name) {
          endsWithNoCase(name, ".bmp");
 }
 
-// Plain files only (a link is neither followed nor moved), sorted by name; a
-// name the code page cannot hold stays where it is.
+// Pack files only (a link is neither followed nor moved, a hidden name is not
+// the pack's), sorted by name; a name the code page cannot hold stays where it is.
 std::vector<std::string> listPictures(const PackPath& dir) {
   std::vector<std::string> names;
-  std::error_code ec;
-  for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
-    std::error_code sec;
-    if (it->is_symlink(sec) || !it->is_regular_file(sec)) continue;
-    auto name = nameText(it->path());
-    if (name && isPictureName(*name)) names.push_back(std::move(*name));
-  }
+  for (ListedName& file : listPackFiles(dir))
+    if (file.text && isPictureName(*file.text)) names.push_back(std::move(*file.text));
   std::sort(names.begin(), names.end());
   return names;
 }
 
 // Copies `from` over `to` through the atomic writer and deletes `from` only once
-// the copy is complete. A failed copy leaves both files as they were.
-void moveReplacing(const fs::path& from, const fs::path& to, Messages& messages) {
+// the copy is complete. A failed copy leaves both files as they were; a
+// read-only file stays where and as it is.
+void moveReplacing(const PackPath& from, const PackPath& to, Messages& messages) {
+  if (Status movable = checkWritable(from); !movable) {
+    warn(messages, "The file " + quoted(from) + " was not moved to " + quoted(to) + ". " +
+                       movable.error());
+    return;
+  }
   if (Status copied = copyFileAtomic(from, to); !copied) {
     warn(messages, "The file " + quoted(from) + " could not be copied to " + quoted(to) +
                        "; both files have been left as they were." + kCrLf + kCrLf +
                        copied.error());
     return;
   }
-  std::error_code ec;
-  if (!fs::remove(from, ec) || ec)
+  if (Status removed = removePackFile(from); !removed)
     warn(messages, "The file " + quoted(from) + " was copied to " + quoted(to) +
-                       " but could not be deleted" + (ec ? " (" + ec.message() + ")" : "") + ".");
+                       " but could not be deleted. " + removed.error());
 }
 
 // "1_abc.fed" becomes "abc.fed" (replacing it), for every companion kind.
@@ -86,13 +87,8 @@ void moveReplacing(const fs::path& from, const fs::path& to, Messages& messages)
 // bytes may lie outside the pack. Returns what was renamed, for the messages.
 std::vector<std::string> stripCompanionPrefixes(const PackPath& pack, Messages& messages) {
   std::vector<std::string> prefixed, renamed;
-  std::error_code ec;
-  for (fs::directory_iterator it(pack, ec), end; !ec && it != end; it.increment(ec)) {
-    std::error_code fec;
-    auto name = nameText(it->path());
-    if (name && name->rfind("1_", 0) == 0 && !it->is_symlink(fec) && it->is_regular_file(fec))
-      prefixed.push_back(std::move(*name));
-  }
+  for (ListedName& file : listPackFiles(pack))
+    if (file.text && file.text->rfind("1_", 0) == 0) prefixed.push_back(std::move(*file.text));
   if (prefixed.empty()) return renamed;
   std::sort(prefixed.begin(), prefixed.end());
   for (const char* ending : {kRecapFileExtension, kPreGameHistoryFileExtension,
@@ -119,27 +115,8 @@ std::string changedSoFar(const std::vector<std::string>& renamed) {
 }
 
 // A write killed midway leaves its temporary file beside the target; such files
-// must not go out with a distributed pack. Real folders only: links are not entered.
-void removeLeftoverTemporaryFiles(const fs::path& dir, int depth = 0) {
-  std::vector<fs::path> leftovers, folders;
-  std::error_code ec;
-  for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
-    std::error_code fec;
-    if (it->is_symlink(fec)) continue;
-    if (it->is_directory(fec)) {
-      folders.push_back(it->path());
-    } else if (it->is_regular_file(fec) &&
-               isLeftoverTemporaryName(it->path().filename().native())) {
-      leftovers.push_back(it->path());
-    }
-  }
-  for (const auto& file : leftovers) {
-    std::error_code rec;
-    fs::remove(file, rec);
-  }
-  if (depth < 3)
-    for (const auto& folder : folders) removeLeftoverTemporaryFiles(folder, depth + 1);
-}
+// must not go out with a distributed pack.
+void removeLeftoverTemporaryFiles(const PackPath& pack) { removeLeftoverTemporaries(pack, 3); }
 
 bool isOneOf(std::string_view text, const char* const* list, std::size_t n) {
   return std::find(list, list + n, text) != list + n;
@@ -195,14 +172,13 @@ void repairImageFolders(const PackPath& pack, Messages& messages) {
     }
     if (findNoCase(parent, PackText(name))) continue;
     const std::string shown = parts[1] ? std::string(parts[0]) + "\\" + parts[1] : name;
-    std::error_code ec;
     if (!isInside(parent, pack)) {
       warn(messages, "The folder '" + shown + "' could not be made: its parent lies outside "
                      "the Data Pack's folder.");
       continue;
     }
-    fs::create_directory(parent / PackText(name), ec);
-    if (ec) warn(messages, "The folder '" + shown + "' could not be made (" + ec.message() + ").");
+    if (Status made = gateMakeFolder(parent / PackText(name), shown); !made)
+      warn(messages, made.error());
   }
 }
 
@@ -211,8 +187,7 @@ void moveRootPictures(const PackPath& pack, Messages& messages) {
   const auto pictures = listPictures(pack);
   if (pictures.empty()) return;
   const PackPath images = childNoCase(pack, kImagesFolder);
-  std::error_code ec;
-  if (!fs::is_directory(images, ec) || !isInside(images, pack)) {
+  if (!isPackFolder(images) || !isInside(images, pack)) {
     warn(messages, "The pictures in the Data Pack's folder could not be moved into its 'Images' "
                    "folder, which is missing.");
     return;
@@ -284,8 +259,7 @@ OpenResult OpenPack(Session& session, const std::string& folderName) {
 
   // The name comes from the folder listing; anything else must not reach a path.
   const PackPath pack = packDir(model.gameFolder, PackText(folderName));
-  std::error_code ec;
-  if (!isBareName(folderName) || !fs::is_directory(pack, ec)) {
+  if (!isBareName(folderName) || !(isPackFolder(pack) || isLink(pack))) {
     warn(messages, "The Data Pack folder '" + folderName + "' was not found.");
     return result;
   }
@@ -302,13 +276,12 @@ OpenResult OpenPack(Session& session, const std::string& folderName) {
 
   // A save cut short is finished or undone before anything is read, so the
   // pack holds every old file of it or every new one.
+  // One that cannot be finished leaves the pack as it stands, and the user is
+  // told which files are old, new or missing: the pack still opens.
   const ChangeRecovery recovered = recoverInterruptedChange(pack);
-  if (!recovered.status) {
-    warn(messages, "An interrupted save of this Data Pack could not be completed: " +
-                       recovered.status.error() + " The Data Pack has not been opened.");
-    return result;
-  }
-  if (recovered.completed)
+  if (!recovered.status)
+    warn(messages, recovered.status.error());
+  else if (recovered.completed)
     messages.push_back({MessageIcon::Information, interruptedSaveMessage(recovered.files), {}});
   removeLeftoverTemporaryFiles(pack);
   const std::vector<std::string> renamed = stripCompanionPrefixes(pack, messages);

@@ -1,5 +1,6 @@
 #include "lifecycle/startup.h"
 
+#include "common/file_gate.h"
 #include "common/paths.h"
 #include "common/text.h"
 
@@ -7,15 +8,9 @@ namespace editor {
 namespace fs = std::filesystem;
 
 namespace {
-bool isFolder(const std::optional<PackPath>& path) {
-  std::error_code ec;
-  return path && fs::is_directory(*path, ec);
-}
+bool isFolder(const std::optional<PackPath>& path) { return path && isPackFolder(*path); }
 
-bool isFile(const std::optional<PackPath>& path) {
-  std::error_code ec;
-  return path && fs::is_regular_file(*path, ec);
-}
+bool isFile(const std::optional<PackPath>& path) { return path && isPackFile(*path); }
 }  // namespace
 
 bool underProgramFiles(std::string_view fullPath, char separator) {
@@ -26,6 +21,7 @@ bool underProgramFiles(std::string_view fullPath, char separator) {
 
 StartupCheck checkStartup(const fs::path& gameFolder) {
   StartupCheck result;
+  addGameFolder(gameFolder);
   // The game ignores letter case in file names, so a match in other case counts.
   if (!isFolder(findNoCase(PackPath::fromDisk(gameFolder), kDataPacksFolder))) {
     result.stopMessage = kMisplacedEditorMessage;

@@ -44,9 +44,8 @@ RecapLists RecapListsRefresh(const FedTable& fedTable, const PackPath& packFolde
 }
 
 bool recapFileExists(const PackPath& packFolder, const std::string& recapFile) {
-  std::error_code ec;
   const auto found = findNoCase(packFolder, PackText(recapFile));
-  return found && fs::is_regular_file(*found, ec);
+  return found && isPackFile(*found);
 }
 
 std::string recapFileGoneMessage(const std::string& recapFile) {

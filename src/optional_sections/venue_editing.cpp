@@ -153,8 +153,7 @@ std::size_t storeVenue(Venues& venues, const VenueRecord& venue,
 }
 
 bool venuesFileExists(const PackPath& packFolder) {
-  std::error_code ec;
-  return fs::exists(packFilePath(packFolder, kVenuesFileName), ec);
+  return isPackEntry(packFilePath(packFolder, kVenuesFileName));
 }
 
 StatusLabel noVenuesPanel() { return VenuesInfoLabel({VenuesFileKind::None, 0}); }

@@ -12,10 +12,9 @@ Lines alterEgosFromBytes(std::string_view bytes) { return splitLines(bytes); }
 AlterEgosFile readAlterEgosFile(const PackPath& packFolder) {
   AlterEgosFile file;
   const fs::path path = packFilePath(packFolder, kAlterEgosFileName);
-  std::error_code ec;
-  if (!fs::exists(path, ec)) return file;
+  if (!isPackEntry(path)) return file;
   file.exists = true;
-  const auto bytes = fs::is_regular_file(path, ec) ? readBytes(path) : std::nullopt;
+  const auto bytes = readBytes(path);
   if (!bytes) {
     file.status = Status::failure(std::string("The file '") + kAlterEgosFileName +
                                   "' could not be read.");

@@ -9,15 +9,6 @@
 namespace editor {
 namespace fs = std::filesystem;
 
-namespace {
-// A regular file or a link: never a folder.
-bool isRemovableEntry(const fs::path& p) {
-  std::error_code ec;
-  const fs::file_status st = fs::symlink_status(p, ec);
-  return !ec && (fs::is_regular_file(st) || fs::is_symlink(st));
-}
-}  // namespace
-
 PackPath recapImagesDir(const PackPath& packFolder) {
   return entryNoCase(entryNoCase(packFolder, "Images"), "Recap");
 }
@@ -26,8 +17,7 @@ bool recapPictureExists(const PackPath& packFolder, const std::string& name) {
   if (!isBareName(name)) return false;
   const auto found = findNoCase(recapImagesDir(packFolder), PackText(name));
   if (!found) return false;
-  std::error_code ec;
-  return fs::is_regular_file(fs::symlink_status(*found, ec));
+  return isPackFile(*found);
 }
 
 std::size_t countRecapPictures(const PackPath& packFolder) {
@@ -42,7 +32,7 @@ Status deleteRecapPicture(const PackPath& packFolder, const std::string& name) {
     return Status::failure(shown + " lies outside the Data Pack and was not deleted.");
   const auto found = findNoCase(dir, PackText(name));
   if (!found) return Status();
-  if (!isRemovableEntry(*found)) return Status::failure(shown + " is not a file and was not deleted.");
+  if (!isPackFile(*found)) return Status::failure(shown + " is not a file and was not deleted.");
   return removePackEntry(*found, shown + " could not be deleted.");
 }
 

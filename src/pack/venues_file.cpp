@@ -38,8 +38,7 @@ VenuesFileState venuesStateFromLineCount(bool exists, std::size_t lineCount) {
 
 VenuesFileState venuesFileState(const PackPath& packFolder) {
   const fs::path path = packFilePath(packFolder, kVenuesFileName);
-  std::error_code ec;
-  if (!fs::exists(path, ec)) return venuesStateFromLineCount(false, 0);
+  if (!isPackEntry(path)) return venuesStateFromLineCount(false, 0);
   const auto lines = readLines(path);
   // A file that cannot be read cannot be used by the game either.
   if (!lines) return {VenuesFileKind::Damaged, 0};

@@ -51,8 +51,7 @@ Status WrestlersFileWrite(const PackPath& packFolder, const std::vector<Wrestler
 Status WrestlersFileWriteAfterRefusal(const PackPath& packFolder,
                                       const std::vector<WrestlerRecord>& roster) {
   const PackPath target = wrestlersFilePath(packFolder);
-  std::error_code ec;
-  if (fs::exists(target, ec)) {
+  if (isPackEntry(target)) {
     Status copied = copyFileAtomic(target, packFolder / kWrestlersBackupName);
     if (!copied) return copied;
   }
@@ -198,8 +197,7 @@ WrestlersLoadResult WrestlersFileLoadBytes(std::string_view bytes, bool olderFor
 
 WrestlersLoadResult WrestlersFileRead(const PackPath& packFolder, bool olderForm) {
   const fs::path path = wrestlersFilePath(packFolder);
-  std::error_code ec;
-  if (!fs::exists(path, ec)) {
+  if (!isPackEntry(path)) {
     WrestlersLoadResult none;
     none.exists = false;
     none.accepted = true;
@@ -222,8 +220,7 @@ WrestlersLoadResult WrestlersFileRead(const PackPath& packFolder, bool olderForm
 
 bool WrestlersFileCountOk(const PackPath& packFolder, bool isV13) {
   const fs::path path = wrestlersFilePath(packFolder);
-  std::error_code ec;
-  if (!fs::exists(path, ec)) return true;
+  if (!isPackEntry(path)) return true;
   const auto lines = readLines(path);
   return lines && wrestlersCountOk(lines->size(), isV13);
 }

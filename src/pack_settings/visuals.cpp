@@ -80,9 +80,7 @@ std::optional<PackPath> pictureFile(const PackPath& packFolder, PictureKind kind
   if (!isBareName(name)) return std::nullopt;
   const auto found = findNoCase(pictureFolder(packFolder, kind), PackText(name));
   if (!found) return std::nullopt;
-  std::error_code ec;
-  const fs::file_status st = fs::symlink_status(*found, ec);
-  if (ec || !fs::is_regular_file(st)) return std::nullopt;
+  if (!isPackFile(*found)) return std::nullopt;
   return found;
 }
 

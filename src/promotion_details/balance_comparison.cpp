@@ -54,8 +54,7 @@ ComparisonTable balanceComparison(const PackModel& model) {
   const PackPath pack = model.packFolder();
   for (const FedTableRow& row : model.fedTable) {
     const auto file = findNoCase(pack, PackText(row.ListOfFedFiles));
-    std::error_code ec;
-    if (!file || !std::filesystem::is_regular_file(*file, ec)) continue;
+    if (!file || !isPackFile(*file)) continue;
     std::optional<std::string> balance;
     try {
       std::ifstream in(file->disk(), std::ios::binary);

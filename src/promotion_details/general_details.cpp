@@ -54,8 +54,7 @@ PackPath generalDetailsImagesDir(const PackModel& model) {
 std::optional<PackPath> logoFile(const PackPath& imagesDir, const std::string& name) {
   if (!isBareName(name)) return std::nullopt;
   auto found = findNoCase(imagesDir, PackText(name));
-  std::error_code ec;
-  if (!found || !fs::is_regular_file(*found, ec)) return std::nullopt;
+  if (!found || !isPackFile(*found)) return std::nullopt;
   return found;
 }
 

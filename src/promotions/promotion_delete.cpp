@@ -23,8 +23,7 @@ std::optional<PackPath> recapPicturesFolder(const PackPath& pack) {
   const auto images = findNoCase(pack, kImagesFolder);
   if (!images) return std::nullopt;
   const auto recap = findNoCase(*images, kRecapPicturesFolder);
-  std::error_code ec;
-  if (!recap || !fs::is_directory(*recap, ec) || !isInside(*recap, pack)) return std::nullopt;
+  if (!recap || !isPackFolder(*recap) || !isInside(*recap, pack)) return std::nullopt;
   return recap;
 }
 
@@ -57,8 +56,7 @@ Status deleteRecapPictures(const PackPath& pack, const std::string& base) {
   for (const std::string& picture : recapPictures(recap)) {
     if (shared.count(toLower(picture))) continue;
     const auto path = findNoCase(*folder, PackText(picture));
-    std::error_code ec;
-    if (!path || fs::symlink_status(*path, ec).type() != fs::file_type::regular) continue;
+    if (!path || !isPackFile(*path)) continue;
     if (Status s = removePackEntry(*path, "The picture '" + picture +
                                              "' in the Images\\Recap folder could not be deleted.");
         !s)

@@ -4,6 +4,7 @@
 
 #include "pack/main_data.h"
 #include "common/pack_change.h"
+#include "common/file_gate.h"
 #include "common/paths.h"
 #include "common/text.h"
 #include "pack/promotion_file.h"
@@ -25,10 +26,9 @@ std::string firstLine(const fs::path& file) {
 // A folder of the pack, any letter case, made when missing.
 std::optional<PackPath> makeFolder(const PackPath& parent, const char* name, std::vector<std::string>& problems) {
   const PackPath folder = entryNoCase(parent, name);
-  std::error_code ec;
-  if (fs::is_directory(folder, ec)) return folder;
-  if (!fs::create_directory(folder, ec) || ec) {
-    problems.push_back("The folder '" + shownName(folder) + "' could not be made.");
+  if (isPackFolder(folder)) return folder;
+  if (Status made = gateMakeFolder(folder, shownName(folder)); !made) {
+    problems.push_back(made.error());
     return std::nullopt;
   }
   return folder;

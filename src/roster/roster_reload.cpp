@@ -11,8 +11,7 @@ namespace fs = std::filesystem;
 RosterReload reloadRoster(const PackPath& packFolder) {
   RosterReload result;
   const fs::path path = wrestlersFilePath(packFolder);
-  std::error_code ec;
-  if (!fs::exists(path, ec)) {
+  if (!isPackEntry(path)) {
     const Status created = saveFile(path, [](std::ostream&) {});
     if (!created) {
       result.whole = false;

@@ -122,8 +122,7 @@ PackPath peoplePicturesDir(const PackPath& packFolder) {
 
 std::optional<PackPath> findPeoplePicture(const PackPath& packFolder, std::string_view name) {
   std::optional<PackPath> found = findNoCase(peoplePicturesDir(packFolder), PackText(std::string(name)));
-  std::error_code ec;
-  if (!found || !fs::is_regular_file(*found, ec)) return std::nullopt;
+  if (!found || !isPackFile(*found)) return std::nullopt;
   return found;
 }
 

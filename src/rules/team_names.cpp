@@ -17,8 +17,7 @@ template <class R>
 bool readWhole(const PackPath& pack, const std::string& name, std::vector<R>& records,
                RefreshProblems& problems) {
   // A folder in a file's place is neither read nor replaced.
-  std::error_code ec;
-  if (auto found = findNoCase(pack, PackText(name)); found && !fs::is_regular_file(*found, ec)) {
+  if (auto found = findNoCase(pack, PackText(name)); found && !isPackFile(*found)) {
     problems.push_back("The file '" + name + "' could not be read.");
     return false;
   }

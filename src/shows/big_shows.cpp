@@ -88,8 +88,7 @@ void monthMessages(std::string& FedErrors, int month, BigShowMonthSlot& slot, bo
   if (slot.logo != "NA") {
     // Only a bare name in the pack's own images folder, found as the game finds it.
     const auto found = findNoCase(imagesDir, PackText(slot.logo));
-    std::error_code ec;
-    if (!found || !fs::is_regular_file(*found, ec))
+    if (!found || !isPackFile(*found))
       CheckMessageLine(FedErrors, owner + " image file cannot be found in the Images folder.");
   }
 }

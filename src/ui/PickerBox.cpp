@@ -1,6 +1,7 @@
 #include "ui/PickerBox.h"
 
 #include <QEvent>
+#include <QBuffer>
 #include <QFrame>
 #include <QImageReader>
 #include <QLabel>
@@ -10,6 +11,7 @@
 
 #include "common/cp1252.h"
 #include "common/paths.h"
+#include "common/text_file.h"
 #include "ui/Colours.h"
 #include "ui/ControlActions.h"
 #include "ui/EditorFont.h"
@@ -34,8 +36,13 @@ void place(QWidget* w, const QRect& twips) {
 }  // namespace
 
 QPixmap loadPicture(const std::filesystem::path& file) {
+  // Read through the core, so a picture behind a link or a hidden name is none.
+  const std::optional<std::string> bytes = readBytes(file);
+  if (!bytes) return QPixmap();
+  QByteArray data = QByteArray::fromStdString(*bytes);
+  QBuffer buffer(&data);
   QImageReader::setAllocationLimit(kPictureLimitMb);
-  QImageReader reader(QString::fromStdString(file.string()));
+  QImageReader reader(&buffer);
   reader.setDecideFormatFromContent(true);
   const QImage image = reader.read();
   return image.isNull() ? QPixmap() : QPixmap::fromImage(image);

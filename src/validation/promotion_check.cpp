@@ -56,6 +56,7 @@ FedSectionLabel colourOnly(bool failed) {
 // The second line of a file, read no further than needed; nullopt when the file
 // cannot be read or has no second line.
 std::optional<std::string> readSecondLine(const fs::path& path) {
+  if (!isPackFile(path)) return std::nullopt;
   std::ifstream in(path, std::ios::binary);
   if (!in) return std::nullopt;
   std::string bytes;
@@ -77,10 +78,10 @@ std::optional<std::string> readSecondLine(const fs::path& path) {
 // Links are not listed, so no outside file's bytes are copied into the pack.
 void repairDoubledExtensions(const PackPath& imagesDir, const PackPath& packFolder,
                              std::vector<std::string>& problems) {
-  std::error_code ec;
-  if (!fs::is_directory(imagesDir, ec) || !isInside(imagesDir, packFolder)) return;
+  if (!isPackFolder(imagesDir) || !isInside(imagesDir, packFolder)) return;
   for (const std::string& name : listFilesWithExtension(imagesDir, ".jpg.jpg")) {
     const PackPath from = imagesDir / PackText(name);
+    if (!checkWritable(from)) continue;  // a read-only picture is the user's to keep as it is
     const PackPath to = imagesDir / PackText(name.substr(0, name.size() - 4));
     if (Status copied = copyFileAtomic(from, to); !copied) {
       problems.push_back(copied.error());

@@ -65,11 +65,8 @@ class PictureFolder {
  private:
   void list() {
     listed_ = true;
-    std::error_code ec;
-    for (fs::directory_iterator it(dir_, ec), end; !ec && it != end; it.increment(ec)) {
-      std::error_code fec;
-      if (!it->is_regular_file(fec)) continue;
-      auto name = nameText(it->path());
+    for (ListedName& file : listPackFiles(dir_)) {
+      auto& name = file.text;
       if (!name) continue;  // no pack text can name it
       lowered_.insert(toLower(*name));
       exact_.insert(std::move(*name));

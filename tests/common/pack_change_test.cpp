@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <map>
 
 #include "common/file_faults.h"
+#include "common/file_gate.h"
 #include "common/text_file.h"
 #include "support/read_only.h"
 #include "support/temp_dir.h"
@@ -315,17 +317,19 @@ TEST(PackChange, damagedOrForgedJournalTouchesNothingOutsideThePack) {
   fs::create_directories(pack);
   ASSERT_TRUE(saveLines(dir.path() / "outside.qz1", {"keep"}));
   ASSERT_TRUE(saveLines(pack / ".a.qz1.zvtmp.AbC123", {"temporary"}));
+  const std::string stamp = "\t11\t" + std::string(16, '0');
   const std::string cases[] = {
-      "zv-change 1\nW\ta.qz1\t.a.qz1.zvtmp.AbC123\n",                 // cut before the end
-      "zv-change 1\nW\ta.qz1\t.a.qz1.zvtmp.AbC123\nEND\t1\t0000\n",  // wrong checksum
-      "zv-change 1\nD\t../outside.qz1\nEND\t1\t0000\n",
+      "zv-change 2\nW\ta.qz1\t.a.qz1.zvtmp.AbC123" + stamp + "\n",                 // cut before the end
+      "zv-change 2\nW\ta.qz1\t.a.qz1.zvtmp.AbC123" + stamp + "\nEND\t1\t0000\n",  // wrong checksum
+      "zv-change 2\nD\t../outside.qz1\nEND\t1\t0000\n",
       "\n\n",
-      "zv-change 1\n\nW\n",
+      "zv-change 2\n\nW\n",
   };
   for (const std::string& text : cases) {
     std::ofstream(pack / kChangeJournalName, std::ios::binary) << text;
     const ChangeRecovery r = recoverInterruptedChange(pack);
-    EXPECT_TRUE(r.status);
+    EXPECT_FALSE(r.status);  // reported, never dropped without a word
+    EXPECT_NE(r.status.error().find("the record of its changes is damaged"), std::string::npos);
     EXPECT_FALSE(r.completed);
     EXPECT_FALSE(fs::exists(pack / kChangeJournalName));
     EXPECT_FALSE(fs::exists(pack / "a.qz1"));
@@ -333,6 +337,152 @@ TEST(PackChange, damagedOrForgedJournalTouchesNothingOutsideThePack) {
   EXPECT_FALSE(fs::exists(pack / ".a.qz1.zvtmp.AbC123"));
   EXPECT_EQ(readLines(dir.path() / "outside.qz1"), Lines{"keep"});
   EXPECT_TRUE(isLeftoverTemporaryName(kChangeJournalName));
+}
+
+// The pack's files apart from the change's temporaries and journal.
+std::map<std::string, std::string> packFiles(const fs::path& pack) {
+  auto files = snapshot(pack);
+  for (auto it = files.begin(); it != files.end();)
+    it = isLeftoverTemporaryName(fs::path(it->first).filename().string()) ? files.erase(it) : std::next(it);
+  return files;
+}
+
+// A change whose second rename failed: a.qz1 is new, the journal and the
+// other temporaries wait for the open.
+struct Interrupted : Pack {
+  std::map<std::string, std::string> standing;
+  std::string journal;
+  Interrupted() {
+    PackChange pending(pack);
+    EXPECT_TRUE(change(pending));
+    StepHook failSecondRename([](int step) { return step == 5; });
+    EXPECT_FALSE(pending.commit());
+    standing = packFiles(pack);
+    journal = readBytes(pack / kChangeJournalName).value_or("");
+  }
+  fs::path temporaryOf(const std::string& target) const {
+    for (const JournalEntry& e : readChangeJournal(journal, pack).entries)
+      if (e.target.filename() == target) return e.temporary;
+    return {};
+  }
+};
+
+std::string linePart(const std::string& message, const std::string& label) {
+  const std::size_t at = message.find(label);
+  if (at == std::string::npos) return "";
+  return message.substr(at + label.size(), message.find('\r', at) - at - label.size());
+}
+
+TEST(PackChange, damagedTemporary_packLeftAsItStandsAndEveryFileNamed) {
+  struct Case {
+    const char* name;
+    std::function<void(Interrupted&)> damage;
+    const char* old;
+    const char* missing;
+    const char* unusable;
+  };
+  const Case cases[] = {
+      {"wrong checksum",
+       [](Interrupted& i) { std::ofstream(i.temporaryOf("b.qz1"), std::ios::binary) << "NEW B\r\n"; },
+       "b.qz1, gone.qz1, Images\\Recap\\x.jpg.", "c.qz1.", "b.qz1."},
+      {"temporary missing", [](Interrupted& i) { fs::remove(i.temporaryOf("c.qz1")); },
+       "b.qz1, gone.qz1, Images\\Recap\\x.jpg.", "c.qz1.", "c.qz1."},
+      {"temporary cut short",
+       [](Interrupted& i) { fs::resize_file(i.temporaryOf("b.qz1"), 3); },
+       "b.qz1, gone.qz1, Images\\Recap\\x.jpg.", "c.qz1.", "b.qz1."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Interrupted i;
+    c.damage(i);
+    const ChangeRecovery r = recoverInterruptedChange(i.pack);
+    ASSERT_FALSE(r.status);
+    const std::string& m = r.status.error();
+    EXPECT_EQ(packFiles(i.pack), i.standing);
+    EXPECT_EQ(linePart(m, "Already saved: "), "a.qz1.") << m;
+    EXPECT_EQ(linePart(m, "Still the old file: "), c.old) << m;
+    EXPECT_EQ(linePart(m, "Missing: "), c.missing) << m;
+    EXPECT_EQ(linePart(m, "New copy damaged or missing, so not used: "), c.unusable) << m;
+    EXPECT_EQ(snapshot(i.pack), i.standing);  // journal and temporaries gone
+    EXPECT_TRUE(recoverInterruptedChange(i.pack).status);
+  }
+}
+
+TEST(PackChange, journalCutAtEachByte_reportedAndNothingMoved) {
+  Interrupted whole;
+  const std::string& text = whole.journal;
+  for (std::size_t cut = 0; cut < text.size(); ++cut) {
+    SCOPED_TRACE(cut);
+    Interrupted i;
+    ASSERT_EQ(i.journal.size(), text.size());
+    std::ofstream(i.pack / kChangeJournalName, std::ios::binary | std::ios::trunc)
+        << i.journal.substr(0, cut);
+    const ChangeRecovery r = recoverInterruptedChange(i.pack);
+    ASSERT_FALSE(r.status);
+    EXPECT_NE(r.status.error().find("the record of its changes is damaged"), std::string::npos);
+    EXPECT_EQ(packFiles(i.pack), i.standing);
+    EXPECT_FALSE(fs::exists(i.pack / kChangeJournalName));
+    // Once its line is whole, the renamed file is named as saved.
+    const bool firstLineRead = cut > i.journal.find('\n', i.journal.find("W\ta.qz1"));
+    EXPECT_EQ(linePart(r.status.error(), "Already saved: ") == "a.qz1.", firstLineRead);
+  }
+}
+
+TEST(PackChange, journalThatIsAFolder_removedAndLaterSavesWork) {
+  Pack p;
+  fs::create_directories(p.pack / kChangeJournalName / "inner");
+  const ChangeRecovery r = recoverInterruptedChange(p.pack);
+  EXPECT_FALSE(r.status);
+  EXPECT_NE(r.status.error().find("it has been removed"), std::string::npos);
+  EXPECT_FALSE(fs::exists(p.pack / kChangeJournalName));
+  PackChange change(p.pack);
+  ASSERT_TRUE(p.change(change));
+  EXPECT_TRUE(change.commit());
+  EXPECT_EQ(readLines(p.pack / "c.qz1"), Lines{"new c"});
+}
+
+// A journal handed over with a pack: through a linked folder, over read-only
+// files and hidden names. Nothing it names is touched, and each is named.
+TEST(PackChange, plantedJournal_refusedEntriesTouchNothingAndAreNamed) {
+  TempDir dir;
+  const fs::path game = dir.path() / "game";
+  const fs::path pack = game / "Data Packs" / "P";
+  const fs::path sandbox = dir.path() / "sandbox";
+  fs::create_directories(pack / "Images");
+  fs::create_directories(sandbox);
+  addGameFolder(game);
+  fs::create_directory_symlink(sandbox, pack / "Images" / "Recap");
+  for (const char* name : {"sentinel.jpg", "outside.txt"}) ASSERT_TRUE(saveLines(sandbox / name, {"outside"}));
+  ASSERT_TRUE(saveLines(pack / "NXF-feuds.qz1", {"feuds"}));
+  ASSERT_TRUE(saveLines(pack / "promrel.qz1", {"promrel"}));
+  ASSERT_TRUE(saveLines(pack / ".keepme", {"hidden"}));
+  fs::permissions(pack / "NXF-feuds.qz1", fs::perms::owner_write, fs::perm_options::remove);
+  fs::permissions(pack / "promrel.qz1", fs::perms::owner_write, fs::perm_options::remove);
+  const std::string bytes = "new\r\n";
+  auto write = [&](const fs::path& target, const fs::path& temporary) {
+    std::ofstream(temporary, std::ios::binary) << bytes;
+    return JournalEntry{target, temporary, bytes.size(), journalChecksum(bytes)};
+  };
+  const std::vector<JournalEntry> entries{
+      {pack / "Images" / "Recap" / "sentinel.jpg", {}, 0, 0},
+      write(pack / "Images" / "Recap" / "outside.txt", sandbox / ".outside.txt.zvtmp.AbC123"),
+      {pack / "NXF-feuds.qz1", {}, 0, 0},
+      write(pack / "promrel.qz1", pack / ".promrel.qz1.zvtmp.XyZ789"),
+      {pack / ".keepme", {}, 0, 0},
+  };
+  std::ofstream(pack / kChangeJournalName, std::ios::binary) << changeJournalText(entries, pack);
+  const auto outside = snapshot(sandbox);
+  auto before = snapshot(pack);
+  before.erase(kChangeJournalName);
+  before.erase(".promrel.qz1.zvtmp.XyZ789");
+
+  const ChangeRecovery r = recoverInterruptedChange(pack);
+  ASSERT_FALSE(r.status);
+  EXPECT_EQ(linePart(r.status.error(), "Refused (a link, a hidden name or a read-only file or folder): "),
+            "Images\\Recap\\sentinel.jpg, Images\\Recap\\outside.txt, NXF-feuds.qz1, promrel.qz1, .keepme.")
+      << r.status.error();
+  EXPECT_EQ(snapshot(sandbox), outside);
+  EXPECT_EQ(snapshot(pack), before);
 }
 
 TEST(PackChange, messageNamesTheFiles) {

@@ -16,6 +16,7 @@
 #include "championships/championships_rules.h"
 #include "pack/main_data.h"
 #include "pack/pack_titles.h"
+#include "common/file_gate.h"
 #include "common/paths.h"
 #include "pack/recap_pictures.h"
 #include "common/text_file.h"
@@ -385,14 +386,14 @@ const std::vector<Case>& cases() {
              writePreGameFeudsFile(pack, base, {sampleFeud("Max Power", "Cal Reed")}),
              writeRecapFile(pack, base, {RecapScreen{"x.jpg", "top", "A line"}}),
          };
-         for (const Status& s : saves) EXPECT_TRUE(s.ok()) << s.error();
-         EXPECT_EQ(saveVenues(pack, {sampleVenue("Hall")}).panel.has_value(), true);
+         // A link in a file's place is no pack file: the save stops there, naming it.
+         for (const Status& s : saves) EXPECT_EQ(s.ok(), e.counts()) << s.error();
+         saveVenues(pack, {sampleVenue("Hall")});
          if (e.way == Way::Accented) {
            EXPECT_EQ(bytesOf(pack.disk() / "Caf\xC3\xA9.fed"), joinLines(validFedFile("CAF")));
          } else {
-           // Each link was replaced as an entry by the new file; what it pointed to stays.
            for (const char* name : {"wrestlers.qz1", "promrel.qz1", kVenuesFileName, "link.fed", "link.recap"})
-             EXPECT_TRUE(isPackFile((pack / name).disk())) << name;
+             EXPECT_TRUE(isLink((pack / name).disk())) << name;
          }
        }},
       {"pictures folder in a link's place: nothing outside listed or found",
@@ -569,6 +570,141 @@ TEST(PackEdgeTest, readOnlyChampionshipsFile_startDateMoveStopsNamingIt) {
   ASSERT_EQ(r.messages.size(), 1u);
   EXPECT_THAT(r.messages[0].text, ::testing::HasSubstr(kTitlesReadOnly));
   EXPECT_TRUE(pack.snapshot() == before);
+}
+
+// ---- A link or a hidden name above the entry ----------------------------------------
+
+const char* const kPackFolders[] = {"Images", "Images/People", "Images/Screens",
+                                    "Images/Championships", "Images/Recap"};
+
+// A folder of the pack at each depth made a link into the sandbox, whose
+// folder holds pictures of every name looked for: nothing through it is
+// listed, found, copied, made or written, and the sandbox stays byte for byte.
+TEST(PackEdgeTest, linkedFolderAtEachDepth_nothingThroughItCounts) {
+  for (const char* folder : kPackFolders) {
+    SCOPED_TRACE(folder);
+    Edge e(Way::Link);
+    const fs::path outside = e.sandbox / "Folder";
+    for (const char* sub : {"", "People", "Screens", "Championships", "Recap"}) {
+      fs::create_directories(outside / sub);
+      for (const char* name : {"p.jpg", "q.jpg"}) Edge::writeBytes(outside / sub / name, "outside");
+    }
+    e.sentinels = snapshot(e.sandbox);
+    e.placeFolder(folder);
+    const PackPath pack = e.pack();
+
+    // The pack itself holds no "p.jpg": whatever is found came through the link.
+    EXPECT_FALSE(findPeoplePicture(pack, "p.jpg").has_value());
+    EXPECT_THAT(importablePictures(pack), Not(Contains("p.jpg")));
+    EXPECT_FALSE(recapPictureExists(pack, "p.jpg"));
+    deleteRecapPicture(pack, "p.jpg");
+    for (PictureKind kind : {PictureKind::Cover, PictureKind::Background1, PictureKind::Heading})
+      EXPECT_THAT(File1(pictureFolder(pack, kind), pictureKindInfo(kind).patterns), Not(Contains("p.jpg")));
+    EXPECT_FALSE(logoFile(generalDetailsImagesDir(e.f.model), "p.jpg").has_value());
+
+    // Writes into the folder are refused, naming the file.
+    const Status written = saveLines(e.folderOf(folder) / "new.jpg", {"x"});
+    EXPECT_FALSE(written);
+    EXPECT_THAT(written.error(), ::testing::HasSubstr("new.jpg"));
+
+    // Pictures of another pack copied in: the wrestler import and the promotion import.
+    PackBuilder other(e.f.model.gameFolder, "Other");
+    const PackPath otherPack = PackPath::fromDisk(other.folder());
+    for (const char* sub : {"Images", "Images/People", "Images/Screens"}) {
+      fs::create_directories(other.folder() / sub);
+      Edge::writeBytes(other.folder() / sub / "r.jpg", "theirs");
+    }
+    copyImportedPictures(otherPack, pack, {"r.jpg"});
+    Lines fed = samplePromotionLines("CAF");
+    fed[fedIdx(fed_line::FedLogo)] = "r.jpg";
+    fed[fedIdx(fed_line::FedScreenImages)] = "r.jpg";
+    Edge::writeBytes(other.folder() / "caf.fed", joinLines(fed));
+    const auto sources = importablePromotions(otherPack);
+    ASSERT_EQ(sources.size(), 1u);
+    importPromotion(e.f.model, otherPack, sources[0]);
+
+    EXPECT_EQ(snapshot(e.sandbox), e.sentinels);
+  }
+}
+
+// A hidden name at any depth hides everything below it, to every lookup and
+// every write; so does a hidden name of the entry itself.
+TEST(PackEdgeTest, hiddenNameAtEachDepth_nothingBelowCounts) {
+  for (const char* folder : kPackFolders) {
+    SCOPED_TRACE(folder);
+    PromotionFixture f;
+    const PackPath pack = f.model.packFolder();
+    PackPath visible = pack, hidden = pack;
+    const fs::path parts(folder);
+    for (auto it = parts.begin(); it != parts.end(); ++it) {
+      const std::string part = it->string();
+      const bool last = std::next(it) == parts.end();
+      visible = visible / PackText(part);
+      hidden = hidden / PackText(last ? "." + part : part);
+    }
+    fs::create_directories(hidden.disk());
+    Edge::writeBytes((hidden / "p.jpg").disk(), "jpg");
+    for (const PackPath& p : {hidden, hidden / "p.jpg"}) {
+      EXPECT_EQ(entryKind(p), EntryKind::Absent) << p.disk();
+      EXPECT_FALSE(gateWritable(p)) << p.disk();
+    }
+    EXPECT_THAT(gateList(hidden), IsEmpty());
+    EXPECT_FALSE(saveLines(hidden / "new.jpg", {"x"}));
+    EXPECT_FALSE(fs::exists(hidden.disk() / "new.jpg"));
+    EXPECT_FALSE(isPackFile(hidden / ".p.jpg"));
+    EXPECT_FALSE(findNoCase(visible.parent(), PackText("." + visible.disk().filename().string())));
+  }
+}
+
+// ---- Read-only folders and the open's loose files ---------------------------------
+
+// The folder's own mode bits decide, so the save stops for the superuser too.
+TEST(PackEdgeTest, readOnlyPackFolder_eachSaveStopsNamingTheFolder) {
+  PromotionFixture f;
+  const PackPath pack = f.model.packFolder();
+  const auto before = snapshot(pack.disk());
+  ASSERT_EQ(::chmod(pack.disk().c_str(), 0555), 0);
+  const Status saves[] = {
+      WrestlersFileWrite(pack, validFedRoster()),
+      writePromRelFile(pack, {validPromRel("ABC", "XYZ")}),
+      writeAlterEgosFile(pack, {"A", "B"}),
+      writeMainData(pack, mainDataLines(447)),
+      writePromotionFile(pack, "abc.fed", validFedFile("XYZ")),
+      writeChampionshipsFile(pack, "abc", {sampleTitle("ABC", "Other")}),
+      removePackFile(pack / "xyz.titles"),
+  };
+  ::chmod(pack.disk().c_str(), 0755);
+  for (const Status& s : saves) {
+    EXPECT_FALSE(s);
+    EXPECT_THAT(s.error(), ::testing::HasSubstr("The folder \"Test Pack\" is read-only"));
+  }
+  EXPECT_EQ(snapshot(pack.disk()), before);
+}
+
+// Read-only and hidden files lying loose in the pack stay where and as they are.
+TEST(PackEdgeTest, openWithReadOnlyAndHiddenLooseFiles_leavesThemAsTheyWere) {
+  PromotionFixture f;
+  PackBuilder(f.model.gameFolder, "Test Pack").mainData(kMainDataLines).scenario("A pack.", "Someone");
+  const fs::path pack = f.model.packFolder().disk();
+  Edge::writeBytes(pack / "loose.jpg", "loose");
+  Edge::writeBytes(pack / "1_NXF.recap", "x.jpg\r\ntop\r\nA line\r\n");
+  Edge::writeBytes(pack / ".dot.jpg", "dot");
+  makeReadOnly(pack / "loose.jpg");
+  makeReadOnly(pack / "1_NXF.recap");
+  const auto before = snapshot(pack);
+  Session session;
+  session.model.gameFolder = f.model.gameFolder;
+  const OpenResult r = OpenPack(session, "Test Pack");
+  ASSERT_TRUE(r.opened);
+  const auto after = snapshot(pack);
+  for (const char* name : {"loose.jpg", "1_NXF.recap", ".dot.jpg"}) {
+    ASSERT_TRUE(after.count(name)) << name;
+    EXPECT_EQ(after.at(name), before.at(name)) << name;
+  }
+  for (const char* moved : {"Images/loose.jpg", "Images/.dot.jpg", "Images/dot.jpg", "NXF.recap"})
+    EXPECT_FALSE(after.count(moved)) << moved;
+  EXPECT_EQ(fs::status(pack / "loose.jpg").permissions() & fs::perms::owner_write, fs::perms::none);
+  EXPECT_EQ(fs::status(pack / "1_NXF.recap").permissions() & fs::perms::owner_write, fs::perms::none);
 }
 
 }  // namespace

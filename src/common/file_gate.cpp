@@ -1,0 +1,284 @@
+#include "common/file_gate.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <mutex>
+#include <system_error>
+
+#include "common/file_faults.h"
+#include "common/paths.h"
+#include "common/text_file.h"
+
+namespace editor {
+namespace fs = std::filesystem;
+
+namespace {
+
+std::mutex& rootsLock() {
+  static std::mutex m;
+  return m;
+}
+std::vector<fs::path>& roots() {
+  static std::vector<fs::path> r;
+  return r;
+}
+
+bool hidden(const fs::path& part) { return part.native().rfind('.', 0) == 0; }
+
+// The parts of `path` below its game folder, or only its last part when it
+// lies below none. The outermost known folder wins, so a game folder nested in
+// another is walked from the outer one.
+std::vector<fs::path> partsBelowRoot(const fs::path& path, fs::path& base) {
+  const fs::path normal = path.lexically_normal();
+  std::size_t best = 0;
+  bool found = false;
+  {
+    std::lock_guard<std::mutex> lock(rootsLock());
+    for (const fs::path& root : roots()) {
+      auto p = normal.begin();
+      std::size_t depth = 0;
+      bool prefix = true;
+      for (const fs::path& r : root) {
+        if (r.empty()) continue;  // a trailing separator
+        if (p == normal.end() || r != *p) {
+          prefix = false;
+          break;
+        }
+        ++p;
+        ++depth;
+      }
+      if (prefix && (!found || depth < best)) {
+        best = depth;
+        base = root;
+        found = true;
+      }
+    }
+  }
+  std::vector<fs::path> parts;
+  if (!found) {
+    base = normal.parent_path();
+    if (!normal.filename().empty()) parts.push_back(normal.filename());
+    return parts;
+  }
+  auto p = normal.begin();
+  for (std::size_t i = 0; i < best && p != normal.end(); ++i) ++p;
+  for (; p != normal.end(); ++p)
+    if (!p->empty()) parts.push_back(*p);
+  return parts;
+}
+
+// Walks the folders above the last part. False when one is missing, hidden,
+// a link or no folder; `last` is then left empty.
+bool walkFolders(const fs::path& path, fs::path& last, bool* isRoot = nullptr) {
+  fs::path at;
+  const std::vector<fs::path> parts = partsBelowRoot(path, at);
+  if (parts.empty()) {  // the game folder itself: the user's choice, taken as it is
+    last = path;
+    if (isRoot) *isRoot = true;
+    return !path.empty();
+  }
+  for (std::size_t i = 0; i + 1 < parts.size(); ++i) {
+    if (hidden(parts[i]) || parts[i] == "..") return false;
+    at /= parts[i];
+    struct stat st {};
+    if (::lstat(at.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return false;
+  }
+  if (hidden(parts.back()) || parts.back() == "..") return false;
+  last = at / parts.back();
+  return true;
+}
+
+EntryKind kindOf(const fs::path& p) {
+  struct stat st {};
+  if (::lstat(p.c_str(), &st) != 0) return EntryKind::Absent;
+  if (S_ISREG(st.st_mode)) return EntryKind::File;
+  if (S_ISDIR(st.st_mode)) return EntryKind::Folder;
+  return EntryKind::Absent;
+}
+
+bool ownerMayWrite(const fs::path& p) {
+  struct stat st {};
+  return ::lstat(p.c_str(), &st) == 0 && (st.st_mode & S_IWUSR) != 0;
+}
+
+std::string errnoText(int error) { return error ? std::strerror(error) : "unknown error"; }
+
+}  // namespace
+
+void addGameFolder(const fs::path& gameFolder) {
+  if (gameFolder.empty()) return;
+  const fs::path normal = gameFolder.lexically_normal();
+  std::lock_guard<std::mutex> lock(rootsLock());
+  for (const fs::path& root : roots())
+    if (root == normal) return;
+  roots().push_back(normal);
+}
+
+EntryKind entryKind(const fs::path& path) {
+  fs::path last;
+  bool isRoot = false;
+  if (!walkFolders(path, last, &isRoot)) return EntryKind::Absent;
+  if (isRoot) {
+    std::error_code ec;
+    return fs::is_directory(last, ec) ? EntryKind::Folder : EntryKind::Absent;
+  }
+  return kindOf(last);
+}
+
+bool gateReachable(const fs::path& path) {
+  fs::path last;
+  return walkFolders(path, last);
+}
+
+std::vector<GateEntry> gateList(const fs::path& dir) {
+  std::vector<GateEntry> entries;
+  if (entryKind(dir) != EntryKind::Folder) return entries;
+  std::error_code ec;
+  // The folder passed the walk: each entry needs only its own test.
+  for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+    if (hidden(it->path().filename())) continue;
+    const EntryKind kind = kindOf(it->path());
+    if (kind != EntryKind::Absent) entries.push_back({it->path(), kind});
+  }
+  return entries;
+}
+
+Status gateWritable(const fs::path& file) {
+  const std::string name = "\"" + shownName(file) + "\"";
+  fs::path last;
+  if (!walkFolders(file, last))
+    return Status::failure("The file " + name +
+                           " is not inside a folder of the Data Pack (a link or a hidden name is "
+                           "on its way), so it was not changed.");
+  struct stat st {};
+  if (::lstat(last.c_str(), &st) == 0) {
+    if (S_ISDIR(st.st_mode))
+      return Status::failure("The file " + name +
+                             " could not be written: a folder is in its place.");
+    if (!S_ISREG(st.st_mode))
+      return Status::failure("The file " + name + " is a link or no plain file, so it was not changed.");
+    if ((st.st_mode & S_IWUSR) == 0)
+      return Status::failure("The file " + name + " is read-only, so it was not changed.");
+  }
+  const fs::path folder = last.parent_path();
+  if (!ownerMayWrite(folder))
+    return Status::failure("The folder \"" + shownName(folder) + "\" is read-only, so the file " +
+                           name + " was not changed.");
+  return {};
+}
+
+Status gateMakeFolder(const fs::path& dir, const std::string& shown) {
+  const EntryKind kind = entryKind(dir);
+  if (kind == EntryKind::Folder) return {};
+  auto failed = [&](const std::string& reason) {
+    return Status::failure("The folder '" + shown + "' could not be created (" + reason + ").");
+  };
+  if (!gateReachable(dir)) return failed("a link or a hidden name is on its way");
+  if (kind != EntryKind::Absent || ::access(dir.c_str(), F_OK) == 0 || errno != ENOENT)
+    return failed("something of that name is there");
+  if (!ownerMayWrite(dir.parent_path())) return failed("its folder is read-only");
+  if (faultAt(dir)) return failed(std::strerror(EACCES));
+  if (::mkdir(dir.c_str(), 0777) != 0) return failed(errnoText(errno));
+  return {};
+}
+
+bool gateEmptyFolder(const fs::path& dir, std::vector<fs::path>& left) {
+  struct stat st {};
+  if (::lstat(dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
+    left.push_back(dir);
+    return false;
+  }
+  std::vector<fs::path> entries;
+  std::error_code ec;
+  for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec))
+    entries.push_back(it->path());
+  if (ec) {
+    left.push_back(dir);
+    return false;
+  }
+  bool all = true;
+  for (const fs::path& entry : entries) {
+    struct stat es {};
+    if (::lstat(entry.c_str(), &es) != 0) continue;  // gone meanwhile
+    if (hidden(entry.filename())) {
+      left.push_back(entry);  // not the pack's, so not the editor's to delete
+      all = false;
+      continue;
+    }
+    if (S_ISDIR(es.st_mode)) {
+      if (!gateEmptyFolder(entry, left)) {
+        all = false;  // its contents are listed; the folder itself is not
+        continue;
+      }
+      if (faultAt(entry) || ::rmdir(entry.c_str()) != 0) {
+        left.push_back(entry);
+        all = false;
+      }
+      continue;
+    }
+    const bool readOnly = S_ISREG(es.st_mode) && (es.st_mode & S_IWUSR) == 0;
+    if (readOnly || faultAt(entry) || ::unlink(entry.c_str()) != 0) {  // a link goes as a link
+      left.push_back(entry);
+      all = false;
+    }
+  }
+  return all;
+}
+
+bool gateRenameFolder(const fs::path& from, const fs::path& to, std::string* reason) {
+  // Either name may be the editor's own hidden one; the folder they lie in must count.
+  struct stat fs_ {};
+  if (entryKind(from.parent_path()) != EntryKind::Folder || ::lstat(from.c_str(), &fs_) != 0 ||
+      !S_ISDIR(fs_.st_mode) || from.parent_path() != to.parent_path() || faultAt(from)) {
+    if (reason) *reason = errnoText(EACCES);
+    return false;
+  }
+  struct stat st {};
+  if (::lstat(to.c_str(), &st) == 0) {
+    if (reason) *reason = errnoText(EEXIST);
+    return false;
+  }
+  if (::rename(from.c_str(), to.c_str()) != 0) {
+    if (reason) *reason = errnoText(errno);
+    return false;
+  }
+  return true;
+}
+
+bool gateRemoveEmptyFolder(const fs::path& dir) {
+  struct stat st {};
+  if (::lstat(dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || faultAt(dir)) return false;
+  return ::rmdir(dir.c_str()) == 0;
+}
+
+std::vector<fs::path> gateHiddenFolders(const fs::path& dir) {
+  std::vector<fs::path> folders;
+  if (entryKind(dir) != EntryKind::Folder) return folders;
+  std::error_code ec;
+  for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec))
+    if (hidden(it->path().filename()) && kindOf(it->path()) == EntryKind::Folder)
+      folders.push_back(it->path());
+  return folders;
+}
+
+void removeLeftoverTemporaries(const fs::path& dir, int depth) {
+  if (entryKind(dir) != EntryKind::Folder) return;
+  std::vector<fs::path> leftovers, folders;
+  std::error_code ec;
+  for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+    const fs::path& p = it->path();
+    const EntryKind kind = kindOf(p);
+    if (kind == EntryKind::File && isLeftoverTemporaryName(p.filename().native()))
+      leftovers.push_back(p);
+    else if (kind == EntryKind::Folder && !hidden(p.filename()))
+      folders.push_back(p);
+  }
+  for (const fs::path& file : leftovers) ::unlink(file.c_str());
+  if (depth > 0)
+    for (const fs::path& folder : folders) removeLeftoverTemporaries(folder, depth - 1);
+}
+
+}  // namespace editor

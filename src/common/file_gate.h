@@ -1,0 +1,83 @@
+#pragma once
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "common/status.h"
+
+namespace editor {
+
+// The one gate between the editor and the file system. An entry counts only
+// when every part of its path below the game folder is a real folder (the
+// last may be a regular file), no part is a link and no part begins with "."
+// (hidden on the game's platform). Everything else is absent to every read,
+// listing and lookup and refused to every write, rename, folder creation and
+// delete.
+//
+// The walk is a part-by-part lstat, not openat2: the editor is a single-user
+// program, so a part swapped for a link between the check and the use would
+// need the user's own account working against it, and the walk serves the
+// std::filesystem paths the rest of the core already holds.
+
+// Paths below this folder are walked from it; the folder itself (the game's
+// folder, the current folder) is the user's to choose. Every path built from a
+// game folder registers it. A path below no known game folder is checked on
+// its last part alone.
+void addGameFolder(const std::filesystem::path& gameFolder);
+
+enum class EntryKind { Absent, File, Folder };
+
+// What the gate lets through at a path.
+EntryKind entryKind(const std::filesystem::path& path);
+inline bool gateFile(const std::filesystem::path& p) { return entryKind(p) == EntryKind::File; }
+inline bool gateFolder(const std::filesystem::path& p) { return entryKind(p) == EntryKind::Folder; }
+
+// True when every part above the last is a real folder and no part below the
+// game folder is hidden: a new entry could be made there.
+bool gateReachable(const std::filesystem::path& path);
+
+// The entries of a folder that count, in the disk's order; none when the
+// folder itself does not count.
+struct GateEntry {
+  std::filesystem::path path;
+  EntryKind kind;
+};
+std::vector<GateEntry> gateList(const std::filesystem::path& dir);
+
+// Whether a file may be written or deleted: its path passes the gate (the
+// file itself may be missing), it is no folder, it is not read-only and its
+// folder is not read-only. Mode bits decide, so it holds for the superuser.
+// The failure names the file, or the folder.
+Status gateWritable(const std::filesystem::path& file);
+
+// A new real folder (one part); the error names it as `shown`. A folder that
+// is already there counts as made.
+Status gateMakeFolder(const std::filesystem::path& dir, const std::string& shown);
+
+// Empties a real folder, depth first, leaving the folder itself: links go as
+// links, sub-folders go when emptied, and hidden entries (not the pack's) and
+// read-only files stay. What stays, or could not be removed, is added to
+// `left`. True when the folder is empty. The folder may carry the editor's own
+// hidden name (a pack delete moves the pack aside first).
+bool gateEmptyFolder(const std::filesystem::path& dir, std::vector<std::filesystem::path>& left);
+
+// Renames a real folder within its parent (the pack delete moves the pack
+// aside under a hidden name of its own, and back); the parent must pass the
+// gate. False on failure, with errno's text in *reason.
+bool gateRenameFolder(const std::filesystem::path& from, const std::filesystem::path& to,
+                      std::string* reason = nullptr);
+
+// Removes an empty real folder; false when it could not.
+bool gateRemoveEmptyFolder(const std::filesystem::path& dir);
+
+// The entries of a folder of the editor's own making whose names the gate
+// hides (a pack delete's leftover), regardless of the hidden rule: real
+// folders only, links never entered.
+std::vector<std::filesystem::path> gateHiddenFolders(const std::filesystem::path& dir);
+
+// Removes the temporaries a write killed midway leaves (hidden, of the
+// writer's own shape) from a folder the gate lets through and its real
+// sub-folders, `depth` levels down.
+void removeLeftoverTemporaries(const std::filesystem::path& dir, int depth);
+
+}  // namespace editor
