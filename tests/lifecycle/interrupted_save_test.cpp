@@ -27,6 +27,7 @@
 #include "ui/session.h"
 #include "optional_sections/recap_editing.h"
 #include "pack_settings/key_details.h"
+#include "pack_settings/start_date_move.h"
 #include "promotions/initials_change.h"
 #include "promotions/promotion_delete.h"
 #include "pack/promotion_file.h"
