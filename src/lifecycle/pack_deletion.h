@@ -22,15 +22,15 @@ struct PackDeletion {
   std::vector<std::filesystem::path> left;  // entries that could not be removed
 };
 
-// Removes the pack's folder with everything in it, hidden entries included.
-// Works only on a real folder directly inside the game's "Data Packs" folder;
-// links inside it are removed as links, never followed, so nothing outside the
-// pack's folder is touched. Goes on past what it cannot remove.
 // Removes what a pack delete that was killed midway left in "Data Packs": its
 // hidden folder, already out of the list, whose pack the user chose to delete.
 // Run before the pack list is built and before each delete.
 void finishInterruptedPackDeletes(const std::filesystem::path& gameFolder);
 
+// Removes the pack's folder with everything in it, hidden entries included.
+// Works only on a real folder directly inside the game's "Data Packs" folder;
+// links inside it are removed as links, never followed, so nothing outside the
+// pack's folder is touched. Goes on past what it cannot remove.
 PackDeletion deletePack(const std::filesystem::path& gameFolder, const std::string& packName);
 
 }  // namespace editor

@@ -122,8 +122,14 @@ PromotionDeletion deletePromotion(PackModel& model, std::optional<std::size_t> r
   if (!committed) {
     result.message = "The promotion " + initials + " could not be deleted completely:\r\n" +
                      change.failureReport();
+    if (!change.pending()) {
+      std::string left;
+      for (Step s : order)
+        if (findNoCase(pack, PackText(fileOf(s)))) left += "\r\n" + fileOf(s);
+      result.message += "\r\n\r\nStill in the Data Pack:" + (left.empty() ? "\r\nnothing" : left);
+      return result;
+    }
     // A pending change is decided: the row goes with the files it deletes.
-    if (!change.pending()) return result;
   }
   // Only now, with its files gone (or never there), does the row leave the table.
   model.fedTable.erase(model.fedTable.begin() + static_cast<std::ptrdiff_t>(*row));

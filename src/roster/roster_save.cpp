@@ -68,19 +68,17 @@ RosterSaveResult saveRoster(PackModel& model, CheckState& checks, OverviewStatus
   if (!change.commit()) {
     result.outcome = RosterSaveResult::Outcome::WriteFailed;
     result.failure = change.failureReport();
-    // A pending change is decided: its renames are the saved ones.
-    if (change.pending()) {
-      for (WrestlerRecord& w : model.roster) w.OriginalName = w.NormalName;
-      overview.WrestlersInfo = WrestlersInfoLabel(model.roster.size());
+    if (!change.pending()) {
+      // OriginalName is kept, so the next Save carries the renames again.
+      model.AlterEgos = alterEgos;
+      model.wrestlersFileRefused = refused;
       return result;
     }
-    // OriginalName is kept, so the next Save carries the renames again.
-    model.AlterEgos = alterEgos;
-    model.wrestlersFileRefused = refused;
-    return result;
+    // A pending change is decided: its renames are the saved ones.
   }
   for (WrestlerRecord& w : model.roster) w.OriginalName = w.NormalName;
   overview.WrestlersInfo = WrestlersInfoLabel(model.roster.size());
+  if (result.outcome == RosterSaveResult::Outcome::WriteFailed) return result;
   if (!checks.WarningsFound.empty())
     result.report = std::string(kWarningsHeading) + "\r\n" + checks.WarningsFound;
   return result;

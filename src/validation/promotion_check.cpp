@@ -227,7 +227,8 @@ void writeBack(Context& c) {
     titles = change.take(saveLines(*titlesPath, linesFromRecords(c.model.openPromotion.TitlesFile)));
   if (Status s = change.commit(); !s) {
     bool failed = false;
-    c.error(failed, change.failureReport());
+    // A pending change says what is written already and what follows.
+    c.error(failed, change.pending() ? change.failureReport() : s.error());
     if (!change.pending()) return;
   }
   c.result.wroteFedFile = fed;

@@ -27,6 +27,7 @@
 #include "ui/session.h"
 #include "optional_sections/recap_editing.h"
 #include "pack_settings/key_details.h"
+#include "pack_settings/start_date_move.h"
 #include "promotions/initials_change.h"
 #include "promotions/promotion_delete.h"
 #include "pack/promotion_file.h"
@@ -156,7 +157,11 @@ std::vector<Action> actions() {
        none,
        [](Session& s) {
          const PackPath other = dataPacksDir(s.model.gameFolder) / "Other";
-         return importPromotion(s.model, other, importablePromotions(other).at(0)).failure.empty();
+         const PromotionImport r = importPromotion(s.model, other, importablePromotions(other).at(0));
+         const fs::path images = s.model.packFolder().disk() / "Images";
+         return r.failure.empty() && r.problems.empty() && fs::exists(images / "newlogo.jpg") &&
+                fs::exists(images / "Screens" / "newscreen.jpg") &&
+                fs::exists(images / "Championships" / "newbelt.jpg");
        }},
       {"recapSaveWithPictureDeletes",
        [](const fs::path& game) {
