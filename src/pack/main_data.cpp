@@ -45,10 +45,10 @@ ScenarioInfo readScenarioFile(const PackPath& packFolder) {
   const std::optional<std::string> bytes = readBytes(scenarioPath(packFolder));
   if (!bytes) return info;
   info.loneLineFeeds = hasLoneLineFeed(*bytes);
-  const std::optional<Lines> lines = splitLines(*bytes);
-  if (lines->size() > 0) info.name = (*lines)[0];
-  if (lines->size() > 1) info.description = (*lines)[1];
-  if (lines->size() > 2) info.author = (*lines)[2];
+  const Lines lines = splitLines(*bytes);
+  if (lines.size() > 0) info.name = lines[0];
+  if (lines.size() > 1) info.description = lines[1];
+  if (lines.size() > 2) info.author = lines[2];
   return info;
 }
 

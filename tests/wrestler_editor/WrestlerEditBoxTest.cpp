@@ -373,7 +373,7 @@ TEST_F(WrestlerEditBoxTest, aDamagedStartYearOpensEveryDateBox) {
   }
   box.open(EditBoxKind::ContractExpires, bob);
   EXPECT_EQ(box.ComboYear->itemText(0), "2023");
-  EXPECT_EQ(box.ComboYear->currentText(), "2023");
+  EXPECT_EQ(box.ComboYear->currentText(), "2024");  // the stored expiry's year is listed now
   box.BoxCancelClick();
   box.open(EditBoxKind::DateOfBirth, bob);
   EXPECT_EQ(box.ComboYear->count(), 86);
