@@ -77,18 +77,18 @@ class ListKeys : public QObject {
     if (!isMovingKey(key) && !typed) return QObject::eventFilter(watched, event);
     // The list moves first; the action then sees the new entry.
     const QListWidgetItem* before = list_->currentItem();
-    bool handled = true;
     if (before == nullptr && list_->count() > 0 && key == Qt::Key_End) {
       // The view would take every move from no entry to the first one.
       list_->setCurrentRow(list_->count() - 1);
     } else {
       // A page down from no entry is a page from the top.
       if (before == nullptr && list_->count() > 0 && key == Qt::Key_PageDown) list_->setCurrentRow(0);
-      handled = static_cast<QObject*>(list_)->event(event);
+      static_cast<QObject*>(list_)->event(event);
     }
     if (movingKeysAct(role_) && list_->currentItem() != before && list_->currentItem() != nullptr)
       runAction(list_);
-    return handled;
+    // Taken here whatever the view said, so it never reaches the view twice.
+    return true;
   }
 
  private:

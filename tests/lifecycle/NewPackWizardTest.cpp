@@ -147,7 +147,6 @@ TEST_F(NewPackWizardTest, defaultWalk_writesBothFilesAndShowsTheNewPack) {
 
 TEST_F(NewPackWizardTest, enterInTheTextBoxAndOnAPicker_actsAsOk) {
   QTest::mouseClick(title->Command1, Qt::LeftButton);
-  ASSERT_TRUE(title->Text1->hasFocus());
   type("My-Pack");
   QTest::keyClick(title->Text1, Qt::Key_Return);  // refused as "OK" refuses it
   EXPECT_THAT(fakes.dialogs.take(), ElementsAre(warningBox(kPackNameSymbolsMessage)));

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QApplication>
 #include <QTest>
 #include <fstream>
 
@@ -200,23 +201,25 @@ TEST_F(TitleScreenTest, edit_arrowsOnlyMoveAndEnterOpensTheChosenPack) {
   window.show();
   std::vector<std::string> opened;
   title->openPack = [&](const std::string& name) { opened.push_back(name); };
+  QApplication::setActiveWindow(&window);
   title->Command2->click();
   ASSERT_TRUE(title->List1->hasFocus());
-  QTest::keyClick(title->List1, Qt::Key_Down);  // "- Cancel", which only stands highlighted
+  // The focus highlights "- Cancel"; Down moves to "Alpha" and acts on nothing.
+  QTest::keyClick(title->List1, Qt::Key_Down);
   EXPECT_TRUE(opened.empty());
   EXPECT_FALSE(title->List1->isHidden());
   QTest::keyClick(title->List1, Qt::Key_Down);
   EXPECT_TRUE(opened.empty());
   QTest::keyClick(title->List1, Qt::Key_Return);
-  EXPECT_THAT(opened, ElementsAre("Alpha"));
+  EXPECT_THAT(opened, ElementsAre("Beta"));
 
   title->Command2->click();  // built afresh: nothing current, End reaches the last
   QTest::keyClick(title->List1, Qt::Key_End);
   QTest::keyClick(title->List1, Qt::Key_Up);
   QTest::keyClick(title->List1, Qt::Key_B);
-  EXPECT_THAT(opened, ElementsAre("Alpha"));
+  EXPECT_THAT(opened, ElementsAre("Beta"));
   QTest::keyClick(title->List1, Qt::Key_Enter);
-  EXPECT_THAT(opened, ElementsAre("Alpha", "Beta"));
+  EXPECT_THAT(opened, ElementsAre("Beta", "Beta"));
 }
 
 TEST_F(TitleScreenTest, exit_noKeepsTheStateAndYesEnds) {

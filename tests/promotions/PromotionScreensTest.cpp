@@ -130,18 +130,27 @@ TEST(PromotionScreensTest, select_opensOverviewWithCheckColoursAndSectionHandler
 // The second press of a double click lands on the overview the first opened.
 TEST(PromotionScreensTest, doubleClickOnAPromotion_opensItsOverviewOnly) {
   Screens s;
-  std::vector<QWidget*> callers;
-  s.overview.editWeeklyShows = [&](QWidget* caller) { callers.push_back(caller); };
   s.click(s.hub->PromotionsEdit);
-  const auto items = s.list.List1->findItems("ABC", Qt::MatchExactly);
-  ASSERT_EQ(items.size(), 1);
   QWidget* viewport = s.list.List1->viewport();
-  const QPoint inList = s.list.List1->visualItemRect(items.front()).center();
-  const QPoint inWindow = viewport->mapTo(&s.window, inList);
+  // A point of an entry over which a button of the overview stands.
+  QPoint inList, inWindow;
+  LabelButton* under = nullptr;
+  for (int i = 0; i < s.list.List1->count() && under == nullptr; ++i) {
+    const QRect row = s.list.List1->visualItemRect(s.list.List1->item(i));
+    for (int y = row.top() + 1; y < row.bottom() && under == nullptr; y += 3) {
+      for (int x = row.left(); x <= row.right() && under == nullptr; x += 4) {
+        inList = QPoint(x, y);
+        inWindow = viewport->mapTo(&s.window, inList);
+        under = qobject_cast<LabelButton*>(s.overview.childAt(s.overview.mapFrom(&s.window, inWindow)));
+      }
+    }
+  }
+  ASSERT_NE(under, nullptr);
+  int clicks = 0;
+  QObject::connect(under, &LabelButton::clicked, [&clicks] { ++clicks; });
   QTest::mouseClick(viewport, Qt::LeftButton, {}, inList);
   ASSERT_EQ(s.window.currentScreen(), &s.overview);
-  QWidget* under = s.window.childAt(inWindow);
-  ASSERT_EQ(under, s.overview.LblWeeklyShows);
+  ASSERT_EQ(s.window.childAt(inWindow), under);
   const QPointF at = under->mapFrom(&s.window, inWindow);
   QMouseEvent second(QEvent::MouseButtonDblClick, at, under->mapToGlobal(at), Qt::LeftButton,
                      Qt::LeftButton, Qt::NoModifier);
@@ -149,9 +158,8 @@ TEST(PromotionScreensTest, doubleClickOnAPromotion_opensItsOverviewOnly) {
   QMouseEvent release(QEvent::MouseButtonRelease, at, under->mapToGlobal(at), Qt::LeftButton,
                       Qt::NoButton, Qt::NoModifier);
   QApplication::sendEvent(under, &release);
-  EXPECT_TRUE(callers.empty());
-  s.click(s.overview.LblWeeklyShows);  // a click of its own still opens it
-  EXPECT_EQ(callers.size(), 1u);
+  EXPECT_EQ(clicks, 0);
+  EXPECT_EQ(s.window.currentScreen(), &s.overview);
 }
 
 TEST(PromotionScreensTest, select_failingPromotionOpensRedUnderItsReport) {

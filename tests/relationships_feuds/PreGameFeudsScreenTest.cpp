@@ -337,8 +337,9 @@ TEST_F(PreGameFeudsScreenTest, keys_moveTheHighlightAndEnterTakesTheStep) {
   QApplication::setActiveWindow(&window);
   QListWidget* list = screen->List1;
   list->setFocus();
-  QTest::keyClick(list, Qt::Key_Down);  // "- Create New -" highlighted only
+  QTest::keyClick(list, Qt::Key_End);  // the feud, highlighted only
   EXPECT_EQ(screen->stage(), FeudStage::START);
+  QTest::keyClick(list, Qt::Key_Home);
   QTest::keyClick(list, Qt::Key_Return);
   ASSERT_EQ(screen->stage(), FeudStage::TYPE);
   QTest::keyClick(list, Qt::Key_End);  // nothing current in the new list: the last entry

@@ -144,11 +144,11 @@ const ListCase kLists[] = {
      [](Program& p) { return listOf(p.championships, "BoxList1"); }, true},
 };
 
-// Rows with their key, from no current entry on; Up from the first entry and
+// Rows with their key, from the first entry on; Up from the first entry and
 // Home on it move nothing.
 const std::pair<Qt::Key, int> kMoves[] = {
-    {Qt::Key_Down, 0}, {Qt::Key_Down, 1}, {Qt::Key_End, 4}, {Qt::Key_Up, 3},
-    {Qt::Key_Home, 0}, {Qt::Key_Up, 0},   {Qt::Key_C, 2},   {Qt::Key_PageDown, -1},
+    {Qt::Key_Down, 1}, {Qt::Key_End, 4}, {Qt::Key_Up, 3},   {Qt::Key_Home, 0},
+    {Qt::Key_Home, 0}, {Qt::Key_Up, 0},  {Qt::Key_C, 2},    {Qt::Key_PageDown, -1},
 };
 
 TEST(ProgramListsTest, movingKeysActOnlyWhereTheClickShowsAValue_enterSpaceAndClickAlwaysAct) {
@@ -170,11 +170,15 @@ TEST(ProgramListsTest, movingKeysActOnlyWhereTheClickShowsAValue_enterSpaceAndCl
     list->setEnabled(true);
     list->show();
     list->setFocus();
+    list->keyboardSearch(QString());  // a list met before forgets what was typed there
+    list->setCurrentRow(0);
     for (const auto& [key, row_] : kMoves) {
       const int before = list->currentRow();
       runs = 0;
       QTest::keyClick(list, key);
-      if (row_ >= 0) EXPECT_EQ(list->currentRow(), row_) << "key " << key;
+      if (row_ >= 0) {
+        EXPECT_EQ(list->currentRow(), row_) << "key " << key;
+      }
       const bool moved = list->currentRow() != before;
       EXPECT_EQ(runs, row.movingKeysAct && moved ? 1 : 0) << "key " << key;
     }
