@@ -147,9 +147,8 @@ Status gateWritable(const fs::path& file) {
                            "on its way), so it was not changed.");
   struct stat st {};
   if (::lstat(last.c_str(), &st) == 0) {
-    if (S_ISDIR(st.st_mode))
-      return Status::failure("The file " + name +
-                             " could not be written: a folder is in its place.");
+    // A folder in the file's place is the caller's to report, as its write or delete fails.
+    if (S_ISDIR(st.st_mode)) return {};
     if (!S_ISREG(st.st_mode))
       return Status::failure("The file " + name + " is a link or no plain file, so it was not changed.");
     if ((st.st_mode & S_IWUSR) == 0)
@@ -162,13 +161,11 @@ Status gateWritable(const fs::path& file) {
   return {};
 }
 
-Status gateMakeFolder(const fs::path& dir, const std::string& shown) {
+Status gateMakeFolder(const fs::path& dir, const std::string& failure) {
   const EntryKind kind = entryKind(dir);
   if (kind == EntryKind::Folder) return {};
-  auto failed = [&](const std::string& reason) {
-    return Status::failure("The folder '" + shown + "' could not be created (" + reason + ").");
-  };
-  if (!gateReachable(dir)) return failed("a link or a hidden name is on its way");
+  auto failed = [&](const std::string& reason) { return Status::failure(failure + " (" + reason + ")."); };
+  if (!gateReachable(dir)) return failed("a part of its path is no real folder of the Data Pack");
   if (kind != EntryKind::Absent || ::access(dir.c_str(), F_OK) == 0 || errno != ENOENT)
     return failed("something of that name is there");
   if (!ownerMayWrite(dir.parent_path())) return failed("its folder is read-only");
