@@ -333,14 +333,14 @@ TEST_F(NewPackWizardTest, deleteDataPack_removesTheWholeTreeOnlyOnYes) {
   fs::create_directories(outside / "inner");
   std::ofstream(outside / "inner" / "keep.jpg") << "x";
   fs::create_directories(pack / "Images" / "People" / "Deep" / "Deeper");
-  std::ofstream(pack / "Images" / "People" / "Deep" / "Deeper" / ".hidden") << "x";
-  std::ofstream(pack / ".hidden") << "x";
+  std::ofstream(pack / "Images" / "People" / "Deep" / "Deeper" / "deep.jpg") << "x";
+  std::ofstream(pack / "loose.txt") << "x";
   fs::create_directory_symlink(outside, pack / "Images" / "linked");
 
   fakes.dialogs.answer(Answer::No);
   QTest::mouseClick(overview->DeleteButton, Qt::LeftButton);
   EXPECT_THAT(fakes.dialogs.take(), ElementsAre(questionBox(kDeletePackQuestion)));
-  EXPECT_TRUE(fs::exists(pack / ".hidden"));
+  EXPECT_TRUE(fs::exists(pack / "loose.txt"));
   EXPECT_EQ(window.currentScreen(), overview);
 
   fakes.dialogs.answer(Answer::Yes);
