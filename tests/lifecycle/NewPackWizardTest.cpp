@@ -375,6 +375,24 @@ TEST_F(NewPackWizardTest, deleteDataPack_refusesAPackFolderThatLeadsElsewhere) {
   EXPECT_EQ(window.currentScreen(), overview);
 }
 
+// The delete's message names the pack and what is left in the pack texts'
+// code page, decoded once: "Coupé", never "Coup" and a replacement character.
+TEST_F(NewPackWizardTest, deleteDataPack_namesAnAccentedPackAsItIsSpelt) {
+  createWithYear("2022");
+  const fs::path pack = packs() / "Coup\xC3\xA9";
+  fs::rename(packs() / "Data Pack 1", pack);
+  session.model.identity.DataPackName = "Coup\xE9";
+  std::ofstream(pack / ".keep") << "x";  // hidden: not the pack's, so it stays and is named
+
+  fakes.dialogs.answer(Answer::Yes);
+  QTest::mouseClick(overview->DeleteButton, Qt::LeftButton);
+  const auto boxes = fakes.dialogs.take();
+  ASSERT_EQ(boxes.size(), 2u);
+  EXPECT_EQ(boxes[1].text, QString::fromUtf8("The Data Pack 'Coup\xC3\xA9' could not be removed completely. "
+                                             "These items are still there:\n\nCoup\xC3\xA9\\.keep"));
+  EXPECT_TRUE(fs::exists(pack / ".keep"));
+}
+
 TEST_F(NewPackWizardTest, backToTitleScreen_keepsThePackAndShowsTheStartState) {
   createWithYear("2022");
   QTest::mouseClick(overview->BackToTitleButton, Qt::LeftButton);
