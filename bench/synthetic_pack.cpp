@@ -1,6 +1,7 @@
 #include "synthetic_pack.h"
 
 #include <algorithm>
+#include <fstream>
 #include <chrono>
 #include <iterator>
 #include <system_error>
@@ -489,10 +490,12 @@ Status writeSyntheticPack(const fs::path& gameFolder, const SyntheticPackOptions
     files.emplace_back(defaultMainDataPath(gameFolder), syntheticMainData("Default", "", options.baseMainData));
   files.emplace_back(folder / kMainDataFileName, pack.maindata);
   files.emplace_back(folder / kScenarioFileName, pack.scenario);
-  for (const auto& sub : {"", "Recap", "Screens", "People", "Championships", "Graphics Packs"})
-    files.emplace_back(folder / kImagesFolder / sub / ".keep", Lines{});
   for (const auto& [path, lines] : files)
     if (Status s = saveLines(path, lines); !s) return s;
+  // Hidden, so no pack file: written beside the editor's own writer.
+  for (const auto& sub : {"", "Recap", "Screens", "People", "Championships", "Graphics Packs"})
+    if (!std::ofstream((folder / kImagesFolder / sub / ".keep").disk(), std::ios::binary))
+      return Status::failure("The file '.keep' could not be written.");
 
   if (Status s = WrestlersFileWrite(folder, pack.wrestlers); !s) return s;
   for (const auto& p : pack.promotions) {

@@ -21,9 +21,16 @@ std::mutex& rootsLock() {
   static std::mutex m;
   return m;
 }
-std::vector<fs::path>& roots() {
-  static std::vector<fs::path> r;
+// The known game folders as normal texts without a trailing separator.
+std::vector<std::string>& roots() {
+  static std::vector<std::string> r;
   return r;
+}
+
+std::string rootText(const fs::path& folder) {
+  std::string text = folder.lexically_normal().native();
+  while (text.size() > 1 && text.back() == '/') text.pop_back();
+  return text;
 }
 
 bool hidden(const fs::path& part) { return part.native().rfind('.', 0) == 0; }
@@ -33,40 +40,25 @@ bool hidden(const fs::path& part) { return part.native().rfind('.', 0) == 0; }
 // another is walked from the outer one.
 std::vector<fs::path> partsBelowRoot(const fs::path& path, fs::path& base) {
   const fs::path normal = path.lexically_normal();
-  std::size_t best = 0;
-  bool found = false;
+  const std::string& text = normal.native();
+  std::size_t best = std::string::npos;
   {
     std::lock_guard<std::mutex> lock(rootsLock());
-    for (const fs::path& root : roots()) {
-      auto p = normal.begin();
-      std::size_t depth = 0;
-      bool prefix = true;
-      for (const fs::path& r : root) {
-        if (r.empty()) continue;  // a trailing separator
-        if (p == normal.end() || r != *p) {
-          prefix = false;
-          break;
-        }
-        ++p;
-        ++depth;
-      }
-      if (prefix && (!found || depth < best)) {
-        best = depth;
-        base = root;
-        found = true;
-      }
+    for (const std::string& root : roots()) {
+      const bool below = text.compare(0, root.size(), root) == 0 &&
+                         (text.size() == root.size() || text[root.size()] == '/' || root == "/");
+      if (below && root.size() < best) best = root.size();
     }
   }
   std::vector<fs::path> parts;
-  if (!found) {
+  if (best == std::string::npos) {
     base = normal.parent_path();
     if (!normal.filename().empty()) parts.push_back(normal.filename());
     return parts;
   }
-  auto p = normal.begin();
-  for (std::size_t i = 0; i < best && p != normal.end(); ++i) ++p;
-  for (; p != normal.end(); ++p)
-    if (!p->empty()) parts.push_back(*p);
+  base = fs::path(text.substr(0, best));
+  for (const fs::path& part : fs::path(text.substr(best)).relative_path())
+    if (!part.empty()) parts.push_back(part);
   return parts;
 }
 
@@ -110,11 +102,11 @@ std::string errnoText(int error) { return error ? std::strerror(error) : "unknow
 
 void addGameFolder(const fs::path& gameFolder) {
   if (gameFolder.empty()) return;
-  const fs::path normal = gameFolder.lexically_normal();
+  const std::string root = rootText(gameFolder);
   std::lock_guard<std::mutex> lock(rootsLock());
-  for (const fs::path& root : roots())
-    if (root == normal) return;
-  roots().push_back(normal);
+  for (const std::string& known : roots())
+    if (known == root) return;
+  roots().push_back(root);
 }
 
 EntryKind entryKind(const fs::path& path) {
@@ -155,28 +147,25 @@ Status gateWritable(const fs::path& file) {
                            "on its way), so it was not changed.");
   struct stat st {};
   if (::lstat(last.c_str(), &st) == 0) {
-    if (S_ISDIR(st.st_mode))
-      return Status::failure("The file " + name +
-                             " could not be written: a folder is in its place.");
+    // A folder in the file's place is the caller's to report, as its write or delete fails.
+    if (S_ISDIR(st.st_mode)) return {};
     if (!S_ISREG(st.st_mode))
       return Status::failure("The file " + name + " is a link or no plain file, so it was not changed.");
     if ((st.st_mode & S_IWUSR) == 0)
       return Status::failure("The file " + name + " is read-only, so it was not changed.");
   }
-  const fs::path folder = last.parent_path();
+  const fs::path folder = last.has_parent_path() ? last.parent_path() : fs::path(".");
   if (!ownerMayWrite(folder))
     return Status::failure("The folder \"" + shownName(folder) + "\" is read-only, so the file " +
                            name + " was not changed.");
   return {};
 }
 
-Status gateMakeFolder(const fs::path& dir, const std::string& shown) {
+Status gateMakeFolder(const fs::path& dir, const std::string& failure) {
   const EntryKind kind = entryKind(dir);
   if (kind == EntryKind::Folder) return {};
-  auto failed = [&](const std::string& reason) {
-    return Status::failure("The folder '" + shown + "' could not be created (" + reason + ").");
-  };
-  if (!gateReachable(dir)) return failed("a link or a hidden name is on its way");
+  auto failed = [&](const std::string& reason) { return Status::failure(failure + " (" + reason + ")."); };
+  if (!gateReachable(dir)) return failed("a part of its path is no real folder of the Data Pack");
   if (kind != EntryKind::Absent || ::access(dir.c_str(), F_OK) == 0 || errno != ENOENT)
     return failed("something of that name is there");
   if (!ownerMayWrite(dir.parent_path())) return failed("its folder is read-only");

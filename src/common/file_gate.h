@@ -50,9 +50,9 @@ std::vector<GateEntry> gateList(const std::filesystem::path& dir);
 // The failure names the file, or the folder.
 Status gateWritable(const std::filesystem::path& file);
 
-// A new real folder (one part); the error names it as `shown`. A folder that
-// is already there counts as made.
-Status gateMakeFolder(const std::filesystem::path& dir, const std::string& shown);
+// A new real folder (one part). A folder that is already there counts as
+// made. The error is `failure` followed by the reason in brackets.
+Status gateMakeFolder(const std::filesystem::path& dir, const std::string& failure);
 
 // Empties a real folder, depth first, leaving the folder itself: links go as
 // links, sub-folders go when emptied, and hidden entries (not the pack's) and

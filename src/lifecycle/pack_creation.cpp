@@ -46,7 +46,8 @@ Status makeFolder(const PackPath& dir, const PackPath& packs, MadeSoFar& made) {
   if (isPackEntry(dir) || isLink(dir))
     return Status::failure("The folder '" + shown +
                            "' could not be created (something of that name is there).");
-  if (Status created = gateMakeFolder(dir, shown); !created) return created;
+  if (Status created = gateMakeFolder(dir, "The folder '" + shown + "' could not be created"); !created)
+    return created;
   made.add(dir);
   return {};
 }

@@ -177,7 +177,7 @@ void repairImageFolders(const PackPath& pack, Messages& messages) {
                      "the Data Pack's folder.");
       continue;
     }
-    if (Status made = gateMakeFolder(parent / PackText(name), shown); !made)
+    if (Status made = gateMakeFolder(parent / PackText(name), "The folder '" + shown + "' could not be made"); !made)
       warn(messages, made.error());
   }
 }

@@ -27,7 +27,7 @@ std::string firstLine(const fs::path& file) {
 std::optional<PackPath> makeFolder(const PackPath& parent, const char* name, std::vector<std::string>& problems) {
   const PackPath folder = entryNoCase(parent, name);
   if (isPackFolder(folder)) return folder;
-  if (Status made = gateMakeFolder(folder, shownName(folder)); !made) {
+  if (Status made = gateMakeFolder(folder, "The folder '" + shownName(folder) + "' could not be made"); !made) {
     problems.push_back(made.error());
     return std::nullopt;
   }

@@ -316,7 +316,7 @@ TEST(PackChange, damagedOrForgedJournalTouchesNothingOutsideThePack) {
   const fs::path pack = dir.path() / "P";
   fs::create_directories(pack);
   ASSERT_TRUE(saveLines(dir.path() / "outside.qz1", {"keep"}));
-  ASSERT_TRUE(saveLines(pack / ".a.qz1.zvtmp.AbC123", {"temporary"}));
+  std::ofstream(pack / ".a.qz1.zvtmp.AbC123", std::ios::binary) << "temporary\r\n";
   const std::string stamp = "\t11\t" + std::string(16, '0');
   const std::string cases[] = {
       "zv-change 2\nW\ta.qz1\t.a.qz1.zvtmp.AbC123" + stamp + "\n",                 // cut before the end
@@ -358,7 +358,9 @@ struct Interrupted : Pack {
     StepHook failSecondRename([](int step) { return step == 5; });
     EXPECT_FALSE(pending.commit());
     standing = packFiles(pack);
-    journal = readBytes(pack / kChangeJournalName).value_or("");
+    std::ifstream in(pack / kChangeJournalName, std::ios::binary);  // hidden: no pack file
+    journal.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    EXPECT_FALSE(journal.empty());
   }
   fs::path temporaryOf(const std::string& target) const {
     for (const JournalEntry& e : readChangeJournal(journal, pack).entries)
@@ -455,7 +457,7 @@ TEST(PackChange, plantedJournal_refusedEntriesTouchNothingAndAreNamed) {
   for (const char* name : {"sentinel.jpg", "outside.txt"}) ASSERT_TRUE(saveLines(sandbox / name, {"outside"}));
   ASSERT_TRUE(saveLines(pack / "NXF-feuds.qz1", {"feuds"}));
   ASSERT_TRUE(saveLines(pack / "promrel.qz1", {"promrel"}));
-  ASSERT_TRUE(saveLines(pack / ".keepme", {"hidden"}));
+  std::ofstream(pack / ".keepme", std::ios::binary) << "hidden\r\n";
   fs::permissions(pack / "NXF-feuds.qz1", fs::perms::owner_write, fs::perm_options::remove);
   fs::permissions(pack / "promrel.qz1", fs::perms::owner_write, fs::perm_options::remove);
   const std::string bytes = "new\r\n";

@@ -17,6 +17,7 @@
 #include "pack/main_data.h"
 #include "pack/pack_titles.h"
 #include "common/file_gate.h"
+#include "common/pack_change.h"
 #include "common/paths.h"
 #include "pack/recap_pictures.h"
 #include "common/text_file.h"
@@ -291,8 +292,14 @@ const std::vector<Case>& cases() {
          const PackDeletion d = deletePack(e.f.model.gameFolder, "Caf\xE9");
          EXPECT_EQ(d.outcome, PackDeletion::Outcome::Complete) << d.message;
          EXPECT_FALSE(fs::exists(e.f.model.gameFolder / "Data Packs" / "Caf\xC3\xA9"));
+         // A hidden file is not the pack's: it stays, and the message says so.
          const PackDeletion own = deletePack(e.f.model.gameFolder, "Test Pack");
-         EXPECT_EQ(own.outcome, PackDeletion::Outcome::Complete) << own.message;
+         EXPECT_EQ(own.outcome, e.way == Way::Hidden ? PackDeletion::Outcome::Partial
+                                                     : PackDeletion::Outcome::Complete)
+             << own.message;
+         if (e.way == Way::Hidden) {
+           EXPECT_THAT(own.message, ::testing::HasSubstr("Test Pack\\.hidden.fed"));
+         }
        }},
       {"open: the promotion files listed and loaded",
        [](Edge& e) {
@@ -705,6 +712,44 @@ TEST(PackEdgeTest, openWithReadOnlyAndHiddenLooseFiles_leavesThemAsTheyWere) {
     EXPECT_FALSE(after.count(moved)) << moved;
   EXPECT_EQ(fs::status(pack / "loose.jpg").permissions() & fs::perms::owner_write, fs::perms::none);
   EXPECT_EQ(fs::status(pack / "1_NXF.recap").permissions() & fs::perms::owner_write, fs::perms::none);
+}
+
+// A journal handed over with the pack, naming a file through a linked folder,
+// a read-only file and a hidden one: the open touches none of them, says which
+// it refused, and opens the pack as it stands.
+TEST(PackEdgeTest, openWithPlantedJournal_refusesItsEntriesAndOpens) {
+  Edge e(Way::Link);
+  PackBuilder(e.f.model.gameFolder, "Test Pack").mainData(kMainDataLines).scenario("A pack.", "Someone");
+  e.placeFolder("Images/Recap");
+  const fs::path pack = e.pack().disk();
+  Edge::writeBytes(pack / ".keepme", "hidden");
+  makeReadOnly(pack / "abc.titles");
+  const std::string bytes = "new\r\n";
+  Edge::writeBytes(pack / ".abc.titles.zvtmp.AbC123", bytes);
+  const std::vector<JournalEntry> entries{
+      {pack / "Images" / "Recap" / "inner.jpg", {}, 0, 0},
+      {pack / "abc.titles", pack / ".abc.titles.zvtmp.AbC123", bytes.size(), journalChecksum(bytes)},
+      {pack / ".keepme", {}, 0, 0},
+  };
+  Edge::writeBytes(pack / kChangeJournalName, changeJournalText(entries, pack));
+  auto before = snapshot(pack);
+  before.erase(kChangeJournalName);
+  before.erase(".abc.titles.zvtmp.AbC123");
+
+  Session session;
+  session.model.gameFolder = e.f.model.gameFolder;
+  const OpenResult r = OpenPack(session, "Test Pack");
+  ASSERT_TRUE(r.opened);
+  ASSERT_FALSE(r.messages.empty());
+  EXPECT_THAT(r.messages[0].text,
+              ::testing::HasSubstr("Refused (a link, a hidden name or a read-only file or folder): "
+                                   "Images\\Recap\\inner.jpg, abc.titles, .keepme."));
+  const auto after = snapshot(pack);
+  for (const char* name : {"abc.titles", ".keepme"}) EXPECT_EQ(after.at(name), before.at(name)) << name;
+  EXPECT_TRUE(isLink(pack / "Images" / "Recap"));
+  EXPECT_EQ(fs::status(pack / "abc.titles").permissions() & fs::perms::owner_write, fs::perms::none);
+  EXPECT_FALSE(fs::exists(pack / kChangeJournalName));
+  EXPECT_EQ(snapshot(e.sandbox), e.sentinels);
 }
 
 }  // namespace

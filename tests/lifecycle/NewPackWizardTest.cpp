@@ -353,14 +353,14 @@ TEST_F(NewPackWizardTest, deleteDataPack_removesTheWholeTreeOnlyOnYes) {
   fs::create_directories(outside / "inner");
   std::ofstream(outside / "inner" / "keep.jpg") << "x";
   fs::create_directories(pack / "Images" / "People" / "Deep" / "Deeper");
-  std::ofstream(pack / "Images" / "People" / "Deep" / "Deeper" / ".hidden") << "x";
-  std::ofstream(pack / ".hidden") << "x";
+  std::ofstream(pack / "Images" / "People" / "Deep" / "Deeper" / "deep.jpg") << "x";
+  std::ofstream(pack / "loose.txt") << "x";
   fs::create_directory_symlink(outside, pack / "Images" / "linked");
 
   fakes.dialogs.answer(Answer::No);
   QTest::mouseClick(overview->DeleteButton, Qt::LeftButton);
   EXPECT_THAT(fakes.dialogs.take(), ElementsAre(questionBox(kDeletePackQuestion)));
-  EXPECT_TRUE(fs::exists(pack / ".hidden"));
+  EXPECT_TRUE(fs::exists(pack / "loose.txt"));
   EXPECT_EQ(window.currentScreen(), overview);
 
   fakes.dialogs.answer(Answer::Yes);
@@ -393,6 +393,24 @@ TEST_F(NewPackWizardTest, deleteDataPack_refusesAPackFolderThatLeadsElsewhere) {
   EXPECT_THAT(boxes[1].text.toStdString(), ::testing::HasSubstr("nothing was deleted"));
   EXPECT_TRUE(fs::exists(outside / "keep.txt"));
   EXPECT_EQ(window.currentScreen(), overview);
+}
+
+// The delete's message names the pack and what is left in the pack texts'
+// code page, decoded once: "Coupé", never "Coup" and a replacement character.
+TEST_F(NewPackWizardTest, deleteDataPack_namesAnAccentedPackAsItIsSpelt) {
+  createWithYear("2022");
+  const fs::path pack = packs() / "Coup\xC3\xA9";
+  fs::rename(packs() / "Data Pack 1", pack);
+  session.model.identity.DataPackName = "Coup\xE9";
+  std::ofstream(pack / ".keep") << "x";  // hidden: not the pack's, so it stays and is named
+
+  fakes.dialogs.answer(Answer::Yes);
+  QTest::mouseClick(overview->DeleteButton, Qt::LeftButton);
+  const auto boxes = fakes.dialogs.take();
+  ASSERT_EQ(boxes.size(), 2u);
+  EXPECT_EQ(boxes[1].text, QString::fromUtf8("The Data Pack 'Coup\xC3\xA9' could not be removed completely. "
+                                             "These items are still there:\n\nCoup\xC3\xA9\\.keep"));
+  EXPECT_TRUE(fs::exists(pack / ".keep"));
 }
 
 TEST_F(NewPackWizardTest, backToTitleScreen_keepsThePackAndShowsTheStartState) {

@@ -22,16 +22,19 @@ void touch(const fs::path& file) {
   std::ofstream(file) << "x";
 }
 
-// A pack with nested, empty and hidden entries, and a neighbour pack.
-fs::path makeGameWithPack(const fs::path& dir) {
+// A pack with nested and empty entries (and hidden ones, when asked), and a neighbour pack.
+fs::path makeGameWithPack(const fs::path& dir, bool hidden = false) {
   const fs::path game = dir / "game";
   const fs::path pack = dataPacksDir(game) / "Doomed";
   touch(pack / "scenario.txt");
-  touch(pack / ".hidden");
   touch(pack / "Images" / "People" / "a.jpg");
-  touch(pack / "Images" / "Deep" / "Deeper" / "Deepest" / ".secret");
+  touch(pack / "Images" / "Deep" / "Deeper" / "Deepest" / "b.jpg");
   fs::create_directories(pack / "Images" / "Recap");
-  fs::create_directories(pack / ".hidden folder");
+  if (hidden) {
+    touch(pack / ".hidden");
+    touch(pack / "Images" / "Deep" / "Deeper" / "Deepest" / ".secret");
+    fs::create_directories(pack / ".hidden folder");
+  }
   touch(dataPacksDir(game) / "Neighbour" / "scenario.txt");
   return game;
 }
@@ -44,6 +47,22 @@ TEST(PackDeletion, removesWholeTreeAndNothingElse) {
   EXPECT_EQ(d.message, "The Data Pack 'Doomed' and all of its contents has been removed.");
   EXPECT_FALSE(fs::exists(fs::symlink_status(dataPacksDir(game) / "Doomed")));
   EXPECT_TRUE(fs::exists(dataPacksDir(game) / "Neighbour" / "scenario.txt"));
+}
+
+// Hidden entries are not the pack's: they stay, everything else goes, and the
+// message names what is left.
+TEST(PackDeletion, hiddenEntriesStay_andAreNamed) {
+  TempDir tmp;
+  const fs::path game = makeGameWithPack(tmp.path(), true);
+  const PackDeletion d = deletePack(game, "Doomed");
+  EXPECT_EQ(d.outcome, PackDeletion::Outcome::Partial);
+  for (const char* left : {"Doomed\\.hidden\r\n", "Doomed\\.hidden folder", "Doomed\\Images\\Deep\\Deeper\\Deepest\\.secret"})
+    EXPECT_NE(d.message.find(left), std::string::npos) << d.message;
+  const fs::path pack = dataPacksDir(game) / "Doomed";
+  EXPECT_TRUE(fs::exists(pack / ".hidden"));
+  EXPECT_TRUE(fs::exists(pack / "Images" / "Deep" / "Deeper" / "Deepest" / ".secret"));
+  EXPECT_FALSE(fs::exists(pack / "scenario.txt"));
+  EXPECT_FALSE(fs::exists(pack / "Images" / "People"));
 }
 
 TEST(PackDeletion, linksAreRemovedAsLinks) {

@@ -359,7 +359,7 @@ TEST_F(VenuesScreenTest, readOnlyPackFolder_failureNamedAndPanelKept) {
   click(screen.Button2);
   shown = boxes();
   ASSERT_EQ(shown.size(), 2u);
-  EXPECT_TRUE(shown[1].text.contains("could not be deleted")) << shown[1].text.toStdString();
+  EXPECT_TRUE(shown[1].text.contains("\"venues.txt\" was not changed")) << shown[1].text.toStdString();
   EXPECT_TRUE(listStateShown());
   EXPECT_EQ(screen.venues().size(), 2u);
   EXPECT_EQ(readBytes(file()), bytes);
