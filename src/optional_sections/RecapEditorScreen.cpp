@@ -175,6 +175,8 @@ void RecapEditorScreen::buildControls() {
   connect(PosTopButton, &LabelButton::clicked, this, [this] { Position_Click(true); });
   connect(PosBottomButton, &LabelButton::clicked, this, [this] { Position_Click(false); });
   onUserChoice(SlidesList, ListRole::RecapScreens, [this] { ShowCurrentScreen(); });
+  // A press dragged to another row moves the highlight without a click.
+  connect(SlidesList, &QListWidget::currentRowChanged, this, [this] { ShowCurrentScreen(); });
   connect(AddNewButton, &LabelButton::clicked, this, [this] { AddNew_Click(); });
   connect(DelScreenButton, &LabelButton::clicked, this, [this] { DeleteScreen_Click(); });
   connect(OrderUpButton, &LabelButton::clicked, this, [this] { Order_Click(true); });

@@ -152,6 +152,7 @@ const std::pair<Qt::Key, int> kMoves[] = {
 };
 
 TEST(ProgramListsTest, movingKeysActOnlyWhereTheClickShowsAValue_enterSpaceAndClickAlwaysAct) {
+  int runs = 0;  // outlives every list: a later row's opening may run an earlier row's action
   Program p;
   std::set<QListWidget*> covered;
   for (const ListCase& row : kLists) {
@@ -162,7 +163,6 @@ TEST(ProgramListsTest, movingKeysActOnlyWhereTheClickShowsAValue_enterSpaceAndCl
     const auto role = listRole(list);
     ASSERT_TRUE(role.has_value());
     // The list's own action stands aside; its role stays.
-    int runs = 0;
     onUserChoice(list, *role, [&runs] { ++runs; });
     p.window.SwitchScreen(nullptr, list->parentWidget());
     list->clear();
