@@ -451,7 +451,7 @@ TEST(LeavingCheck, ReignDaysMatchTheDayWalk) {
         PackTitles none;
         ChampionshipsLeavingCheck(titles, LeavingInput{"QRS", "No", &roster, start, PackPath::fromDisk("/none"), &none});
         DateRegisters walk;
-        const int expected = DayWalk(walk, d, start, 10000);
+        const int expected = referenceDayWalk(walk, d, start, 10000);
         EXPECT_EQ(titles[0].TitleReignDays, expected < 0 ? "0" : std::to_string(expected)) << LongDate(d);
       }
       // The day before d: the date whose next day is d.
