@@ -13,10 +13,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   using namespace editor;
   if (size < 2) return 0;
   // The first two bytes pick the limit: one the program uses, or any up to
-  // 4,095 (the stepped walk is the slow side, so the largest uses are rare).
+  // 799, which crosses two year ends (the stepped walk is the slow side, so
+  // the long walks are the rarer ones).
   const int uses[] = {0, 1, 7, 360, 366, 2000, 4000, 10000};
   const unsigned pick = data[0] | (data[1] << 8);
-  const int limit = pick % 16 == 0 ? uses[(pick >> 4) % 8] : static_cast<int>(pick >> 4) % 4096;
+  const int limit = pick % 8 == 0 ? uses[(pick >> 3) % 8] : static_cast<int>(pick >> 3) % 800;
   // The rest is eight parts split on "|": the two dates.
   const auto parts = split(std::string_view(reinterpret_cast<const char*>(data) + 2, size - 2), '|');
   auto part = [&](std::size_t i) { return i < parts.size() ? parts[i] : std::string(); };

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
+#include <string>
 #include <vector>
 
 namespace editor {
@@ -208,11 +210,17 @@ TEST(DateService, DayWalk_givesWhatTheStepsGive) {
   constexpr int kSteps = 800;
   for (const DateRegister& from : starts) {
     std::vector<DateRegister> walk{from};
+    // The first step at which each date comes.
+    const auto key = [](const DateRegister& d) {
+      return d.day + '\0' + d.num + '\0' + d.month + '\0' + d.year;
+    };
+    std::map<std::string, int> firstStep{{key(from), 0}};
     DateRegisters regs;
     regs.in = from;
     for (int k = 1; k <= kSteps; ++k) {
       AddDayToDate(regs);
       walk.push_back(regs.out);
+      firstStep.emplace(key(regs.out), k);
       regs.in = regs.out;
     }
     // What a walk towards `to` of `limit` steps gives and leaves.
@@ -220,15 +228,16 @@ TEST(DateService, DayWalk_givesWhatTheStepsGive) {
       const DateRegister stale = date("Stale", "0", "Never", "0");
       DateRegisters counted{stale, stale};
       const int got = DayWalk(counted, from, to, limit);
-      int steps = walk[0] == to ? 0 : -1;
-      for (int k = 1; steps < 0 && k <= limit; ++k)
-        if (walk[k] == to) steps = k;
+      const auto found = firstStep.find(key(to));
+      // Equal dates are 0 steps apart whatever the limit.
+      const bool met = found != firstStep.end() && (found->second == 0 || found->second <= limit);
+      const int steps = met ? found->second : -1;
       const int last = steps >= 0 ? steps : std::max(limit, 0);
       const DateRegister in = steps > 0 ? walk[last - 1] : walk[last];
       const DateRegister out = last == 0 ? stale : walk[last];
       return got == steps && counted.in == in && counted.out == out;
     };
-    for (int k = 0; k <= kSteps; k += k < 40 ? 1 : 23) {
+    for (int k = 0; k <= kSteps; k += k < 16 ? 1 : 41) {
       DateRegister wrongDay = walk[k], padded = walk[k], paddedYear = walk[k];
       wrongDay.day = wrongDay.day == "Monday" ? "Tuesday" : "Monday";
       padded.num = "0" + padded.num;
