@@ -1,5 +1,6 @@
-// The start-date move's counted distance gives the day-by-day walk's result
-// for any two registers.
+// The counted day walk against the walk stepped day by day: the same count,
+// the same registers left behind and the same date after the steps, for any
+// two registers and any limit.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -7,19 +8,28 @@
 
 #include "common/date_service.h"
 #include "common/text.h"
-#include "pack_settings/start_date_move.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace editor;
-  if (size < 1) return 0;
-  // The first byte picks the limit; the rest is eight parts split on "|".
-  const int limits[] = {0, 1, 7, 360, 366, 4000};
-  const int limit = limits[data[0] % 6];
-  const auto parts = split(std::string_view(reinterpret_cast<const char*>(data) + 1, size - 1), '|');
+  if (size < 2) return 0;
+  // The first two bytes pick the limit: one the program uses, or any up to
+  // 799, which crosses two year ends (the stepped walk is the slow side, so
+  // the long walks are the rarer ones).
+  const int uses[] = {0, 1, 7, 360, 366, 2000, 4000, 10000};
+  const unsigned pick = data[0] | (data[1] << 8);
+  const int limit = pick % 8 == 0 ? uses[(pick >> 3) % 8] : static_cast<int>(pick >> 3) % 800;
+  // The rest is eight parts split on "|": the two dates.
+  const auto parts = split(std::string_view(reinterpret_cast<const char*>(data) + 2, size - 2), '|');
   auto part = [&](std::size_t i) { return i < parts.size() ? parts[i] : std::string(); };
   const DateRegister from{part(0), part(1), part(2), part(3)};
   const DateRegister to{part(4), part(5), part(6), part(7)};
-  DateRegisters regs;
-  if (dayDistance(from, to, limit) != DayWalk(regs, from, to, limit)) std::abort();
+
+  const DateRegister stale{"Stale", "0", "Never", "0"};
+  DateRegisters counted{stale, stale}, stepped{stale, stale};
+  const int days = DayWalk(counted, from, to, limit);
+  if (days != referenceDayWalk(stepped, from, to, limit)) std::abort();
+  if (!(counted.in == stepped.in) || !(counted.out == stepped.out)) std::abort();
+  // Not met: the walk went the whole limit, and the registers hold its end.
+  if (days < 0 && limit > 0 && !(dateAfterDays(from, limit) == stepped.out)) std::abort();
   return 0;
 }

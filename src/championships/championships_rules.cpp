@@ -41,41 +41,6 @@ bool numberWithin(const std::string& text, double high) {
   return IsNumericCheck(text) && v >= 0 && v <= high;
 }
 
-// Day number under the walk's calendar (29 February in every fourth year), or
-// -1 when the parts are not such a date written as the walk writes it.
-long long dayNumber(const DateRegister& d) {
-  const int month = monthNumber(d.month);
-  if (month == 0 || d.year.size() != 4 || d.num.empty() || d.num.size() > 2 || d.num[0] == '0') return -1;
-  for (char ch : d.year + d.num)
-    if (ch < '0' || ch > '9') return -1;
-  const long long year = std::stoll(d.year);
-  const int day = std::stoi(d.num);
-  static const int kLengths[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  const int length = month == 2 && year % 4 == 0 ? 29 : kLengths[month - 1];
-  if (day < 1 || day > length) return -1;
-  long long n = year * 365 + (year + 3) / 4 + day;  // (year + 3) / 4: leap years before it
-  if (year % 4 == 0 && month > 2) ++n;
-  for (int m = 1; m < month; ++m) n += kLengths[m - 1];
-  return n;
-}
-
-int weekdayIndex(const std::string& day) {
-  for (int i = 0; i < 7; ++i)
-    if (day == kWeekdayNames[i]) return i;
-  return -1;
-}
-
-// The same answer as stepping day by day up to 10,000 times, without the
-// steps for dates the calendar can count; anything else takes the steps.
-int reignDays(DateRegisters& regs, const DateRegister& won, const DateRegister& start) {
-  const long long from = dayNumber(won), to = dayNumber(start);
-  const int wonDay = weekdayIndex(won.day), startDay = weekdayIndex(start.day);
-  if (from < 0 || to < 0 || wonDay < 0 || startDay < 0) return DayWalk(regs, won, start, 10000);
-  const long long days = to - from;
-  if (days < 0 || days > 10000 || (wonDay + days) % 7 != startDay) return -1;
-  return static_cast<int>(days);
-}
-
 void removeRecord(std::vector<TitleRecord>& titles, std::size_t at, std::size_t& pos) {
   titles.erase(titles.begin() + static_cast<std::ptrdiff_t>(at));
   if (at < pos) --pos;
@@ -422,7 +387,7 @@ LeavingResult ChampionshipsLeavingCheck(std::vector<TitleRecord>& titles, const 
     if (tag) checkTeam(in, t, out, 2);
     if (trio) checkTeam(in, t, out, 3);
     FullDateToParts(regs, t.TitleWonDate);
-    const int days = reignDays(regs, regs.in, in.start);
+    const int days = DayWalk(regs, regs.in, in.start, 10000);
     if (days < 0)
       out.push_back("There is a problem with the date the Title '" + n + "' was won.");
     else

@@ -187,21 +187,6 @@ int CalcAndShowAge(std::string_view birthDay, std::string_view birthMonth,
   return toAge(age);
 }
 
-int DayWalk(const DateRegister& from, const DateRegister& to, int limit) {
-  return DayWalk(dateRegisters(), from, to, limit);
-}
-
-int DayWalk(DateRegisters& regs, const DateRegister& from, const DateRegister& to, int limit) {
-  regs.in = from;
-  if (regs.in == to) return 0;
-  for (int steps = 1; steps <= limit; ++steps) {
-    AddDayToDate(regs);
-    if (regs.out == to) return steps;
-    regs.in = regs.out;
-  }
-  return -1;
-}
-
 std::string calendarWeekday(int day, int month, int year) {
   using namespace std::chrono;
   if (day < 1 || day > 31 || month < 1 || month > 12 || year < kEarliestYear || year > kLatestYear)

@@ -51,11 +51,16 @@ int CalcAndShowAge(std::string_view birthDay, std::string_view birthMonth,
                    std::string_view birthYear, std::string_view startNumber,
                    std::string_view startMonth, std::string_view startYear);
 
-// Distance in days from `from` to `to` by stepping with AddDayToDate, at most
-// `limit` steps; nullopt-like -1 when `to` is not met within the limit. The walk
-// runs on the registers, which hold its last step afterwards.
+// Distance in days from `from` to `to` as stepping with AddDayToDate counts it,
+// at most `limit` steps; -1 when `to` is not met within the limit. Counted, not
+// stepped, for any texts; the registers are left as the walk leaves them: the
+// input register `from` when nothing is stepped, otherwise the last step.
 int DayWalk(const DateRegister& from, const DateRegister& to, int limit);
 int DayWalk(DateRegisters& regs, const DateRegister& from, const DateRegister& to, int limit);
+// The same walk stepped day by day: the measure the counted one is held to.
+int referenceDayWalk(DateRegisters& regs, const DateRegister& from, const DateRegister& to, int limit);
+// The date that `days` steps of AddDayToDate give from `from`, counted.
+DateRegister dateAfterDays(const DateRegister& from, long long days);
 
 // The years the calendar of the date service holds. A year read from a pack
 // is bounded to them, so that no list or step built on it can overflow.

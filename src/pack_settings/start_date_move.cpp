@@ -28,43 +28,7 @@ std::string lastFour(const std::string& s) { return s.size() <= 4 ? s : s.substr
 int walkFromText(const std::string& longDate, const DateRegister& to, int limit) {
   DateRegisters regs;
   FullDateToParts(regs, longDate);
-  return dayDistance(regs.in, to, limit);
-}
-
-int weekdayOf(std::string_view name) {
-  for (int i = 0; i < 7; ++i)
-    if (name == kWeekdayNames[i]) return i;
-  return -1;
-}
-
-// A whole number text exactly as the day service writes one: digits, no
-// leading zero, within [lo, hi]; -1 otherwise.
-long long plainWhole(std::string_view text, long long lo, long long hi) {
-  if (text.empty() || text.size() > 6 || text[0] == '0') return -1;
-  long long n = 0;
-  for (char c : text) {
-    if (c < '0' || c > '9') return -1;
-    n = n * 10 + (c - '0');
-  }
-  return n >= lo && n <= hi ? n : -1;
-}
-
-int monthLength(int month, long long year) {
-  static const int kLengths[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  return month == 2 && isLeapYear(year) ? 29 : kLengths[month - 1];
-}
-
-// The day's number from a fixed origin under the leap rule (every fourth year),
-// or -1 when the parts are no such date as a walk writes it.
-long long serialDay(const DateRegister& d) {
-  const int month = monthNumber(d.month);
-  const long long year = plainWhole(d.year, 1, 99999);
-  if (month == 0 || year < 0) return -1;
-  const long long day = plainWhole(d.num, 1, monthLength(month, year));
-  if (day < 0) return -1;
-  long long serial = 365 * year + (year + 3) / 4 + day;
-  for (int m = 1; m < month; ++m) serial += monthLength(m, year);
-  return serial;
+  return DayWalk(regs, regs.in, to, limit);
 }
 
 bool isBirthDateCode(const std::string& code) {
@@ -72,26 +36,6 @@ bool isBirthDateCode(const std::string& code) {
 }
 
 }  // namespace
-
-int dayDistance(const DateRegister& from, const DateRegister& to, int limit) {
-  if (from == to) return 0;
-  const int fromWeekday = weekdayOf(from.day);
-  const long long start = serialDay(from);
-  // Only a whole date with a weekday name walks as the calendar counts; the
-  // bounds keep every year the walk reaches a plain number.
-  if (fromWeekday < 0 || start < 0 || from.year.size() > 4 || limit > 100000) {
-    DateRegisters regs;
-    return DayWalk(regs, from, to, limit);
-  }
-  // Every step of such a walk is again a whole date written plainly, so a
-  // target that is none is never met.
-  const long long end = serialDay(to);
-  const int toWeekday = weekdayOf(to.day);
-  if (end < 0 || toWeekday < 0) return -1;
-  const long long steps = end - start;
-  if (steps < 1 || steps > limit) return -1;
-  return (fromWeekday + steps) % 7 == toWeekday ? static_cast<int>(steps) : -1;
-}
 
 DayCount countDays(const DateRegister& oldDate, const DateRegister& newDate) {
   DayCount c;
@@ -104,8 +48,9 @@ DayCount countDays(const DateRegister& oldDate, const DateRegister& newDate) {
   else
     c.MovedForwards = readNumber(newDate.num) >= readNumber(oldDate.num);
 
-  const int steps = c.MovedForwards ? dayDistance(oldDate, newDate, kMoveDayLimit)
-                                    : dayDistance(newDate, oldDate, kMoveDayLimit);
+  DateRegisters regs;
+  const int steps = c.MovedForwards ? DayWalk(regs, oldDate, newDate, kMoveDayLimit)
+                                    : DayWalk(regs, newDate, oldDate, kMoveDayLimit);
   c.found = steps >= 0;
   c.DaysMoved = c.found ? steps : kMoveDayLimit;
   return c;
@@ -169,7 +114,8 @@ bool moveNextBigShow(Lines& fedfile, const DateRegister& newDate, MoveCounts& co
   if (name == "None" || date.empty()) return true;
   DateRegisters regs;
   FullDateToParts(regs, date);
-  if (dayDistance(newDate, regs.in, kNextBigShowDayLimit) >= 0) return true;
+  const DateRegister show = regs.in;
+  if (DayWalk(regs, newDate, show, kNextBigShowDayLimit) >= 0) return true;
   name = "None";
   fedfile[fedIdx(fed_line::NextBigShowLevel)].clear();
   date.clear();

@@ -20,12 +20,6 @@ inline constexpr int kMoveDayLimit = 4000;
 inline constexpr int kNextBigShowDayLimit = 366;
 inline constexpr int kFeudDayLimit = 360;
 
-// DayWalk's result without walking: the steps from `from` until the day
-// service's walk meets `to`, or -1 when it does not within `limit`. Whole
-// calendar dates are counted by arithmetic under the leap rule; anything else
-// is walked day by day as before.
-int dayDistance(const DateRegister& from, const DateRegister& to, int limit);
-
 // The direction of a move and its distance, counted day by day.
 struct DayCount {
   bool MovedForwards = true;

@@ -59,6 +59,23 @@ bool foundWithinDaysAfterStart(const DateRegister& start, const std::string& tex
   DateRegisters regs;
   regs.in = start;
   if (LongDate(regs.in) == text) return true;
+  const auto spaced = [](const std::string& part) { return part.find(' ') != std::string::npos; };
+  if (!spaced(start.day) && !spaced(start.month) && !spaced(start.year)) {
+    // No step then writes a part with a space, so the text is the LongDate of
+    // one date only, and a walk counts whether it comes within the days.
+    std::size_t cut[3];
+    std::size_t from = 0;
+    for (std::size_t& c : cut) {
+      c = text.find(' ', from);
+      if (c == std::string::npos) return false;
+      from = c + 1;
+    }
+    const std::string dayWord = text.substr(cut[0] + 1, cut[1] - cut[0] - 1);
+    if (dayWord.size() < 2) return false;
+    const DateRegister date{text.substr(0, cut[0]), dayWord.substr(0, dayWord.size() - 2),
+                            text.substr(cut[1] + 1, cut[2] - cut[1] - 1), text.substr(cut[2] + 1)};
+    return LongDate(date) == text && DayWalk(regs, start, date, days) > 0;
+  }
   for (int step = 0; step < days; ++step) {
     AddDayToDate(regs);
     if (LongDate(regs.out) == text) return true;

@@ -67,15 +67,8 @@ StatusOpening StatusOpeningOf(const std::string& injury, const PackIdentity& sta
   // A start year the date service cannot hold leads to no day the pickers show.
   if (std::to_string(startYear) != start.DataPackStartYear) return opening;
 
-  DateRegisters regs;
-  regs.in = startRegister(start);
-  regs.out = regs.in;
-  const long long steps = static_cast<long long>(std::floor(value));
-  for (long long i = 0; i < steps; ++i) {
-    AddDayToDate(regs);
-    regs.in = regs.out;
-  }
-  const DateRegister& shown = regs.in;
+  const DateRegister shown =
+      dateAfterDays(startRegister(start), static_cast<long long>(std::floor(value)));
   // A start date the pickers cannot show falls back to 1 January.
   if (!isDayEntry(shown.num) || monthNumber(shown.month) == 0) return opening;
   if (!listed(opening.years, shown.year)) {

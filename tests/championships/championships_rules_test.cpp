@@ -439,23 +439,11 @@ namespace {
 // Reign days agree with stepping day by day from dates across leap years and
 // the limit, also with a start on 29 February.
 TEST(LeavingCheck, ReignDaysMatchTheDayWalk) {
+  constexpr int kBack = 10003;
   for (const DateRegister& start : {kStart, DateRegister{"Thursday", "29", "February", "2024"}}) {
-    DateRegisters regs;
-    regs.in = DateRegister{"", "", "", ""};
-    // Walk back 10,003 days by walking forward from a known earlier date.
+    // The date kBack days before the start, found by stepping back a day at a time.
     DateRegister d = start;
-    for (int k = 0; k <= 10003; ++k) {
-      if (k % 997 == 0 || k >= 9998) {
-        std::vector<TitleRecord> titles{title("W", "W")};
-        titles[0].TitleWonDate = LongDate(d);
-        std::vector<WrestlerRecord> roster;
-        PackTitles none;
-        ChampionshipsLeavingCheck(titles, LeavingInput{"QRS", "No", &roster, start, PackPath::fromDisk("/none"), &none});
-        DateRegisters walk;
-        const int expected = DayWalk(walk, d, start, 10000);
-        EXPECT_EQ(titles[0].TitleReignDays, expected < 0 ? "0" : std::to_string(expected)) << LongDate(d);
-      }
-      // The day before d: the date whose next day is d.
+    for (int k = 0; k < kBack; ++k) {
       DateRegister prev = d;
       const int m = monthNumber(d.month);
       if (d.num != "1") {
@@ -472,6 +460,26 @@ TEST(LeavingCheck, ReignDaysMatchTheDayWalk) {
       while (d.day != kWeekdayNames[wd]) ++wd;
       prev.day = kWeekdayNames[(wd + 6) % 7];
       d = prev;
+    }
+    // The walk from there: the date k steps before the start is walk[kBack - k],
+    // and a walk of up to 10,000 steps from it meets the start after k steps.
+    std::vector<DateRegister> walk{d};
+    DateRegisters regs;
+    regs.in = d;
+    for (int k = 0; k < kBack; ++k) {
+      AddDayToDate(regs);
+      walk.push_back(regs.out);
+      regs.in = regs.out;
+    }
+    ASSERT_EQ(walk.back(), start);
+    for (int k = 0; k <= kBack; ++k) {
+      if (k % 997 != 0 && k < 9998) continue;
+      std::vector<TitleRecord> titles{title("W", "W")};
+      titles[0].TitleWonDate = LongDate(walk[kBack - k]);
+      std::vector<WrestlerRecord> roster;
+      PackTitles none;
+      ChampionshipsLeavingCheck(titles, LeavingInput{"QRS", "No", &roster, start, PackPath::fromDisk("/none"), &none});
+      EXPECT_EQ(titles[0].TitleReignDays, k <= 10000 ? std::to_string(k) : "0") << titles[0].TitleWonDate;
     }
   }
 }

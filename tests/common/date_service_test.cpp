@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
+
 namespace editor {
 
 // Found by argument-dependent lookup, so it must sit in the type's namespace.
@@ -179,6 +184,70 @@ TEST(DateService, DayWalk_countsStepsUpToItsLimit) {
   EXPECT_EQ(DayWalk(regs, regs.in, date("Tuesday", "4", "January", "2022"), 4000), -1);
   EXPECT_EQ(DayWalk(start, date("Wednesday", "5", "January", "2022"), 10), 2);
   EXPECT_EQ(dateRegisters().out, date("Wednesday", "5", "January", "2022"));
+}
+
+// The counted walk against the steps themselves, from whole dates and from
+// every kind of broken one: the count, the registers it leaves, and the date
+// a number of steps gives.
+TEST(DateService, DayWalk_givesWhatTheStepsGive) {
+  const DateRegister starts[] = {
+      date("Monday", "1", "January", "2024"),       date("Tuesday", "28", "February", "2023"),
+      date("Saturday", "27", "February", "2100"),   date("Friday", "31", "December", "1999"),
+      date("Monday", "1", "January", "-1"),         date("Monday", "25", "December", "999999999"),
+      // Days the month lacks, loose texts, and names the walk does not know.
+      date("Monday", "31", "April", "2024"),        date("Monday", "29", "February", "2023"),
+      date("Monday", "05", "May", "2024"),          date("Monday", "1", "May", "02024"),
+      date("Someday", "1", "May", "2024"),          date("Monday", "1", "Maytime", "2024"),
+      date("", "", "", ""),                         date("Monday", "30", "December", "2020.5"),
+      date("Monday", "20", "December", "99999999999999999999"),
+      // Day numbers that count past or up to the month, or never change.
+      date("Monday", "-3", "February", "2024"),     date("Monday", "40", "June", "2024"),
+      date("Monday", "27.5", "March", "2024"),      date("Monday", "-2.25", "March", "2024"),
+      date("Monday", "9.99999999999999", "February", "2023"),
+      date("Monday", "-0.99999999999999", "May", "2023"),
+      date("Monday", "999999999999998", "May", "2024"),
+  };
+  constexpr int kSteps = 800;
+  for (const DateRegister& from : starts) {
+    std::vector<DateRegister> walk{from};
+    // The first step at which each date comes.
+    const auto key = [](const DateRegister& d) {
+      return d.day + '\0' + d.num + '\0' + d.month + '\0' + d.year;
+    };
+    std::map<std::string, int> firstStep{{key(from), 0}};
+    DateRegisters regs;
+    regs.in = from;
+    for (int k = 1; k <= kSteps; ++k) {
+      AddDayToDate(regs);
+      walk.push_back(regs.out);
+      firstStep.emplace(key(regs.out), k);
+      regs.in = regs.out;
+    }
+    // What a walk towards `to` of `limit` steps gives and leaves.
+    const auto expect = [&](const DateRegister& to, int limit) {
+      const DateRegister stale = date("Stale", "0", "Never", "0");
+      DateRegisters counted{stale, stale};
+      const int got = DayWalk(counted, from, to, limit);
+      const auto found = firstStep.find(key(to));
+      // Equal dates are 0 steps apart whatever the limit.
+      const bool met = found != firstStep.end() && (found->second == 0 || found->second <= limit);
+      const int steps = met ? found->second : -1;
+      const int last = steps >= 0 ? steps : std::max(limit, 0);
+      const DateRegister in = steps > 0 ? walk[last - 1] : walk[last];
+      const DateRegister out = last == 0 ? stale : walk[last];
+      return got == steps && counted.in == in && counted.out == out;
+    };
+    for (int k = 0; k <= kSteps; k += k < 16 ? 1 : 41) {
+      DateRegister wrongDay = walk[k], padded = walk[k], paddedYear = walk[k];
+      wrongDay.day = wrongDay.day == "Monday" ? "Tuesday" : "Monday";
+      padded.num = "0" + padded.num;
+      paddedYear.year = "0" + paddedYear.year;
+      for (const DateRegister& to : {walk[k], wrongDay, padded, paddedYear})
+        for (int limit : {0, 1, k - 1, k, kSteps})
+          EXPECT_TRUE(expect(to, limit)) << from << " -> " << to << " within " << limit;
+      EXPECT_EQ(dateAfterDays(from, k), walk[k]) << from << " + " << k;
+    }
+  }
 }
 
 TEST(DateService, monthsAndLeapYears) {

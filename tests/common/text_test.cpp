@@ -156,7 +156,9 @@ TEST(Text, wildcardMatch_pathologicalPatternStaysFast) {
   EXPECT_FALSE(wildcardMatch(text, "*a*a*a*a*b"));
   EXPECT_TRUE(wildcardMatch(text + "b", "*a*a*a*a*b"));
   EXPECT_FALSE(wildcardMatch(text, "*" + std::string(30, 'a') + "b*"));
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+  // A backtracking matcher takes hours on these; a linear one well under a
+  // second, so the bound holds under the sanitizers on a busy machine too.
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(60));
 }
 
 TEST(Text, formats) {

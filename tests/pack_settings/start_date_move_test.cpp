@@ -17,36 +17,6 @@ DateRegister date(int day, int month, int year) {
 }
 std::string longDate(int day, int month, int year) { return LongDate(date(day, month, year)); }
 
-// The counted distance is the walk's, for whole dates and broken ones alike.
-TEST(StartDateMoveTest, dayDistance_givesTheWalksResult) {
-  std::vector<DateRegister> starts = {
-      date(1, 1, 2024),  date(28, 2, 2023), date(27, 2, 2100), date(31, 12, 1999),
-      date(30, 11, 2023), date(1, 3, 2096), {"Tuesday", "1", "January", "2024"},
-      {"Monday", "31", "April", "2024"}, {"Monday", "05", "May", "2024"},
-      {"Monday", "29", "February", "2023"}, {"Someday", "1", "May", "2024"},
-      {"Monday", "1", "Maytime", "2024"}, {"Monday", "1", "May", "02024"},
-      {"Friday", "31", "December", "9999"}, {"", "", "", ""},
-  };
-  for (const DateRegister& from : starts) {
-    DateRegisters regs;
-    regs.in = from;
-    for (int step = 0; step < 90; ++step) {
-      AddDayToDate(regs);
-      DateRegister wrongDay = regs.out;
-      wrongDay.day = wrongDay.day == "Monday" ? "Tuesday" : "Monday";
-      DateRegister padded = regs.out;
-      padded.num = "0" + padded.num;
-      for (const DateRegister& to : {regs.out, wrongDay, padded, from})
-        for (int limit : {0, 1, 30, 95}) {
-          DateRegisters walk;
-          ASSERT_EQ(dayDistance(from, to, limit), DayWalk(walk, from, to, limit))
-              << LongDate(from) << " -> " << LongDate(to) << " within " << limit;
-        }
-      regs.in = regs.out;
-    }
-  }
-}
-
 TEST(StartDateMoveTest, countDays_directionDistanceAndLimit) {
   DateRegister wrongWeekday = date(1, 1, 2024);
   wrongWeekday.day = "Tuesday";
