@@ -276,8 +276,10 @@ TEST(PackChange, pendingChangeThatCannotBeFinishedRefusesTheNextWrite) {
   for (const Status* s : {&direct, &removed, &staged, &committed}) {
     ASSERT_FALSE(*s);
     EXPECT_EQ(s->error().find("An earlier save of this Data Pack could not be finished, so "
-                              "nothing else is written to it: The file "),
+                              "nothing else is written to it: "),
               0u)
+        << s->error();
+    EXPECT_NE(s->error().find("The file 'a.qz1' could not be written"), std::string::npos)
         << s->error();
   }
   EXPECT_NE(later.failureReport().find("No file has been changed."), std::string::npos);

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <algorithm>
 #include <fstream>
 
 #include "pack/main_data.h"
@@ -328,9 +329,12 @@ TEST_F(NewPackWizardTest, creationFailure_isReportedAndLeavesNothing) {
   EXPECT_EQ(window.currentScreen(), title);
   EXPECT_EQ(title->Label2->text(), kDatePrompt);
   EXPECT_TRUE(fs::is_regular_file(packs() / "Data Pack 1"));
-  EXPECT_EQ(std::distance(fs::directory_iterator(packs()), fs::directory_iterator()),
-            std::distance(fs::directory_iterator(dataPacksDir(demoGameSource())),
-                          fs::directory_iterator()) + 1);
+  // Only the file in the way is new: the demo's packs (its ".keep" aside) and it.
+  const auto shown = [](const fs::path& dir) {
+    return std::count_if(fs::directory_iterator(dir), fs::directory_iterator(),
+                         [](const fs::directory_entry& e) { return e.path().filename() != ".keep"; });
+  };
+  EXPECT_EQ(shown(packs()), shown(dataPacksDir(demoGameSource()).disk()) + 1);
 }
 
 TEST_F(NewPackWizardTest, readOnlyDataPacks_isReportedAndLeavesNothing) {

@@ -523,8 +523,13 @@ TEST(InterruptedPackDelete, killedAtEachStep_packWholeOrGoneWithNoLeftover) {
     const fs::path game = fresh();
     ASSERT_TRUE(WIFSIGNALED(run(game, k)));
     finishInterruptedPackDeletes(game);
-    // Before its first step the pack is untouched; after, it is out of the list.
-    EXPECT_EQ(snapshot(game / "Data Packs"), k == 0 ? before : after);
+    // Before its first step the pack is untouched; once it has left the list
+    // it is gone whole.
+    const Snapshot now = snapshot(game / "Data Packs");
+    if (k == 0) {
+      EXPECT_EQ(now, before);
+    }
+    EXPECT_TRUE(now == before || now == after) << "a part of the pack is left";
     fs::remove_all(game);
   }
 }

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace editor {
 namespace fs = std::filesystem;
@@ -24,6 +25,12 @@ fs::path demoGameSource() { return fs::path(EDITOR_SOURCE_DIR) / "data" / "demo-
 fs::path copyDemoGame(const fs::path& dir) {
   const fs::path game = dir / "game";
   fs::copy(demoGameSource(), game, fs::copy_options::recursive);
+  // The ".keep" files only hold empty folders in the repository; a user's
+  // copy of the game has none (a hidden name is no pack entry).
+  std::vector<fs::path> keeps;
+  for (const auto& entry : fs::recursive_directory_iterator(game))
+    if (entry.path().filename() == ".keep") keeps.push_back(entry.path());
+  for (const fs::path& keep : keeps) fs::remove(keep);
   return game;
 }
 
