@@ -54,17 +54,30 @@ bool isMovingKey(int key) {
 
 // The list's keys: Enter and Space act as a click on the current entry; a key
 // that moves the current entry acts too only where the list's role says so.
+// Its mouse: the second press of a double click acts on nothing when the list
+// changed since the first press, as the first click's action rebuilt it and
+// another entry now lies under the pointer.
 class ListKeys : public QObject {
  public:
   ListKeys(QListWidget* list, ListRole role) : QObject(list), list_(list), role_(role) {
     setObjectName(kKeysName);
     list->installEventFilter(this);
+    list->viewport()->installEventFilter(this);
+    const QAbstractItemModel* model = list->model();
+    const auto changed = [this] { changedSincePress_ = true; };
+    connect(model, &QAbstractItemModel::rowsInserted, this, changed);
+    connect(model, &QAbstractItemModel::rowsRemoved, this, changed);
+    connect(model, &QAbstractItemModel::rowsMoved, this, changed);
+    connect(model, &QAbstractItemModel::modelReset, this, changed);
+    connect(model, &QAbstractItemModel::layoutChanged, this, changed);
+    connect(model, &QAbstractItemModel::dataChanged, this, changed);
   }
   ListRole role() const { return role_; }
   void setRole(ListRole role) { role_ = role; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == list_->viewport()) return mouseFilter(event) || QObject::eventFilter(watched, event);
     if (watched != list_ || event->type() != QEvent::KeyPress)
       return QObject::eventFilter(watched, event);
     auto* keyEvent = static_cast<QKeyEvent*>(event);
@@ -92,8 +105,31 @@ class ListKeys : public QObject {
   }
 
  private:
+  // True when the event is dropped.
+  bool mouseFilter(const QEvent* event) {
+    switch (event->type()) {
+      case QEvent::MouseButtonPress:
+        changedSincePress_ = false;
+        dropRelease_ = false;
+        return false;
+      case QEvent::MouseButtonDblClick:
+        // The view would take it as a press on the entry now under the pointer.
+        if (!changedSincePress_) return false;
+        dropRelease_ = true;
+        return true;
+      case QEvent::MouseButtonRelease:
+        if (!dropRelease_) return false;
+        dropRelease_ = false;
+        return true;
+      default:
+        return false;
+    }
+  }
+
   QListWidget* list_;
   ListRole role_;
+  bool changedSincePress_ = false;
+  bool dropRelease_ = false;
 };
 
 ListKeys* keysOf(const QListWidget* list) {

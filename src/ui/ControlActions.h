@@ -37,6 +37,8 @@ void onUserChoice(QComboBox* box, std::function<void()> action);     // activate
 // itemClicked, Enter and Space; a key that moves the current entry too when
 // the role says so (movingKeysAct). Without a current entry the keys move
 // from before the first entry: Down and Home to the first, End to the last.
+// The second press of a double click acts on nothing when the list changed
+// after the first press (the click rebuilt it under the pointer).
 void onUserChoice(QListWidget* list, ListRole role, std::function<void()> action);
 // A list whose click changes with the screen's mode takes the mode's role.
 void setListRole(QListWidget* list, ListRole role);

@@ -19,6 +19,7 @@
 #include "promotions/promotion_save.h"
 #include "roster/roster_import.h"
 #include "support/FakeServices.h"
+#include "support/ScreenProbe.h"
 #include "support/pack_builder.h"
 #include "support/promotion_fixture.h"
 #include "ui/Colours.h"
@@ -203,6 +204,22 @@ TEST(PromotionScreensTest, deleteMode_noCancelsAndYesDeletes) {
   EXPECT_FALSE(fs::exists(s.pack() / "xyz.fed"));
   EXPECT_EQ(s.listed(), QStringList{"ABC"});
   EXPECT_EQ(s.list.TotalsLabel->text(), "Total Promotions Listed: 1 of 1");
+}
+
+// After the first click deletes ABC, XYZ stands under the pointer: the second
+// press asks nothing and deletes nothing.
+TEST(PromotionScreensTest, deleteMode_doubleClickDeletesOnePromotion) {
+  Screens s;
+  s.click(s.hub->PromotionsEdit);
+  s.click(s.list.ModeLabel2);
+  ASSERT_EQ(s.listed(), (QStringList{"ABC", "XYZ"}));
+  s.fakes.dialogs.answer(Answer::Yes);
+  doubleClickAt(s.list.List1->viewport(), s.list.List1->visualItemRect(s.list.List1->item(0)).center());
+  ShownBox done{DialogIcon::None, "The promotion ABC has now been deleted from this Data Pack."};
+  EXPECT_EQ(s.fakes.dialogs.take(), (std::vector<ShownBox>{questionBox(kDeleteFromListQuestion), done}));
+  EXPECT_FALSE(fs::exists(s.pack() / "abc.fed"));
+  EXPECT_TRUE(fs::exists(s.pack() / "xyz.fed"));
+  EXPECT_EQ(s.listed(), QStringList{"XYZ"});
 }
 
 TEST(PromotionScreensTest, overviewSave_refusedWhileRedThenSavesAndReturns) {

@@ -17,6 +17,7 @@
 #include "pack/wrestlers_file.h"
 #include "validation/checked_wrestlers_write.h"
 #include "support/FakeServices.h"
+#include "support/ScreenProbe.h"
 #include "support/pack_builder.h"
 #include "support/temp_dir.h"
 #include "support/wrestler_builder.h"
@@ -205,6 +206,27 @@ TEST(RosterScreenTest, deleteModeAsksUnlessConfirmationIsOff) {
   EXPECT_EQ(r->TotalsLabel->text(), "Total Wrestlers Listed: 02 (02 Male / 00 Female)");
   EXPECT_FALSE(r->selectMode());  // still Delete Mode
   EXPECT_FALSE(fs::exists(f.pack.folder() / kWrestlersFileName));  // nothing written
+}
+
+// The second press lands on the wrestler the first click's delete moved under
+// the pointer: it deletes nothing.
+TEST(RosterScreenTest, deleteModeDoubleClickDeletesOneWrestler) {
+  RosterFixture f(validRoster({"Ann", "Bob", "Cid", "Dee"}));
+  f.openRoster();
+  RosterScreen* r = f.roster;
+  f.click(r->ModeLabel2);
+  f.click(r->Check1);
+  ASSERT_EQ(r->Check1->text(), "Request confirmation before deleting (off)");
+  QListWidget* list = r->List1;
+  const QPoint second = list->visualItemRect(list->item(1)).center();
+  doubleClickAt(list->viewport(), second);
+  EXPECT_THAT(f.modelNames(), ElementsAre("Ann", "Cid", "Dee"));
+  EXPECT_THAT(f.listed(), ElementsAre("Ann", "Cid", "Dee"));
+  EXPECT_EQ(r->TotalsLabel->text(), "Total Wrestlers Listed: 03 (03 Male / 00 Female)");
+  // A later click deletes again.
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, second);
+  EXPECT_THAT(f.modelNames(), ElementsAre("Ann", "Dee"));
+  EXPECT_TRUE(f.fakes.dialogs.take().empty());
 }
 
 // Keys that move only move the highlight; Enter acts on the highlighted wrestler.

@@ -1,5 +1,6 @@
 #include "support/ScreenProbe.h"
 
+#include <QTest>
 #include <algorithm>
 
 #include "ui/LabelButton.h"
@@ -50,6 +51,12 @@ QStringList shownControls(const QWidget* screen) {
   for (QWidget* w : screen->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
     if (!w->isHidden()) shown << w->objectName();
   return shown;
+}
+
+void doubleClickAt(QWidget* widget, const QPoint& point) {
+  QTest::mouseClick(widget, Qt::LeftButton, {}, point);
+  QTest::mouseDClick(widget, Qt::LeftButton, {}, point);
+  QTest::mouseRelease(widget, Qt::LeftButton, {}, point);
 }
 
 }  // namespace editor

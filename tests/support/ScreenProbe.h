@@ -27,4 +27,8 @@ QWidget* controlAt(const QWidget* screen, const QPoint& point);
 // The names of the screen's direct children that are not hidden.
 QStringList shownControls(const QWidget* screen);
 
+// A mouse double click at `point` as the window sends it: the first click,
+// then the second press as a double click, then its release.
+void doubleClickAt(QWidget* widget, const QPoint& point);
+
 }  // namespace editor

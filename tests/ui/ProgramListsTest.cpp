@@ -23,6 +23,7 @@
 #include "shows/BigShowsScreen.h"
 #include "shows/WeeklyShowsScreen.h"
 #include "support/FakeServices.h"
+#include "support/ScreenProbe.h"
 #include "support/temp_dir.h"
 #include "ui/ControlActions.h"
 #include "ui/ErrorLogWindow.h"
@@ -202,6 +203,49 @@ TEST(ProgramListsTest, movingKeysActOnlyWhereTheClickShowsAValue_enterSpaceAndCl
   for (QListWidget* list : all)
     EXPECT_TRUE(covered.count(list) == 1)
         << list->parentWidget()->metaObject()->className() << " " << list->objectName().toStdString();
+}
+
+// A double click acts once in every list. When the first click's action
+// rebuilt the list, the second press would land on the entry that moved under
+// the pointer: it acts on nothing. A list left alone takes it as before.
+TEST(ProgramListsTest, doubleClickActsOnce_evenWhenTheClickRebuiltTheList) {
+  int runs = 0;
+  Program p;
+  for (const ListCase& row : kLists) {
+    SCOPED_TRACE(row.what);
+    QListWidget* list = row.reach(p);
+    ASSERT_NE(list, nullptr);
+    const auto role = listRole(list);
+    ASSERT_TRUE(role.has_value());
+    p.window.SwitchScreen(nullptr, list->parentWidget());
+    list->setEnabled(true);
+    list->show();
+    for (const bool rebuilds : {true, false}) {
+      SCOPED_TRACE(rebuilds ? "the click rebuilds the list" : "the click leaves the list");
+      // As a delete: the clicked entry goes, the rest are listed anew.
+      onUserChoice(list, *role, [list, rebuilds, &runs] {
+        ++runs;
+        if (!rebuilds) return;
+        QStringList rest;
+        for (int i = 0; i < list->count(); ++i)
+          if (i != list->currentRow()) rest << list->item(i)->text();
+        list->clear();
+        list->addItems(rest);
+      });
+      list->clear();
+      list->addItems({"Ann", "Bob", "Cy", "Dee"});
+      runs = 0;
+      const QPoint second = list->visualItemRect(list->item(1)).center();
+      doubleClickAt(list->viewport(), second);
+      EXPECT_EQ(runs, 1);
+      EXPECT_EQ(list->count(), rebuilds ? 3 : 4);
+      EXPECT_EQ(list->item(1)->text(), rebuilds ? "Cy" : "Bob");
+      // The next click acts again, on the entry now there.
+      QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, second);
+      EXPECT_EQ(runs, 2);
+      EXPECT_EQ(list->count(), rebuilds ? 2 : 4);
+    }
+  }
 }
 
 }  // namespace
