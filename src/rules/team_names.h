@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -26,7 +27,8 @@ class TeamNameRule {
   const std::string& stable(const std::string& member) const;
 
   const std::vector<WrestlerRecord>& roster_;
-  std::unordered_map<std::string, std::size_t> byName_;
+  // Views into the roster's names: the index copies no name.
+  std::unordered_map<std::string_view, std::size_t> byName_;
 };
 
 // What a refresh pass could not do, one text per problem, for the caller to show.

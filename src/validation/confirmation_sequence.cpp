@@ -44,6 +44,7 @@ ConfirmationSequence::ConfirmationSequence(Session& session, ConfirmationSteps s
     : session_(session), steps_(std::move(steps)) {}
 
 void ConfirmationSequence::start() {
+  if (steps_.startRun) steps_.startRun();
   caption_ = cap::CheckingWrestlers;
   captionRed_ = false;
   buttonVisible_ = false;

@@ -37,6 +37,8 @@ struct ErrorLogShow {
 
 // The work the sequence delegates, so it can run with fakes.
 struct ConfirmationSteps {
+  // Called as each run starts, so nothing read in an earlier run is trusted.
+  std::function<void()> startRun;
   // The wrestlers check: repairs the roster in place, appends to ErrorsFound / WarningsFound.
   std::function<void(PackModel&, CheckState&)> checkWrestlers;
   // Writes "wrestlers.qz1" whole; with keepBackup the old file is kept as "wrestlers.qz1.bak".

@@ -1,8 +1,10 @@
+#include <memory>
 #include <utility>
 
 #include "pack/wrestlers_file.h"
 #include "validation/confirmation_sequence.h"
 #include "validation/fed_file_check.h"
+#include "validation/promotion_check_reads.h"
 #include "rules/team_names.h"
 #include "validation/wrestlers_check.h"
 
@@ -20,8 +22,11 @@ ConfirmationSteps realConfirmationSteps(Random& random,
                       : WrestlersFileWrite(packFolder, roster);
   };
   steps.confirmReplaceRefused = std::move(confirmReplaceRefused);
-  steps.checkPromotion = [](PackModel& model, CheckState& checks) -> std::optional<ErrorLogShow> {
-    FedCheckResult result = FedFileCheck(model, checks);
+  // The files each promotion is compared against, read once for the run.
+  auto reads = std::make_shared<PromotionCheckReads>();
+  steps.startRun = [reads] { *reads = PromotionCheckReads(); };
+  steps.checkPromotion = [reads](PackModel& model, CheckState& checks) -> std::optional<ErrorLogShow> {
+    FedCheckResult result = FedFileCheck(model, checks, reads.get());
     // A picture repair that failed loses nothing, but the user should hear of
     // it: it pauses the run like a warning.
     for (const std::string& problem : result.fileProblems)

@@ -16,7 +16,10 @@ std::string promotionErrorsHeading(const std::string& initials);
 // the promotion file and championships file of the row it was loaded from.
 // Without model.openPromotion.row naming that row the check reports
 // noPromotionEntryMessage as its error, rather than pass without saving.
-FedCheckResult FedFileCheck(PackModel& model, CheckState& checks);
+// A run over every promotion passes one `reads` so each saved file it compares
+// against is read once for the run; without it the check reads them itself.
+class PromotionCheckReads;
+FedCheckResult FedFileCheck(PackModel& model, CheckState& checks, PromotionCheckReads* reads = nullptr);
 
 // "The promotion '<initials>' has no entry in this Data Pack."
 std::string noPromotionEntryMessage(const std::string& initials);

@@ -53,25 +53,6 @@ FedSectionLabel colourOnly(bool failed) {
   return label;
 }
 
-// The second line of a file, read no further than needed; nullopt when the file
-// cannot be read or has no second line.
-std::optional<std::string> readSecondLine(const fs::path& path) {
-  if (!isPackFile(path)) return std::nullopt;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::string bytes;
-  char chunk[1024];
-  int lineEnds = 0;
-  while (lineEnds < 2 && in.read(chunk, sizeof chunk).gcount() > 0) {
-    const std::string_view got(chunk, static_cast<std::size_t>(in.gcount()));
-    for (char ch : got) lineEnds += ch == '\r';
-    bytes.append(got);
-  }
-  Lines lines = splitLines(bytes);
-  if (lines.size() < 2) return std::nullopt;
-  return std::move(lines[1]);
-}
-
 // Copies each "*.jpg.jpg" picture of the images folder to its name less the
 // doubled extension, then deletes it; a failed copy keeps the original. An images
 // folder that leads out of the pack is left alone: nothing outside it is deleted.
@@ -123,9 +104,7 @@ void checkGeneralDetails(Context& c) {
   } else {
     int same = 0;
     for (const FedTableRow& row : c.model.fedTable) {
-      const auto path = findNoCase(c.packFolder, PackText(row.ListOfFedFiles));
-      if (!path) continue;
-      const auto second = readSecondLine(*path);
+      const auto& second = c.reads.secondLine(c.packFolder, row.ListOfFedFiles);
       if (second && *second == longName) ++same;
     }
     if (same > 1)
@@ -221,6 +200,9 @@ void writeBack(Context& c) {
   const FedTableRow& entry = c.model.fedTable[*c.model.openPromotion.row];
   PackChange change(c.packFolder);
   bool fed = false, titles = false;
+  // Whatever the commit does, the saved state may have moved on.
+  c.reads.forget(entry.ListOfFedFiles);
+  c.reads.forget(championshipsFileName(entry.FedBaseName()));
   if (const auto fedPath = findNoCase(c.packFolder, PackText(entry.ListOfFedFiles)))
     fed = change.take(saveLines(*fedPath, c.fed));
   if (const auto titlesPath = findNoCase(c.packFolder, PackText(championshipsFileName(entry.FedBaseName()))))
@@ -253,7 +235,7 @@ void reportOrWrite(Context& c) {
 }  // namespace
 }  // namespace fedcheck
 
-FedCheckResult FedFileCheck(PackModel& model, CheckState& checks) {
+FedCheckResult FedFileCheck(PackModel& model, CheckState& checks, PromotionCheckReads* reads) {
   using namespace fedcheck;
   FedCheckResult result;
   checks.FedErrors.clear();
@@ -268,6 +250,7 @@ FedCheckResult FedFileCheck(PackModel& model, CheckState& checks) {
     return result;
   }
   const PackPath pack = model.packFolder();
+  PromotionCheckReads ownReads;
   // The pack's open finds its folders whatever their letter case; so must the check.
   Context c{model,
             checks,
@@ -276,7 +259,8 @@ FedCheckResult FedFileCheck(PackModel& model, CheckState& checks) {
             open.PromEditing,
             pack,
             entryNoCase(pack, kImagesFolder),
-            RosterIndex(model.roster)};
+            RosterIndex(model.roster),
+            reads ? *reads : ownReads};
   repairDoubledExtensions(c.imagesDir, pack, result.fileProblems);
 
   if (open.fedfile.size() != kPromotionFileLines) {

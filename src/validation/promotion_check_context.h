@@ -12,6 +12,7 @@
 #include "pack/roster_index.h"
 #include "pack/promotion_file.h"
 #include "rules/promotion_check_result.h"
+#include "validation/promotion_check_reads.h"
 
 namespace editor::fedcheck {
 
@@ -29,6 +30,7 @@ struct Context {
   PackPath packFolder;
   PackPath imagesDir;
   RosterIndex roster;
+  PromotionCheckReads& reads;  // saved files compared against, read once per run
 
   std::string& at(int lineNumber) { return fed[static_cast<std::size_t>(lineNumber - 1)]; }
   const std::vector<WrestlerRecord>& wrestlers() const { return model.roster; }

@@ -427,6 +427,46 @@ TEST(ConfirmationSequence, realSteps_validPackVerified_refusedFileKeptAsBackup) 
   EXPECT_EQ(readBytes(pack / "wrestlers.qz1"), before);
 }
 
+// The steps read each saved championships file once for a run; a later run
+// with the same steps reads them again, so a change made between runs counts.
+TEST(ConfirmationSequence, realSteps_laterRunSeesFilesChangedSinceTheLast) {
+  TempDir dir;
+  SyntheticPackOptions options;
+  options.name = "Real Pack";
+  const fs::path game = dir.path() / "game";
+  ASSERT_TRUE(writeSyntheticPack(game, options));
+  Session session;
+  session.model.gameFolder = game;
+  ASSERT_TRUE(OpenPack(session, options.name).opened);
+  ASSERT_GE(session.model.fedTable.size(), 2u);
+  const fs::path pack = session.model.packFolder();
+  const fs::path first = pack / (session.model.fedTable[0].FedBaseName() + ".titles");
+  const fs::path second = pack / (session.model.fedTable[1].FedBaseName() + ".titles");
+
+  FakeRandom random;
+  ConfirmationSequence seq(session, realConfirmationSteps(random, [] { return true; }));
+  seq.start();
+  while (seq.timerEnabled()) ASSERT_FALSE(seq.tick().errorLog);
+  ASSERT_TRUE(seq.verified());
+
+  // The second promotion's first title takes the first promotion's title name.
+  const auto firstLines = readLines(first);
+  auto secondLines = readLines(second);
+  ASSERT_TRUE(firstLines && secondLines && firstLines->size() >= 2 && secondLines->size() >= 2);
+  const std::string name = (*firstLines)[1];
+  (*secondLines)[1] = name;
+  ASSERT_TRUE(saveLines(second, *secondLines));
+
+  seq.start();
+  std::optional<ErrorLogShow> shown;
+  while (seq.timerEnabled() && !shown) shown = seq.tick().errorLog;
+  ASSERT_TRUE(shown);
+  EXPECT_NE(shown->text.find("The Title Name '" + name + "' is used for more than one Championship"),
+            std::string::npos)
+      << shown->text;
+  EXPECT_FALSE(seq.verified());
+}
+
 // The wrestlers step renews a contract with the program's draws, not its own.
 TEST(ConfirmationSequence, realSteps_renewContractsFromTheGivenRandom) {
   TempDir dir;

@@ -1,0 +1,83 @@
+#include "validation/promotion_check_reads.h"
+
+#include <fstream>
+
+#include "common/text.h"
+#include "common/text_file.h"
+
+namespace editor {
+namespace fs = std::filesystem;
+
+namespace {
+
+// The second line of a file, read no further than needed; nullopt when the file
+// cannot be read or has no second line.
+std::optional<std::string> readSecondLine(const fs::path& path) {
+  if (!isPackFile(path)) return std::nullopt;
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::string bytes;
+  char chunk[1024];
+  int lineEnds = 0;
+  while (lineEnds < 2 && in.read(chunk, sizeof chunk).gcount() > 0) {
+    const std::string_view got(chunk, static_cast<std::size_t>(in.gcount()));
+    for (char ch : got) lineEnds += ch == '\r';
+    bytes.append(got);
+  }
+  Lines lines = splitLines(bytes);
+  if (lines.size() < 2) return std::nullopt;
+  return std::move(lines[1]);
+}
+
+}  // namespace
+
+const std::optional<std::string>& PromotionCheckReads::secondLine(const PackPath& packFolder,
+                                                                   const std::string& fedFile) {
+  const auto known = secondLines_.find(fedFile);
+  if (known != secondLines_.end()) return known->second;
+  std::optional<std::string> line;
+  if (const auto path = findNoCase(packFolder, PackText(fedFile))) line = readSecondLine(*path);
+  return secondLines_.emplace(fedFile, std::move(line)).first->second;
+}
+
+std::vector<const PackTitles*> PromotionCheckReads::titlesExcept(const PackPath& packFolder,
+                                                                  const std::string& ownFile) {
+  if (!titlesListed_) titlesListed_ = listFilesWithExtension(packFolder, ".titles");
+  const std::string own = toLower(ownFile);
+  std::vector<const PackTitles*> files;
+  for (const std::string& name : *titlesListed_) {
+    if (!own.empty() && toLower(name) == own) continue;
+    auto known = titles_.find(name);
+    if (known == titles_.end()) {
+      std::optional<PackTitles> parsed;
+      if (auto bytes = readBytes(packFolder / PackText(name))) {
+        parsed.emplace();
+        parsed->addFile(std::move(*bytes));
+      }
+      known = titles_.emplace(name, std::move(parsed)).first;
+    }
+    if (known->second) files.push_back(&*known->second);
+  }
+  return files;
+}
+
+int nameClashes(const std::vector<const PackTitles*>& files, std::string_view owner, std::string_view name) {
+  int clashes = 0;
+  for (const PackTitles* file : files) clashes += file->nameClashes(owner, name);
+  return clashes;
+}
+
+int holderClashes(const std::vector<const PackTitles*>& files, std::string_view owner, std::string_view holder) {
+  int clashes = 0;
+  for (const PackTitles* file : files) clashes += file->holderClashes(owner, holder);
+  return clashes;
+}
+
+void PromotionCheckReads::forget(const std::string& fileName) {
+  const std::string lower = toLower(fileName);
+  const auto named = [&](const auto& entry) { return toLower(entry.first) == lower; };
+  std::erase_if(secondLines_, named);
+  std::erase_if(titles_, named);
+}
+
+}  // namespace editor
