@@ -59,7 +59,8 @@ bool isMovingKey(int key) {
 // another entry now lies under the pointer.
 class ListKeys : public QObject {
  public:
-  ListKeys(QListWidget* list, ListRole role) : QObject(list), list_(list), role_(role) {
+  ListKeys(QListWidget* list, ListRole role)
+      : QObject(list), list_(list), viewport_(list->viewport()), role_(role) {
     setObjectName(kKeysName);
     list->installEventFilter(this);
     list->viewport()->installEventFilter(this);
@@ -77,7 +78,9 @@ class ListKeys : public QObject {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched == list_->viewport()) return mouseFilter(event) || QObject::eventFilter(watched, event);
+    // Compared as a pointer kept from the start: while the list is being
+    // destroyed its events still come, and it is no scroll area any more.
+    if (watched == viewport_) return mouseFilter(event) || QObject::eventFilter(watched, event);
     if (watched != list_ || event->type() != QEvent::KeyPress)
       return QObject::eventFilter(watched, event);
     auto* keyEvent = static_cast<QKeyEvent*>(event);
@@ -127,6 +130,7 @@ class ListKeys : public QObject {
   }
 
   QListWidget* list_;
+  const QObject* viewport_;
   ListRole role_;
   bool changedSincePress_ = false;
   bool dropRelease_ = false;
