@@ -120,6 +120,13 @@ EntryKind entryKind(const fs::path& path) {
   return kindOf(last);
 }
 
+EntryKind entryKindIn(const fs::path& dir, const fs::path& name, bool& dirCounts) {
+  dirCounts = entryKind(dir) == EntryKind::Folder;
+  if (!dirCounts || name.empty() || hidden(name) || name == ".." || name.has_parent_path())
+    return EntryKind::Absent;
+  return kindOf(dir / name);
+}
+
 bool gateReachable(const fs::path& path) {
   fs::path last;
   return walkFolders(path, last);
@@ -136,6 +143,17 @@ std::vector<GateEntry> gateList(const fs::path& dir) {
     if (kind != EntryKind::Absent) entries.push_back({it->path(), kind});
   }
   return entries;
+}
+
+std::optional<GateEntry> gateFind(const fs::path& dir, const std::function<bool(const fs::path& name)>& matches) {
+  if (entryKind(dir) != EntryKind::Folder) return std::nullopt;
+  std::error_code ec;
+  for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+    const fs::path name = it->path().filename();
+    if (hidden(name) || !matches(name)) continue;
+    if (const EntryKind kind = kindOf(it->path()); kind != EntryKind::Absent) return GateEntry{it->path(), kind};
+  }
+  return std::nullopt;
 }
 
 Status gateWritable(const fs::path& file) {

@@ -1,5 +1,7 @@
 #pragma once
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,6 +33,10 @@ enum class EntryKind { Absent, File, Folder };
 EntryKind entryKind(const std::filesystem::path& path);
 inline bool gateFile(const std::filesystem::path& p) { return entryKind(p) == EntryKind::File; }
 inline bool gateFolder(const std::filesystem::path& p) { return entryKind(p) == EntryKind::Folder; }
+// The kind of the entry `name` (one part) inside `dir`, and in `dirCounts`
+// whether `dir` itself passes as a folder: one walk for both, as lookups ask
+// both of every name.
+EntryKind entryKindIn(const std::filesystem::path& dir, const std::filesystem::path& name, bool& dirCounts);
 
 // True when every part above the last is a real folder and no part below the
 // game folder is hidden: a new entry could be made there.
@@ -43,6 +49,10 @@ struct GateEntry {
   EntryKind kind;
 };
 std::vector<GateEntry> gateList(const std::filesystem::path& dir);
+// The first entry of the folder, in the disk's order, whose name `matches` and
+// that counts; the name is tested first, so no other entry is looked at.
+std::optional<GateEntry> gateFind(const std::filesystem::path& dir,
+                                  const std::function<bool(const std::filesystem::path& name)>& matches);
 
 // Whether a file may be written or deleted: its path passes the gate (the
 // file itself may be missing), it is no folder, it is not read-only and its

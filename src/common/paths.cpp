@@ -37,7 +37,7 @@ std::optional<PackText> PackPath::name() const {
   return PackText(std::move(*text));
 }
 
-bool isPackEntry(const fs::path& entry) { return isPackFile(entry) || isPackFolder(entry); }
+bool isPackEntry(const fs::path& entry) { return entryKind(entry) != EntryKind::Absent; }
 
 bool isPackFile(const fs::path& entry) { return gateFile(entry); }
 
@@ -102,18 +102,31 @@ bool isBareName(std::string_view name) {
   return true;
 }
 
-std::optional<PackPath> findNoCase(const PackPath& dir, const PackText& name) {
+namespace {
+
+// findNoCase with the kind of what it found, so no caller walks the path again.
+std::optional<std::pair<PackPath, EntryKind>> findEntryNoCase(const PackPath& dir, const PackText& name) {
   if (!isBareName(name.bytes()) || name.bytes().front() == '.') return std::nullopt;
-  if (!listableFolder(dir)) return std::nullopt;
   PackPath exact = dir / name;
-  if (isPackEntry(exact)) return exact;
+  bool dirCounts = false;
+  if (const EntryKind kind = entryKindIn(dir.disk(), exact.disk().filename(), dirCounts); kind != EntryKind::Absent)
+    return std::pair{std::move(exact), kind};
+  if (!dirCounts) return std::nullopt;
   const std::string lowered = toLower(name.bytes());
-  for (const GateEntry& e : gateList(dir.disk())) {
-    const auto text = nameText(e.path);
-    if (text && text->size() == lowered.size() && toLower(*text) == lowered)
-      return PackPath::fromDisk(e.path);
-  }
-  return std::nullopt;
+  const auto found = gateFind(dir.disk(), [&](const fs::path& entry) {
+    const auto text = utf8ToCp1252Exact(entry.native());
+    return text && text->size() == lowered.size() && toLower(*text) == lowered;
+  });
+  if (!found) return std::nullopt;
+  return std::pair{PackPath::fromDisk(found->path), found->kind};
+}
+
+}  // namespace
+
+std::optional<PackPath> findNoCase(const PackPath& dir, const PackText& name) {
+  auto found = findEntryNoCase(dir, name);
+  if (!found) return std::nullopt;
+  return std::move(found->first);
 }
 
 PackPath entryNoCase(const PackPath& dir, const PackText& name) {
@@ -229,8 +242,8 @@ bool isInside(const fs::path& inner, const fs::path& outer) {
 }
 
 bool pictureExists(const PackPath& dir, const PackText& name) {
-  const auto found = findNoCase(dir, name);
-  return found && isPackFile(*found);
+  const auto found = findEntryNoCase(dir, name);
+  return found && found->second == EntryKind::File;
 }
 
 bool isReadOnlyFile(const fs::path& file) {

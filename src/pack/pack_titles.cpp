@@ -6,15 +6,26 @@
 
 namespace editor {
 
-void PackTitles::addFile(std::string bytes) {
+std::size_t PackTitles::addFile(std::string bytes) {
   files_.push_back(std::make_unique<std::string>(std::move(bytes)));
-  const std::string_view all = *files_.back();
+  removed_.push_back(false);
+  count(*files_.back(), 1);
+  return files_.size() - 1;
+}
+
+void PackTitles::removeFile(std::size_t index) {
+  if (index >= files_.size() || removed_[index]) return;
+  removed_[index] = true;
+  count(*files_[index], -1);
+}
+
+void PackTitles::count(std::string_view all, int delta) {
   std::string_view fields[3];
   std::size_t lineNo = 0, start = 0;
   auto take = [&](std::string_view lineText) {
     const std::size_t at = lineNo % 20;
     if (at < 3) fields[at] = lineText;
-    if (at == 2) add(fields[0], fields[1], fields[2]);
+    if (at == 2) add(fields[0], fields[1], fields[2], delta);
     ++lineNo;
   };
   for (std::size_t i = 0; i < all.size(); ++i) {
@@ -27,7 +38,7 @@ void PackTitles::addFile(std::string bytes) {
   // A last record cut short before its holder line.
   if (const std::size_t at = lineNo % 20; at == 1 || at == 2) {
     if (at == 1) fields[1] = {};
-    add(fields[0], fields[1], {});
+    add(fields[0], fields[1], {}, delta);
   }
 }
 
@@ -52,11 +63,11 @@ std::size_t PackTitles::PairHash::operator()(const Pair& p) const {
   return a ^ (std::hash<std::string_view>()(p.second) + 0x9e3779b97f4a7c15ULL + (a << 6) + (a >> 2));
 }
 
-void PackTitles::add(std::string_view owner, std::string_view name, std::string_view holder) {
-  ++names_[name];
-  ++namesByOwner_[{owner, name}];
-  ++holders_[holder];
-  ++holdersByOwner_[{owner, holder}];
+void PackTitles::add(std::string_view owner, std::string_view name, std::string_view holder, int delta) {
+  names_[name] += delta;
+  namesByOwner_[{owner, name}] += delta;
+  holders_[holder] += delta;
+  holdersByOwner_[{owner, holder}] += delta;
 }
 
 PackTitles readPackTitles(const PackPath& packFolder, const std::string& ownFile) {

@@ -16,7 +16,11 @@ namespace editor {
 class PackTitles {
  public:
   // Takes a file's bytes: records start every 20 lines; a line past the end reads "".
-  void addFile(std::string bytes);
+  // Returns the file's number for removeFile.
+  std::size_t addFile(std::string bytes);
+  // Takes back the counts file `index` added; a second call does nothing. Its
+  // bytes stay held, since keys still view them.
+  void removeFile(std::size_t index);
   // Saved records of owners other than `owner` that carry the name.
   int nameClashes(std::string_view owner, std::string_view name) const;
   int holderClashes(std::string_view owner, std::string_view holder) const;
@@ -28,8 +32,10 @@ class PackTitles {
   struct PairHash {
     std::size_t operator()(const Pair& p) const;
   };
-  void add(std::string_view owner, std::string_view name, std::string_view holder);
+  void add(std::string_view owner, std::string_view name, std::string_view holder, int delta);
+  void count(std::string_view file, int delta);
   std::vector<std::unique_ptr<std::string>> files_;
+  std::vector<bool> removed_;
   std::unordered_map<std::string_view, int> names_, holders_;
   std::unordered_map<Pair, int, PairHash> namesByOwner_, holdersByOwner_;
 };

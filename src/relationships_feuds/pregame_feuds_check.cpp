@@ -49,7 +49,7 @@ FedSectionLabel checkPreGameFeudRecords(OpenPromotion& open, const std::vector<W
     failed = true;
   };
   const std::string& prom = open.PromEditing;
-  const TeamNameRule teams(roster);
+  const TeamNameRule teams(roster, index);
   for (PreGameFeudRecord& f : open.PGFeudsList) {
     if (f.FeudType != "Tag Team" && f.FeudType != "Singles")
       error("A Pre-Game Feud for this promotion has an incorrect Feud Type value.");

@@ -42,19 +42,25 @@ void write(const PackPath& pack, const std::string& name, const std::vector<R>& 
 
 }  // namespace
 
-TeamNameRule::TeamNameRule(const std::vector<WrestlerRecord>& roster) : roster_(roster) {
-  byName_.reserve(roster.size());
-  for (std::size_t i = 0; i < roster.size(); ++i) byName_[roster[i].NormalName] = i;
+TeamNameRule::TeamNameRule(const std::vector<WrestlerRecord>& roster)
+    : roster_(roster), own_(std::in_place, roster), index_(*own_) {}
+
+TeamNameRule::TeamNameRule(const std::vector<WrestlerRecord>& roster, const RosterIndex& index)
+    : roster_(roster), index_(index) {}
+
+const WrestlerRecord* TeamNameRule::bearer(const std::string& member) const {
+  const std::size_t i = index_.last(member);
+  return i == RosterIndex::npos ? nullptr : &roster_[i];
 }
 
 const std::string& TeamNameRule::team(const std::string& member) const {
-  const auto it = byName_.find(member);
-  return it == byName_.end() ? kNo : roster_[it->second].TagTeamName;
+  const WrestlerRecord* w = bearer(member);
+  return w ? w->TagTeamName : kNo;
 }
 
 const std::string& TeamNameRule::stable(const std::string& member) const {
-  const auto it = byName_.find(member);
-  return it == byName_.end() ? kNo : roster_[it->second].StableName;
+  const WrestlerRecord* w = bearer(member);
+  return w ? w->StableName : kNo;
 }
 
 std::string TeamNameRule::pair(const std::string& a, const std::string& b) const {

@@ -1,11 +1,11 @@
 #pragma once
+#include <optional>
 #include <string>
-#include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "pack/pack_model.h"
 #include "pack/records.h"
+#include "pack/roster_index.h"
 #include "common/status.h"
 
 namespace editor {
@@ -14,10 +14,13 @@ namespace editor {
 // stable names in the roster. Members are looked up by exact NormalName; when
 // several wrestlers share a name the last one decides, and a member nobody
 // bears has neither team nor stable. Build one per action: it indexes the
-// roster once and keeps a reference to it.
+// roster once, or borrows an index made for it, and keeps a reference to both.
 class TeamNameRule {
  public:
   explicit TeamNameRule(const std::vector<WrestlerRecord>& roster);
+  TeamNameRule(const std::vector<WrestlerRecord>& roster, const RosterIndex& index);
+  TeamNameRule(const TeamNameRule&) = delete;
+  TeamNameRule& operator=(const TeamNameRule&) = delete;
 
   std::string pair(const std::string& a, const std::string& b) const;
   std::string trio(const std::string& a, const std::string& b, const std::string& c) const;
@@ -26,9 +29,11 @@ class TeamNameRule {
   const std::string& team(const std::string& member) const;
   const std::string& stable(const std::string& member) const;
 
+  const WrestlerRecord* bearer(const std::string& member) const;
+
   const std::vector<WrestlerRecord>& roster_;
-  // Views into the roster's names: the index copies no name.
-  std::unordered_map<std::string_view, std::size_t> byName_;
+  std::optional<RosterIndex> own_;
+  const RosterIndex& index_;
 };
 
 // What a refresh pass could not do, one text per problem, for the caller to show.

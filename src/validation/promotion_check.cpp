@@ -251,6 +251,7 @@ FedCheckResult FedFileCheck(PackModel& model, CheckState& checks, PromotionCheck
   }
   const PackPath pack = model.packFolder();
   PromotionCheckReads ownReads;
+  PromotionCheckReads& runReads = reads ? *reads : ownReads;
   // The pack's open finds its folders whatever their letter case; so must the check.
   Context c{model,
             checks,
@@ -259,8 +260,8 @@ FedCheckResult FedFileCheck(PackModel& model, CheckState& checks, PromotionCheck
             open.PromEditing,
             pack,
             entryNoCase(pack, kImagesFolder),
-            RosterIndex(model.roster),
-            reads ? *reads : ownReads};
+            runReads.rosterIndex(model.roster),
+            runReads};
   repairDoubledExtensions(c.imagesDir, pack, result.fileProblems);
 
   if (open.fedfile.size() != kPromotionFileLines) {

@@ -29,7 +29,7 @@ struct Context {
   const std::string& prom;  // PromEditing
   PackPath packFolder;
   PackPath imagesDir;
-  RosterIndex roster;
+  const RosterIndex& roster;
   PromotionCheckReads& reads;  // saved files compared against, read once per run
 
   std::string& at(int lineNumber) { return fed[static_cast<std::size_t>(lineNumber - 1)]; }

@@ -40,44 +40,59 @@ const std::optional<std::string>& PromotionCheckReads::secondLine(const PackPath
   return secondLines_.emplace(fedFile, std::move(line)).first->second;
 }
 
-std::vector<const PackTitles*> PromotionCheckReads::titlesExcept(const PackPath& packFolder,
-                                                                  const std::string& ownFile) {
+TitleClashes PromotionCheckReads::titleClashes(const PackPath& packFolder, const std::string& ownFile) {
   if (!titlesListed_) titlesListed_ = listFilesWithExtension(packFolder, ".titles");
   const std::string own = toLower(ownFile);
-  std::vector<const PackTitles*> files;
+  std::vector<const PackTitles*> ownCounts;
   for (const std::string& name : *titlesListed_) {
-    if (!own.empty() && toLower(name) == own) continue;
     auto known = titles_.find(name);
     if (known == titles_.end()) {
-      std::optional<PackTitles> parsed;
+      std::optional<SavedTitles> parsed;
       if (auto bytes = readBytes(packFolder / PackText(name))) {
         parsed.emplace();
-        parsed->addFile(std::move(*bytes));
+        parsed->inAll = all_.addFile(*bytes);
+        parsed->counts.addFile(std::move(*bytes));
       }
       known = titles_.emplace(name, std::move(parsed)).first;
     }
-    if (known->second) files.push_back(&*known->second);
+    if (known->second && !own.empty() && toLower(name) == own) ownCounts.push_back(&known->second->counts);
   }
-  return files;
+  return TitleClashes(all_, std::move(ownCounts));
 }
 
-int nameClashes(const std::vector<const PackTitles*>& files, std::string_view owner, std::string_view name) {
-  int clashes = 0;
-  for (const PackTitles* file : files) clashes += file->nameClashes(owner, name);
+int TitleClashes::names(std::string_view owner, std::string_view name) const {
+  int clashes = all_->nameClashes(owner, name);
+  for (const PackTitles* file : own_) clashes -= file->nameClashes(owner, name);
   return clashes;
 }
 
-int holderClashes(const std::vector<const PackTitles*>& files, std::string_view owner, std::string_view holder) {
-  int clashes = 0;
-  for (const PackTitles* file : files) clashes += file->holderClashes(owner, holder);
+int TitleClashes::holders(std::string_view owner, std::string_view holder) const {
+  int clashes = all_->holderClashes(owner, holder);
+  for (const PackTitles* file : own_) clashes -= file->holderClashes(owner, holder);
   return clashes;
+}
+
+const RosterIndex& PromotionCheckReads::rosterIndex(const std::vector<WrestlerRecord>& roster) {
+  if (!index_ || indexed_ != roster.data() || indexedSize_ != roster.size()) {
+    index_.emplace(roster);
+    indexed_ = roster.data();
+    indexedSize_ = roster.size();
+  }
+  return *index_;
 }
 
 void PromotionCheckReads::forget(const std::string& fileName) {
   const std::string lower = toLower(fileName);
   const auto named = [&](const auto& entry) { return toLower(entry.first) == lower; };
   std::erase_if(secondLines_, named);
-  std::erase_if(titles_, named);
+  for (auto it = titles_.begin(); it != titles_.end();) {
+    if (!named(*it)) {
+      ++it;
+      continue;
+    }
+    if (it->second) all_.removeFile(it->second->inAll);
+    it = titles_.erase(it);
+  }
 }
 
 }  // namespace editor

@@ -6,8 +6,24 @@
 
 #include "common/paths.h"
 #include "pack/pack_titles.h"
+#include "pack/roster_index.h"
 
 namespace editor {
+
+// Saved championships records that clash with a record of the open promotion:
+// those of every "*.titles" file but the promotion's own. Valid until the
+// reads it came from change.
+class TitleClashes {
+ public:
+  TitleClashes(const PackTitles& all, std::vector<const PackTitles*> own) : all_(&all), own_(std::move(own)) {}
+  // Saved records of owners other than `owner` carrying the name or holder name.
+  int names(std::string_view owner, std::string_view name) const;
+  int holders(std::string_view owner, std::string_view holder) const;
+
+ private:
+  const PackTitles* all_;
+  std::vector<const PackTitles*> own_;  // counted in all_, taken off again
+};
 
 // The saved files the promotion check compares against, read once for a run of
 // checks over every promotion rather than once per promotion. The check forgets
@@ -17,21 +33,28 @@ class PromotionCheckReads {
   // The second line of the promotion file `fedFile` (found in any letter case);
   // nullopt when it is missing, cannot be read or has no second line.
   const std::optional<std::string>& secondLine(const PackPath& packFolder, const std::string& fedFile);
-  // Every "*.titles" file of the pack except `ownFile` (compared without regard
-  // to case), each parsed once; a file that cannot be read is left out.
-  std::vector<const PackTitles*> titlesExcept(const PackPath& packFolder, const std::string& ownFile);
+  // The records of every "*.titles" file of the pack except `ownFile` (compared
+  // without regard to case), each file parsed once and counted into one table;
+  // a file that cannot be read is left out.
+  TitleClashes titleClashes(const PackPath& packFolder, const std::string& ownFile);
   // After the check wrote `fileName`: every entry of that name in any letter case.
   void forget(const std::string& fileName);
+  // The roster's index, built once: no promotion check changes the roster. A
+  // different roster, or one of another size, gets a new index.
+  const RosterIndex& rosterIndex(const std::vector<WrestlerRecord>& roster);
 
  private:
+  struct SavedTitles {
+    PackTitles counts;
+    std::size_t inAll = 0;  // its number in all_
+  };
   std::map<std::string, std::optional<std::string>> secondLines_;
   std::optional<std::vector<std::string>> titlesListed_;
-  std::map<std::string, std::optional<PackTitles>> titles_;
+  std::map<std::string, std::optional<SavedTitles>> titles_;
+  PackTitles all_;
+  std::optional<RosterIndex> index_;
+  const WrestlerRecord* indexed_ = nullptr;
+  std::size_t indexedSize_ = 0;
 };
-
-// Saved records of owners other than `owner` carrying the name or holder name,
-// summed over `files`.
-int nameClashes(const std::vector<const PackTitles*>& files, std::string_view owner, std::string_view name);
-int holderClashes(const std::vector<const PackTitles*>& files, std::string_view owner, std::string_view holder);
 
 }  // namespace editor

@@ -22,11 +22,11 @@ void dropSuffix(std::string& s, std::string_view ending, std::size_t drop) {
 
 // Every "*.titles" file of the pack but the open promotion's own, which on disk
 // still holds the state before the edit.
-std::vector<const PackTitles*> readOtherPackTitles(Context& c) {
+TitleClashes readOtherPackTitles(Context& c) {
   std::string ownFile;
   const auto& row = c.model.openPromotion.row;
   if (row && *row < c.model.fedTable.size()) ownFile = championshipsFileName(c.model.fedTable[*row].FedBaseName());
-  return c.reads.titlesExcept(c.packFolder, ownFile);
+  return c.reads.titleClashes(c.packFolder, ownFile);
 }
 
 struct TitleKinds {
@@ -157,7 +157,7 @@ void checkChampionships(Context& c) {
   }
   const DateRegister start = c.startDate();
   const PackPath pictures = entryNoCase(c.imagesDir, "Championships");
-  std::optional<std::vector<const PackTitles*>> packTitles;  // read at the first record that needs it
+  std::optional<TitleClashes> packTitles;  // read at the first record that needs it
 
   for (std::size_t i = 0; i < titles.size(); ++i) {
     TitleRecord& t = titles[i];
@@ -215,9 +215,9 @@ void checkChampionships(Context& c) {
     linkInterims(c, titles, i);
     if (!packTitles) packTitles = readOtherPackTitles(c);
     const TitleRecord& now = titles[i];
-    if (nameClashes(*packTitles, now.TitleOwnerInitials, now.TitleName) > 0)
+    if (packTitles->names(now.TitleOwnerInitials, now.TitleName) > 0)
       c.error(failed, "The Title Name '" + now.TitleName + "' is used for more than one Championship in this Data Pack.");
-    if (holderClashes(*packTitles, now.TitleOwnerInitials, now.TitleHolderName) > 0)
+    if (packTitles->holders(now.TitleOwnerInitials, now.TitleHolderName) > 0)
       c.error(failed, "The Holder Name '" + now.TitleHolderName +
                           "' is used for more than one Championship in this Data Pack.");
   }

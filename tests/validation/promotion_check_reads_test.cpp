@@ -18,7 +18,7 @@ Lines titleRecord(const std::string& owner, const std::string& name, const std::
 
 int namesCounted(PromotionCheckReads& reads, const PackPath& pack, const std::string& own,
                  const std::string& name) {
-  return nameClashes(reads.titlesExcept(pack, own), "ZZZ", name);
+  return reads.titleClashes(pack, own).names("ZZZ", name);
 }
 
 // Each saved file is read once until the check forgets it (in any letter case),
@@ -33,8 +33,8 @@ TEST(PromotionCheckReads, savedFilesReadOnceUntilForgotten) {
   PromotionCheckReads reads;
   EXPECT_EQ(namesCounted(reads, pack, "", "Gold"), 2);
   EXPECT_EQ(namesCounted(reads, pack, "aaa.TITLES", "Gold"), 1);
-  EXPECT_EQ(holderClashes(reads.titlesExcept(pack, "bbb.titles"), "ZZZ", "Champ"), 1);
-  EXPECT_EQ(holderClashes(reads.titlesExcept(pack, "bbb.titles"), "AAA", "Champ"), 0);
+  EXPECT_EQ(reads.titleClashes(pack, "bbb.titles").holders("ZZZ", "Champ"), 1);
+  EXPECT_EQ(reads.titleClashes(pack, "bbb.titles").holders("AAA", "Champ"), 0);
   EXPECT_EQ(reads.secondLine(pack, "aaa.fed"), std::optional<std::string>("Alpha Wrestling"));
   EXPECT_EQ(reads.secondLine(pack, "missing.fed"), std::nullopt);
 
@@ -51,6 +51,41 @@ TEST(PromotionCheckReads, savedFilesReadOnceUntilForgotten) {
   EXPECT_EQ(namesCounted(reads, pack, "", "Silver"), 1);
   EXPECT_EQ(reads.secondLine(pack, "aaa.fed"), std::optional<std::string>("Alpha Pro"));
   EXPECT_EQ(namesCounted(reads, pack, "", "Silver"), 1);
+  // The file read again is still the open promotion's own, and forgetting twice
+  // takes nothing more off.
+  EXPECT_EQ(namesCounted(reads, pack, "AAA.titles", "Silver"), 0);
+  reads.forget("AAA.titles");
+  reads.forget("AAA.titles");
+  EXPECT_EQ(namesCounted(reads, pack, "", "Gold"), 1);
+  EXPECT_EQ(namesCounted(reads, pack, "", "Silver"), 1);
+}
+
+// Two files whose names differ only in letter case are both the promotion's own.
+TEST(PromotionCheckReads, ownFileInEveryLetterCaseLeftOut) {
+  TempDir dir;
+  const PackPath pack = PackPath::fromDisk(dir.path());
+  ASSERT_TRUE(saveLines(dir.path() / "AAA.titles", titleRecord("AAA", "Gold", "Champ")));
+  ASSERT_TRUE(saveLines(dir.path() / "aaa.TITLES", titleRecord("AAA", "Gold", "Champ")));
+  ASSERT_TRUE(saveLines(dir.path() / "BBB.titles", titleRecord("BBB", "Gold", "Champ")));
+  PromotionCheckReads reads;
+  EXPECT_EQ(reads.titleClashes(pack, "Aaa.Titles").names("ZZZ", "Gold"), 1);
+  EXPECT_EQ(reads.titleClashes(pack, "").holders("ZZZ", "Champ"), 3);
+  EXPECT_EQ(reads.titleClashes(pack, "").holders("AAA", "Champ"), 1);
+}
+
+// The roster's index is kept for the run, but a roster of another size or
+// storage gets its own.
+TEST(PromotionCheckReads, rosterIndexFollowsTheRoster) {
+  std::vector<WrestlerRecord> roster(2);
+  roster[0].NormalName = "Ann";
+  roster[1].NormalName = "Bea";
+  PromotionCheckReads reads;
+  EXPECT_EQ(reads.rosterIndex(roster).first("Bea"), 1u);
+  EXPECT_EQ(&reads.rosterIndex(roster), &reads.rosterIndex(roster));
+  roster.insert(roster.begin(), WrestlerRecord{});
+  roster[0].NormalName = "Cid";
+  EXPECT_EQ(reads.rosterIndex(roster).first("Bea"), 2u);
+  EXPECT_EQ(reads.rosterIndex(roster).first("Cid"), 0u);
 }
 
 }  // namespace
