@@ -400,8 +400,7 @@ LeavingResult ChampionshipsLeavingCheck(std::vector<TitleRecord>& titles, const 
       out.push_back("The number of defences of the title '" + n + "' is not valid.");
     if (t.TitleHistoryText.empty()) out.push_back("The Text for Title History for the title '" + n + "' is blank.");
     if (!t.TitleImage.empty() && t.TitleImage != "-") {
-      const auto found = isBareName(t.TitleImage) ? findNoCase(in.picturesDir, PackText(t.TitleImage)) : std::nullopt;
-      if (!found || !isPackFile(*found))
+      if (!pictureExists(in.picturesDir, PackText(t.TitleImage)))
         out.push_back("The image file for the title '" + n + "' cannot be found in the Championships folder.");
     }
     if (cardLevelOf(t.TitleCardLevel) == CardLevel::None) out.push_back("Title Level for title '" + n + "' is not valid.");

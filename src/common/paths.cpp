@@ -241,10 +241,13 @@ bool isInside(const fs::path& inner, const fs::path& outer) {
   return true;
 }
 
-bool pictureExists(const PackPath& dir, const PackText& name) {
-  const auto found = findEntryNoCase(dir, name);
-  return found && found->second == EntryKind::File;
+std::optional<PackPath> findFileNoCase(const PackPath& dir, const PackText& name) {
+  auto found = findEntryNoCase(dir, name);
+  if (!found || found->second != EntryKind::File) return std::nullopt;
+  return std::move(found->first);
 }
+
+bool pictureExists(const PackPath& dir, const PackText& name) { return findFileNoCase(dir, name).has_value(); }
 
 bool isReadOnlyFile(const fs::path& file) {
   struct stat st {};

@@ -100,6 +100,9 @@ bool isPackFolder(const std::filesystem::path& entry);
 // nullopt when there is none, the name is not bare or the folder is no pack folder.
 std::optional<PackPath> findNoCase(const PackPath& dir, const PackText& name);
 
+// findNoCase when what it finds is a pack file; nullopt for a folder.
+std::optional<PackPath> findFileNoCase(const PackPath& dir, const PackText& name);
+
 // A picture exists when a pack file of that bare name is in the folder, in any
 // letter case; a name that is not bare never exists.
 bool pictureExists(const PackPath& dir, const PackText& name);

@@ -264,8 +264,8 @@ void RecapEditorScreen::ShowCurrentScreen() {
   if (k < 0 || k >= static_cast<int>(recap.screens.size())) return;
   const RecapScreen& s = recap.screens[static_cast<std::size_t>(k)];
   const PackPath pack = session_.model.packFolder();
-  const auto picture = findNoCase(recapImagesDir(pack), PackText(s.RecapImage));
-  Image1->setPixmap(picture && isPackFile(*picture) ? loadPicture(*picture) : QPixmap());
+  const auto picture = findFileNoCase(recapImagesDir(pack), PackText(s.RecapImage));
+  Image1->setPixmap(picture ? loadPicture(*picture) : QPixmap());
   RecapTextLabel->setText(s.RecapText == kNoRecapText ? latin(kNoTextHint) : cp(s.RecapText));
   const bool top = s.RecapTextPosition == kTopPosition;
   setBackColour(PosTopButton, top ? DarkYellow : Navy);

@@ -44,8 +44,7 @@ RecapLists RecapListsRefresh(const FedTable& fedTable, const PackPath& packFolde
 }
 
 bool recapFileExists(const PackPath& packFolder, const std::string& recapFile) {
-  const auto found = findNoCase(packFolder, PackText(recapFile));
-  return found && isPackFile(*found);
+  return findFileNoCase(packFolder, PackText(recapFile)).has_value();
 }
 
 std::string recapFileGoneMessage(const std::string& recapFile) {

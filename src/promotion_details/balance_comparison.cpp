@@ -53,8 +53,8 @@ ComparisonTable balanceComparison(const PackModel& model) {
   table.valueWidth = 4055;
   const PackPath pack = model.packFolder();
   for (const FedTableRow& row : model.fedTable) {
-    const auto file = findNoCase(pack, PackText(row.ListOfFedFiles));
-    if (!file || !isPackFile(*file)) continue;
+    const auto file = findFileNoCase(pack, PackText(row.ListOfFedFiles));
+    if (!file) continue;
     std::optional<std::string> balance;
     try {
       std::ifstream in(file->disk(), std::ios::binary);

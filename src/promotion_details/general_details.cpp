@@ -52,10 +52,7 @@ PackPath generalDetailsImagesDir(const PackModel& model) {
 }
 
 std::optional<PackPath> logoFile(const PackPath& imagesDir, const std::string& name) {
-  if (!isBareName(name)) return std::nullopt;
-  auto found = findNoCase(imagesDir, PackText(name));
-  if (!found || !isPackFile(*found)) return std::nullopt;
-  return found;
+  return findFileNoCase(imagesDir, PackText(name));
 }
 
 std::vector<std::string> ownerItems(const std::vector<WrestlerRecord>& roster) {

@@ -55,8 +55,8 @@ Status deleteRecapPictures(const PackPath& pack, const std::string& base) {
   }
   for (const std::string& picture : recapPictures(recap)) {
     if (shared.count(toLower(picture))) continue;
-    const auto path = findNoCase(*folder, PackText(picture));
-    if (!path || !isPackFile(*path)) continue;
+    const auto path = findFileNoCase(*folder, PackText(picture));
+    if (!path) continue;
     if (Status s = removePackEntry(*path, "The picture '" + picture +
                                              "' in the Images\\Recap folder could not be deleted.");
         !s)

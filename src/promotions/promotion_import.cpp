@@ -39,8 +39,8 @@ std::optional<PackPath> makeFolder(const PackPath& parent, const char* name, std
 void copyPicture(PackChange& change, const std::string& name, const std::optional<PackPath>& from,
                  const std::optional<PackPath>& to, std::vector<std::string>& problems) {
   if (!from || !to || !isBareName(name)) return;
-  const auto source = findNoCase(*from, PackText(name));
-  if (!source || !isPackFile(*source) || findNoCase(*to, PackText(name))) return;
+  const auto source = findFileNoCase(*from, PackText(name));
+  if (!source || findNoCase(*to, PackText(name))) return;
   const Status copied = copyFileAtomic(*source, *to / PackText(name));
   if (!copied && change.failure()) problems.push_back(copied.error());
 }

@@ -121,9 +121,7 @@ PackPath peoplePicturesDir(const PackPath& packFolder) {
 }
 
 std::optional<PackPath> findPeoplePicture(const PackPath& packFolder, std::string_view name) {
-  std::optional<PackPath> found = findNoCase(peoplePicturesDir(packFolder), PackText(std::string(name)));
-  if (!found || !isPackFile(*found)) return std::nullopt;
-  return found;
+  return findFileNoCase(peoplePicturesDir(packFolder), PackText(std::string(name)));
 }
 
 EditedWrestler PrepareNewWrestler(const std::vector<std::string>& rosterSelectorItems,

@@ -87,8 +87,7 @@ void monthMessages(std::string& FedErrors, int month, BigShowMonthSlot& slot, bo
   if (slot.logo.empty()) slot.logo = "NA";
   if (slot.logo != "NA") {
     // Only a bare name in the pack's own images folder, found as the game finds it.
-    const auto found = findNoCase(imagesDir, PackText(slot.logo));
-    if (!found || !isPackFile(*found))
+    if (!pictureExists(imagesDir, PackText(slot.logo)))
       CheckMessageLine(FedErrors, owner + " image file cannot be found in the Images folder.");
   }
 }
