@@ -40,7 +40,7 @@ class PromotionCheckReads {
   // After the check wrote `fileName`: every entry of that name in any letter case.
   void forget(const std::string& fileName);
   // The roster's index, built once: no promotion check changes the roster. A
-  // different roster, or one of another size, gets a new index.
+  // roster held elsewhere in memory, or of another size, gets a new index.
   const RosterIndex& rosterIndex(const std::vector<WrestlerRecord>& roster);
 
  private:
