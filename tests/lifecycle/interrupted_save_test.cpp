@@ -294,6 +294,12 @@ struct Reference {
     after = o.files;
     EXPECT_NE(before, after) << action.name;
   }
+  // The step of the action's first rename (the journal is written), or -1.
+  int firstRenameStep() const {
+    for (int k = 1; k < steps; ++k)
+      if (journalAt[static_cast<std::size_t>(k)]) return k;
+    return -1;
+  }
   fs::path fresh() {
     const fs::path to = dir.path() / ("copy" + std::to_string(copies++));
     fs::create_directories(to);
@@ -417,9 +423,7 @@ INSTANTIATE_TEST_SUITE_P(EachAction, InterruptedSave, ::testing::ValuesIn(action
 TEST(InterruptedStartDateMove, killedAfterFirstRename_thenMovedAgainAsIfNeverCut) {
   const Action move = actions()[0];
   Reference ref(move);
-  int firstRename = -1;
-  for (int k = 1; k < ref.steps && firstRename < 0; ++k)
-    if (ref.journalAt[k]) firstRename = k;
+  const int firstRename = ref.firstRenameStep();
   ASSERT_GT(firstRename, 0);
 
   const fs::path cut = ref.fresh();
@@ -449,9 +453,7 @@ TEST(InterruptedStartDateMove, killedAfterFirstRename_thenMovedAgainAsIfNeverCut
 TEST(InterruptedStartDateMove, failedRenameThenParametersConfirm_theConfirmStays) {
   const Action move = actions()[0];
   Reference ref(move);
-  int firstRename = -1;
-  for (int k = 1; k < ref.steps && firstRename < 0; ++k)
-    if (ref.journalAt[k]) firstRename = k;
+  const int firstRename = ref.firstRenameStep();
   ASSERT_GT(firstRename, 0);
 
   const fs::path game = ref.fresh();

@@ -383,18 +383,23 @@ TEST(ConfirmationSequence, requiredRedPanelsBlock_optionalOnesNever) {
   }
 }
 
+// A valid synthetic pack written into `dir` and opened as the program opens it.
+void openSyntheticPack(const TempDir& dir, Session& session) {
+  SyntheticPackOptions options;
+  options.name = "Real Pack";
+  const fs::path game = dir.path() / "game";
+  ASSERT_TRUE(writeSyntheticPack(game, options));
+  session.model.gameFolder = game;
+  ASSERT_TRUE(OpenPack(session, options.name).opened);
+}
+
 // The program's own steps on a valid pack, opened as the program opens it:
 // every file the run rewrites ends up holding what it held, and a wrestlers
 // file the open refused is kept beside its replacement.
 TEST(ConfirmationSequence, realSteps_validPackVerified_refusedFileKeptAsBackup) {
   TempDir dir;
-  SyntheticPackOptions options;
-  options.name = "Real Pack";
-  const fs::path game = dir.path() / "game";
-  ASSERT_TRUE(writeSyntheticPack(game, options));
   Session session;
-  session.model.gameFolder = game;
-  ASSERT_TRUE(OpenPack(session, options.name).opened);
+  ASSERT_NO_FATAL_FAILURE(openSyntheticPack(dir, session));
   const fs::path pack = session.model.packFolder();
   const auto before = readBytes(pack / "wrestlers.qz1");
   const auto titlesBefore = readBytes(pack / (session.model.fedTable[0].FedBaseName() + ".titles"));
@@ -431,13 +436,8 @@ TEST(ConfirmationSequence, realSteps_validPackVerified_refusedFileKeptAsBackup) 
 // with the same steps reads them again, so a change made between runs counts.
 TEST(ConfirmationSequence, realSteps_laterRunSeesFilesChangedSinceTheLast) {
   TempDir dir;
-  SyntheticPackOptions options;
-  options.name = "Real Pack";
-  const fs::path game = dir.path() / "game";
-  ASSERT_TRUE(writeSyntheticPack(game, options));
   Session session;
-  session.model.gameFolder = game;
-  ASSERT_TRUE(OpenPack(session, options.name).opened);
+  ASSERT_NO_FATAL_FAILURE(openSyntheticPack(dir, session));
   ASSERT_GE(session.model.fedTable.size(), 2u);
   const fs::path pack = session.model.packFolder();
   const fs::path first = pack / (session.model.fedTable[0].FedBaseName() + ".titles");
