@@ -29,3 +29,14 @@ if found=$(grep -rnE --include='*.cpp' --include='*.h' \
        "use the file gate of src/common." >&2
   exit 1
 fi
+
+# Every read of a pack file finishes a change left pending in its pack first,
+# in src/common: a stream opened elsewhere would show what that change replaced.
+if found=$(grep -rnE --include='*.cpp' --include='*.h' \
+             "std::(i|o)?fstream\b|\bfopen\(|\bQFile\b[^>:]|QFile::(exists|copy|remove|rename)|[[:space:](]::open\(" "$root" |
+           grep -vE "^$root/common/"); then
+  echo "$found"
+  echo "A file outside src/common opens a file itself (above); read it through" \
+       "src/common/text_file, which finishes a pending change first." >&2
+  exit 1
+fi

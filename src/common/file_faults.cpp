@@ -12,6 +12,10 @@ FileFault& unreplaceable() {
   static FileFault fault;
   return fault;
 }
+FileFault& folderSync() {
+  static FileFault fault;
+  return fault;
+}
 ChangeStepHook& stepHook() {
   static ChangeStepHook hook;
   return hook;
@@ -31,5 +35,9 @@ void setUnreplaceableFault(FileFault fault) { unreplaceable() = std::move(fault)
 bool unreplaceableAt(const std::filesystem::path& path) {
   return unreplaceable() && unreplaceable()(path);
 }
+
+void setFolderSyncFault(FileFault fault) { folderSync() = std::move(fault); }
+
+bool folderSyncFails(const std::filesystem::path& dir) { return folderSync() && folderSync()(dir); }
 
 }  // namespace editor

@@ -23,6 +23,10 @@ bool faultAt(const std::filesystem::path& path);
 void setUnreplaceableFault(FileFault fault);  // an empty one clears it
 bool unreplaceableAt(const std::filesystem::path& path);
 
+// Tests make the sync of a chosen folder fail, as an I/O error would.
+void setFolderSyncFault(FileFault fault);  // an empty one clears it
+bool folderSyncFails(const std::filesystem::path& dir);
+
 using ChangeStepHook = std::function<bool(int step)>;
 void setChangeStepHook(ChangeStepHook hook);  // an empty one clears it
 bool changeStepFails(int step);

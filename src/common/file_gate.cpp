@@ -3,12 +3,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <mutex>
 #include <system_error>
 
 #include "common/file_faults.h"
+#include "common/pack_change.h"
 #include "common/paths.h"
 #include "common/text_file.h"
 
@@ -35,6 +37,15 @@ std::string rootText(const fs::path& folder) {
 
 bool hidden(const fs::path& part) { return part.native().rfind('.', 0) == 0; }
 
+// The hidden folder a new pack is being built in, let through while it is.
+thread_local fs::path stagingFolder;
+
+// A part the walk refuses at `at / part`.
+bool refusedPart(const fs::path& at, const fs::path& part) {
+  if (part == "..") return true;
+  return hidden(part) && (stagingFolder.empty() || at / part != stagingFolder);
+}
+
 // The parts of `path` below its game folder, or only its last part when it
 // lies below none. The outermost known folder wins, so a game folder nested in
 // another is walked from the outer one.
@@ -52,8 +63,7 @@ std::vector<fs::path> partsBelowRoot(const fs::path& path, fs::path& base) {
   }
   std::vector<fs::path> parts;
   if (best == std::string::npos) {
-    base = normal.parent_path();
-    if (!normal.filename().empty()) parts.push_back(normal.filename());
+    base.clear();  // below no game folder: refused
     return parts;
   }
   base = fs::path(text.substr(0, best));
@@ -67,18 +77,19 @@ std::vector<fs::path> partsBelowRoot(const fs::path& path, fs::path& base) {
 bool walkFolders(const fs::path& path, fs::path& last, bool* isRoot = nullptr) {
   fs::path at;
   const std::vector<fs::path> parts = partsBelowRoot(path, at);
+  if (at.empty()) return false;
   if (parts.empty()) {  // the game folder itself: the user's choice, taken as it is
     last = path;
     if (isRoot) *isRoot = true;
     return !path.empty();
   }
   for (std::size_t i = 0; i + 1 < parts.size(); ++i) {
-    if (hidden(parts[i]) || parts[i] == "..") return false;
+    if (refusedPart(at, parts[i])) return false;
     at /= parts[i];
     struct stat st {};
     if (::lstat(at.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return false;
   }
-  if (hidden(parts.back()) || parts.back() == "..") return false;
+  if (refusedPart(at, parts.back())) return false;
   last = at / parts.back();
   return true;
 }
@@ -100,6 +111,12 @@ std::string errnoText(int error) { return error ? std::strerror(error) : "unknow
 
 }  // namespace
 
+GateStagingFolder::GateStagingFolder(const fs::path& folder) : previous_(stagingFolder) {
+  stagingFolder = folder.lexically_normal();
+}
+
+GateStagingFolder::~GateStagingFolder() { stagingFolder = previous_; }
+
 void addGameFolder(const fs::path& gameFolder) {
   if (gameFolder.empty()) return;
   const std::string root = rootText(gameFolder);
@@ -107,6 +124,19 @@ void addGameFolder(const fs::path& gameFolder) {
   for (const std::string& known : roots())
     if (known == root) return;
   roots().push_back(root);
+}
+
+std::optional<fs::path> packFolderOf(const fs::path& path) {
+  const std::string text = path.lexically_normal().native();
+  std::lock_guard<std::mutex> lock(rootsLock());
+  for (const std::string& root : roots()) {
+    const std::string packs = (root == "/" ? root : root + "/") + kDataPacksFolder + "/";
+    if (text.compare(0, packs.size(), packs) != 0) continue;
+    const std::size_t end = text.find('/', packs.size());
+    if (end == std::string::npos || end == packs.size() || end + 1 == text.size()) continue;
+    return fs::path(text.substr(0, end));
+  }
+  return std::nullopt;
 }
 
 EntryKind entryKind(const fs::path& path) {
@@ -271,21 +301,41 @@ std::vector<fs::path> gateHiddenFolders(const fs::path& dir) {
   return folders;
 }
 
-void removeLeftoverTemporaries(const fs::path& dir, int depth) {
+namespace {
+
+void sweepTemporaries(const fs::path& dir, int depth, const std::vector<fs::path>& kept) {
   if (entryKind(dir) != EntryKind::Folder) return;
   std::vector<fs::path> leftovers, folders;
   std::error_code ec;
   for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
     const fs::path& p = it->path();
-    const EntryKind kind = kindOf(p);
-    if (kind == EntryKind::File && isLeftoverTemporaryName(p.filename().native()))
-      leftovers.push_back(p);
-    else if (kind == EntryKind::Folder && !hidden(p.filename()))
+    const fs::path name = p.filename();
+    if (isLeftoverTemporaryName(name.native())) {
+      if (name != kChangeJournalName && std::find(kept.begin(), kept.end(), p) == kept.end())
+        leftovers.push_back(p);
+    } else if (kindOf(p) == EntryKind::Folder && !hidden(name)) {
       folders.push_back(p);
+    }
   }
-  for (const fs::path& file : leftovers) ::unlink(file.c_str());
+  for (const fs::path& entry : leftovers) {
+    // Whatever stands under the writer's own name goes as an entry: a link as
+    // a link, a folder with its contents (links in it as links), never followed.
+    std::error_code removed;
+    if (kindOf(entry) == EntryKind::Folder)
+      fs::remove_all(entry, removed);
+    else
+      ::unlink(entry.c_str());
+  }
   if (depth > 0)
-    for (const fs::path& folder : folders) removeLeftoverTemporaries(folder, depth - 1);
+    for (const fs::path& folder : folders) sweepTemporaries(folder, depth - 1, kept);
+}
+
+}  // namespace
+
+void removeLeftoverTemporaries(const fs::path& dir, int depth) {
+  // A journal still on disk is a change that is not finished: it and the
+  // temporaries it names stay for the recovery to carry out.
+  sweepTemporaries(dir, depth, journalTemporaries(dir));
 }
 
 }  // namespace editor

@@ -23,9 +23,27 @@ namespace editor {
 
 // Paths below this folder are walked from it; the folder itself (the game's
 // folder, the current folder) is the user's to choose. Every path built from a
-// game folder registers it. A path below no known game folder is checked on
-// its last part alone.
+// game folder registers it. A path below no known game folder is refused.
 void addGameFolder(const std::filesystem::path& gameFolder);
+
+// The pack folder ("Data Packs" and the pack's name below a known game folder)
+// that holds `path`, which lies inside it; nullopt for any other path. A
+// change's journal is looked for there only.
+std::optional<std::filesystem::path> packFolderOf(const std::filesystem::path& path);
+
+// While one stands, the gate lets through on this thread the one hidden folder
+// of the editor's own making in which a new pack is built before it is renamed
+// into place (so a kill never leaves half a pack in the list).
+class GateStagingFolder {
+ public:
+  explicit GateStagingFolder(const std::filesystem::path& folder);
+  ~GateStagingFolder();
+  GateStagingFolder(const GateStagingFolder&) = delete;
+  GateStagingFolder& operator=(const GateStagingFolder&) = delete;
+
+ private:
+  std::filesystem::path previous_;
+};
 
 enum class EntryKind { Absent, File, Folder };
 
@@ -86,8 +104,9 @@ bool gateRemoveEmptyFolder(const std::filesystem::path& dir);
 std::vector<std::filesystem::path> gateHiddenFolders(const std::filesystem::path& dir);
 
 // Removes the temporaries a write killed midway leaves (hidden, of the
-// writer's own shape) from a folder the gate lets through and its real
-// sub-folders, `depth` levels down.
+// writer's own shape, whatever kind of entry) from a folder the gate lets
+// through and its real sub-folders, `depth` levels down. A change's journal in
+// `dir` and the temporaries it names stay.
 void removeLeftoverTemporaries(const std::filesystem::path& dir, int depth);
 
 }  // namespace editor

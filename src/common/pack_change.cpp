@@ -191,7 +191,10 @@ struct PackChange::State {
       ::unlink(path.c_str());
       return failedStep(path, "written", error);
     }
-    syncFolder(pack);
+    if (Status synced = syncFolder(pack); !synced) {
+      ::unlink(path.c_str());
+      return synced;
+    }
     return {};
   }
 };
@@ -265,7 +268,7 @@ Status PackChange::commit() {
     s.failure = std::move(status);
     // Before the first rename the change can still be dropped whole.
     if (s.journalKept && s.done.empty() && ::unlink(s.journal().c_str()) == 0) {
-      syncFolder(s.pack);
+      (void)syncFolder(s.pack);  // the journal names only files still old
       s.journalKept = false;
     }
     if (!s.journalKept) {
@@ -285,7 +288,8 @@ Status PackChange::commit() {
   }
   std::set<fs::path> folders{s.pack};
   for (const Entry& e : s.entries) folders.insert(e.target.parent_path());
-  for (const fs::path& folder : folders) syncFolder(folder);
+  for (const fs::path& folder : folders)
+    if (Status synced = syncFolder(folder); !synced) return fail(synced);
   if (Status written = s.writeJournal(); !written) return fail(written);
 
   s.journalKept = true;
@@ -301,7 +305,13 @@ Status PackChange::commit() {
     }
     s.done.push_back(s.shown(e.target));
   }
-  for (const fs::path& folder : folders) syncFolder(folder);
+  // Every rename ran; until the folders are synced the journal stays, so that
+  // the change is finished again rather than taken as made.
+  for (const fs::path& folder : folders)
+    if (Status synced = syncFolder(folder); !synced) {
+      s.failure = synced;
+      return s.failure;
+    }
   // The files are all in place now; a journal that cannot go is finished again
   // harmlessly later, but the save says so.
   const int left = changeStepFails(s.step++)                                  ? EIO
@@ -311,8 +321,11 @@ Status PackChange::commit() {
     s.failure = failedStep(s.journal(), "deleted", left);
     return s.failure;
   }
-  syncFolder(s.pack);
   s.journalKept = false;
+  if (Status synced = syncFolder(s.pack); !synced) {
+    s.failure = synced;
+    return s.failure;
+  }
   s.entries.clear();
   s.done.clear();
   return {};
@@ -323,16 +336,16 @@ Status finishPendingChange(const fs::path& pack) {
   const ChangeRecovery earlier = recoverInterruptedChange(pack);
   if (earlier.status) return {};
   return Status::failure("An earlier save of this Data Pack could not be finished, so nothing "
-                         "else is written to it: " +
+                         "else is read from it or written to it: " +
                          earlier.status.error());
 }
 
-Status finishPendingChangeAbove(const fs::path& target) {
-  for (fs::path folder = target.parent_path(); !folder.empty(); folder = folder.parent_path()) {
-    if (present(folder / kChangeJournalName)) return finishPendingChange(folder);
-    if (folder == folder.root_path() || !folder.has_relative_path()) break;
-  }
-  return {};
+Status finishPendingChangeOf(const fs::path& path) {
+  // Only the journal of the pack the file belongs to: one anywhere above it
+  // names files of no change of this pack.
+  const std::optional<fs::path> pack = packFolderOf(path);
+  if (!pack || *pack == path.lexically_normal()) return {};
+  return finishPendingChange(*pack);
 }
 
 PackChange::State* openChangeFor(const fs::path& target) {
@@ -371,7 +384,7 @@ Status removePackEntry(const fs::path& path, const std::string& failure) {
     change->drop(path);  // a file staged earlier in the change is not written at all
   }
   if (!change) {
-    if (Status finished = finishPendingChangeAbove(path); !finished) return finished;
+    if (Status finished = finishPendingChangeOf(path); !finished) return finished;
   }
   // A link or a hidden name is no pack entry: there is nothing of the pack to delete.
   if (entryKind(path) == EntryKind::Absent) return {};
@@ -387,7 +400,8 @@ Status removePackEntry(const fs::path& path, const std::string& failure) {
     return {};
   }
   if (unlinkEntry(path)) return Status::failure(failure);
-  syncFolder(path.parent_path());
+  if (Status synced = syncFolder(path.parent_path()); !synced)
+    return Status::failure(failure + " " + synced.error());
   return {};
 }
 
@@ -588,16 +602,19 @@ ChangeRecovery recoverInterruptedChange(const fs::path& pack) {
       fs::remove_all(journal, ec);  // links inside go as links
     else
       ec = std::error_code(::unlink(journal.c_str()) == 0 ? 0 : errno, std::generic_category());
-    syncFolder(pack);
+    if (!ec) ec = std::error_code(syncFolder(pack) ? 0 : EIO, std::generic_category());
     if (ec)
       r.status = Status::failure("Something that is not a file stands where the Editor keeps the "
                                  "record of a save ('" + shownName(journal) +
                                  "'), and it could not be removed (" + ec.message() +
                                  "). Saves of this Data Pack will fail until it is removed.");
     else
+      // Whatever replaced the record took with it the names of any files a
+      // cut save had already written: none can be named, so none is claimed.
       r.status = Status::failure("Something that is not a file stood where the Editor keeps the "
-                                 "record of a save; it has been removed. No file of the Data Pack "
-                                 "was changed.");
+                                 "record of a save; it has been removed. Which files of the Data "
+                                 "Pack a save cut short had already written cannot be told, so "
+                                 "please check its files.");
     return r;
   }
   std::string text;
@@ -607,24 +624,47 @@ ChangeRecovery recoverInterruptedChange(const fs::path& pack) {
     all << in.rdbuf();
     text = std::move(all).str();
   }
+  if (text.empty()) {
+    // Made but not yet written: the journal is whole and synced before any
+    // rename, so no file was changed; the sweep takes its temporaries.
+    if (changeStepFails(0) || ::unlink(journal.c_str()) != 0) {
+      r.status = Status::failure(failedStep(journal, "deleted", EIO).error());
+      r.kept = true;
+      return r;
+    }
+    r.status = syncFolder(pack);
+    if (r.status)
+      r.status = Status::failure("An interrupted save of this Data Pack was stopped before it "
+                                 "changed any file. No file of the Data Pack was changed.");
+    return r;
+  }
   const ChangeJournal parsed = readChangeJournal(text, pack);
   const std::vector<Entry>& entries = parsed.entries;
   std::vector<EntryState> states;
-  bool ready = parsed.whole;
+  bool ready = parsed.whole, blocked = false;
   for (const Entry& e : entries) {
     states.push_back(stateOf(e));
-    ready = ready && (states.back() == EntryState::New || states.back() == EntryState::Ready);
+    const EntryState st = states.back();
+    blocked = blocked || st == EntryState::Refused;
+    ready = ready && (st == EntryState::New || st == EntryState::Ready || st == EntryState::Refused);
     r.files.push_back(shownPath(e.target, pack));
   }
 
   int step = 0;
+  if (ready && blocked) {
+    // Decided and whole, stopped only by a target that cannot be replaced
+    // now: everything stays for the next open to finish.
+    r.kept = true;
+    r.status = Status::failure(unfinishedMessage(entries, states, pack, false, true));
+    return r;
+  }
   if (!ready) {
     // Nothing is renamed: the pack stays as it stands and the user is told
     // exactly how. A journal cut while it was written (no rename had run)
     // names only files that are still old.
     for (const Entry& e : entries) removeTemporary(e.temporary);
     if (!changeStepFails(step)) ::unlink(journal.c_str());
-    syncFolder(pack);
+    (void)syncFolder(pack);  // the pack is left as it stands either way
     r.status = Status::failure(unfinishedMessage(entries, states, pack, !parsed.whole, false));
     return r;
   }
@@ -642,6 +682,7 @@ ChangeRecovery recoverInterruptedChange(const fs::path& pack) {
     }
     if (error) {
       // The journal stays: the next open finishes what is left.
+      r.kept = true;
       r.status = Status::failure(unfinishedMessage(entries, states, pack, false, true) + kCrLf +
                                  failedStep(e.target, e.temporary.empty() ? "deleted" : "written",
                                             error).error());
@@ -649,15 +690,36 @@ ChangeRecovery recoverInterruptedChange(const fs::path& pack) {
     }
     states[i] = EntryState::New;
   }
-  for (const fs::path& folder : folders) syncFolder(folder);
+  for (const fs::path& folder : folders)
+    if (Status synced = syncFolder(folder); !synced) {
+      // The renames may not last: the journal stays to run them again.
+      r.kept = true;
+      r.status = Status::failure(unfinishedMessage(entries, states, pack, false, true) + kCrLf +
+                                 synced.error());
+      return r;
+    }
   if (changeStepFails(step) || ::unlink(journal.c_str()) != 0) {
     r.status = Status::failure(interruptedSaveMessage(r.files) + kCrLf +
                                failedStep(journal, "deleted", EIO).error());
     return r;
   }
-  syncFolder(pack);
   r.completed = true;
+  if (Status synced = syncFolder(pack); !synced)
+    r.status = Status::failure(interruptedSaveMessage(r.files) + kCrLf + synced.error());
   return r;
+}
+
+std::vector<fs::path> journalTemporaries(const fs::path& pack) {
+  std::vector<fs::path> named;
+  const fs::path journal = pack / kChangeJournalName;
+  struct stat js {};
+  if (::lstat(journal.c_str(), &js) != 0 || !S_ISREG(js.st_mode)) return named;
+  std::ifstream in(journal, std::ios::binary);
+  std::ostringstream all;
+  all << in.rdbuf();
+  for (const Entry& e : readChangeJournal(std::move(all).str(), pack).entries)
+    if (!e.temporary.empty()) named.push_back(e.temporary);
+  return named;
 }
 
 std::string interruptedSaveMessage(const std::vector<std::string>& files) {

@@ -66,10 +66,17 @@ class PackChange {
 
 // A change left pending in the pack folder (its journal still there) is
 // finished first, as the open would, so that no later write runs under it and
-// is then undone by its renames. A failure says why nothing more is written.
+// is then undone by its renames. A failure says why nothing more is read or
+// written.
 Status finishPendingChange(const std::filesystem::path& packFolder);
-// The same for the pack holding a file written or deleted outside a change.
-Status finishPendingChangeAbove(const std::filesystem::path& target);
+// The same for the pack folder holding a file read, written or deleted outside
+// a change (packFolderOf): the one entry every read and write of a pack file
+// passes. A path in no pack has no change to finish.
+Status finishPendingChangeOf(const std::filesystem::path& path);
+
+// The temporaries a journal in the pack folder names, even a damaged one: the
+// sweep of leftovers passes them by while the journal stands.
+std::vector<std::filesystem::path> journalTemporaries(const std::filesystem::path& packFolder);
 
 // The open change for a path inside its pack, or nullptr: then writes go
 // straight to the file.
@@ -118,6 +125,9 @@ ChangeJournal readChangeJournal(std::string_view text, const std::filesystem::pa
 // What the open found of an interrupted change.
 struct ChangeRecovery {
   bool completed = false;  // a whole journal: its renames and deletes were carried out
+  // The change could not be finished now but can be later (a target that
+  // cannot be replaced, a failed rename): its journal and temporaries stay.
+  bool kept = false;
   std::vector<std::string> files;  // the files it named
   // failure: the change could not be finished (a damaged journal or
   // temporary, an entry the file gate refuses, a failed rename). The error is
@@ -126,11 +136,14 @@ struct ChangeRecovery {
 };
 // Finishes or leaves an interrupted change before anything of the pack is
 // read. A whole journal whose every temporary matches its length and checksum
-// is carried out. Otherwise nothing is renamed or deleted: the pack stays as
-// it stands, the temporaries and the journal go, and the failure names every
-// file. Only a rename or delete that fails midway keeps the journal, for the
-// next open to finish. Every path goes through the file gate. Safe to run
-// again after a kill midway.
+// is carried out. One stopped by a target the gate refuses or a rename or
+// delete that fails keeps its journal and temporaries, for the next open to
+// finish once the obstacle is gone. A change that can never be finished (a
+// damaged journal or temporary) renames and deletes nothing more: the pack
+// stays as it stands, the temporaries and the journal go, and the failure
+// names every file. An empty journal was cut before it named anything, so no
+// file was changed. Every path goes through the file gate. Safe to run again
+// after a kill midway.
 ChangeRecovery recoverInterruptedChange(const std::filesystem::path& packFolder);
 // The open's message for a completed change.
 std::string interruptedSaveMessage(const std::vector<std::string>& files);

@@ -31,6 +31,9 @@ std::size_t countLines(std::string_view bytes) {
 }
 
 std::optional<std::string> readBytes(const fs::path& path) {
+  // A change left pending in the file's pack is finished first, so that no
+  // read sees (and no save writes back) what it replaced.
+  if (!finishPendingChangeOf(path)) return std::nullopt;
   // A folder opens as a stream on this platform but has no bytes to give; a
   // link is never followed out of the pack.
   if (!gateFile(path)) return std::nullopt;
@@ -49,7 +52,18 @@ std::optional<std::string> readBytes(const fs::path& path) {
   return bytes;
 }
 
+std::unique_ptr<std::istream> openForPartialRead(const fs::path& path) {
+  if (!finishPendingChangeOf(path) || !gateFile(path)) return nullptr;
+  auto in = std::make_unique<std::ifstream>(path, std::ios::binary);
+  if (!*in) return nullptr;
+  return in;
+}
+
 std::optional<std::string> readFileBytes(const fs::path& path, std::string* error) {
+  if (Status finished = finishPendingChangeOf(path); !finished) {
+    if (error) *error = finished.error();
+    return std::nullopt;
+  }
   if (!gateFile(path)) {
     if (error) {
       *error = gateFolder(path)
@@ -98,11 +112,21 @@ constexpr std::size_t kTemporaryRandom = 6;  // mkstemp's "XXXXXX"
 
 }  // namespace
 
-void syncFolder(const fs::path& dir) {
-  const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY);
-  if (fd < 0) return;
-  ::fsync(fd);
-  ::close(fd);
+Status syncFolder(const fs::path& dir) {
+  errno = 0;
+  int error = folderSyncFails(dir) ? EIO : 0;
+  if (!error) {
+    const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+      error = errno;
+    } else {
+      if (::fsync(fd) != 0 && errno != EINVAL && errno != ENOTSUP) error = errno;
+      ::close(fd);
+    }
+  }
+  if (!error) return {};
+  return Status::failure("The folder '" + shownName(dir) + "' could not be written (" +
+                         std::strerror(error) + ").");
 }
 
 namespace {
@@ -172,7 +196,7 @@ Status saveFile(const fs::path& path, const std::function<void(std::ostream&)>& 
   }
   const std::string bytes = std::move(buffer).str();
   if (change) return stageWrite(*change, path, bytes);
-  if (Status finished = finishPendingChangeAbove(path); !finished) return finished;
+  if (Status finished = finishPendingChangeOf(path); !finished) return finished;
 
   // A file that already holds exactly these bytes is left alone: the result is
   // the same, and a confirmation that rewrites hundreds of files stays fast.
@@ -186,8 +210,7 @@ Status saveFile(const fs::path& path, const std::function<void(std::ostream&)>& 
     errno = e;
     return failed(path, "written");
   }
-  syncFolder(path.has_parent_path() ? path.parent_path() : fs::path("."));
-  return {};
+  return syncFolder(path.has_parent_path() ? path.parent_path() : fs::path("."));
 }
 
 Status saveLines(const fs::path& path, const Lines& lines) {

@@ -1,6 +1,8 @@
 #pragma once
 #include <filesystem>
 #include <functional>
+#include <istream>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -34,6 +36,10 @@ std::size_t countLines(std::string_view bytes);
 // Reads a whole file as raw bytes, or nullopt when it cannot be read.
 std::optional<std::string> readBytes(const std::filesystem::path& path);
 
+// A pack file opened for a read that needs only its first lines; nullptr when
+// it cannot be read. Like every read, it finishes a pending change first.
+std::unique_ptr<std::istream> openForPartialRead(const std::filesystem::path& path);
+
 // Reads a file's bytes; nullopt (and the reason in *error, naming the file)
 // when it is missing, is a folder or cannot be read.
 std::optional<std::string> readFileBytes(const std::filesystem::path& path,
@@ -58,12 +64,13 @@ Status saveLines(const std::filesystem::path& path, const Lines& lines);
 // The writer's steps, shared with a change of several files: a new temporary
 // beside the target, filled and synced (the error names the target); whether a
 // file already holds exactly these bytes; and a folder synced so that a rename
-// or delete in it lasts through a crash (a folder that cannot be synced, as on
-// some file systems, leaves the change made all the same).
+// or delete in it lasts through a crash. A failed sync is a failed write (the
+// error names the folder); a file system that cannot sync folders at all is
+// taken as synced.
 Status writeTemporaryBeside(const std::filesystem::path& path, const std::string& bytes,
                             std::filesystem::path& temporary);
 bool holdsBytes(const std::filesystem::path& path, const std::string& bytes);
-void syncFolder(const std::filesystem::path& dir);
+Status syncFolder(const std::filesystem::path& dir);
 
 // Copies a file through the same atomic write.
 Status copyFileAtomic(const std::filesystem::path& from, const std::filesystem::path& to);

@@ -1,5 +1,8 @@
 #include "lifecycle/pack_creation.h"
 
+#include <algorithm>
+#include <cstring>
+#include <string_view>
 #include <system_error>
 #include <vector>
 
@@ -9,6 +12,7 @@
 #include "common/file_gate.h"
 #include "common/paths.h"
 #include "common/text.h"
+#include "common/text_file.h"
 #include "lifecycle/pack_open.h"
 
 namespace editor {
@@ -20,39 +24,46 @@ bool isAsciiLetterOrDigit(char c) {
   return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
 }
 
-// What creation has made so far, so that a failure can take it all back.
-class MadeSoFar {
- public:
-  void add(fs::path p) { made_.push_back(std::move(p)); }
-  // Removes, newest first, only what was made here; never a whole tree.
-  bool undo() {
-    bool all = true;
-    for (auto it = made_.rbegin(); it != made_.rend(); ++it) {
-      const PackPath p = PackPath::fromDisk(*it);
-      const bool gone = isPackFolder(p) ? gateRemoveEmptyFolder(p) : removePackFile(p).ok();
-      if (!gone) all = false;
-    }
-    made_.clear();
-    return all;
-  }
+// The hidden name a new pack is built under: of the editor's own shape, so
+// the list never shows it and a leftover of a kill is known and removed.
+constexpr std::string_view kCreatingMark = ".zvtmp.CREATE";
 
- private:
-  std::vector<fs::path> made_;
-};
+PackPath stagingFolderFor(const PackPath& packs, const std::string& packName) {
+  return packs / PackText("." + packName + std::string(kCreatingMark));
+}
 
-Status makeFolder(const PackPath& dir, const PackPath& packs, MadeSoFar& made) {
-  const std::string shown = shownPath(dir, packs);
-  // Only a folder made here may be taken back, so one already there is a failure.
-  if (isPackEntry(dir) || isLink(dir))
-    return Status::failure("The folder '" + shown +
-                           "' could not be created (something of that name is there).");
-  if (Status created = gateMakeFolder(dir, "The folder '" + shown + "' could not be created"); !created)
-    return created;
-  made.add(dir);
-  return {};
+// Removes a folder a new pack was being built in, whole: everything in it is
+// the editor's own.
+bool removeStaging(const PackPath& staging) {
+  const GateStagingFolder own(staging);
+  if (!isLink(staging) && !isPackFolder(staging)) return !isLink(staging);
+  removeLeftoverTemporaries(staging, 3);
+  std::vector<fs::path> left;
+  return gateEmptyFolder(staging, left) && gateRemoveEmptyFolder(staging);
+}
+
+bool hasCreatingMark(const std::string& name) {
+  return name.size() > kCreatingMark.size() + 1 && name.front() == '.' &&
+         name.compare(name.size() - kCreatingMark.size(), kCreatingMark.size(), kCreatingMark) == 0;
+}
+
+Status makeFolder(const PackPath& dir, const std::string& shown, bool stepFails) {
+  if (stepFails)
+    return Status::failure("The folder '" + shown + "' could not be created (" +
+                           std::strerror(EIO) + ").");
+  return gateMakeFolder(dir, "The folder '" + shown + "' could not be created");
 }
 
 }  // namespace
+
+void removeUnfinishedPacks(const fs::path& gameFolder) {
+  const PackPath packs = dataPacksDir(gameFolder);
+  bool removed = false;
+  for (const fs::path& folder : gateHiddenFolders(packs))
+    if (hasCreatingMark(folder.filename().string()))
+      removed = removeStaging(PackPath::fromDisk(folder)) || removed;
+  if (removed) (void)syncFolder(packs);
+}
 
 std::string cleanPackName(std::string_view typed) { return trim(typed); }
 
@@ -122,27 +133,56 @@ Status createPack(const fs::path& gameFolder, const PackIdentity& id, PackModel&
 
   const PackPath pack = packDir(gameFolder, PackText(id.DataPackName));
   const PackPath packs = dataPacksDir(gameFolder);
-  MadeSoFar made;
+  const std::string& name = id.DataPackName;
+  // Only a folder made here may be taken back, so one already there is a failure.
+  if (isPackEntry(pack) || isLink(pack))
+    return Status::failure("The folder '" + name +
+                           "' could not be created (something of that name is there).\r\n\r\n"
+                           "The Data Pack was not created.");
+
+  // Built whole under a hidden name, then renamed into place in one step: a
+  // kill leaves no pack or the whole pack, never one half made in the list.
+  const PackPath staging = stagingFolderFor(packs, name);
   auto fail = [&](const Status& why) {
     std::string text = why.error() + "\r\n\r\nThe Data Pack was not created.";
-    if (!made.undo())
-      text += " Some of what was made could not be removed again; please check the folder '" +
-              id.DataPackName + "'.";
+    if (!removeStaging(staging))
+      text += " Some of what was made could not be removed again; please check the hidden "
+              "folder '" + shownName(staging) + "' in the Data Packs folder.";
     return Status::failure(text);
   };
-
-  if (Status s = makeFolder(pack, packs, made); !s) return fail(s);
-  for (const char* sub : kPackImageFolders)
-    if (Status s = makeFolder(pack / PackText(sub), packs, made); !s) return fail(s);
-
-  // Recorded before the write: a failed write leaves nothing, a later failure
-  // must take the written file away too.
-  made.add(pack / kScenarioFileName);
-  if (Status s = writeScenarioFile(pack, {id.DataPackName, id.DataPackDesc, id.DataPackAuthor});
-      !s)
-    return fail(s);
-  made.add(pack / kMainDataFileName);
-  if (Status s = writeMainData(pack, maindata); !s) return fail(s);
+  int step = 0;
+  if (!removeStaging(staging))  // a leftover of an earlier creation cut short
+    return fail(Status::failure("The folder '" + name + "' could not be created (an unfinished "
+                                "copy of it could not be removed)."));
+  {
+    const GateStagingFolder own(staging);
+    std::vector<PackPath> folders{staging};
+    if (Status s = makeFolder(staging, name, changeStepFails(step++)); !s) return fail(s);
+    for (const char* sub : kPackImageFolders) {
+      std::string shown = name + "\\" + sub;
+      std::replace(shown.begin(), shown.end(), '/', '\\');
+      folders.push_back(staging / PackText(sub));
+      if (Status s = makeFolder(folders.back(), shown, changeStepFails(step++)); !s) return fail(s);
+    }
+    if (changeStepFails(step++)) return fail(Status::failure("The file 'scenario.txt' could not be written."));
+    if (Status s = writeScenarioFile(staging, {id.DataPackName, id.DataPackDesc, id.DataPackAuthor});
+        !s)
+      return fail(s);
+    if (changeStepFails(step++)) return fail(Status::failure("The file 'maindata.qz1' could not be written."));
+    if (Status s = writeMainData(staging, maindata); !s) return fail(s);
+    // Every folder's entries last through a crash before the pack appears.
+    for (auto it = folders.rbegin(); it != folders.rend(); ++it)
+      if (Status synced = syncFolder(*it); !synced) return fail(synced);
+  }
+  std::string reason;
+  if (changeStepFails(step++) || faultAt(pack) || !gateRenameFolder(staging, pack, &reason))
+    return fail(Status::failure("The folder '" + name + "' could not be created (" +
+                                (reason.empty() ? std::string(std::strerror(EIO)) : reason) +
+                                ")."));
+  if (Status synced = syncFolder(packs); !synced)
+    return Status::failure(synced.error() + "\r\n\r\nThe Data Pack '" + name +
+                           "' was made, but it may not last a power loss; please open it again "
+                           "to check it.");
 
   // Built aside first: the caller may pass parts of `model` itself.
   PackModel fresh;

@@ -51,6 +51,10 @@ Lines newPackMainData(Lines defaults, const PackIdentity& identity);
 // The heading and the ten status labels of a pack that has just been created.
 OverviewStatus freshPackOverview(const PackIdentity& identity);
 
+// Removes what a creation cut short by a kill left: hidden folders of the
+// editor's own that never became a pack.
+void removeUnfinishedPacks(const std::filesystem::path& gameFolder);
+
 // Makes the pack on disk (folder tree, "scenario.txt", "maindata.qz1" from the
 // game's default) and, only when all of it exists, makes it the open pack:
 // `model` holds it and `overview` describes it. On failure nothing made is left

@@ -7,6 +7,7 @@
 #include "common/file_gate.h"
 #include "common/paths.h"
 #include "common/text_file.h"
+#include "lifecycle/pack_creation.h"
 
 namespace editor {
 namespace fs = std::filesystem;
@@ -32,6 +33,7 @@ void finishInterruptedPackDeletes(const fs::path& gameFolder) {
     if (gateEmptyFolder(folder, left)) removed = gateRemoveEmptyFolder(folder) || removed;
   }
   if (removed) syncFolder(realPacks);
+  removeUnfinishedPacks(gameFolder);
 }
 
 std::string packRemovedMessage(const std::string& packName) {

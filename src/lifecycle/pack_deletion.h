@@ -23,7 +23,8 @@ struct PackDeletion {
 };
 
 // Removes what a pack delete that was killed midway left in "Data Packs": its
-// hidden folder, already out of the list, whose pack the user chose to delete.
+// hidden folder, already out of the list, whose pack the user chose to delete;
+// and what a creation cut short left (removeUnfinishedPacks).
 // Run before the pack list is built and before each delete.
 void finishInterruptedPackDeletes(const std::filesystem::path& gameFolder);
 

@@ -114,6 +114,10 @@ std::string changedSoFar(const std::vector<std::string>& renamed) {
   return text;
 }
 
+constexpr const char* kPendingChangeNotOpenedMessage =
+    "The Data Pack has not been opened, so that nothing is shown or saved from the files that "
+    "save replaces.";
+
 // A write killed midway leaves its temporary file beside the target; such files
 // must not go out with a distributed pack.
 void removeLeftoverTemporaryFiles(const PackPath& pack) { removeLeftoverTemporaries(pack, 3); }
@@ -279,6 +283,11 @@ OpenResult OpenPack(Session& session, const std::string& folderName) {
   // One that cannot be finished leaves the pack as it stands, and the user is
   // told which files are old, new or missing: the pack still opens.
   const ChangeRecovery recovered = recoverInterruptedChange(pack);
+  if (recovered.kept) {
+    // Its files would show, and a save would write back, what it replaces.
+    warn(messages, recovered.status.error() + kCrLf + kCrLf + kPendingChangeNotOpenedMessage);
+    return result;
+  }
   if (!recovered.status)
     warn(messages, recovered.status.error());
   else if (recovered.completed)

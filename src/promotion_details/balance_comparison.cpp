@@ -1,10 +1,10 @@
 #include "promotion_details/balance_comparison.h"
 
 #include <exception>
-#include <fstream>
 #include <system_error>
 
 #include "common/paths.h"
+#include "common/text_file.h"
 #include "common/text.h"
 #include "pack/promotion_file.h"
 
@@ -57,8 +57,8 @@ ComparisonTable balanceComparison(const PackModel& model) {
     if (!file) continue;
     std::optional<std::string> balance;
     try {
-      std::ifstream in(file->disk(), std::ios::binary);
-      if (in) balance = readLineNumber(in, static_cast<std::size_t>(fed_line::FedStartBalance));
+      if (const auto in = openForPartialRead(file->disk()))
+        balance = readLineNumber(*in, static_cast<std::size_t>(fed_line::FedStartBalance));
     } catch (const std::exception&) {
       // A file that fails while it is read has no row; the comparison goes on.
     }

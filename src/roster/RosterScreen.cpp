@@ -399,20 +399,17 @@ void RosterScreen::importFrom(const std::string& pack) {
     showImportedRoster();
   }
   session_.overview.WrestlersInfo = WrestlersInfoLabel(model.roster.size());
-  const std::vector<std::string> pictures = importablePictures(other);
+  std::vector<std::string> pictures = importablePictures(other);
   if (!pictures.empty()) {
     const QString question = QStringLiteral("Copy all of the image files from the People folder of the ") +
                              systemName(pack) + QStringLiteral(" Data Pack into the People folder of ") +
                              systemName(model.identity.DataPackName) + QStringLiteral("?");
-    if (dialogs.askYesNo(question) == Answer::Yes) {
-      dialogs.show(copyImportedPictures(other, model.packFolder(), pictures));
-    } else {
+    if (dialogs.askYesNo(question) != Answer::Yes) {
+      pictures.clear();
       for (WrestlerRecord& w : model.roster) w.ProfilePicture = "None";
     }
   }
-  if (!imported.load.accepted) return;
-  if (const Status written = writeCheckedWrestlers(model); !written)
-    dialogs.warning(fromCp1252Lines(written.error()));
+  dialogs.showAll(writeImport(model, other, pictures, imported.load.accepted));
 }
 
 void RosterScreen::Label2Click() {

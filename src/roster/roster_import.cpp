@@ -6,8 +6,10 @@
 #include "pack/main_data.h"
 #include "common/paths.h"
 #include "common/text.h"
+#include "common/pack_change.h"
 #include "common/text_file.h"
 #include "roster/wrestler_handover.h"
+#include "validation/checked_wrestlers_write.h"
 
 namespace editor {
 namespace fs = std::filesystem;
@@ -59,6 +61,29 @@ std::vector<std::string> importablePictures(const PackPath& otherPack) {
   return names;
 }
 
+Messages writeImport(PackModel& model, const PackPath& otherPack,
+                     const std::vector<std::string>& pictures, bool writeWrestlers) {
+  Messages messages;
+  if (pictures.empty() && !writeWrestlers) return messages;
+  // One change: a kill or a failure never leaves some pictures without the
+  // wrestlers that show them, or the wrestlers without their pictures.
+  const bool refused = model.wrestlersFileRefused;
+  PackChange change(model.packFolder());
+  Message copied;
+  if (!pictures.empty()) {
+    copied = copyImportedPictures(otherPack, model.packFolder(), pictures);
+    if (copied.icon == MessageIcon::Warning) change.take(Status::failure(copied.text));
+  }
+  if (writeWrestlers && change.failure()) change.take(writeCheckedWrestlers(model));
+  if (const Status committed = change.commit(); !committed) {
+    if (!change.pending()) model.wrestlersFileRefused = refused;
+    messages.push_back({MessageIcon::Warning, change.failureReport(), ""});
+    return messages;
+  }
+  if (!pictures.empty()) messages.push_back(copied);
+  return messages;
+}
+
 Message copyImportedPictures(const PackPath& otherPack, const PackPath& thisPack,
                              const std::vector<std::string>& names) {
   const PackPath from = peoplePicturesDir(otherPack);
@@ -68,8 +93,10 @@ Message copyImportedPictures(const PackPath& otherPack, const PackPath& thisPack
     if (findNoCase(to, PackText(name))) continue;  // never over a picture already there
     const auto source = findNoCase(from, PackText(name));
     if (!source) continue;
-    if (Status copied = copyFileAtomic(*source, to / PackText(name)); !copied)
+    if (Status copied = copyFileAtomic(*source, to / PackText(name)); !copied) {
       failed += "\r\n" + copied.error();
+      if (openChangeFor(to / PackText(name))) break;  // the change ends at its first failure
+    }
   }
   if (failed.empty()) return {MessageIcon::Information, kImportPicturesCopied, ""};
   return {MessageIcon::Warning, "Some image files could not be copied:" + failed, ""};

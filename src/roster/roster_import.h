@@ -42,6 +42,13 @@ ImportLoad loadImportedWrestlers(const PackPath& otherPack);
 // ".jpg", ".gif" or ".bmp" in any letter case.
 std::vector<std::string> importablePictures(const PackPath& otherPack);
 
+// The import's writes as one change: the pictures chosen to be copied (none
+// when the user declined) and, when the load was accepted, the wrestlers
+// file. A failure changes no file, unless the change is left pending (then it
+// is finished before the next read or write). The messages to show.
+Messages writeImport(PackModel& model, const PackPath& otherPack,
+                     const std::vector<std::string>& pictures, bool writeWrestlers);
+
 // Copies the pictures into this pack's People folder, never over a file that is
 // there in any letter case. The message to show: success, or what was not copied.
 Message copyImportedPictures(const PackPath& otherPack,

@@ -1,5 +1,6 @@
 #include "rules/team_names.h"
 
+#include "common/pack_change.h"
 #include "common/paths.h"
 #include "pack/record_file.h"
 #include "common/text.h"
@@ -34,10 +35,16 @@ bool readWhole(const PackPath& pack, const std::string& name, std::vector<R>& re
   return true;
 }
 
+// Each refresh writes its files as one change: a failure or a kill leaves
+// every file of it old or every one new.
 template <class R>
 void write(const PackPath& pack, const std::string& name, const std::vector<R>& records,
-           RefreshProblems& problems) {
-  if (Status s = writeRecordFile(pack, PackText(name), records); !s) problems.push_back(s.error());
+           PackChange& change) {
+  change.take(writeRecordFile(pack, PackText(name), records));
+}
+
+void commit(PackChange& change, RefreshProblems& problems) {
+  if (!change.commit()) problems.push_back(change.failureReport());
 }
 
 }  // namespace
@@ -87,7 +94,9 @@ RefreshProblems RefreshChampionshipTeamNames(const PackModel& model) {
   RefreshProblems problems;
   const PackPath pack = model.packFolder();
   const TeamNameRule rule(model.roster);
+  PackChange change(pack);
   for (const auto& row : model.fedTable) {
+    if (!change.failure()) break;
     if (!findNoCase(pack, PackText(row.ListOfFedFiles))) continue;
     const std::string name = row.FedBaseName() + ".titles";
     std::vector<TitleRecord> titles;
@@ -103,8 +112,9 @@ RefreshProblems RefreshChampionshipTeamNames(const PackModel& model) {
       t.TitleHistoryText = t.TitleChampionText;
     }
     // A missing file is written too: the promotion then has an empty one.
-    write(pack, name, titles, problems);
+    write(pack, name, titles, change);
   }
+  commit(change, problems);
   return problems;
 }
 
@@ -112,7 +122,9 @@ RefreshProblems RefreshFeudTeamNames(const PackModel& model) {
   RefreshProblems problems;
   const PackPath pack = model.packFolder();
   const TeamNameRule rule(model.roster);
+  PackChange change(pack);
   for (const auto& row : model.fedTable) {
+    if (!change.failure()) break;
     if (!findNoCase(pack, PackText(row.ListOfFedFiles))) continue;
     const std::string name = row.FedBaseName() + "-feuds.qz1";
     if (!findNoCase(pack, PackText(name))) continue;
@@ -123,8 +135,9 @@ RefreshProblems RefreshFeudTeamNames(const PackModel& model) {
       f.FeudSideAName = rule.pair(f.FeudParticipant1, f.FeudParticipant2);
       f.FeudSideBName = rule.pair(f.FeudParticipant3, f.FeudParticipant4);
     }
-    write(pack, name, feuds, problems);
+    write(pack, name, feuds, change);
   }
+  commit(change, problems);
   return problems;
 }
 

@@ -1,6 +1,6 @@
 #include "validation/promotion_check_reads.h"
 
-#include <fstream>
+#include <memory>
 
 #include "common/text.h"
 #include "common/text_file.h"
@@ -13,9 +13,9 @@ namespace {
 // The second line of a file, read no further than needed; nullopt when the file
 // cannot be read or has no second line.
 std::optional<std::string> readSecondLine(const fs::path& path) {
-  if (!isPackFile(path)) return std::nullopt;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
+  const std::unique_ptr<std::istream> stream = openForPartialRead(path);
+  if (!stream) return std::nullopt;
+  std::istream& in = *stream;
   std::string bytes;
   char chunk[1024];
   int lineEnds = 0;

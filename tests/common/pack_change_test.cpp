@@ -1,9 +1,11 @@
 #include "common/pack_change.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <map>
 
 #include "common/file_faults.h"
@@ -16,19 +18,27 @@ namespace editor {
 namespace {
 namespace fs = std::filesystem;
 
+// A file's bytes as the disk holds them: no read of the editor's, which would
+// finish a pending change first.
+std::string rawBytes(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return "<unreadable>";
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
 // Every entry of a folder tree with its bytes (folders as "<dir>").
 std::map<std::string, std::string> snapshot(const fs::path& dir) {
   std::map<std::string, std::string> files;
   for (const auto& e : fs::recursive_directory_iterator(dir)) {
     const std::string rel = e.path().lexically_relative(dir).generic_string();
-    files[rel] = e.is_directory() ? "<dir>" : readBytes(e.path()).value_or("<unreadable>");
+    files[rel] = e.is_directory() ? "<dir>" : rawBytes(e.path());
   }
   return files;
 }
 
 struct Pack {
   TempDir dir;
-  fs::path pack = dir.path() / "P";
+  fs::path pack = dir.path() / "Data Packs" / "P";
   Pack() {
     fs::create_directories(pack / "Images" / "Recap");
     EXPECT_TRUE(saveLines(pack / "a.qz1", {"old a"}));
@@ -240,7 +250,7 @@ TEST(PackChange, pendingChangeIsFinishedBeforeTheNextWrite) {
       ASSERT_FALSE(change.commit());
       EXPECT_TRUE(change.pending());
     }
-    ASSERT_EQ(readLines(p.pack / "b.qz1"), Lines{"old b"});
+    ASSERT_EQ(rawBytes(p.pack / "b.qz1"), "old b\r\n");
     if (inChange) {
       PackChange later(p.pack);
       ASSERT_TRUE(saveLines(p.pack / "b.qz1", {"later"}));
@@ -276,7 +286,7 @@ TEST(PackChange, pendingChangeThatCannotBeFinishedRefusesTheNextWrite) {
   for (const Status* s : {&direct, &removed, &staged, &committed}) {
     ASSERT_FALSE(*s);
     EXPECT_EQ(s->error().find("An earlier save of this Data Pack could not be finished, so "
-                              "nothing else is written to it: "),
+                              "nothing else is read from it or written to it: "),
               0u)
         << s->error();
     EXPECT_NE(s->error().find("The file 'a.qz1' could not be written"), std::string::npos)
@@ -492,6 +502,154 @@ TEST(PackChange, plantedJournal_refusedEntriesTouchNothingAndAreNamed) {
 TEST(PackChange, messageNamesTheFiles) {
   EXPECT_EQ(interruptedSaveMessage({"maindata.qz1", "GPW.titles"}),
             "An interrupted save was completed: maindata.qz1, GPW.titles.");
+}
+
+// Whole journals planted above the pack (in "Data Packs", in the game folder
+// and in the folder above it) name no change of this pack: its reads, writes
+// and changes never carry them out.
+TEST(PackChange, journalsAboveThePack_noReadOrSaveOfThePackTouchesTheirTargets) {
+  TempDir dir;
+  const fs::path above = dir.path() / "above";
+  const fs::path game = above / "game";
+  const fs::path packs = game / "Data Packs";
+  const fs::path pack = packs / "P";
+  fs::create_directories(pack);
+  fs::create_directories(packs / "Other");
+  fs::create_directories(game / "Data");
+  addGameFolder(game);
+  ASSERT_TRUE(saveLines(pack / "a.qz1", {"old a"}));
+  const std::pair<fs::path, fs::path> planted[] = {{packs, packs / "Other" / "wrestlers.qz1"},
+                                                   {game, game / "Data" / "maindata.qz1"},
+                                                   {above, above / "outside.qz1"}};
+  for (const auto& [folder, target] : planted) {
+    ASSERT_TRUE(saveLines(target, {"keep"}));
+    std::ofstream(folder / kChangeJournalName, std::ios::binary)
+        << changeJournalText({JournalEntry{target, {}, 0, 0}}, folder);
+  }
+  EXPECT_EQ(readLines(pack / "a.qz1"), Lines{"old a"});
+  EXPECT_TRUE(saveLines(pack / "a.qz1", {"new a"}));
+  EXPECT_TRUE(removePackEntry(pack / "a.qz1", notDeletedMessage("a.qz1")));
+  {
+    PackChange change(pack);
+    ASSERT_TRUE(saveLines(pack / "b.qz1", {"new b"}));
+    EXPECT_TRUE(change.commit());
+  }
+  for (const auto& [folder, target] : planted) {
+    EXPECT_EQ(rawBytes(target), "keep\r\n") << target;
+    EXPECT_TRUE(fs::exists(folder / kChangeJournalName)) << folder;
+  }
+}
+
+// The gate walks every path from a known game folder: one below none is
+// absent to reads and refused to writes, whatever its last part.
+TEST(FileGate, pathBelowNoGameFolder_isRefused) {
+  std::string made = (fs::temp_directory_path() / "editor-elsewhere-XXXXXX").string();
+  ASSERT_NE(::mkdtemp(made.data()), nullptr);
+  const fs::path elsewhere = made;
+  std::ofstream(elsewhere / "file.qz1", std::ios::binary) << "bytes\r\n";
+  EXPECT_EQ(entryKind(elsewhere / "file.qz1"), EntryKind::Absent);
+  EXPECT_EQ(entryKind(elsewhere), EntryKind::Absent);
+  EXPECT_FALSE(readBytes(elsewhere / "file.qz1"));
+  EXPECT_FALSE(saveLines(elsewhere / "new.qz1", {"x"}));
+  EXPECT_FALSE(removePackEntry(elsewhere / "file.qz1", notDeletedMessage("file.qz1")).ok() &&
+               !fs::exists(elsewhere / "file.qz1"));
+  EXPECT_FALSE(fs::exists(elsewhere / "new.qz1"));
+  EXPECT_EQ(rawBytes(elsewhere / "file.qz1"), "bytes\r\n");
+  fs::remove_all(elsewhere);
+}
+
+// A recovery stopped by a target it may not replace keeps the journal and
+// the temporaries through the open's sweep; once the target may be replaced,
+// the next recovery completes the change.
+TEST(PackChange, recoveryStoppedByReadOnlyTarget_keptThroughTheSweepAndCompletedLater) {
+  Pack p;
+  {
+    PackChange change(p.pack);
+    ASSERT_TRUE(p.change(change));
+    StepHook failSecondRename([](int step) { return step == 5; });
+    ASSERT_FALSE(change.commit());
+  }
+  fs::permissions(p.pack / "b.qz1", fs::perms::owner_write, fs::perm_options::remove);
+  const auto pending = snapshot(p.pack);
+  const ChangeRecovery stopped = recoverInterruptedChange(p.pack);
+  EXPECT_TRUE(stopped.kept);
+  EXPECT_FALSE(stopped.completed);
+  EXPECT_NE(stopped.status.error().find("It will be tried again when the Data Pack is next opened."),
+            std::string::npos)
+      << stopped.status.error();
+  EXPECT_NE(stopped.status.error().find("Already saved: a.qz1."), std::string::npos);
+  EXPECT_NE(stopped.status.error().find("Refused (a link, a hidden name or a read-only file or "
+                                        "folder): b.qz1."),
+            std::string::npos);
+  removeLeftoverTemporaries(p.pack, 3);  // the open's sweep
+  EXPECT_EQ(snapshot(p.pack), pending);
+  EXPECT_FALSE(readBytes(p.pack / "c.qz1"));  // no read shows what the change replaces
+
+  fs::permissions(p.pack / "b.qz1", fs::perms::owner_write, fs::perm_options::add);
+  const ChangeRecovery done = recoverInterruptedChange(p.pack);
+  EXPECT_TRUE(done.completed) << done.status.error();
+  for (const char* name : {"a.qz1", "b.qz1", "c.qz1"})
+    EXPECT_EQ(rawBytes(p.pack / name), "new " + std::string(1, name[0]) + "\r\n");
+  EXPECT_FALSE(fs::exists(p.pack / "gone.qz1"));
+  EXPECT_FALSE(fs::exists(p.pack / kChangeJournalName));
+}
+
+// The sweep takes whatever stands under a temporary's name as an entry (a
+// link as a link, a pipe, a folder with its contents), never what it leads to.
+TEST(PackChange, sweepRemovesTemporariesOfEveryKindAsEntries) {
+  Pack p;
+  const fs::path sandbox = p.dir.path() / "sandbox";
+  fs::create_directories(sandbox);
+  ASSERT_TRUE(saveLines(sandbox / "kept.qz1", {"outside"}));
+  fs::create_directory_symlink(sandbox, p.pack / ".a.qz1.zvtmp.Link01");
+  fs::create_symlink(sandbox / "kept.qz1", p.pack / "Images" / ".x.jpg.zvtmp.Link02");
+  ASSERT_EQ(::mkfifo((p.pack / ".b.qz1.zvtmp.Fifo01").c_str(), 0600), 0);
+  fs::create_directories(p.pack / ".c.qz1.zvtmp.Dir001" / "inner");
+  fs::create_directory_symlink(sandbox, p.pack / ".c.qz1.zvtmp.Dir001" / "inner" / "link");
+  const auto before = snapshot(p.dir.path() / "Data Packs");
+  removeLeftoverTemporaries(p.pack, 3);
+  for (const char* name : {".a.qz1.zvtmp.Link01", "Images/.x.jpg.zvtmp.Link02",
+                           ".b.qz1.zvtmp.Fifo01", ".c.qz1.zvtmp.Dir001"})
+    EXPECT_FALSE(fs::exists(fs::symlink_status(p.pack / name))) << name;
+  EXPECT_EQ(rawBytes(sandbox / "kept.qz1"), "outside\r\n");
+  EXPECT_TRUE(fs::exists(sandbox));
+  EXPECT_EQ(snapshot(p.pack).size(), before.size() - 4);
+}
+
+// A journal made but not yet written: nothing was renamed, and it says so.
+TEST(PackChange, emptyJournal_saysNoFileWasChanged) {
+  Pack p;
+  const auto before = snapshot(p.pack);
+  std::ofstream(p.pack / kChangeJournalName, std::ios::binary).flush();
+  const ChangeRecovery r = recoverInterruptedChange(p.pack);
+  EXPECT_EQ(r.status.error(), "An interrupted save of this Data Pack was stopped before it changed "
+                              "any file. No file of the Data Pack was changed.");
+  EXPECT_FALSE(r.kept);
+  EXPECT_EQ(snapshot(p.pack), before);
+}
+
+// A folder sync that fails is a failed write: the commit reports it and keeps
+// the journal, so the change is carried out again rather than taken as lasting.
+TEST(PackChange, failedFolderSync_isReportedAsAFailedWrite) {
+  {
+    TempDir dir;
+    FolderSyncFault fails([](const fs::path&) { return true; });
+    const Status s = saveLines(dir.path() / "a.qz1", {"a"});
+    ASSERT_FALSE(s);
+    EXPECT_EQ(s.error().find("The folder '"), 0u) << s.error();
+  }
+  Pack p;
+  PackChange change(p.pack);
+  ASSERT_TRUE(p.change(change));
+  {
+    int synced = 0;  // the first sync comes before the journal, the second after the renames
+    FolderSyncFault fails([&](const fs::path& dir) {
+      return dir == p.pack / "Images" / "Recap" && ++synced == 2;
+    });
+    EXPECT_FALSE(change.commit());
+  }
+  EXPECT_TRUE(change.pending());
+  EXPECT_TRUE(recoverInterruptedChange(p.pack).completed);
 }
 
 }  // namespace

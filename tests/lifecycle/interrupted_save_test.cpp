@@ -10,7 +10,9 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <random>
 #include <set>
@@ -21,6 +23,7 @@
 #include "common/pack_change.h"
 #include "common/random.h"
 #include "common/text_file.h"
+#include "lifecycle/pack_creation.h"
 #include "lifecycle/pack_deletion.h"
 #include "lifecycle/pack_open.h"
 #include "pack/main_data.h"
@@ -34,7 +37,10 @@
 #include "promotions/promotion_import.h"
 #include "promotions/promotion_open.h"
 #include "promotions/promotion_save.h"
+#include "roster/roster_import.h"
 #include "roster/roster_save.h"
+#include "rules/team_names.h"
+#include "common/text.h"
 #include "support/read_only.h"
 #include "support/temp_dir.h"
 
@@ -47,14 +53,24 @@ constexpr const char* kInterrupted = "An interrupted save was completed: ";
 
 using Snapshot = std::map<std::string, std::string>;
 
+// The bytes on disk: no read of the editor's, which finishes a pending change.
+std::string rawBytes(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return "<unreadable>";
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
 Snapshot snapshot(const fs::path& dir) {
   Snapshot files;
   for (const auto& e : fs::recursive_directory_iterator(dir)) {
     const std::string rel = e.path().lexically_relative(dir).generic_string();
-    files[rel] = e.is_directory() ? "<dir>" : readBytes(e.path()).value_or("<unreadable>");
+    files[rel] = e.is_directory() ? "<dir>" : rawBytes(e.path());
   }
   return files;
 }
+
+// A file of the open pack in a snapshot of "Data Packs".
+std::string inPack(const std::string& rel) { return std::string(kPack) + "/" + rel; }
 
 bool holdsLeftovers(const Snapshot& files) {
   for (const auto& [rel, bytes] : files)
@@ -78,6 +94,7 @@ struct Action {
   std::function<void(const fs::path& game)> arrange;  // extra files, before anything
   std::function<void(Session&)> prepare;              // after the open, before the writes
   std::function<bool(Session&)> run;                  // true: it reported success
+  bool replacesFiles = true;                          // false: it only makes new ones
 };
 
 void PrintTo(const Action& action, std::ostream* out) { *out << action.name; }
@@ -93,6 +110,43 @@ bool moveStartDate(Session& s, int days) {
 }
 
 const fs::path packOf(const fs::path& game) { return game / "Data Packs" / kPack; }
+
+// The other pack an import reads: this pack's files, one wrestler renamed, and
+// two pictures.
+void arrangeOtherPack(const fs::path& game) {
+  const fs::path other = game / "Data Packs" / "Other";
+  fs::create_directories(other / "Images" / "People");
+  ASSERT_TRUE(saveLines(other / "maindata.qz1", *readLines(packOf(game) / "maindata.qz1")));
+  Lines wrestlers = *readLines(packOf(game) / "wrestlers.qz1");
+  wrestlers[0] = "Imported Person";
+  ASSERT_TRUE(saveLines(other / "wrestlers.qz1", wrestlers));
+  ASSERT_TRUE(saveLines(other / "Images" / "People" / "first.jpg", {"one"}));
+  ASSERT_TRUE(saveLines(other / "Images" / "People" / "second.jpg", {"two"}));
+}
+
+// Tag titles whose team name the refresh gives again, in every titles file.
+void arrangeStaleTeamNames(const fs::path& game) {
+  const PackPath pack = dataPacksDir(game) / kPack;
+  for (const char* initials : {"GPW", "NXF", "TCW"}) {
+    std::vector<TitleRecord> titles = readChampionshipsFile(pack, initials).records;
+    for (TitleRecord& t : titles)
+      if (hasTag(t.TitleTags, "<TYP=TAG>") && t.TitleChampionText != "Vacant")
+        t.TitleChampionText = "Stale Team";
+    ASSERT_TRUE(writeChampionshipsFile(pack, initials, titles));
+  }
+}
+
+PackIdentity newPackIdentity() {
+  PackIdentity id;
+  id.DataPackName = "Fresh Pack";
+  id.DataPackDesc = "Made new";
+  id.DataPackAuthor = "Someone";
+  id.DataPackStartDay = "Sunday";
+  id.DataPackStartNumber = "1";
+  id.DataPackStartMonth = "January";
+  id.DataPackStartYear = "2023";
+  return id;
+}
 
 std::vector<Action> actions() {
   const auto nothing = [](const fs::path&) {};
@@ -178,6 +232,22 @@ std::vector<Action> actions() {
          recap.ImageFilesToDelete = {"drop.jpg"};
          return saveRecap(recap, s.model.packFolder()).saved;
        }},
+      {"newPack", nothing, none,
+       [](Session& s) {
+         return createPack(s.model.gameFolder, newPackIdentity(), s.model, s.overview).ok();
+       },
+       false},
+      {"wrestlerImportWithPictures", arrangeOtherPack, none,
+       [](Session& s) {
+         const PackPath other = dataPacksDir(s.model.gameFolder) / "Other";
+         ImportLoad imported = loadImportedWrestlers(other);
+         if (!imported.found || !imported.load.accepted) return false;
+         s.model.roster = std::move(imported.load.roster);
+         const Messages told = writeImport(s.model, other, importablePictures(other), true);
+         return told.size() == 1 && told[0].icon == MessageIcon::Information;
+       }},
+      {"teamNameRefresh", arrangeStaleTeamNames, none,
+       [](Session& s) { return RefreshChampionshipTeamNames(s.model).empty(); }},
   };
 }
 
@@ -248,14 +318,17 @@ struct Opened {
   Messages messages;
 };
 
+// The pack list is built (which clears what a cut pack delete or creation
+// left) and the pack opened, as the program does.
 Opened openWithTheCore(const fs::path& game) {
   Session s;
   s.model.gameFolder = game;
   Opened o;
+  finishInterruptedPackDeletes(game);
   const OpenResult r = OpenPack(s, kPack);
   EXPECT_TRUE(r.opened);
   o.messages = r.messages;
-  o.files = snapshot(packOf(game));
+  o.files = snapshot(game / "Data Packs");
   return o;
 }
 
@@ -353,6 +426,7 @@ TEST_P(InterruptedSave, failureAtEachStep_changesNothingOrIsCompletedByTheOpen) 
 // whichever of the files it replaces or deletes it is.
 TEST_P(InterruptedSave, unreplaceableTarget_stopsTheActionBeforeAnyFileChanges) {
   const Action& action = GetParam();
+  if (!action.replacesFiles) GTEST_SKIP() << "it replaces no file";
   Reference ref(action);
   std::set<std::string> changed;  // written, new or deleted
   for (const Snapshot* one : {&ref.before, &ref.after})
@@ -370,11 +444,11 @@ TEST_P(InterruptedSave, unreplaceableTarget_stopsTheActionBeforeAnyFileChanges) 
     action.prepare(s);
     {
       UnreplaceablePaths locked([&](const fs::path& p) {
-        return p.lexically_relative(packOf(game)).generic_string() == rel;
+        return p.lexically_relative(game / "Data Packs").generic_string() == rel;
       });
       EXPECT_FALSE(action.run(s));
     }
-    EXPECT_EQ(snapshot(packOf(game)), ref.before);
+    EXPECT_EQ(snapshot(game / "Data Packs"), ref.before);
     ref.removeCopy(game);
   }
 }
@@ -444,7 +518,7 @@ TEST(InterruptedStartDateMove, killedAfterFirstRename_thenMovedAgainAsIfNeverCut
   ASSERT_EQ(runChild(whole, again, Mode::Count), 0);
   const Snapshot twice = openWithTheCore(cut).files;
   EXPECT_EQ(twice, openWithTheCore(whole).files);
-  EXPECT_EQ(splitLines(twice.at("wrestlers.qz1"))[20], "72");
+  EXPECT_EQ(splitLines(twice.at(inPack("wrestlers.qz1")))[20], "72");
 }
 
 // The move's rename failing midway leaves it pending: the model takes the new
@@ -476,10 +550,92 @@ TEST(InterruptedStartDateMove, failedRenameThenParametersConfirm_theConfirmStays
   const Opened o = openWithTheCore(game);
   EXPECT_FALSE(toldInterrupted(o.messages));
   Snapshot expected = ref.after;
-  Lines maindata = splitLines(expected.at("maindata.qz1"));
+  Lines maindata = splitLines(expected.at(inPack("maindata.qz1")));
   maindata[idx(maindata_line::PrimaryStartViewersL4)] = "16";
-  expected["maindata.qz1"] = joinLines(maindata);
+  expected[inPack("maindata.qz1")] = joinLines(maindata);
   EXPECT_EQ(o.files, expected);
+}
+
+// The move's second rename fails; promotion GPW is then opened and saved. The
+// open's read finishes the move first, so the save writes the moved titles
+// with the promotion's change, and the reopen finds both.
+TEST(InterruptedStartDateMove, failedRenameThenPromotionOpenedAndSaved_everyFileHoldsBoth) {
+  const Action move = actions()[0];
+  Reference ref(move);
+  const int firstRename = ref.firstRenameStep();
+  ASSERT_GT(firstRename, 0);
+
+  const fs::path game = ref.fresh();
+  Session s;
+  s.model.gameFolder = game;
+  ASSERT_TRUE(OpenPack(s, kPack).opened);
+  {
+    StepHook failSecondRename([&](int step) { return step == firstRename + 1; });
+    EXPECT_FALSE(moveStartDate(s, 14));
+  }
+  ASSERT_TRUE(fs::exists(packOf(game) / kChangeJournalName));
+  ASSERT_EQ(openPromotionFromList(s.model, s.checks, s.promotionOverview, "GPW").outcome,
+            PromotionOpenResult::Outcome::Opened);
+  EXPECT_FALSE(fs::exists(packOf(game) / kChangeJournalName));
+  s.model.openPromotion.PGFeudsList.clear();  // the promotion's change: its feuds go
+  ASSERT_EQ(savePromotion(s.model, s.checks, s.promotionOverview, [] { return true; }).outcome,
+            PromotionSaveResult::Outcome::Saved);
+
+  const Opened o = openWithTheCore(game);
+  EXPECT_FALSE(toldInterrupted(o.messages));
+  Snapshot expected = ref.after;
+  expected.erase(inPack("GPW-feuds.qz1"));
+  Snapshot got = o.files;
+  EXPECT_EQ(got.count(inPack("GPW-feuds.qz1")), 0u);
+  EXPECT_EQ(got, expected);
+}
+
+// A recovery the open cannot finish (a target read-only now) keeps the
+// journal and the temporaries and does not open the pack; with the target
+// writable again, the next open completes the move.
+TEST(InterruptedStartDateMove, recoveryStoppedByReadOnlyFile_keptAndCompletedByTheNextOpen) {
+  const Action move = actions()[0];
+  Reference ref(move);
+  const int firstRename = ref.firstRenameStep();
+  ASSERT_GT(firstRename, 0);
+  const fs::path game = ref.fresh();
+  {
+    Session s;
+    s.model.gameFolder = game;
+    ASSERT_TRUE(OpenPack(s, kPack).opened);
+    StepHook failSecondRename([&](int step) { return step == firstRename + 1; });
+    EXPECT_FALSE(moveStartDate(s, 14));
+  }
+  // A file the move has not replaced yet becomes read-only.
+  fs::path locked;
+  for (const auto& [rel, bytes] : ref.after) {
+    const fs::path file = game / "Data Packs" / rel;
+    if (bytes != "<dir>" && ref.before.count(rel) && ref.before.at(rel) != bytes &&
+        rawBytes(file) == ref.before.at(rel)) {
+      locked = file;
+      break;
+    }
+  }
+  ASSERT_FALSE(locked.empty());
+  fs::permissions(locked, fs::perms::owner_write, fs::perm_options::remove);
+  const Snapshot pending = snapshot(game / "Data Packs");
+  ASSERT_TRUE(holdsLeftovers(pending));
+  {
+    Session s;
+    s.model.gameFolder = game;
+    const OpenResult r = OpenPack(s, kPack);
+    EXPECT_FALSE(r.opened);
+    ASSERT_EQ(r.messages.size(), 1u);
+    EXPECT_NE(r.messages[0].text.find("It will be tried again when the Data Pack is next opened."),
+              std::string::npos)
+        << r.messages[0].text;
+  }
+  EXPECT_EQ(snapshot(game / "Data Packs"), pending);
+
+  fs::permissions(locked, fs::perms::owner_write, fs::perm_options::add);
+  const Opened o = openWithTheCore(game);
+  EXPECT_TRUE(toldInterrupted(o.messages));
+  EXPECT_EQ(o.files, ref.after);
 }
 
 // The pack delete killed before each of its steps (the move out of the list,

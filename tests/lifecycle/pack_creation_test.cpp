@@ -194,7 +194,8 @@ TEST(PackCreation, failureLeavesNothingAndSaysWhatFailed) {
        "New Pack' could not be created", {"New Pack"}},
       {"path too long half-way",
        [](const fs::path& d) {
-         return makeGame(deepGame(d, "New Pack", std::string("/Images/Screens").size()));
+         // The pack is built under its hidden name first.
+         return makeGame(deepGame(d, ".New Pack.zvtmp.CREATE", std::string("/Images/Screens").size()));
        },
        "Championships' could not be created", {}},
   };

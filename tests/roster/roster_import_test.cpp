@@ -6,6 +6,7 @@
 #include "common/text_file.h"
 #include "promotions/promotion_import.h"
 #include "support/pack_builder.h"
+#include "support/read_only.h"
 #include "support/temp_dir.h"
 #include "support/wrestler_builder.h"
 
@@ -115,6 +116,35 @@ TEST(CopyImportedPictures, aFailedCopyIsNamed) {
   const Message m = copyImportedPictures(PackPath::fromDisk(f.other.folder()), PackPath::fromDisk(f.here.folder()), {"a.jpg"});
   EXPECT_EQ(m.icon, MessageIcon::Warning);
   EXPECT_THAT(m.text, ::testing::HasSubstr("a.jpg"));
+}
+
+// The pictures and the wrestlers file are one change: a picture that cannot
+// be copied leaves the wrestlers file and every other picture as they were.
+TEST(WriteImport, aFailedPictureCopyChangesNoFile) {
+  ImportFixture f;
+  f.here.imagesTree().wrestlers(validRoster({"Old One"}));
+  f.other.rawFile("Images/People/a.jpg", "a").rawFile("Images/People/b.jpg", "b");
+  PackModel model;
+  model.gameFolder = f.game;
+  model.identity.DataPackName = "Here";
+  model.roster = validRoster({"New One"});
+  const std::string before = *readBytes(f.here.folder() / "wrestlers.qz1");
+  const Messages told = [&] {
+    // The second picture's write fails, after the first is staged.
+    const FailingPaths failing([](const fs::path& p) { return p.filename() == "b.jpg"; });
+    return writeImport(model, PackPath::fromDisk(f.other.folder()), {"a.jpg", "b.jpg"}, true);
+  }();
+  ASSERT_EQ(told.size(), 1u);
+  EXPECT_EQ(told[0].icon, MessageIcon::Warning);
+  EXPECT_THAT(told[0].text, ::testing::HasSubstr("b.jpg"));
+  EXPECT_THAT(told[0].text, ::testing::HasSubstr("No file has been changed."));
+  EXPECT_EQ(readBytes(f.here.folder() / "wrestlers.qz1"), before);
+  EXPECT_FALSE(fs::exists(f.here.folder() / "Images/People/a.jpg"));
+
+  const Messages done = writeImport(model, PackPath::fromDisk(f.other.folder()), {"a.jpg", "b.jpg"}, true);
+  EXPECT_THAT(done, ElementsAre(Message{MessageIcon::Information, kImportPicturesCopied, ""}));
+  EXPECT_NE(readBytes(f.here.folder() / "wrestlers.qz1"), before);
+  EXPECT_EQ(readBytes(f.here.folder() / "Images/People/b.jpg"), "b");
 }
 
 }  // namespace

@@ -47,6 +47,16 @@ class UnreplaceablePaths {
   UnreplaceablePaths& operator=(const UnreplaceablePaths&) = delete;
 };
 
+// Makes the sync of the folders the fault accepts fail (see setFolderSyncFault)
+// for the life of the object.
+class FolderSyncFault {
+ public:
+  explicit FolderSyncFault(FileFault fault) { setFolderSyncFault(std::move(fault)); }
+  ~FolderSyncFault() { setFolderSyncFault({}); }
+  FolderSyncFault(const FolderSyncFault&) = delete;
+  FolderSyncFault& operator=(const FolderSyncFault&) = delete;
+};
+
 // Runs the hook before each step of a change (see setChangeStepHook) for the
 // life of the object.
 class StepHook {

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "common/file_gate.h"
+
 namespace editor {
 namespace fs = std::filesystem;
 
@@ -12,6 +14,8 @@ TempDir::TempDir() {
   std::string tmpl = (fs::temp_directory_path() / "editor-test-XXXXXX").string();
   if (::mkdtemp(tmpl.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
   path_ = tmpl;
+  // The gate refuses a path below no game folder: a test's folder is one.
+  addGameFolder(path_);
 }
 
 TempDir::~TempDir() {
