@@ -500,7 +500,8 @@ namespace {
 enum class EntryState {
   New,      // the target holds the new bytes (or, for a delete, is gone)
   Ready,    // the temporary matches and the target may be replaced or deleted
-  Refused,  // the gate refuses the target: a link, a hidden name, read-only
+  Refused,  // the gate refuses the target: a link or a hidden name
+  Blocked,  // the target or its folder is read-only now, which the user can undo
   Damaged,  // the temporary is there but not the bytes the journal names
   Lost,     // the temporary is gone and the target does not hold the new bytes
 };
@@ -516,19 +517,32 @@ bool matches(const fs::path& file, const Entry& e, bool throughGate) {
   return in && in.peek() == std::char_traits<char>::eof() && checksum(bytes) == e.sum;
 }
 
+// Why the gate refuses to replace a target it can reach: only read-only mode
+// bits (of the file or its folder) pass with time.
+EntryState refusal(const fs::path& target) {
+  struct stat st {}, folder {};
+  const bool there = ::lstat(target.c_str(), &st) == 0;
+  if (there && (!S_ISREG(st.st_mode) || (st.st_mode & S_IWUSR) == 0))
+    return S_ISREG(st.st_mode) ? EntryState::Blocked : EntryState::Refused;
+  if (::lstat(target.parent_path().c_str(), &folder) == 0 && S_ISDIR(folder.st_mode) &&
+      (folder.st_mode & S_IWUSR) == 0)
+    return EntryState::Blocked;
+  return EntryState::Refused;
+}
+
 EntryState stateOf(const Entry& e) {
   if (!gateReachable(e.target)) return EntryState::Refused;
   struct stat st {};
   const bool targetThere = ::lstat(e.target.c_str(), &st) == 0;
   if (e.temporary.empty()) {
     if (!targetThere) return EntryState::New;
-    return gateWritable(e.target) ? EntryState::Ready : EntryState::Refused;
+    return gateWritable(e.target) ? EntryState::Ready : refusal(e.target);
   }
   if (matches(e.target, e, true)) return EntryState::New;
   struct stat ts {};
   if (::lstat(e.temporary.c_str(), &ts) != 0) return EntryState::Lost;
   if (!S_ISREG(ts.st_mode) || !matches(e.temporary, e, false)) return EntryState::Damaged;
-  return gateWritable(e.target) ? EntryState::Ready : EntryState::Refused;
+  return gateWritable(e.target) ? EntryState::Ready : refusal(e.target);
 }
 
 bool targetThere(const Entry& e) {
@@ -562,7 +576,8 @@ std::string unfinishedMessage(const std::vector<Entry>& entries,
     const std::string name = shownPath(e.target, pack);
     switch (states[i]) {
       case EntryState::New: written.push_back(name); break;
-      case EntryState::Refused: refused.push_back(name); break;
+      case EntryState::Refused:
+      case EntryState::Blocked: refused.push_back(name); break;
       default:
         if (!e.temporary.empty() && !targetThere(e))
           missing.push_back(name);
@@ -645,15 +660,15 @@ ChangeRecovery recoverInterruptedChange(const fs::path& pack) {
   for (const Entry& e : entries) {
     states.push_back(stateOf(e));
     const EntryState st = states.back();
-    blocked = blocked || st == EntryState::Refused;
-    ready = ready && (st == EntryState::New || st == EntryState::Ready || st == EntryState::Refused);
+    blocked = blocked || st == EntryState::Blocked;
+    ready = ready && (st == EntryState::New || st == EntryState::Ready || st == EntryState::Blocked);
     r.files.push_back(shownPath(e.target, pack));
   }
 
   int step = 0;
   if (ready && blocked) {
-    // Decided and whole, stopped only by a target that cannot be replaced
-    // now: everything stays for the next open to finish.
+    // Decided and whole, stopped only by a read-only file or folder, which
+    // the user can make writable: everything stays for the next open.
     r.kept = true;
     r.status = Status::failure(unfinishedMessage(entries, states, pack, false, true));
     return r;

@@ -136,10 +136,10 @@ struct ChangeRecovery {
 };
 // Finishes or leaves an interrupted change before anything of the pack is
 // read. A whole journal whose every temporary matches its length and checksum
-// is carried out. One stopped by a target the gate refuses or a rename or
-// delete that fails keeps its journal and temporaries, for the next open to
-// finish once the obstacle is gone. A change that can never be finished (a
-// damaged journal or temporary) renames and deletes nothing more: the pack
+// is carried out. One stopped by a read-only target or folder, or by a rename
+// or delete that fails, keeps its journal and temporaries, for the next open
+// to finish once the obstacle is gone. A change that can never be finished (a
+// damaged journal or temporary, a target behind a link or a hidden name) renames and deletes nothing more: the pack
 // stays as it stands, the temporaries and the journal go, and the failure
 // names every file. An empty journal was cut before it named anything, so no
 // file was changed. Every path goes through the file gate. Safe to run again

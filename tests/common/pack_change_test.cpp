@@ -433,9 +433,14 @@ TEST(PackChange, journalCutAtEachByte_reportedAndNothingMoved) {
         << i.journal.substr(0, cut);
     const ChangeRecovery r = recoverInterruptedChange(i.pack);
     ASSERT_FALSE(r.status);
-    EXPECT_NE(r.status.error().find("the record of its changes is damaged"), std::string::npos);
     EXPECT_EQ(packFiles(i.pack), i.standing);
     EXPECT_FALSE(fs::exists(i.pack / kChangeJournalName));
+    // An empty journal is one made but not yet written: no rename had run.
+    if (cut == 0) {
+      EXPECT_NE(r.status.error().find("No file of the Data Pack was changed."), std::string::npos);
+      continue;
+    }
+    EXPECT_NE(r.status.error().find("the record of its changes is damaged"), std::string::npos);
     // Once its line is whole, the renamed file is named as saved.
     const bool firstLineRead = cut > i.journal.find('\n', i.journal.find("W\ta.qz1"));
     EXPECT_EQ(linePart(r.status.error(), "Already saved: ") == "a.qz1.", firstLineRead);
@@ -606,14 +611,13 @@ TEST(PackChange, sweepRemovesTemporariesOfEveryKindAsEntries) {
   ASSERT_EQ(::mkfifo((p.pack / ".b.qz1.zvtmp.Fifo01").c_str(), 0600), 0);
   fs::create_directories(p.pack / ".c.qz1.zvtmp.Dir001" / "inner");
   fs::create_directory_symlink(sandbox, p.pack / ".c.qz1.zvtmp.Dir001" / "inner" / "link");
-  const auto before = snapshot(p.dir.path() / "Data Packs");
   removeLeftoverTemporaries(p.pack, 3);
   for (const char* name : {".a.qz1.zvtmp.Link01", "Images/.x.jpg.zvtmp.Link02",
                            ".b.qz1.zvtmp.Fifo01", ".c.qz1.zvtmp.Dir001"})
     EXPECT_FALSE(fs::exists(fs::symlink_status(p.pack / name))) << name;
   EXPECT_EQ(rawBytes(sandbox / "kept.qz1"), "outside\r\n");
   EXPECT_TRUE(fs::exists(sandbox));
-  EXPECT_EQ(snapshot(p.pack).size(), before.size() - 4);
+  EXPECT_EQ(snapshot(p.pack).size(), 6u);  // the pack's own four files and two folders
 }
 
 // A journal made but not yet written: nothing was renamed, and it says so.
