@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <functional>
 #include <map>
 #include <string>
@@ -58,7 +59,12 @@ using ::testing::Contains;
 using ::testing::IsEmpty;
 using ::testing::Not;
 
-std::string bytesOf(const fs::path& p) { return readBytes(p).value_or("<missing>"); }
+// The bytes on disk, read past the editor, whose reads finish a pending change.
+std::string bytesOf(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  if (!in || !fs::is_regular_file(p)) return "<missing>";
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
 
 // Every file under a folder with its bytes (links as their targets' texts).
 std::map<std::string, std::string> snapshot(const fs::path& dir) {

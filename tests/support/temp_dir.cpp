@@ -24,7 +24,11 @@ TempDir::~TempDir() {
   fs::remove_all(path_, ec);
 }
 
-fs::path demoGameSource() { return fs::path(EDITOR_SOURCE_DIR) / "data" / "demo-game"; }
+fs::path demoGameSource() {
+  const fs::path source = fs::path(EDITOR_SOURCE_DIR) / "data" / "demo-game";
+  addGameFolder(source);  // read in place by some tests
+  return source;
+}
 
 fs::path copyDemoGame(const fs::path& dir) {
   const fs::path game = dir / "game";
