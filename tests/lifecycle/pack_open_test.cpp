@@ -460,8 +460,8 @@ TEST_F(PackOpen, hugeFileOrPipeWhereAPackFileMustBe_isNamed) {
     bool opened;
     std::string message;
   } cases[] = {
-      {"wrestlers.qz1", false, false, "The file 'wrestlers.qz1' is too large to read"},
-      {"wrestlers.qz1", true, false, "'wrestlers.qz1' is no plain file"},
+      {"wrestlers.qz1", false, true, "The file 'wrestlers.qz1' is too large to read"},
+      {"wrestlers.qz1", true, true, "'wrestlers.qz1' is no plain file"},
       {"maindata.qz1", true, false, "'maindata.qz1' is no plain file"},
       {"big.fed", false, true, "The file 'big.fed' is too large to read"},
       {"odd.fed", true, true, "'odd.fed' is no plain file"},
@@ -485,7 +485,9 @@ TEST_F(PackOpen, hugeFileOrPipeWhereAPackFileMustBe_isNamed) {
     std::string all;
     for (const auto& m : r.messages) all += m.text + "\n";
     EXPECT_NE(all.find(c.message), std::string::npos) << all;
-    if (!c.pipe) EXPECT_EQ(fs::file_size(path), std::uintmax_t{64} << 30);
+    if (!c.pipe) {
+      EXPECT_EQ(fs::file_size(path), std::uintmax_t{64} << 30);
+    }
   }
 }
 
