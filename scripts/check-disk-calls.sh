@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Every touch of the disk goes through the file gate in src/common: fails when a
 # file elsewhere under src/ (or under the folder given) calls a std::filesystem
-# operation that looks at or changes the disk, naming each call.
+# operation that looks at or changes the disk, opens a file stream, calls
+# fopen and its kin, or makes a POSIX file call, naming each call.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root="${1:-src}"
@@ -30,13 +31,26 @@ if found=$(grep -rnE --include='*.cpp' --include='*.h' \
   exit 1
 fi
 
-# Every read of a pack file finishes a change left pending in its pack first,
-# in src/common: a stream opened elsewhere would show what that change replaced.
+# File streams, C's FILE and Qt's file class open files beside the gate's
+# readers and writer, which also finish a change left pending in the pack.
 if found=$(grep -rnE --include='*.cpp' --include='*.h' \
-             "std::(i|o)?fstream\b|\bfopen\(|\bQFile\b[^>:]|QFile::(exists|copy|remove|rename)|[[:space:](]::open\(" "$root" |
-           grep -vE "^$root/common/"); then
+             "std::(basic_)?(i|o)?fstream\b|#[[:space:]]*include[[:space:]]*<fstream>|(^|[^A-Za-z0-9_])(std::)?(fopen|freopen|fdopen|tmpfile|popen)[[:space:]]*\(|\bQFile\b[^>:]|QFile::(exists|copy|remove|rename)" \
+             "$root" | grep -vE "^$root/common/"); then
   echo "$found"
-  echo "A file outside src/common opens a file itself (above); read it through" \
-       "src/common/text_file, which finishes a pending change first." >&2
+  echo "A file outside src/common opens a file stream or a FILE (above); read and write" \
+       "through the core's readers and saveFile in src/common." >&2
+  exit 1
+fi
+
+# POSIX file calls: their headers, and the calls themselves written as ::call(.
+posix='open|openat|creat|unlink|unlinkat|rename|renameat|renameat2|mkdir|mkdirat|rmdir|stat|lstat'
+posix+='|fstatat|access|faccessat|opendir|fdopendir|readdir|symlink|symlinkat|link|linkat|readlink'
+posix+='|chmod|fchmod|chown|lchown|truncate|mkstemp|mkfifo|mknod|remove|utime|utimes|realpath|chdir'
+if found=$(grep -rnE --include='*.cpp' --include='*.h' \
+             "#[[:space:]]*include[[:space:]]*<(fcntl\.h|unistd\.h|dirent\.h|sys/stat\.h|sys/file\.h)>|(^|[^A-Za-z0-9_:])::($posix)[[:space:]]*\(" \
+             "$root" | grep -vE "^$root/common/"); then
+  echo "$found"
+  echo "A file outside src/common makes a POSIX file call (above); use the file gate of" \
+       "src/common." >&2
   exit 1
 fi

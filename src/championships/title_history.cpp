@@ -105,6 +105,8 @@ std::optional<TitleHistoryRead> readTitleHistoryFile(const PackPath& packFolder,
   if (!bytes) return std::nullopt;
   TitleHistoryRead read = readTitleHistory(*bytes);
   if (!read.complete) read.problem = incompleteRecordFileMessage(name, read.lineCount, 3);
+  if (hasLoneLineFeed(*bytes))
+    read.problem += (read.problem.empty() ? "" : " ") + loneLineFeedMessage(name);
   return read;
 }
 

@@ -35,6 +35,28 @@ std::string rootText(const fs::path& folder) {
   return text;
 }
 
+// Links the user set up in the game folder ("Data Packs" kept on another
+// drive), as normal texts: each stands for the real folder it leads to.
+std::vector<std::string>& acceptedLinks() {
+  static std::vector<std::string> l;
+  return l;
+}
+
+bool acceptedLink(const fs::path& p) {
+  const std::string text = rootText(p);
+  std::lock_guard<std::mutex> lock(rootsLock());
+  for (const std::string& known : acceptedLinks())
+    if (known == text) return true;
+  return false;
+}
+
+// lstat, except that an accepted link gives what it leads to.
+int lstatGate(const fs::path& p, struct stat& st) {
+  if (::lstat(p.c_str(), &st) != 0) return -1;
+  if (S_ISLNK(st.st_mode) && acceptedLink(p)) return ::stat(p.c_str(), &st);
+  return 0;
+}
+
 bool hidden(const fs::path& part) { return part.native().rfind('.', 0) == 0; }
 
 // The hidden folder a new pack is being built in, let through while it is.
@@ -44,6 +66,32 @@ thread_local fs::path stagingFolder;
 bool refusedPart(const fs::path& at, const fs::path& part) {
   if (part == "..") return true;
   return hidden(part) && (stagingFolder.empty() || at / part != stagingFolder);
+}
+
+// A path the gate walks is the path its caller uses: a "." or ".." part below
+// the game folder (which the system resolves through whatever link stands
+// before it) or an empty one (a trailing separator) would make the two
+// differ, so none is let through. The game folder is the user's, taken as it
+// is, and "Game/." still names it.
+bool plainParts(const fs::path& path) {
+  if (path.empty()) return false;
+  const std::string& raw = path.native();
+  std::size_t below = 0;
+  {
+    std::lock_guard<std::mutex> lock(rootsLock());
+    for (const std::string& root : roots()) {
+      const bool under = raw.compare(0, root.size(), root) == 0 &&
+                         (raw.size() == root.size() || raw[root.size()] == '/' || root == "/");
+      if (under && root.size() > below) below = root.size();
+    }
+  }
+  bool atRoot = below > 0;
+  for (const fs::path& part : fs::path(raw.substr(below)).relative_path()) {
+    if (atRoot && part == ".") continue;
+    atRoot = false;
+    if (part.empty() || part == "." || part == "..") return false;
+  }
+  return true;
 }
 
 // The parts of `path` below its game folder, or only its last part when it
@@ -75,6 +123,7 @@ std::vector<fs::path> partsBelowRoot(const fs::path& path, fs::path& base) {
 // Walks the folders above the last part. False when one is missing, hidden,
 // a link or no folder; `last` is then left empty.
 bool walkFolders(const fs::path& path, fs::path& last, bool* isRoot = nullptr) {
+  if (!plainParts(path)) return false;
   fs::path at;
   const std::vector<fs::path> parts = partsBelowRoot(path, at);
   if (at.empty()) return false;
@@ -87,7 +136,7 @@ bool walkFolders(const fs::path& path, fs::path& last, bool* isRoot = nullptr) {
     if (refusedPart(at, parts[i])) return false;
     at /= parts[i];
     struct stat st {};
-    if (::lstat(at.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return false;
+    if (lstatGate(at, st) != 0 || !S_ISDIR(st.st_mode)) return false;
   }
   if (refusedPart(at, parts.back())) return false;
   last = at / parts.back();
@@ -96,7 +145,7 @@ bool walkFolders(const fs::path& path, fs::path& last, bool* isRoot = nullptr) {
 
 EntryKind kindOf(const fs::path& p) {
   struct stat st {};
-  if (::lstat(p.c_str(), &st) != 0) return EntryKind::Absent;
+  if (lstatGate(p, st) != 0) return EntryKind::Absent;
   if (S_ISREG(st.st_mode)) return EntryKind::File;
   if (S_ISDIR(st.st_mode)) return EntryKind::Folder;
   return EntryKind::Absent;
@@ -137,6 +186,25 @@ std::optional<fs::path> packFolderOf(const fs::path& path) {
     return fs::path(text.substr(0, end));
   }
   return std::nullopt;
+}
+
+bool acceptFolderLink(const fs::path& link) {
+  bool belowRoot = false;
+  {
+    const std::string parent = rootText(link.parent_path());
+    std::lock_guard<std::mutex> lock(rootsLock());
+    for (const std::string& root : roots()) belowRoot = belowRoot || root == parent;
+  }
+  struct stat st {};
+  if (!belowRoot || !gateReachable(link) || ::lstat(link.c_str(), &st) != 0 || !S_ISLNK(st.st_mode) ||
+      ::stat(link.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
+    return false;
+  const std::string text = rootText(link);
+  std::lock_guard<std::mutex> lock(rootsLock());
+  for (const std::string& known : acceptedLinks())
+    if (known == text) return true;
+  acceptedLinks().push_back(text);
+  return true;
 }
 
 EntryKind entryKind(const fs::path& path) {
@@ -224,7 +292,7 @@ Status gateMakeFolder(const fs::path& dir, const std::string& failure) {
 
 bool gateEmptyFolder(const fs::path& dir, std::vector<fs::path>& left) {
   struct stat st {};
-  if (::lstat(dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
+  if (!plainParts(dir) || ::lstat(dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
     left.push_back(dir);
     return false;
   }
@@ -236,6 +304,9 @@ bool gateEmptyFolder(const fs::path& dir, std::vector<fs::path>& left) {
     left.push_back(dir);
     return false;
   }
+  // A read-only folder keeps its entries, as for gateWritable: the mode bits
+  // decide, so it holds for the superuser. Its sub-folders are still emptied.
+  const bool folderWritable = (st.st_mode & S_IWUSR) != 0;
   bool all = true;
   for (const fs::path& entry : entries) {
     struct stat es {};
@@ -250,14 +321,15 @@ bool gateEmptyFolder(const fs::path& dir, std::vector<fs::path>& left) {
         all = false;  // its contents are listed; the folder itself is not
         continue;
       }
-      if (faultAt(entry) || ::rmdir(entry.c_str()) != 0) {
+      if (!folderWritable || faultAt(entry) || ::rmdir(entry.c_str()) != 0) {
         left.push_back(entry);
         all = false;
       }
       continue;
     }
     const bool readOnly = S_ISREG(es.st_mode) && (es.st_mode & S_IWUSR) == 0;
-    if (readOnly || faultAt(entry) || ::unlink(entry.c_str()) != 0) {  // a link goes as a link
+    if (!folderWritable || readOnly || faultAt(entry) ||
+        ::unlink(entry.c_str()) != 0) {  // a link goes as a link
       left.push_back(entry);
       all = false;
     }
@@ -268,7 +340,8 @@ bool gateEmptyFolder(const fs::path& dir, std::vector<fs::path>& left) {
 bool gateRenameFolder(const fs::path& from, const fs::path& to, std::string* reason) {
   // Either name may be the editor's own hidden one; the folder they lie in must count.
   struct stat fs_ {};
-  if (entryKind(from.parent_path()) != EntryKind::Folder || ::lstat(from.c_str(), &fs_) != 0 ||
+  if (!plainParts(from) || !plainParts(to) || entryKind(from.parent_path()) != EntryKind::Folder ||
+      ::lstat(from.c_str(), &fs_) != 0 ||
       !S_ISDIR(fs_.st_mode) || from.parent_path() != to.parent_path() || faultAt(from)) {
     if (reason) *reason = errnoText(EACCES);
     return false;
@@ -287,7 +360,8 @@ bool gateRenameFolder(const fs::path& from, const fs::path& to, std::string* rea
 
 bool gateRemoveEmptyFolder(const fs::path& dir) {
   struct stat st {};
-  if (::lstat(dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || faultAt(dir)) return false;
+  if (!plainParts(dir) || ::lstat(dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || faultAt(dir))
+    return false;
   return ::rmdir(dir.c_str()) == 0;
 }
 
@@ -305,6 +379,8 @@ namespace {
 
 void sweepTemporaries(const fs::path& dir, int depth, const std::vector<fs::path>& kept) {
   if (entryKind(dir) != EntryKind::Folder) return;
+  // A read-only folder keeps its leftovers (its sub-folders are still swept).
+  const bool folderWritable = ownerMayWrite(dir);
   std::vector<fs::path> leftovers, folders;
   std::error_code ec;
   for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
@@ -317,9 +393,9 @@ void sweepTemporaries(const fs::path& dir, int depth, const std::vector<fs::path
       folders.push_back(p);
     }
   }
-  for (const fs::path& entry : leftovers) {
-    // Whatever stands under the writer's own name goes as an entry: a link as
-    // a link, a folder with its contents (links in it as links), never followed.
+  // Whatever stands under the writer's own name goes as an entry: a link as a
+  // link, a folder with its contents (links in it as links), never followed.
+  for (const fs::path& entry : folderWritable ? leftovers : std::vector<fs::path>{}) {
     std::error_code removed;
     if (kindOf(entry) == EntryKind::Folder)
       fs::remove_all(entry, removed);

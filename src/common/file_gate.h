@@ -45,6 +45,12 @@ class GateStagingFolder {
   std::filesystem::path previous_;
 };
 
+// A link right below a game folder that leads to a real folder ("Data Packs"
+// kept on another drive) is the user's own set-up, as the game folder is: from
+// here on it counts as that folder. False (and nothing accepted) when `link`
+// is no such link.
+bool acceptFolderLink(const std::filesystem::path& link);
+
 enum class EntryKind { Absent, File, Folder };
 
 // What the gate lets through at a path.

@@ -223,8 +223,13 @@ std::string shownFolderPath(const fs::path& dir, bool endWithSeparator) {
 
 std::vector<ListedName> listSubfolders(const PackPath& dir) {
   std::vector<ListedName> names;
-  for (const GateEntry& e : gateList(dir.disk()))
-    if (e.kind == EntryKind::Folder) names.push_back({PackPath::fromDisk(e.path), nameText(e.path)});
+  for (const GateEntry& e : gateList(dir.disk())) {
+    if (e.kind != EntryKind::Folder) continue;
+    std::optional<std::string> text = nameText(e.path);
+    // A name no pack can carry (":" or "\" in it) could be neither opened nor deleted.
+    if (text && !isBareName(*text)) continue;
+    names.push_back({PackPath::fromDisk(e.path), std::move(text)});
+  }
   return names;
 }
 

@@ -140,7 +140,8 @@ struct ListedName {
   std::optional<std::string> text;  // nullopt: the code page cannot hold the name
 };
 
-// The real sub-folders of a folder (pack folders), unsorted.
+// The real sub-folders of a folder (pack folders), unsorted; a folder whose
+// name is not bare (":" or "\" in it) is left out, as no pack can be named so.
 std::vector<ListedName> listSubfolders(const PackPath& dir);
 
 // The pack files of a folder, unsorted, each with its pack text.

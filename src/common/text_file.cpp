@@ -4,9 +4,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <fstream>
 #include <sstream>
 
 #include "common/file_faults.h"
@@ -30,50 +30,157 @@ std::size_t countLines(std::string_view bytes) {
   return n;
 }
 
-std::optional<std::string> readBytes(const fs::path& path) {
+std::uintmax_t readLimit(ReadBound bound) {
+  // The largest real pack files hold a few megabytes; a synthetic pack far
+  // larger than any real one stays well inside.
+  constexpr std::uintmax_t MiB = std::uintmax_t{1} << 20;
+  return bound == ReadBound::Picture ? 64 * MiB : 256 * MiB;
+}
+
+bool isOtherEntry(const fs::path& path) {
+  struct stat st {};
+  return gateReachable(path) && ::lstat(path.c_str(), &st) == 0 && !S_ISLNK(st.st_mode) &&
+         !S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode);
+}
+
+namespace {
+
+ReadFault absentFault(const fs::path& path) {
+  if (gateFolder(path)) return ReadFault::Folder;
+  return isOtherEntry(path) ? ReadFault::NotAFile : ReadFault::Missing;
+}
+
+}  // namespace
+
+namespace {
+
+// Reads a file through the gate, up to its kind's bound, stopping once
+// `wantedLines` lines have ended when that is not 0.
+std::optional<std::string> readThroughGate(const fs::path& path, ReadBound bound, ReadFault& why,
+                                           std::size_t wantedLines) {
+  why = ReadFault::None;
   // A change left pending in the file's pack is finished first, so that no
   // read sees (and no save writes back) what it replaced.
-  if (!finishPendingChangeOf(path)) return std::nullopt;
-  // A folder opens as a stream on this platform but has no bytes to give; a
-  // link is never followed out of the pack.
-  if (!gateFile(path)) return std::nullopt;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::string bytes;
-  in.seekg(0, std::ios::end);
-  const auto size = in.tellg();
-  if (size < 0) return std::nullopt;
-  if (size > 0) {
-    bytes.resize(static_cast<std::size_t>(size));
-    in.seekg(0);
-    in.read(bytes.data(), size);
+  if (!finishPendingChangeOf(path)) {
+    why = ReadFault::PendingChange;
+    return std::nullopt;
   }
-  if (in.bad()) return std::nullopt;
+  // A link is never followed out of the pack; a pipe or a device is never
+  // opened, as it could hold the read forever.
+  if (!gateFile(path)) {
+    why = absentFault(path);
+    return std::nullopt;
+  }
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    why = ReadFault::Unreadable;
+    return std::nullopt;
+  }
+  struct Closer {
+    int fd;
+    ~Closer() { ::close(fd); }
+  } closer{fd};
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) {
+    why = ReadFault::Unreadable;
+    return std::nullopt;
+  }
+  if (!S_ISREG(st.st_mode)) {  // swapped since the gate looked
+    why = ReadFault::NotAFile;
+    return std::nullopt;
+  }
+  const std::uintmax_t limit = readLimit(bound);
+  if (wantedLines == 0 && static_cast<std::uintmax_t>(st.st_size) > limit) {
+    why = ReadFault::TooLarge;
+    return std::nullopt;
+  }
+  constexpr std::size_t kChunk = 65536;
+  std::string bytes;
+  bytes.resize(wantedLines == 0 ? static_cast<std::size_t>(st.st_size) : kChunk);
+  std::size_t done = 0, lineEnds = 0;
+  // A file that grows while it is read is read on, up to the bound.
+  for (;;) {
+    if (done == bytes.size()) {
+      if (bytes.size() > limit) {
+        why = ReadFault::TooLarge;
+        return std::nullopt;
+      }
+      bytes.resize(std::min<std::uintmax_t>(limit + 1, bytes.size() + kChunk));
+    }
+    const ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      why = ReadFault::Unreadable;
+      return std::nullopt;
+    }
+    if (n == 0) break;
+    if (wantedLines != 0) {
+      lineEnds += static_cast<std::size_t>(
+          std::count(bytes.data() + done, bytes.data() + done + n, '\r'));
+      done += static_cast<std::size_t>(n);
+      if (lineEnds >= wantedLines) break;
+      continue;
+    }
+    done += static_cast<std::size_t>(n);
+  }
+  bytes.resize(done);
   return bytes;
 }
 
-std::unique_ptr<std::istream> openForPartialRead(const fs::path& path) {
-  if (!finishPendingChangeOf(path) || !gateFile(path)) return nullptr;
-  auto in = std::make_unique<std::ifstream>(path, std::ios::binary);
-  if (!*in) return nullptr;
-  return in;
+}  // namespace
+
+std::optional<std::string> readBytes(const fs::path& path, ReadBound bound, ReadFault* fault) {
+  ReadFault ignored = ReadFault::None;
+  return readThroughGate(path, bound, fault ? *fault : ignored, 0);
 }
 
-std::optional<std::string> readFileBytes(const fs::path& path, std::string* error) {
+std::optional<Lines> readLeadingLines(const fs::path& path, std::size_t count) {
+  if (count == 0) return Lines{};
+  ReadFault fault = ReadFault::None;
+  const auto bytes = readThroughGate(path, ReadBound::Text, fault, count);
+  if (!bytes) return std::nullopt;
+  Lines lines;
+  forEachLine(*bytes, [&](std::string_view line) {
+    if (lines.size() < count) lines.emplace_back(line);
+  });
+  return lines;
+}
+
+std::string readFaultMessage(const fs::path& path, ReadFault fault, ReadBound bound) {
+  const std::string name = shownName(path);
+  switch (fault) {
+    case ReadFault::Folder:
+      return "'" + name + "' is a folder where a file of that name should be.";
+    case ReadFault::NotAFile:
+      return "'" + name +
+             "' is no plain file (a pipe, a device or a socket) where a file of that name "
+             "should be, so it was not read.";
+    case ReadFault::TooLarge:
+      return "The file '" + name + "' is too large to read (more than " +
+             std::to_string(readLimit(bound) >> 20) +
+             " MB, far more than any such file holds), so it was not read.";
+    case ReadFault::Missing:
+      return "The file '" + name + "' was not found.";
+    case ReadFault::PendingChange:
+      return "An earlier save of this Data Pack could not be finished, so the file '" + name +
+             "' was not read.";
+    case ReadFault::None:
+    case ReadFault::Unreadable:
+      break;
+  }
+  return "The file '" + name + "' could not be read.";
+}
+
+std::optional<std::string> readFileBytes(const fs::path& path, std::string* error,
+                                         ReadBound bound) {
+  // The recovery's own words say what holds the earlier save up.
   if (Status finished = finishPendingChangeOf(path); !finished) {
     if (error) *error = finished.error();
     return std::nullopt;
   }
-  if (!gateFile(path)) {
-    if (error) {
-      *error = gateFolder(path)
-                   ? "'" + shownName(path) + "' is a folder where a file of that name should be."
-                   : "The file '" + shownName(path) + "' was not found.";
-    }
-    return std::nullopt;
-  }
-  auto bytes = readBytes(path);
-  if (!bytes && error) *error = "The file '" + shownName(path) + "' could not be read.";
+  ReadFault fault = ReadFault::None;
+  auto bytes = readBytes(path, bound, &fault);
+  if (!bytes && error) *error = readFaultMessage(path, fault, bound);
   return bytes;
 }
 
@@ -153,10 +260,12 @@ Status writeTemporaryBeside(const fs::path& path, const std::string& bytes, fs::
   errno = 0;
   const int fd = ::mkstemp(tmpl.data());
   if (fd < 0) return failed(path, "written");
-  // mkstemp creates 0600; keep the target's mode, or the usual one for a new file.
+  // mkstemp creates 0600; keep the target's permission bits (never setuid,
+  // setgid or sticky, which a downloaded file must not pass on), or the usual
+  // ones for a new file.
   struct stat old {};
   if (::lstat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
-    ::fchmod(fd, old.st_mode & 07777);
+    ::fchmod(fd, old.st_mode & 0777);
   } else {
     const mode_t mask = ::umask(0);
     ::umask(mask);
@@ -181,7 +290,25 @@ bool holdsBytes(const fs::path& path, const std::string& bytes) {
   return old && *old == bytes;
 }
 
-Status saveFile(const fs::path& path, const std::function<void(std::ostream&)>& writer) {
+namespace {
+
+// A text file that no reader could have read whole is never replaced: what
+// the editor holds of it is a misreading, and the file may be mended by hand.
+// `old` is the target's bytes when it could be read.
+Status replaceableText(const fs::path& path, const std::optional<std::string>& old,
+                       ReadFault fault) {
+  const std::string kept = " It was not saved, so that it stays as it was.";
+  if (fault == ReadFault::TooLarge)
+    return Status::failure(readFaultMessage(path, fault) + kept);
+  if (old && hasLoneLineFeed(*old))
+    return Status::failure("The lines of the file '" + shownName(path) +
+                           "' do not end in CR LF, so it could not be read whole, and saving "
+                           "it would replace it with what was misread." + kept);
+  return {};
+}
+
+Status saveBytes(const fs::path& path, const std::function<void(std::ostream&)>& writer,
+                 bool text) {
   // Inside an open change the file is only staged; the change's commit renames it.
   PackChange::State* change = openChangeFor(path);
   if (Status writable = checkWritable(path); !writable)
@@ -195,12 +322,23 @@ Status saveFile(const fs::path& path, const std::function<void(std::ostream&)>& 
     return change ? stageFailure(*change, failed) : failed;
   }
   const std::string bytes = std::move(buffer).str();
-  if (change) return stageWrite(*change, path, bytes);
+  ReadFault fault = ReadFault::None;
+  if (change) {
+    if (text) {
+      const std::optional<std::string> old = readBytes(path, ReadBound::Text, &fault);
+      if (Status whole = replaceableText(path, old, fault); !whole) return stageFailure(*change, whole);
+    }
+    return stageWrite(*change, path, bytes);
+  }
   if (Status finished = finishPendingChangeOf(path); !finished) return finished;
+  const std::optional<std::string> old = readBytes(path, ReadBound::Text, &fault);
+  if (text) {
+    if (Status whole = replaceableText(path, old, fault); !whole) return whole;
+  }
 
   // A file that already holds exactly these bytes is left alone: the result is
   // the same, and a confirmation that rewrites hundreds of files stays fast.
-  if (holdsBytes(path, bytes)) return {};
+  if (old && *old == bytes) return {};
 
   fs::path tmp;
   if (Status s = writeTemporaryBeside(path, bytes, tmp); !s) return s;
@@ -213,17 +351,22 @@ Status saveFile(const fs::path& path, const std::function<void(std::ostream&)>& 
   return syncFolder(path.has_parent_path() ? path.parent_path() : fs::path("."));
 }
 
+}  // namespace
+
+Status saveFile(const fs::path& path, const std::function<void(std::ostream&)>& writer) {
+  return saveBytes(path, writer, /*text=*/true);
+}
+
 Status saveLines(const fs::path& path, const Lines& lines) {
   return saveFile(path, [&](std::ostream& out) { writeLines(lines, out); });
 }
 
 Status copyFileAtomic(const fs::path& from, const fs::path& to) {
-  auto bytes = readBytes(from);
-  if (!bytes) {
-    errno = 0;
-    return Status::failure("The file '" + shownName(from) + "' could not be read.");
-  }
-  return saveFile(to, [&](std::ostream& out) { out << *bytes; });
+  std::string error;
+  auto bytes = readFileBytes(from, &error);
+  if (!bytes) return Status::failure(error);
+  // A copy takes any bytes (a picture), so the text test does not apply.
+  return saveBytes(to, [&](std::ostream& out) { out << *bytes; }, /*text=*/false);
 }
 
 bool isLeftoverTemporaryName(std::string_view name) {

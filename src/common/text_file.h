@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <cstdint>
 #include <functional>
 #include <istream>
 #include <memory>
@@ -33,17 +34,37 @@ void forEachLine(std::string_view bytes, Visit&& visit) {
 // The number of lines splitLines gives.
 std::size_t countLines(std::string_view bytes);
 
-// Reads a whole file as raw bytes, or nullopt when it cannot be read.
-std::optional<std::string> readBytes(const std::filesystem::path& path);
+// How large a file of a kind may be: far above any real pack file or picture,
+// so a larger one is damage (or a trap) and is never read into memory.
+enum class ReadBound { Text, Picture };
+std::uintmax_t readLimit(ReadBound bound);
 
-// A pack file opened for a read that needs only its first lines; nullptr when
-// it cannot be read. Like every read, it finishes a pending change first.
-std::unique_ptr<std::istream> openForPartialRead(const std::filesystem::path& path);
+// Why a read gave nothing.
+enum class ReadFault { None, Missing, Folder, NotAFile, TooLarge, Unreadable, PendingChange };
+
+// Reads a whole file as raw bytes, or nullopt (and why in *fault) when it
+// cannot be read: missing, no regular file, larger than its kind's bound.
+std::optional<std::string> readBytes(const std::filesystem::path& path,
+                                     ReadBound bound = ReadBound::Text,
+                                     ReadFault* fault = nullptr);
+// The first `count` lines of a file (fewer when it has fewer), read no further
+// than they reach, within the text bound; nullopt when it cannot be read.
+std::optional<Lines> readLeadingLines(const std::filesystem::path& path, std::size_t count);
+
+// True when something stands at the path, inside the gate's folders, that is
+// no link, regular file or folder (a pipe, a device, a socket): it is never
+// opened, but a file expected there is reported rather than taken as missing.
+bool isOtherEntry(const std::filesystem::path& path);
+// What a failed read tells the user, naming the file.
+std::string readFaultMessage(const std::filesystem::path& path, ReadFault fault,
+                             ReadBound bound = ReadBound::Text);
 
 // Reads a file's bytes; nullopt (and the reason in *error, naming the file)
-// when it is missing, is a folder or cannot be read.
+// when it is missing, is a folder or no regular file, is too large or cannot
+// be read.
 std::optional<std::string> readFileBytes(const std::filesystem::path& path,
-                                         std::string* error = nullptr);
+                                         std::string* error = nullptr,
+                                         ReadBound bound = ReadBound::Text);
 
 // Reads a file's lines; nullopt (and the reason in *error) when it cannot be read.
 std::optional<Lines> readLines(const std::filesystem::path& path, std::string* error = nullptr);

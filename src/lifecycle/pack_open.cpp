@@ -305,6 +305,11 @@ OpenResult OpenPack(Session& session, const std::string& folderName) {
   bool mainDataLoneLineFeeds = false;
   const auto ownMainData = findNoCase(pack, kMainDataFileName);
   const PackPath mainDataPath = ownMainData ? *ownMainData : pack / kMainDataFileName;
+  if (!ownMainData && isOtherEntry(mainDataPath)) {
+    // A pipe or a device is no main data, and the game's default must not stand in for it.
+    warn(messages, readFaultMessage(mainDataPath, ReadFault::NotAFile));
+    return result;
+  }
   {
     const PackPath source = ownMainData ? *ownMainData : defaultMainDataPath(model.gameFolder);
     std::string error;
@@ -447,6 +452,11 @@ OpenResult OpenPack(Session& session, const std::string& folderName) {
   const std::vector<std::string> fedFiles =
       listFilesWithExtension(pack, kPromotionFileExtension, &unheld);
   for (const auto& name : unheld) warn(messages, unheldFileMessage(name));
+  for (const auto& name : listNonFilesWithExtension(pack, kPromotionFileExtension)) {
+    std::string error;
+    readFileBytes(pack / PackText(name), &error);  // never opens what is no file
+    warn(messages, error);
+  }
   UpgradePromotionFiles(pack, fedFiles, packStartYearOnDisk(pack), messages);
   LoadPromotionsStage(model, fedFiles, overview, messages);
 

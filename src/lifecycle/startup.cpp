@@ -11,6 +11,24 @@ namespace {
 bool isFolder(const std::optional<PackPath>& path) { return path && isPackFolder(*path); }
 
 bool isFile(const std::optional<PackPath>& path) { return path && isPackFile(*path); }
+
+// The folder of that name in the game folder. A link there (the folder kept on
+// another drive) is the user's own set-up and is taken as the folder it leads
+// to; one that leads to no folder is named in `brokenLink`.
+std::optional<PackPath> gameSubfolder(const fs::path& gameFolder, const char* name,
+                                      std::optional<std::string>& brokenLink) {
+  const PackPath game = PackPath::fromDisk(gameFolder);
+  if (auto found = findNoCase(game, name); isFolder(found)) return found;
+  const PackPath exact = game / name;
+  if (isLink(exact)) {
+    if (acceptFolderLink(exact)) return exact;
+    brokenLink = std::string("The '") + name +
+                 "' folder of your Quazmire - Tollvane Edition folder is a link that does not "
+                 "lead to a folder.\r\n\r\nPlease make it lead to the folder, then reopen the "
+                 "Editor.";
+  }
+  return std::nullopt;
+}
 }  // namespace
 
 bool underProgramFiles(std::string_view fullPath, char separator) {
@@ -23,13 +41,14 @@ StartupCheck checkStartup(const fs::path& gameFolder) {
   StartupCheck result;
   addGameFolder(gameFolder);
   // The game ignores letter case in file names, so a match in other case counts.
-  if (!isFolder(findNoCase(PackPath::fromDisk(gameFolder), kDataPacksFolder))) {
-    result.stopMessage = kMisplacedEditorMessage;
+  std::optional<std::string> brokenLink;
+  if (!gameSubfolder(gameFolder, kDataPacksFolder, brokenLink)) {
+    result.stopMessage = brokenLink.value_or(kMisplacedEditorMessage);
     return result;
   }
-  const auto dataFolder = findNoCase(PackPath::fromDisk(gameFolder), kDataFolder);
-  if (!isFolder(dataFolder) || !isFile(findNoCase(*dataFolder, "maindata.qz1"))) {
-    result.stopMessage = kNoDefaultMainDataMessage;
+  const auto dataFolder = gameSubfolder(gameFolder, kDataFolder, brokenLink);
+  if (!dataFolder || !isFile(findNoCase(*dataFolder, "maindata.qz1"))) {
+    result.stopMessage = brokenLink.value_or(kNoDefaultMainDataMessage);
     return result;
   }
   std::error_code ec;

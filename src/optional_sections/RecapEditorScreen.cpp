@@ -312,6 +312,7 @@ void RecapEditorScreen::EditList_Click() {
     showChoiceView();
     return;
   }
+  if (file.loneLineFeeds) services_.dialogs.warning(fromCp1252Lines(file.problem));
   recap = RecapEdit();
   recap.CurrentRecapFile = base + ".recap";
   recap.screens = std::move(file.records);

@@ -207,6 +207,7 @@ bool VenuesScreen::open() {
     services_.dialogs.warning(lines(file.status.error()));
     return false;
   }
+  if (file.loneLineFeeds) services_.dialogs.warning(lines(file.problem));
   venues_ = std::move(file.records);
   hidePanel();
   if (file.exists) {

@@ -14,10 +14,10 @@ AlterEgosFile readAlterEgosFile(const PackPath& packFolder) {
   const fs::path path = packFilePath(packFolder, kAlterEgosFileName);
   if (!isPackEntry(path)) return file;
   file.exists = true;
-  const auto bytes = readBytes(path);
+  std::string error;
+  const auto bytes = readFileBytes(path, &error);
   if (!bytes) {
-    file.status = Status::failure(std::string("The file '") + kAlterEgosFileName +
-                                  "' could not be read.");
+    file.status = Status::failure(error);
     return file;
   }
   file.lines = alterEgosFromBytes(*bytes);

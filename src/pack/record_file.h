@@ -22,8 +22,9 @@ struct RecordFile {
   bool exists = false;
   bool complete = true;
   std::size_t lineCount = 0;
+  bool loneLineFeeds = false;  // its lines do not end in CR LF: read, but not whole
   Status status;        // failure: the file exists but could not be read
-  std::string problem;  // not empty when !complete
+  std::string problem;  // not empty when !complete or loneLineFeeds
 };
 
 // The message for a record file whose line count is not a whole number of records.
@@ -39,10 +40,11 @@ RecordFile<R> recordFileFromBytes(std::string_view bytes, const std::string& fil
   auto list = recordsFromLines<R>(lines, /*padLast=*/true);
   file.records = std::move(list.records);
   file.complete = list.complete;
-  if (!file.complete) {
+  file.loneLineFeeds = hasLoneLineFeed(bytes);
+  if (!file.complete)
     file.problem = incompleteRecordFileMessage(fileName, lines.size(), recordLines<R>());
-    if (hasLoneLineFeed(bytes)) file.problem += " " + loneLineFeedMessage(fileName);
-  }
+  if (file.loneLineFeeds)
+    file.problem += (file.problem.empty() ? "" : " ") + loneLineFeedMessage(fileName);
   return file;
 }
 
@@ -70,11 +72,12 @@ RecordFile<R> readRecordFile(const PackPath& folder, const PackText& packName) {
     // folder there is worth a word.
     if (!isPackFolder(folder / packName)) return {};
   }
-  const auto bytes = path ? readBytes(*path) : std::nullopt;
+  std::string error = "The file '" + name + "' could not be read.";
+  const auto bytes = path ? readFileBytes(*path, &error) : std::nullopt;
   if (!bytes) {
     RecordFile<R> failed;
     failed.exists = true;
-    failed.status = Status::failure("The file '" + name + "' could not be read.");
+    failed.status = Status::failure(error);
     return failed;
   }
   return recordFileFromBytes<R>(*bytes, name);

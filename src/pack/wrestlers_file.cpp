@@ -197,7 +197,7 @@ WrestlersLoadResult WrestlersFileLoadBytes(std::string_view bytes, bool olderFor
 
 WrestlersLoadResult WrestlersFileRead(const PackPath& packFolder, bool olderForm) {
   const fs::path path = wrestlersFilePath(packFolder);
-  if (!isPackEntry(path)) {
+  if (!isPackEntry(path) && !isOtherEntry(path)) {
     WrestlersLoadResult none;
     none.exists = false;
     none.accepted = true;

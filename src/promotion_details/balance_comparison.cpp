@@ -4,8 +4,8 @@
 #include <system_error>
 
 #include "common/paths.h"
-#include "common/text_file.h"
 #include "common/text.h"
+#include "common/text_file.h"
 #include "pack/promotion_file.h"
 
 namespace editor {
@@ -56,12 +56,10 @@ ComparisonTable balanceComparison(const PackModel& model) {
     const auto file = findFileNoCase(pack, PackText(row.ListOfFedFiles));
     if (!file) continue;
     std::optional<std::string> balance;
-    try {
-      if (const auto in = openForPartialRead(file->disk()))
-        balance = readLineNumber(*in, static_cast<std::size_t>(fed_line::FedStartBalance));
-    } catch (const std::exception&) {
-      // A file that fails while it is read has no row; the comparison goes on.
-    }
+    // Read only as far as the balance's line; a file that cannot be read has no row.
+    const auto n = static_cast<std::size_t>(fed_line::FedStartBalance);
+    if (const auto lines = readLeadingLines(*file, n); lines && lines->size() == n)
+      balance = lines->back();
     if (balance) table.rows.push_back({row.ListOfFedInitials, std::move(*balance), false});
   }
   sortComparisonRows(table.rows);

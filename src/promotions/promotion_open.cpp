@@ -29,6 +29,7 @@ PromotionOpenResult openPromotionFromList(PackModel& model, CheckState& checks,
   OpenPromotion loaded;
   loaded.PromEditing = text;
   std::string lastFile;
+  std::vector<std::string> readProblems;
   for (std::size_t r = 0; r < model.fedTable.size(); ++r) {
     const FedTableRow& row = model.fedTable[r];
     if (row.ListOfFedInitials != text) continue;
@@ -59,6 +60,9 @@ PromotionOpenResult openPromotionFromList(PackModel& model, CheckState& checks,
       result.warning = unreadable(preGameFeudsFileName(base));
       return result;
     }
+    // Lines that do not end in CR LF were misread: the check names the file.
+    if (titles.loneLineFeeds) loaded.TitlesProblem = titles.problem;
+    if (feuds.loneLineFeeds) readProblems.push_back(feuds.problem);
     for (auto& t : titles.records) loaded.TitlesFile.push_back(std::move(t));
     for (auto& f : feuds.records) loaded.PGFeudsList.push_back(std::move(f));
     loaded.PGFeudsWhole = loaded.PGFeudsWhole && feuds.complete;
@@ -75,6 +79,7 @@ PromotionOpenResult openPromotionFromList(PackModel& model, CheckState& checks,
   // A picture repair that failed lost nothing, but the user hears of it with the warnings.
   for (const std::string& problem : result.check.fileProblems)
     CheckMessageLine(checks.WarningsFound, problem);
+  for (const std::string& problem : readProblems) CheckMessageLine(checks.WarningsFound, problem);
   applyCheckLabels(overview, result.check.labels);
 
   if (model.openPromotion.fedfile.size() != kPromotionFileLines) {

@@ -35,10 +35,16 @@ void place(QWidget* w, const QRect& twips) {
 
 }  // namespace
 
-QPixmap loadPicture(const std::filesystem::path& file) {
-  // Read through the core, so a picture behind a link or a hidden name is none.
-  const std::optional<std::string> bytes = readBytes(file);
-  if (!bytes) return QPixmap();
+QPixmap loadPicture(const std::filesystem::path& file, std::string* error) {
+  // Read through the core, so a picture behind a link or a hidden name is none
+  // and a huge file is never read into memory.
+  ReadFault fault = ReadFault::None;
+  const std::optional<std::string> bytes = readBytes(file, ReadBound::Picture, &fault);
+  if (!bytes) {
+    if (error && fault != ReadFault::Missing)
+      *error = readFaultMessage(file, fault, ReadBound::Picture);
+    return QPixmap();
+  }
   QByteArray data = QByteArray::fromStdString(*bytes);
   QBuffer buffer(&data);
   QImageReader::setAllocationLimit(kPictureLimitMb);
@@ -66,6 +72,7 @@ PickerBox::PickerBox(QWidget* screen) : QObject(screen) {
   BoxImage->setFrameStyle(QFrame::Box | QFrame::Plain);
   setForeColour(BoxImage, White);
   BoxImage->setScaledContents(true);
+  BoxImage->setWordWrap(true);
 
   BoxButton = makeNavyButton(screen, "BoxButton", "Refresh List", 14.25);
   BoxInfo = makeLabel(screen, QStringLiteral("BoxInfo"));
@@ -328,8 +335,12 @@ void PickerBox::fillList() {
 
 void PickerBox::showPreview(const std::string& name) {
   const auto file = name.empty() ? std::nullopt : findNoCase(kind_.folder, PackText(name));
-  previewPicture_ = file ? loadPicture(*file) : QPixmap();
-  BoxImage->setPixmap(previewPicture_);
+  std::string error;
+  previewPicture_ = file ? loadPicture(*file, &error) : QPixmap();
+  if (error.empty())
+    BoxImage->setPixmap(previewPicture_);
+  else
+    BoxImage->setText(fromCp1252(error));  // a picture that cannot be read says why
 }
 
 void PickerBox::rowChosen() {

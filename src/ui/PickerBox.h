@@ -24,7 +24,9 @@ class LabelButton;
 
 // A picture file as a box shows it: read through QImageReader with an
 // allocation limit; a null pixmap when it cannot be read as a picture.
-QPixmap loadPicture(const std::filesystem::path& file);
+// A picture file as a pixmap; a null one when it cannot be shown. A file that
+// is there but cannot be read (too large, no plain file) is named in *error.
+QPixmap loadPicture(const std::filesystem::path& file, std::string* error = nullptr);
 
 // The in-screen box that picks a picture file of one folder: a framed panel
 // with a title, the list ("-- No Image --" and the folder's pictures), a

@@ -1,7 +1,6 @@
 #include "validation/fed_file_check.h"
 
 #include <cmath>
-#include <fstream>
 
 #include "common/message.h"
 #include "common/pack_change.h"

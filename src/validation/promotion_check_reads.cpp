@@ -1,7 +1,5 @@
 #include "validation/promotion_check_reads.h"
 
-#include <memory>
-
 #include "common/text.h"
 #include "common/text_file.h"
 
@@ -13,20 +11,9 @@ namespace {
 // The second line of a file, read no further than needed; nullopt when the file
 // cannot be read or has no second line.
 std::optional<std::string> readSecondLine(const fs::path& path) {
-  const std::unique_ptr<std::istream> stream = openForPartialRead(path);
-  if (!stream) return std::nullopt;
-  std::istream& in = *stream;
-  std::string bytes;
-  char chunk[1024];
-  int lineEnds = 0;
-  while (lineEnds < 2 && in.read(chunk, sizeof chunk).gcount() > 0) {
-    const std::string_view got(chunk, static_cast<std::size_t>(in.gcount()));
-    for (char ch : got) lineEnds += ch == '\r';
-    bytes.append(got);
-  }
-  Lines lines = splitLines(bytes);
-  if (lines.size() < 2) return std::nullopt;
-  return std::move(lines[1]);
+  auto lines = readLeadingLines(path, 2);
+  if (!lines || lines->size() < 2) return std::nullopt;
+  return std::move((*lines)[1]);
 }
 
 }  // namespace

@@ -101,6 +101,22 @@ TEST(TitleHistoryFile, FileOfPartialEntriesIsReportedByName) {
   EXPECT_EQ(readTitleHistoryFile(PackPath::fromDisk(dir.path()), "KVX.history", &error)->problem, "");
 }
 
+// Two entries whose lines end in LF alone: named where read, and the save
+// refuses rather than write back the one garbage entry it read.
+TEST(TitleHistoryFile, LineFeedsAloneAreNamedAndNeverSavedOver) {
+  TempDir dir;
+  const std::string lf = "A\nd1\nc1\nA\nd2\nc2\n";
+  std::ofstream(dir.path() / "KVX.history", std::ios::binary) << lf;
+  std::string error;
+  const auto read = readTitleHistoryFile(PackPath::fromDisk(dir.path()), "KVX.history", &error);
+  ASSERT_TRUE(read);
+  EXPECT_NE(read->problem.find(loneLineFeedMessage("KVX.history")), std::string::npos);
+  const Status saved = writeTitleHistoryFile(PackPath::fromDisk(dir.path()), "KVX.history", read->entries);
+  EXPECT_FALSE(saved);
+  EXPECT_NE(saved.error().find("'KVX.history' do not end in CR LF"), std::string::npos);
+  EXPECT_EQ(readBytes(dir.path() / "KVX.history"), lf);
+}
+
 TEST(TitleHistoryFile, NameComesFromTheOpenPromotionsOwnRow) {
   PackModel model;
   model.fedTable = {{"same.fed", "KVX", "", "", ""}, {"other.fed", "KVX", "", "", ""},

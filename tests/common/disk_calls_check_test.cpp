@@ -33,6 +33,18 @@ TEST(DiskCallsCheck, plantedCallOutsideCommon_fails) {
       {"ui/PickerBox.cpp", "namespace stdfs = std::filesystem; void f() { stdfs::remove(p); }", true},
       {"common/file_gate.cpp", "void f(const fs::path& p) { std::filesystem::remove(p); }", false},
       {"roster/roster_save.cpp", "fs::path p = dir / name; std::string s = p.filename().string();", false},
+      {"promotion_details/balance_comparison.cpp", "std::ifstream in(p, std::ios::binary);", true},
+      {"validation/report.cpp", "std::ofstream(p) << text;", true},
+      {"shows/big_shows.cpp", "#include <fstream>", true},
+      {"pack/x.cpp", "FILE* f = fopen(name, \"rb\");", true},
+      {"pack/x.cpp", "FILE* f = std::fopen(name, \"rb\");", true},
+      {"pack/x.cpp", "int fd = ::open(name, O_RDONLY);", true},
+      {"pack/x.cpp", "if (::unlink(p.c_str()) != 0) return;", true},
+      {"pack/x.cpp", "#include <sys/stat.h>", true},
+      {"common/text_file.cpp", "int fd = ::open(name, O_RDONLY); std::ifstream in(p);", false},
+      // Members and other names that only look like file calls.
+      {"ui/ValueBox.cpp", "void ValueBox::open(const QString& h) { box.open(); ptr->stat(); }", false},
+      {"shows/big_shows.cpp", "std::snprintf(text, sizeof text, \"%.0f\", v); myfopen(x);", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file + std::string(": ") + c.code);

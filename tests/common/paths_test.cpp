@@ -4,6 +4,8 @@
 
 #include <fstream>
 
+#include "common/file_gate.h"
+#include "common/text_file.h"
 #include "support/temp_dir.h"
 
 namespace editor {
@@ -27,6 +29,49 @@ TEST(Paths, File1_listsMatchingRegularFilesInListOrder) {
   EXPECT_THAT(File1(PackPath::fromDisk(dir.path()), "?over.*"), ::testing::ElementsAre("cover.jpg"));
   EXPECT_THAT(File1(PackPath::fromDisk(dir.path()), ""), ::testing::IsEmpty());
   EXPECT_THAT(File1(PackPath::fromDisk(dir.path() / "missing"), "*.*"), ::testing::IsEmpty());
+}
+
+// A "." or ".." part (resolved by the system through whatever link stands
+// before it) or an empty one is refused before the walk, so no path the gate
+// passes differs from the one its caller uses.
+TEST(Paths, dottedOrEmptyParts_areRefusedByEveryCall) {
+  TempDir dir;
+  const fs::path game = dir.path() / "game";
+  const PackPath pack = dataPacksDir(game) / "P";
+  fs::create_directories(pack.disk() / "Images" / "People");
+  fs::create_directories(dir.path() / "outside" / "a");
+  touch(dir.path() / "outside" / "x.jpg");
+  fs::create_symlink(dir.path() / "outside" / "a", pack.disk() / "Images" / "L");
+  touch(pack.disk() / "Images" / "People" / "in.jpg");
+
+  const fs::path images = pack.disk() / "Images";
+  for (const fs::path& p : {images / "L" / ".." / "x.jpg", images / "People" / ".." / "People" / "in.jpg",
+                            images / "." / "People" / "in.jpg", images / "People" / ""}) {
+    SCOPED_TRACE(p.native());
+    EXPECT_EQ(entryKind(p), EntryKind::Absent);
+    EXPECT_FALSE(readBytes(p));
+    EXPECT_FALSE(gateWritable(p));
+    EXPECT_FALSE(saveLines(p, {"y"}));
+    EXPECT_FALSE(gateReachable(p));
+  }
+  removePackFile(PackPath::fromDisk(images / "L" / ".." / "x.jpg"));
+  EXPECT_TRUE(fs::exists(dir.path() / "outside" / "x.jpg"));
+  // The fallback for a name that is no bare name gives a path the gate refuses.
+  EXPECT_FALSE(isPackEntry(entryNoCase(PackPath::fromDisk(images / "People"), "..")));
+  EXPECT_FALSE(saveLines(entryNoCase(PackPath::fromDisk(images / "People"), ".."), {"y"}));
+  EXPECT_TRUE(fs::is_directory(images / "People"));
+}
+
+// A pack folder whose name no pack can carry is not listed, so it is never
+// offered to be opened or deleted.
+TEST(Paths, listSubfolders_leavesOutNamesNoPackCanCarry) {
+  TempDir dir;
+  const fs::path game = dir.path() / "game";
+  const PackPath packs = dataPacksDir(game);
+  for (const char* name : {"Good", "a:b", "c\\d"}) fs::create_directories(packs.disk() / name);
+  std::vector<std::string> names;
+  for (const ListedName& n : listSubfolders(packs)) names.push_back(n.text.value_or("?"));
+  EXPECT_THAT(names, ::testing::ElementsAre("Good"));
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include <sstream>
 
 #include "common/cp1252.h"
+#include "common/file_gate.h"
+#include "common/paths.h"
 #include "support/temp_dir.h"
 
 namespace editor {
@@ -122,6 +124,113 @@ TEST(LoneLineFeed, onlyALineFeedWithoutItsCarriageReturnCounts) {
       {"", false},           {"a\r\nb\r\n", false}, {"a\rb", false}, {"a\nb", true},
       {"\nb", true},         {"a\r\nb\n", true},     {"a\n\r", true}, {"a\r\r\n", false}};
   for (const auto& [bytes, lone] : cases) EXPECT_EQ(hasLoneLineFeed(bytes), lone) << bytes;
+}
+
+// A file far larger than its kind allows (sparse: it costs nothing on disk) is
+// reported by name and never read into memory; a pipe, a device or a socket
+// is reported and never opened, so nothing waits on it.
+TEST(ReadBytes, hugeOrNoPlainFile_isNamedNeverRead) {
+  TempDir dir;
+  const auto huge = dir.path() / "wrestlers.qz1";
+  std::ofstream(huge).close();
+  std::filesystem::resize_file(huge, std::uintmax_t{64} << 30);
+  const auto picture = dir.path() / "big.jpg";
+  std::ofstream(picture).close();
+  std::filesystem::resize_file(picture, readLimit(ReadBound::Picture) + 1);
+  const auto fifo = dir.path() / "maindata.qz1";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  std::filesystem::create_directory(dir.path() / "a.fed");
+
+  struct Case {
+    std::filesystem::path path;
+    ReadBound bound;
+    ReadFault fault;
+    std::string error;
+  } cases[] = {
+      {huge, ReadBound::Text, ReadFault::TooLarge,
+       "The file 'wrestlers.qz1' is too large to read (more than 256 MB, far more than any such "
+       "file holds), so it was not read."},
+      {picture, ReadBound::Picture, ReadFault::TooLarge,
+       "The file 'big.jpg' is too large to read (more than 64 MB, far more than any such file "
+       "holds), so it was not read."},
+      {fifo, ReadBound::Text, ReadFault::NotAFile,
+       "'maindata.qz1' is no plain file (a pipe, a device or a socket) where a file of that name "
+       "should be, so it was not read."},
+      {dir.path() / "a.fed", ReadBound::Text, ReadFault::Folder,
+       "'a.fed' is a folder where a file of that name should be."},
+  };
+  for (const Case& c : cases) {
+    ReadFault fault = ReadFault::None;
+    EXPECT_FALSE(readBytes(c.path, c.bound, &fault)) << c.error;
+    EXPECT_EQ(fault, c.fault) << c.error;
+    std::string error;
+    EXPECT_FALSE(readFileBytes(c.path, &error, c.bound));
+    EXPECT_EQ(error, c.error);
+  }
+  EXPECT_TRUE(isOtherEntry(fifo));
+  EXPECT_FALSE(isOtherEntry(huge));
+  // A picture may be larger than a text file's bound allows of a picture, and
+  // the first lines of a huge file are read without the rest.
+  std::filesystem::resize_file(picture, readLimit(ReadBound::Picture));
+  EXPECT_TRUE(readBytes(picture, ReadBound::Picture));
+  { std::ofstream(huge, std::ios::in | std::ios::out | std::ios::binary) << "a\r\nb\r\nc"; }
+  EXPECT_EQ(readLeadingLines(huge, 2), (Lines{"a", "b"}));
+  EXPECT_FALSE(readLeadingLines(fifo, 2));
+  // A save never replaces what it could not have read whole.
+  const Status refused = saveLines(huge, {"x"});
+  EXPECT_FALSE(refused);
+  EXPECT_NE(refused.error().find("'wrestlers.qz1' is too large"), std::string::npos) << refused.error();
+  EXPECT_EQ(std::filesystem::file_size(huge), std::uintmax_t{64} << 30);
+}
+
+// A text file whose lines do not end in CR LF was misread by every reader, so a
+// save refuses to replace it, naming it; a copy (any bytes) is no text write.
+TEST(SaveFile, fileWithLoneLineFeeds_isNeverReplaced) {
+  TempDir dir;
+  const auto path = dir.path() / "venues.txt";
+  const std::string lf = "Hall\nTown\nState\n";
+  std::ofstream(path, std::ios::binary) << lf;
+  for (const Lines& lines : {Lines{"Hall\nTown\nState"}, Lines{"Hall", "Town", "State"}}) {
+    const Status s = saveLines(path, lines);
+    EXPECT_FALSE(s);
+    EXPECT_EQ(s.error(),
+              "The lines of the file 'venues.txt' do not end in CR LF, so it could not be read "
+              "whole, and saving it would replace it with what was misread. It was not saved, so "
+              "that it stays as it was.");
+    EXPECT_EQ(readBytes(path), lf);
+  }
+  const auto copy = dir.path() / "copy.jpg";
+  std::ofstream(copy, std::ios::binary) << "\xFF\n\x00";
+  EXPECT_TRUE(copyFileAtomic(path, copy));
+  EXPECT_EQ(readBytes(copy), lf);
+}
+
+// The sweep of leftover temporaries keeps those of a read-only folder (by
+// its mode bits, so for the superuser too) and still sweeps its sub-folders.
+TEST(LeftoverSweep, readOnlyFolder_keepsItsLeftovers) {
+  TempDir dir;
+  const std::filesystem::path pack = dataPacksDir(dir.path() / "game").disk() / "P";
+  std::filesystem::create_directories(pack / "Images");
+  const char* leftover = ".a.txt.zvtmp.Ab12Yz";
+  std::ofstream(pack / leftover) << "x";
+  std::ofstream(pack / "Images" / leftover) << "x";
+  ASSERT_EQ(::chmod(pack.c_str(), 0555), 0);
+  removeLeftoverTemporaries(pack, 1);
+  ::chmod(pack.c_str(), 0755);
+  EXPECT_TRUE(std::filesystem::exists(pack / leftover));
+  EXPECT_FALSE(std::filesystem::exists(pack / "Images" / leftover));
+}
+
+// A rewritten file keeps its permission bits, but never setuid, setgid or sticky.
+TEST(SaveFile, rewrittenFile_dropsSetIdAndStickyBits) {
+  TempDir dir;
+  const auto path = dir.path() / "a.txt";
+  ASSERT_TRUE(saveLines(path, {"old"}));
+  ASSERT_EQ(::chmod(path.c_str(), 07640), 0);
+  ASSERT_TRUE(saveLines(path, {"new"}));
+  struct stat st {};
+  ASSERT_EQ(::stat(path.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0640u);
 }
 
 }  // namespace

@@ -122,6 +122,38 @@ TEST(PackDeletion, goesOnPastWhatItCannotRemoveAndListsIt) {
   EXPECT_FALSE(fs::exists(dataPacksDir(game) / "Doomed" / "Images" / "Deep"));
 }
 
+// A folder whose mode bits forbid writing keeps its entries, whoever runs the
+// delete (the superuser included), and the message names each of them.
+TEST(PackDeletion, readOnlyFolders_keepTheirFilesAndNameThem) {
+  struct Case {
+    const char* readOnly;  // below the pack; "" for the pack folder itself
+    std::vector<std::string> named, kept, gone;
+  } cases[] = {
+      {"Images/People", {"Doomed\\Images\\People\\a.jpg"}, {"Images/People/a.jpg"},
+       {"scenario.txt", "Images/Deep"}},
+      {"", {"Doomed\\scenario.txt", "Doomed\\Images"}, {"scenario.txt", "Images"},
+       {"Images/People/a.jpg", "Images/Deep"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.readOnly);
+    TempDir tmp;
+    const fs::path game = makeGameWithPack(tmp.path());
+    const fs::path pack = dataPacksDir(game) / "Doomed";
+    const fs::path locked = pack / c.readOnly;
+    fs::permissions(locked, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    fs::perm_options::remove);
+    const PackDeletion d = deletePack(game, "Doomed");
+    fs::permissions(pack, fs::perms::owner_all, fs::perm_options::add);
+    fs::permissions(locked, fs::perms::owner_all, fs::perm_options::add);
+
+    EXPECT_EQ(d.outcome, PackDeletion::Outcome::Partial);
+    EXPECT_EQ(d.message.find("has been removed"), std::string::npos);
+    for (const std::string& left : c.named) EXPECT_NE(d.message.find(left), std::string::npos) << d.message;
+    for (const std::string& kept : c.kept) EXPECT_TRUE(fs::exists(pack / kept)) << kept;
+    for (const std::string& gone : c.gone) EXPECT_FALSE(fs::exists(pack / gone)) << gone;
+  }
+}
+
 // Killed at any moment, the delete leaves the whole pack or no pack in the
 // list, never half of one; the next delete clears what a kill left hidden.
 TEST(PackDeletion, killedMidway_leavesTheWholePackOrNone) {

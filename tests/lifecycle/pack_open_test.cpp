@@ -1,6 +1,7 @@
 #include "lifecycle/pack_open.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <fstream>
 #include <map>
@@ -447,6 +448,47 @@ TEST_F(PackOpen, fileSystemFailures_areReportedAndTheOpenGoesOn) {
   EXPECT_EQ(bytesOf(b.folder() / "1_abc.titles"), "new");
   EXPECT_EQ(bytesOf(b.folder() / "logo.jpg"), "pic");
   EXPECT_EQ(session.overview.VisualsInfo, (StatusLabel{"Unconfirmed", StatusColour::Red}));
+}
+
+// Whatever stands where a pack file must be (a file of 64 GB, sparse so it
+// costs nothing on disk; a pipe) is named at the open, never read into memory
+// or waited on, and never taken for a missing file.
+TEST_F(PackOpen, hugeFileOrPipeWhereAPackFileMustBe_isNamed) {
+  struct Case {
+    const char* file;
+    bool pipe;
+    bool opened;
+    std::string message;
+  } cases[] = {
+      {"wrestlers.qz1", false, true, "The file 'wrestlers.qz1' is too large to read"},
+      {"wrestlers.qz1", true, true, "'wrestlers.qz1' is no plain file"},
+      {"maindata.qz1", true, false, "'maindata.qz1' is no plain file"},
+      {"big.fed", false, true, "The file 'big.fed' is too large to read"},
+      {"odd.fed", true, true, "'odd.fed' is no plain file"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    TempDir here;
+    game = makeGameFolder(here.path());
+    session.model.gameFolder = game;
+    PackBuilder b = completePack();
+    const fs::path path = b.folder() / c.file;
+    fs::remove(path);
+    if (c.pipe) {
+      ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+    } else {
+      std::ofstream(path).close();
+      fs::resize_file(path, std::uintmax_t{64} << 30);
+    }
+    const OpenResult r = open();
+    EXPECT_EQ(r.opened, c.opened);
+    std::string all;
+    for (const auto& m : r.messages) all += m.text + "\n";
+    EXPECT_NE(all.find(c.message), std::string::npos) << all;
+    if (!c.pipe) {
+      EXPECT_EQ(fs::file_size(path), std::uintmax_t{64} << 30);
+    }
+  }
 }
 
 TEST_F(PackOpen, recapCounts_setTheRecapPanel) {

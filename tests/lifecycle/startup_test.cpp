@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "common/paths.h"
+#include "lifecycle/pack_deletion.h"
 #include "support/game_folder.h"
 #include "support/temp_dir.h"
 
@@ -71,6 +72,42 @@ TEST(StartupTest, namesInOtherCase_count) {
   const fs::path fresh = temp.path() / "fresh";
   EXPECT_EQ(dataPacksDir(fresh), fresh / "Data Packs");
   EXPECT_EQ(defaultMainDataPath(fresh), fresh / "Data" / "maindata.qz1");
+}
+
+// "Data Packs" or "Data" kept on another drive behind a link is the user's own
+// set-up: start-up goes on and the packs in it open, list and delete as any.
+// A link that leads to no folder is named for what it is.
+TEST(StartupTest, linkedDataPacksOrData_isTakenAsTheFolder) {
+  TempDir temp;
+  const fs::path game = temp.path() / "game";
+  const fs::path drive = temp.path() / "drive";
+  fs::create_directories(game);
+  fs::create_directories(drive / "packs" / "P" / "Images");
+  fs::create_directories(drive / "data");
+  { std::ofstream(drive / "data" / "maindata.qz1") << "x"; }
+  { std::ofstream(drive / "packs" / "P" / "Images" / "a.jpg") << "x"; }
+  fs::create_symlink(drive / "packs", game / "Data Packs");
+  fs::create_symlink(drive / "nothing", game / "Data");
+  EXPECT_EQ(checkStartup(game).stopMessage.value_or("(none)"),
+            "The 'Data' folder of your Quazmire - Tollvane Edition folder is a link that does not "
+            "lead to a folder.\r\n\r\nPlease make it lead to the folder, then reopen the Editor.");
+  fs::remove(game / "Data");
+  fs::create_symlink(drive / "data", game / "Data");
+  EXPECT_FALSE(checkStartup(game).stopMessage);
+
+  EXPECT_EQ(dataPacksDir(game), game / "Data Packs");
+  ASSERT_EQ(listSubfolders(dataPacksDir(game)).size(), 1u);
+  EXPECT_TRUE(isPackFile(packDir(game, "P") / "Images" / "a.jpg"));
+  EXPECT_TRUE(isPackFile(defaultMainDataPath(game)));
+  EXPECT_TRUE(removePackFile(packDir(game, "P") / "Images" / "a.jpg"));
+  EXPECT_FALSE(fs::exists(drive / "packs" / "P" / "Images" / "a.jpg"));
+  // A link deeper down still counts as nothing.
+  fs::create_symlink(drive / "data", drive / "packs" / "P" / "Linked");
+  EXPECT_FALSE(isPackFolder(packDir(game, "P") / "Linked"));
+  fs::remove(drive / "packs" / "P" / "Linked");
+  EXPECT_EQ(deletePack(game, "P").outcome, PackDeletion::Outcome::Complete);
+  EXPECT_FALSE(fs::exists(drive / "packs" / "P"));
+  EXPECT_TRUE(fs::exists(drive / "data" / "maindata.qz1"));
 }
 
 TEST(StartupTest, gameFolderUnderProgramFiles_isWarnedAbout) {

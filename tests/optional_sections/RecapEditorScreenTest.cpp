@@ -227,6 +227,22 @@ TEST_F(RecapEditorScreenTest, existingRecap_missingPicturesBadPositionAndRefresh
   EXPECT_EQ(fileBytes("NXF.recap"), "b.bmp\r\ntop\r\nOne\r\na.bmp\r\nbottom\r\n-\r\n");
 }
 
+// A recap whose lines end in LF alone is named when it is opened, and saving
+// it leaves its bytes as they were.
+TEST_F(RecapEditorScreenTest, lineFeedsAlone_namedAndNeverSavedOver) {
+  const char* lf = "a.bmp\ntop\nOne\nb.bmp\nbottom\nTwo\n";
+  writeRecap("NXF.recap", lf);
+  start();
+  clickRow(screen->EditList, "NXF");
+  std::string all;
+  for (const ShownBox& box : fakes.dialogs.take()) all += box.text.toStdString() + "|";
+  EXPECT_THAT(all, ::testing::HasSubstr("'NXF.recap' do not end in CR LF"));
+  click(screen->PosTopButton);
+  click(screen->SaveButton);
+  fakes.dialogs.take();
+  EXPECT_EQ(fileBytes("NXF.recap"), lf);
+}
+
 TEST_F(RecapEditorScreenTest, deleteScreenMarksThePictureAndDeleteRecapAsks) {
   writeRecap("GPW.recap", "a.bmp\r\nbottom\r\n-\r\nb.bmp\r\ntop\r\nTwo\r\n");
   writeRecap("TCW.recap", "b.bmp\r\nbottom\r\n-\r\n");

@@ -162,6 +162,28 @@ TEST_F(VenuesScreenTest, damagedFile_warnsThenShowsWhatCouldBeRead) {
   EXPECT_EQ(screen.venues().size(), 3u);
 }
 
+// Lines that end in LF alone run together as the game reads them: the screen
+// names the file, and "Confirm & Save" with no edit leaves its bytes as they were.
+TEST_F(VenuesScreenTest, lineFeedsAlone_namedAndNeverSavedOver) {
+  const std::string lf = "One\nLeeds, Yorkshire\nLeeds\n500\nUK\nNone\n"
+                         "Two\nYork, Yorkshire\nYork\n700\nUK\nNone\n";
+  pack.rawFile("venues.txt", lf);
+  session.overview.VenuesInfo = kDamaged;
+  open();
+  auto shown = boxes();
+  ASSERT_EQ(shown.size(), 2u);
+  EXPECT_EQ(shown[1].icon, DialogIcon::Warning);
+  EXPECT_TRUE(shown[1].text.contains("'venues.txt' do not end in CR LF")) << shown[1].text.toStdString();
+
+  answer(Answer::Yes);
+  click(screen.Button1);
+  shown = boxes();
+  ASSERT_EQ(shown.size(), 2u);
+  EXPECT_EQ(shown[1].icon, DialogIcon::Warning);
+  EXPECT_TRUE(shown[1].text.contains("'venues.txt' do not end in CR LF")) << shown[1].text.toStdString();
+  EXPECT_EQ(readBytes(file()), lf);
+}
+
 TEST_F(VenuesScreenTest, filtersCombineAreaAndCapacity) {
   VenueRecord small = sampleVenue("Small"), right = sampleVenue("Right"), big = sampleVenue("Big"),
               us = sampleVenue("Yank");

@@ -204,6 +204,24 @@ TEST_F(VisualsScreenTest, pickerKinds_listTheirOwnFolderAndPattern) {
   EXPECT_FALSE(shows(visuals->BGPic2));
 }
 
+// A picture of 64 GB (sparse: nothing on disk) is named in the preview, never
+// read into memory; the picker goes on.
+TEST_F(VisualsScreenTest, hugePictureInThePicker_isNamedNotRead) {
+  const fs::path huge = images / "Another.gif";
+  fs::resize_file(huge, std::uintmax_t{64} << 30);
+  click(overview->VisualsEdit);
+  click(visuals->CoverImage);
+  ASSERT_TRUE(picker()->isOpen());
+  picker()->BoxList1->setCurrentRow(1);  // "Another.gif", by the user
+  EXPECT_TRUE(picker()->preview().isNull());
+  EXPECT_TRUE(picker()->BoxImage->text().contains("'Another.gif' is too large to read"))
+      << picker()->BoxImage->text().toStdString();
+  picker()->BoxList1->setCurrentRow(3);  // "cover.bmp" shows again
+  EXPECT_FALSE(picker()->preview().isNull());
+  EXPECT_FALSE(picker()->BoxImage->pixmap().isNull());
+  click(picker()->BoxCancel);
+}
+
 TEST_F(VisualsScreenTest, refreshList_rebuildsHiddenAndTheTickShowsIt) {
   click(overview->VisualsEdit);
   click(visuals->CoverImage);

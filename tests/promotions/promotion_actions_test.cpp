@@ -312,8 +312,9 @@ struct DeletePack {
         .file("abc.history", {"ABC World", "1st May 2022", "Max Power"})
         .file("Images/Recap/own.jpg", {"p"})
         .file("Images/Recap/shared.jpg", {"p"})
-        .file("Images/Recap/trailing.jpg", {"p"})
-        .file("../outside.jpg", {"p"});
+        .file("Images/Recap/trailing.jpg", {"p"});
+    // Beside the pack, where no pack write may reach: planted by hand.
+    std::ofstream(p.folder().parent_path() / "outside.jpg") << "p\r\n";
   }
   PromotionDeletion remove(PromotionDeleteFrom from, bool pictures, const std::string& initials = "ABC") {
     return deletePromotion(f.model, initials, from, [&] {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <functional>
+
 #include "pack/alter_egos_file.h"
 #include "pack/venues_file.h"
 #include "pack/promotion_file.h"
@@ -105,6 +108,40 @@ TEST(RecordFiles, roundTripAndIncompleteLastRecord) {
   checkRecordFile<VenueRecord>("venues", {sampleVenue("Hall"), sampleVenue("Arena")},
                                [](const fs::path& p, const std::vector<VenueRecord>& r) { return writeVenuesFile(PackPath::fromDisk(p), r); },
                                [](const fs::path& p) { return readVenuesFile(PackPath::fromDisk(p)); }, "venues.txt");
+}
+
+// Each record file whose lines end in LF alone is named where it is read
+// (whole multiple of its record size or not), and no writer replaces it.
+TEST(RecordFiles, lineFeedsAlone_namedWhereReadAndNeverSavedOver) {
+  TempDir dir;
+  const PackPath pack = PackPath::fromDisk(dir.path());
+  struct Case {
+    std::string file;
+    std::function<std::string()> problem;
+    std::function<Status()> save;
+  };
+  const std::string lf = "A\nB\nC\nD\nE\nF\n";
+  const Case cases[] = {
+      {"venues.txt", [&] { return readVenuesFile(pack).problem; },
+       [&] { return writeVenuesFile(pack, {sampleVenue("V")}); }},
+      {"abc.titles", [&] { return readChampionshipsFile(pack, "abc").problem; },
+       [&] { return writeChampionshipsFile(pack, "abc", {sampleTitle("ABC", "T")}); }},
+      {"abc-feuds.qz1", [&] { return readPreGameFeudsFile(pack, "abc").problem; },
+       [&] { return writePreGameFeudsFile(pack, "abc", {sampleFeud("A", "B")}); }},
+      {"abc.recap", [&] { return readRecapFile(pack, "abc").problem; },
+       [&] { return writeRecapFile(pack, "abc", {RecapScreen{}}); }},
+      {"promrel.qz1", [&] { return readPromRelFile(pack).problem; },
+       [&] { return writePromRelFile(pack, {}); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    std::ofstream(dir.path() / c.file, std::ios::binary) << lf;
+    EXPECT_NE(c.problem().find(loneLineFeedMessage(c.file)), std::string::npos) << c.problem();
+    const Status saved = c.save();
+    EXPECT_FALSE(saved);
+    EXPECT_NE(saved.error().find("'" + c.file + "' do not end in CR LF"), std::string::npos) << saved.error();
+    EXPECT_EQ(readBytes(dir.path() / c.file), lf);
+  }
 }
 
 TEST(AlterEgosFile, keepsEveryLineWhateverItsCount) {
