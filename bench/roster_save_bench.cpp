@@ -41,9 +41,10 @@ void BM_RosterSave(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     // New names each pass, so every pass carries the renames through the files.
+    // 97 steps round the roster reach every wrestler once.
     ++step;
     for (int i = 0; i < renames; ++i) {
-      WrestlerRecord& w = pack.model.roster[static_cast<std::size_t>(i) * 97];
+      WrestlerRecord& w = pack.model.roster[static_cast<std::size_t>(i) * 97 % pack.model.roster.size()];
       w.NormalName = w.OriginalName + " R" + std::to_string(step);
     }
     state.ResumeTiming();
@@ -58,7 +59,7 @@ void BM_RosterSave(benchmark::State& state) {
   for (const auto& [path, time] : before) changed += fs::last_write_time(path) != time ? 1 : 0;
   state.counters["files_written"] = changed;
 }
-BENCHMARK(BM_RosterSave)->Arg(0)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_RosterSave)->Arg(0)->Arg(100)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_ImportWrestlers(benchmark::State& state) {
   Session target = openedCopy("Import Pack");
