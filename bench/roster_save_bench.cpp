@@ -1,9 +1,16 @@
-// The roster's Save on the large synthetic pack, without renames and with 100
-// renamed wrestlers carried through every file, and the import of its
-// wrestlers file into another pack. Each works on its own copy of the pack.
+// The roster's Save on the large synthetic pack, without renames, with 100
+// renamed wrestlers and with every wrestler renamed, carried through every
+// file; beside it the disk's own share of the last (every file read and
+// written anew); and the import of its wrestlers file into another pack. Each
+// works on its own copy of the pack.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 
 #include "common/random.h"
@@ -41,9 +48,10 @@ void BM_RosterSave(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     // New names each pass, so every pass carries the renames through the files.
+    // 97 steps round the roster reach every wrestler once.
     ++step;
     for (int i = 0; i < renames; ++i) {
-      WrestlerRecord& w = pack.model.roster[static_cast<std::size_t>(i) * 97];
+      WrestlerRecord& w = pack.model.roster[static_cast<std::size_t>(i) * 97 % pack.model.roster.size()];
       w.NormalName = w.OriginalName + " R" + std::to_string(step);
     }
     state.ResumeTiming();
@@ -58,7 +66,34 @@ void BM_RosterSave(benchmark::State& state) {
   for (const auto& [path, time] : before) changed += fs::last_write_time(path) != time ? 1 : 0;
   state.counters["files_written"] = changed;
 }
-BENCHMARK(BM_RosterSave)->Arg(0)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_RosterSave)->Arg(0)->Arg(100)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The raw twin of renaming every wrestler: each file of the pack read whole
+// and written back changed through a synced temporary renamed over it, as the
+// Save's one change writes it.
+void BM_RosterSaveRaw(benchmark::State& state) {
+  Session pack = openedCopy("Save Pack Raw");
+  std::vector<fs::path> files;
+  for (const auto& entry : fs::directory_iterator(pack.model.packFolder()))
+    if (entry.is_regular_file()) files.push_back(entry.path());
+  for (auto _ : state) {
+    for (const fs::path& file : files) {
+      std::ifstream in(file, std::ios::binary);
+      std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+      bytes += "\r\n";
+      const std::string temporary = file.string() + ".raw";
+      const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+      const bool written = fd >= 0 && ::write(fd, bytes.data(), bytes.size()) ==
+                                          static_cast<ssize_t>(bytes.size()) &&
+                           ::fsync(fd) == 0;
+      if (fd >= 0) ::close(fd);
+      if (!written || std::rename(temporary.c_str(), file.c_str()) != 0)
+        state.SkipWithError("a file could not be written");
+    }
+  }
+  state.counters["files_written"] = static_cast<double>(files.size());
+}
+BENCHMARK(BM_RosterSaveRaw)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_ImportWrestlers(benchmark::State& state) {
   Session target = openedCopy("Import Pack");

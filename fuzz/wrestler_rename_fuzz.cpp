@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "common/text_file.h"
-#include "roster/wrestler_rename.h"
+#include "rules/wrestler_rename.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace editor;

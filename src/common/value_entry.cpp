@@ -104,10 +104,10 @@ bool isNumberText(std::string_view s) {
 
 }  // namespace
 
-std::string formatFigureText(std::string_view text) {
+std::string formatFigureText(std::string_view text, int minDigits) {
   const std::string trimmed = trim(text);
   if (!isNumberText(trimmed)) return std::string(text);
-  return formatGroupedNumberText(trimmed, 2).value_or(std::string(text));
+  return formatGroupedNumberText(trimmed, minDigits).value_or(std::string(text));
 }
 
 }  // namespace editor

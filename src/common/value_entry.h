@@ -31,7 +31,8 @@ std::string formatFigure(double value);
 // too large for any value.
 std::optional<std::string> formatGroupedNumberText(std::string_view number, int minDigits);
 // "#,#00" of a stored text: a number (blanks around it aside) is formatted, any
-// other text, or a number too large for any value, shows unchanged.
-std::string formatFigureText(std::string_view text);
+// other text, or a number too large for any value, shows unchanged. A smaller
+// minDigits pads less ("#,##0" is 1).
+std::string formatFigureText(std::string_view text, int minDigits = 2);
 
 }  // namespace editor

@@ -18,35 +18,66 @@ Message warning(std::string text) { return {MessageIcon::Warning, std::move(text
 Message information(std::string text) { return {MessageIcon::Information, std::move(text), {}}; }
 
 // The upper bounds of the bands after "All Capacities" and before "> 50,000".
-constexpr double kBandTops[] = {500, 1000, 2500, 5000, 10000, 15000, 20000, 25000, 50000};
+constexpr long long kBandTops[] = {500, 1000, 2500, 5000, 10000, 15000, 20000, 25000, 50000};
 
-// A text that reads whole as one decimal number (spaces around it allowed).
-bool wholeNumber(std::string_view text) {
-  const std::string t = trim(text);
-  if (t.empty()) return false;
-  std::size_t i = (t[0] == '-' || t[0] == '+') ? 1 : 0;
-  bool digits = false, dot = false;
-  for (; i < t.size(); ++i) {
-    if (t[i] >= '0' && t[i] <= '9')
-      digits = true;
-    else if (t[i] == '.' && !dot)
-      dot = true;
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Whether the number a capacity text begins with (read as the filter reads
+// it: blanks anywhere skipped, an exponent included, no number is 0) lies
+// above `bound` (not negative). Decided on its digits, never rounded, so a
+// figure past a double's precision falls in its own band.
+bool numberAbove(std::string_view text, long long bound) {
+  std::string s;
+  for (char c : text)
+    if (c != ' ' && c != '\t' && c != '\n') s += c;
+  std::size_t i = 0;
+  bool negative = false;
+  if (i < s.size() && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
+  std::string digits;
+  long long point = -1;
+  for (; i < s.size(); ++i) {
+    if (isDigit(s[i]))
+      digits += s[i];
+    else if (s[i] == '.' && point < 0)
+      point = static_cast<long long>(digits.size());
     else
-      return false;
+      break;
   }
-  return digits;
+  if (point < 0) point = static_cast<long long>(digits.size());
+  long long exponent = 0;
+  if (!digits.empty() && i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+    std::size_t j = i + 1;
+    bool down = false;
+    if (j < s.size() && (s[j] == '+' || s[j] == '-')) down = s[j++] == '-';
+    for (; j < s.size() && isDigit(s[j]); ++j)
+      if (exponent < 1'000'000) exponent = exponent * 10 + (s[j] - '0');
+    if (down) exponent = -exponent;
+  }
+  const std::size_t lead = std::min(digits.find_first_not_of('0'), digits.size());
+  digits.erase(0, lead);
+  if (digits.empty() || negative) return false;  // zero, or below every bound
+  const long long wholeDigits = point - static_cast<long long>(lead) + exponent;
+  if (wholeDigits > 18) return true;
+  long long whole = 0;
+  bool fraction = false;
+  for (long long k = 0; k < std::max<long long>(wholeDigits, static_cast<long long>(digits.size())); ++k) {
+    const int digit = k < static_cast<long long>(digits.size()) ? digits[static_cast<std::size_t>(k)] - '0' : 0;
+    if (k < wholeDigits)
+      whole = whole * 10 + digit;
+    else if (digit != 0)
+      fraction = true;
+  }
+  return whole > bound || (whole == bound && fraction);
 }
 
 }  // namespace
 
 bool capacityPasses(std::size_t band, std::string_view capacity) {
   if (band == 0) return true;
-  const double v = readNumber(capacity);
   const std::size_t last = std::size(kBandTops) + 1;
-  if (band >= last) return v > kBandTops[std::size(kBandTops) - 1];
-  const double top = kBandTops[band - 1];
-  const bool aboveFloor = band == 1 || v > kBandTops[band - 2];
-  return aboveFloor && v <= top;
+  if (band >= last) return numberAbove(capacity, kBandTops[std::size(kBandTops) - 1]);
+  const bool aboveFloor = band == 1 || numberAbove(capacity, kBandTops[band - 2]);
+  return aboveFloor && !numberAbove(capacity, kBandTops[band - 1]);
 }
 
 std::vector<ListedVenue> listVenues(const Venues& venues, std::string_view area,
@@ -70,11 +101,10 @@ std::string venuesListedCaption(std::size_t count) {
 }
 
 std::string capacityCaption(std::string_view capacity) {
-  if (!wholeNumber(capacity)) return std::string(capacity);
-  // "#,###": grouped, no leading zeros, so zero is the empty text.
-  const auto shown = formatGroupedNumberText(trim(capacity), 1);
-  if (!shown) return std::string(capacity);
-  return *shown == "0" ? std::string() : *shown;
+  // "#,###": grouped, no leading zeros, so zero is the empty text; an exponent
+  // counts ("1e3" is 1,000).
+  std::string shown = formatFigureText(capacity, 1);
+  return shown == "0" ? std::string() : shown;
 }
 
 std::optional<std::string> townAutoFill(std::string_view town, std::string_view townState) {

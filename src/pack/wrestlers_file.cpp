@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "common/paths.h"
+#include "common/text.h"
 
 namespace editor {
 namespace fs = std::filesystem;
@@ -139,8 +140,10 @@ Messages WrestlersFileLocator(const Lines& lines, bool olderForm) {
 void BaseTagMigration(std::vector<WrestlerRecord>& roster) {
   for (auto& w : roster) {
     if (w.WrestlerTags.find("<BASE=") != std::string::npos) continue;
+    const std::string word = toLower(w.LongName);
     for (const auto& country : kCountryTags) {
-      if (w.LongName != country.word) continue;
+      // A country word counts in any letter case.
+      if (word != toLower(country.word)) continue;
       // Appended, so that the other tags of the line survive; the long name
       // was only a country word and gives way to the wrestler's name.
       w.WrestlerTags += country.tag;
@@ -174,6 +177,9 @@ WrestlersLoadResult WrestlersFileLoad(Lines&& lines, bool olderForm) {
     }
   }
   BaseTagMigration(result.roster);
+  // A 1.3 record has no long name: its last line is always the country.
+  if (olderForm)
+    for (auto& w : result.roster) w.LongName = w.NormalName;
   return result;
 }
 

@@ -6,6 +6,7 @@
 #include "common/paths.h"
 #include "common/text.h"
 #include "common/text_file.h"
+#include "common/value_entry.h"
 #include "pack/promotion_file.h"
 
 namespace editor {
@@ -35,14 +36,8 @@ std::optional<std::string> readLineNumber(std::istream& in, std::size_t n) {
 
 std::string shownBalance(const std::string& stored) {
   if (stored.empty() || !IsNumericCheck(stored)) return "$" + stored;
-  std::string digits = formatDecimals(readNumber(stored), 0);
-  if (digits.size() < 2) digits.insert(0, 2 - digits.size(), '0');
-  std::string grouped;
-  for (std::size_t i = 0; i < digits.size(); ++i) {
-    if (i > 0 && (digits.size() - i) % 3 == 0) grouped += ',';
-    grouped += digits[i];
-  }
-  return "$" + grouped;
+  // From the stored digits: a balance past a double's precision keeps every one.
+  return "$" + formatGroupedNumberText(stored, 2).value_or(stored);
 }
 
 ComparisonTable balanceComparison(const PackModel& model) {

@@ -16,6 +16,11 @@ std::string unreadable(const std::string& fileName) {
   return "The file '" + fileName + "' could not be read, so the promotion cannot be edited.";
 }
 
+std::string missing(const std::string& fileName, const std::string& initials) {
+  return "The file '" + fileName + "' of the promotion " + initials +
+         " was not found, so the promotion cannot be edited.";
+}
+
 }  // namespace
 
 PromotionOpenResult openPromotionFromList(PackModel& model, CheckState& checks,
@@ -35,18 +40,20 @@ PromotionOpenResult openPromotionFromList(PackModel& model, CheckState& checks,
     if (row.ListOfFedInitials != text) continue;
     lastFile = row.ListOfFedFiles;
     loaded.row = r;
-    // A row left by a new promotion that was never saved has no file: it reads
-    // as empty, so the open is refused for its length.
-    if (findNoCase(pack, PackText(row.ListOfFedFiles))) {
-      auto lines = readPromotionFile(pack, row.ListOfFedFiles);
-      if (!lines) {
-        result.outcome = PromotionOpenResult::Outcome::Unreadable;
-        result.warning = unreadable(row.ListOfFedFiles);
-        return result;
-      }
-      loaded.fedfile.insert(loaded.fedfile.end(), std::make_move_iterator(lines->begin()),
-                            std::make_move_iterator(lines->end()));
+    // A file gone since the pack was opened is missing, never an empty file.
+    if (!findNoCase(pack, PackText(row.ListOfFedFiles))) {
+      result.outcome = PromotionOpenResult::Outcome::Unreadable;
+      result.warning = missing(row.ListOfFedFiles, text);
+      return result;
     }
+    auto lines = readPromotionFile(pack, row.ListOfFedFiles);
+    if (!lines) {
+      result.outcome = PromotionOpenResult::Outcome::Unreadable;
+      result.warning = unreadable(row.ListOfFedFiles);
+      return result;
+    }
+    loaded.fedfile.insert(loaded.fedfile.end(), std::make_move_iterator(lines->begin()),
+                          std::make_move_iterator(lines->end()));
     const std::string base = row.FedBaseName();
     auto titles = readChampionshipsFile(pack, base);
     if (!titles.status) {

@@ -13,7 +13,8 @@ struct PromotionOpenResult {
   enum class Outcome {
     Nothing,     // an empty text
     NoEntry,     // no FedTable row has these initials: nothing read or changed
-    Unreadable,  // a file exists but could not be read: nothing checked or written
+    Unreadable,  // a promotion file is missing, or a file could not be read:
+                 // nothing checked or written
     WrongLength, // the promotion file(s) did not give 164 lines: not opened
     Opened,      // the overview shows the promotion
   };
@@ -23,7 +24,7 @@ struct PromotionOpenResult {
 };
 
 // Loads every FedTable row whose initials equal `text` into the open promotion
-// (each file appended; a missing promotion file reads as empty), runs the
+// (each file appended; a missing promotion file refuses the open), runs the
 // promotion check and, with 164 lines, sets the overview for that promotion.
 PromotionOpenResult openPromotionFromList(PackModel& model, CheckState& checks,
                                           PromotionOverviewState& overview, const std::string& text);

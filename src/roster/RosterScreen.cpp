@@ -14,7 +14,7 @@
 #include "roster/roster_import.h"
 #include "roster/roster_reload.h"
 #include "roster/roster_save.h"
-#include "roster/wrestler_rename.h"
+#include "rules/wrestler_rename.h"
 #include "roster/wrestler_handover.h"
 #include "common/paths.h"
 #include "ui/BusyPointer.h"

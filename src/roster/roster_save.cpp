@@ -3,23 +3,12 @@
 #include <utility>
 #include <vector>
 
-#include "common/pack_change.h"
-#include "common/text.h"
 #include "lifecycle/open_wrestlers.h"
-#include "roster/wrestler_rename.h"
+#include "rules/wrestler_rename.h"
 #include "validation/checked_wrestlers_write.h"
 #include "validation/wrestlers_check.h"
 
 namespace editor {
-
-RenamePlan planStoredRenames(const std::vector<WrestlerRecord>& roster) {
-  std::vector<WrestlerRecord> names(roster.size());
-  for (std::size_t i = 0; i < roster.size(); ++i) {
-    names[i].NormalName = trim(roster[i].NormalName);
-    names[i].OriginalName = roster[i].OriginalName;
-  }
-  return planRenames(names);
-}
 
 RosterSaveResult saveRoster(PackModel& model, CheckState& checks, OverviewStatus& overview,
                             Random& random, const std::function<bool()>& replaceRefused) {
@@ -32,20 +21,9 @@ RosterSaveResult saveRoster(PackModel& model, CheckState& checks, OverviewStatus
     return result;
   }
 
-  // A renamed manager is held back as "no" during the check, by index, so the
-  // check does not report him missing; he is given back whatever it finds.
-  std::vector<std::pair<std::size_t, std::string>> held;
-  for (const auto& [oldName, newName] : plan.renames)
-    for (std::size_t j = 0; j < model.roster.size(); ++j)
-      if (model.roster[j].ManagerName == oldName) {
-        held.emplace_back(j, newName);
-        model.roster[j].ManagerName = "no";
-      }
   checks.ErrorsFound.clear();
   checks.WarningsFound.clear();
-  const bool ok = CheckWrestlersFile(model, checks, random);
-  for (const auto& [j, manager] : held)
-    if (j < model.roster.size()) model.roster[j].ManagerName = manager;
+  const bool ok = CheckWrestlersFile(model, checks, random, plan.renames);
 
   overview.WrestlersInfo2 = checkedStatus(!ok);
   if (!ok) {
@@ -58,25 +36,12 @@ RosterSaveResult saveRoster(PackModel& model, CheckState& checks, OverviewStatus
     return result;
   }
 
-  // The renamed files and the wrestlers file go as one change, so a failure or
-  // a kill never leaves new names beside old ones.
-  const Lines alterEgos = model.AlterEgos;
-  const bool refused = model.wrestlersFileRefused;
-  PackChange change(model.packFolder());
-  if (change.take(WrestlerRenamePropagation(model, plan.renames)))
-    change.take(writeCheckedWrestlers(model));
-  if (!change.commit()) {
+  const CheckedWrestlersStore stored = storeCheckedWrestlers(model, plan.renames);
+  if (!stored.status) {
     result.outcome = RosterSaveResult::Outcome::WriteFailed;
-    result.failure = change.failureReport();
-    if (!change.pending()) {
-      // OriginalName is kept, so the next Save carries the renames again.
-      model.AlterEgos = alterEgos;
-      model.wrestlersFileRefused = refused;
-      return result;
-    }
-    // A pending change is decided: its renames are the saved ones.
+    result.failure = stored.status.error();
   }
-  for (WrestlerRecord& w : model.roster) w.OriginalName = w.NormalName;
+  if (!stored.stored) return result;
   overview.WrestlersInfo = WrestlersInfoLabel(model.roster.size());
   if (result.outcome == RosterSaveResult::Outcome::WriteFailed) return result;
   if (!checks.WarningsFound.empty())

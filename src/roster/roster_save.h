@@ -7,7 +7,7 @@
 #include "pack/pack_model.h"
 #include "common/random.h"
 #include "common/status.h"
-#include "roster/wrestler_rename.h"
+#include "rules/wrestler_rename.h"
 
 namespace editor {
 
@@ -32,10 +32,6 @@ struct RosterSaveResult {
   // For the error log: the errors report, or the warnings to show after a save.
   std::string report;
 };
-
-// The renames of a Save, planned from the names as the check will store them:
-// trimmed of leading and trailing blanks.
-RenamePlan planStoredRenames(const std::vector<WrestlerRecord>& roster);
 
 // The roster's "Save" once the user has said Yes: the manager hold, the
 // wrestlers check, the release, then the renames carried through the pack and

@@ -345,7 +345,7 @@ void BigShowsScreen::openFrom(QWidget* caller) {
   PPVbuystxt->setText(cp(shownBigShowBuys(line(fed_line::FedBigShowPPVBuys))));
 
   const DateRegister start = startDate();
-  BSGameStartDate_ = HeadingDate(start);
+  BSGameStartDate_ = bigShowStartText(start);
   InfoShape.setToolTip(cp("Game Starts: " + BSGameStartDate_));
   const std::vector<std::string> years = bigShowYearList(start);
   YearCombo->clear();

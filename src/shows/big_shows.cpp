@@ -133,6 +133,14 @@ bool figureInRange(std::string_view text, double low, double high) {
   return value >= low && value <= high;
 }
 
+std::string bigShowStartText(const DateRegister& start) {
+  const std::string year = std::to_string(startYearForLists(start.year));
+  if (year == start.year) return HeadingDate(start);
+  DateRegister shown = start;
+  shown.year = year;
+  return HeadingDate(DateComboClamp(shown));
+}
+
 std::vector<std::string> bigShowYearList(const DateRegister& start) {
   const long long year = startYearForLists(start.year);
   return {std::to_string(year), std::to_string(year + 1)};
@@ -205,6 +213,8 @@ BigShowsConfirmation confirmBigShows(BigShowMonths& months, const BigShowsFields
   if (yes && !figureInRange(fields.buys, 1000, 100000000))
     CheckMessageLine(FedErrors, "'Big Show Average Pay-Per-View Buys is an invalid value.");
   const bool named = !fields.nextName.empty();
+  // The promotion's check refuses a next big show named "-": so does Confirm.
+  if (fields.nextName == "-") CheckMessageLine(FedErrors, "The name of the next Big Show is not valid.");
   if (named) {
     if (fields.level < 1 || fields.level > 3)
       CheckMessageLine(FedErrors, "'Next Big Show - Level of Promotion has not been set.");

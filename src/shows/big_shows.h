@@ -39,6 +39,10 @@ std::string ScaledBigShowBuys(std::string_view typed);
 // A figure of a text box: IsNumericCheck and its value within both bounds.
 bool figureInRange(std::string_view text, double low, double high);
 
+// The start date as the "i" shows it: a damaged start year is read as the
+// pickers' lists read it, with the weekday the calendar gives that date.
+std::string bigShowStartText(const DateRegister& start);
+
 // The date pickers' lists.
 std::vector<std::string> bigShowYearList(const DateRegister& start);  // start year, the next
 bool pickerListsHold(const DateRegister& date, const std::vector<std::string>& years);

@@ -234,6 +234,9 @@ void checkWeeklyShowsControls(const WeeklyShowsWorkingCopy& work, const WeeklySh
   auto noName = [](const WeeklyShowsControls::Segment& seg) {
     return seg.host != kPeopleNone && seg.name.empty();
   };
+  // The promotion's check refuses a segment named "-": so does Confirm.
+  for (std::size_t seg = 0; seg < (controls.twoSegments ? 2u : 1u); ++seg)
+    if (controls.segments[seg].name == "-") error("Name of Talk Show Segment is not valid.");
   if (!controls.twoSegments) {
     if (noHost(one)) error("Talk Show Segment has no host.");
     if (noName(one)) error("Talk Show Segment has a host but no Segment Name.");

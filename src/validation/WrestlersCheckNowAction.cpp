@@ -1,6 +1,7 @@
 #include "validation/WrestlersCheckNowAction.h"
 
 #include <memory>
+#include <optional>
 
 #include "ui/ErrorLogWindow.h"
 #include "lifecycle/OverviewScreen.h"
@@ -23,7 +24,7 @@ void WrestlersCheckNowAction::setChecked(bool errors) {
   if (statusChanged) statusChanged();
 }
 
-bool WrestlersCheckNowAction::writeRoster() {
+bool WrestlersCheckNowAction::writeRoster(const RenameMap& renames) {
   PackModel& model = session_.model;
   const bool refused = model.wrestlersFileRefused;
   // A file the open could not read may still hold the only copy of the
@@ -31,7 +32,7 @@ bool WrestlersCheckNowAction::writeRoster() {
   if (refused && services_.dialogs.askYesNo(QString::fromLatin1(kReplaceRefusedWrestlersQuestion),
                                             DialogIcon::Question) != Answer::Yes)
     return false;
-  const Status written = writeCheckedWrestlers(model);
+  const Status written = storeCheckedWrestlers(model, renames).status;
   if (!written) services_.dialogs.warning(fromCp1252Lines(written.error()));
   return written.ok();
 }
@@ -43,15 +44,16 @@ void WrestlersCheckNowAction::run() {
     return;
   }
 
-  bool ok = false;
+  // The names the check trims are carried into every file that holds them.
+  std::optional<RenameMap> renames;
   {
     BusyPointer busy;
     checks.ErrorsFound.clear();
     checks.WarningsFound.clear();
-    ok = CheckWrestlersFile(session_.model, checks, services_.random);
+    renames = CheckWrestlersForStore(session_.model, checks, services_.random);
   }
 
-  if (!ok) {
+  if (!renames) {
     setChecked(true);
     // The repairs stay in the roster; nothing is written.
     errorLog_.setReport(std::string(kErrorsHeading) + "\r\n" + checks.ErrorsFound);
@@ -61,7 +63,7 @@ void WrestlersCheckNowAction::run() {
   }
 
   // The panel turns green only once the file holds what was checked.
-  if (!writeRoster()) return;
+  if (!writeRoster(*renames)) return;
   setChecked(false);
   if (checks.WarningsFound.empty()) {
     services_.dialogs.information(QString::fromLatin1(kAllClear));

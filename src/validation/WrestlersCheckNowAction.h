@@ -1,6 +1,8 @@
 #pragma once
 #include <functional>
 
+#include "rules/wrestler_rename.h"
+
 class QWidget;
 
 namespace editor {
@@ -28,8 +30,9 @@ class WrestlersCheckNowAction {
   std::function<void()> statusChanged;
 
  private:
-  // Writes the checked roster; false (after telling the user) when nothing was written.
-  bool writeRoster();
+  // Writes the checked roster with its renames carried through the pack; false
+  // (after telling the user) when that failed.
+  bool writeRoster(const RenameMap& renames);
   void setChecked(bool errors);
 
   Session& session_;

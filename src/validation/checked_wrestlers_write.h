@@ -1,6 +1,7 @@
 #pragma once
 #include "pack/pack_model.h"
 #include "common/status.h"
+#include "rules/wrestler_rename.h"
 
 namespace editor {
 
@@ -14,5 +15,18 @@ inline constexpr const char* kReplaceRefusedWrestlersQuestion =
 // open that refused the file (and once the user has agreed), the old file is
 // first kept as "wrestlers.qz1.bak". On success the roster is the pack's file again.
 Status writeCheckedWrestlers(PackModel& model);
+
+struct CheckedWrestlersStore {
+  Status status;  // a failure holds the whole report: what was and was not written
+  // Stored, or a failed change that stays decided: the model takes it as made.
+  bool stored = false;
+};
+
+// Stores the checked roster: the renames carried through every file that
+// holds a wrestler's name and "wrestlers.qz1" written (as above), as one
+// change, so no file is left naming a wrestler the others no longer know.
+// Once stored, the roster's names are the loaded ones; after a failure that
+// changed nothing the model is as it was, so the next store carries them again.
+CheckedWrestlersStore storeCheckedWrestlers(PackModel& model, const RenameMap& renames);
 
 }  // namespace editor

@@ -121,7 +121,7 @@ ConfirmationSequence::TickResult ConfirmationSequence::wrestlersStep() {
         "agree to replace the file once the roster is complete.");
   }
   const Status written = steps_.writeWrestlers
-                             ? steps_.writeWrestlers(model.packFolder(), model.roster, refused)
+                             ? steps_.writeWrestlers(model)
                              : Status::failure("The wrestlers file cannot be written.");
   if (!written) {
     std::string text = kErrorsHeading;

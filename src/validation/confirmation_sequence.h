@@ -41,10 +41,10 @@ struct ConfirmationSteps {
   std::function<void()> startRun;
   // The wrestlers check: repairs the roster in place, appends to ErrorsFound / WarningsFound.
   std::function<void(PackModel&, CheckState&)> checkWrestlers;
-  // Writes "wrestlers.qz1" whole; with keepBackup the old file is kept as "wrestlers.qz1.bak".
-  std::function<Status(const PackPath& packFolder,
-                       const std::vector<WrestlerRecord>& roster, bool keepBackup)>
-      writeWrestlers;
+  // Writes "wrestlers.qz1" whole with the renames the check made carried
+  // through the pack; after an open that refused the file (model's
+  // wrestlersFileRefused) the old file is kept as "wrestlers.qz1.bak".
+  std::function<Status(PackModel&)> writeWrestlers;
   // Asked before a wrestlers file that the open refused is replaced; true to go on.
   std::function<bool()> confirmReplaceRefused;
   // The promotion check of the open promotion as loaded. Returns the report it

@@ -1,7 +1,8 @@
 #include <memory>
 #include <utility>
 
-#include "pack/wrestlers_file.h"
+#include "rules/wrestler_rename.h"
+#include "validation/checked_wrestlers_write.h"
 #include "validation/confirmation_sequence.h"
 #include "validation/fed_file_check.h"
 #include "validation/promotion_check_reads.h"
@@ -14,12 +15,14 @@ ConfirmationSteps realConfirmationSteps(Random& random,
                                         std::function<bool()> confirmReplaceRefused) {
   ConfirmationSteps steps;
   steps.checkWrestlers = [&random](PackModel& model, CheckState& checks) {
-    CheckWrestlersFile(model, checks, random);
+    CheckWrestlersForStore(model, checks, random);
   };
-  steps.writeWrestlers = [](const PackPath& packFolder,
-                            const std::vector<WrestlerRecord>& roster, bool keepBackup) {
-    return keepBackup ? WrestlersFileWriteAfterRefusal(packFolder, roster)
-                      : WrestlersFileWrite(packFolder, roster);
+  // The names the check stored trimmed are carried into every file that holds
+  // them; once checked, the roster's names are the stored ones.
+  steps.writeWrestlers = [](PackModel& model) {
+    const RenamePlan plan = planStoredRenames(model.roster);
+    if (plan.conflict) return Status::failure(renameConflictMessage(*plan.conflict));
+    return storeCheckedWrestlers(model, plan.renames).status;
   };
   steps.confirmReplaceRefused = std::move(confirmReplaceRefused);
   // The files each promotion is compared against, read once for the run.

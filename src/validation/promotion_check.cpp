@@ -264,7 +264,8 @@ FedCheckResult FedFileCheck(PackModel& model, CheckState& checks, PromotionCheck
   repairDoubledExtensions(c.imagesDir, pack, result.fileProblems);
 
   if (open.fedfile.size() != kPromotionFileLines) {
-    const std::string initials = open.fedfile.empty() ? std::string() : open.fedfile.front();
+    // An empty file names no initials: the promotion's own name it.
+    const std::string initials = open.fedfile.empty() ? open.PromEditing : open.fedfile.front();
     CheckMessageLine(checks.FedErrors, "There is a problem with the number of lines in the .fed file for " +
                                            initials + ", preventing it from being edited.");
     result.errorLog = {true, promotionErrorsHeading(initials) + kCrLf + checks.FedErrors,

@@ -477,4 +477,34 @@ bool CheckWrestlersFile(PackModel& model, CheckState& checks, Random& random) {
   return WrestlersCheck(model, checks, random).run();
 }
 
+bool CheckWrestlersFile(PackModel& model, CheckState& checks, Random& random,
+                        const RenameMap& renames) {
+  // Held by index, so the check's own repairs cannot move him.
+  std::vector<std::pair<std::size_t, std::string>> held;
+  if (!renames.empty()) {
+    for (std::size_t j = 0; j < model.roster.size(); ++j) {
+      std::string& manager = model.roster[j].ManagerName;
+      if (const auto it = renames.find(manager); it != renames.end()) {
+        held.emplace_back(j, it->second);
+        manager = "no";
+      }
+    }
+  }
+  const bool ok = CheckWrestlersFile(model, checks, random);
+  for (auto& [j, manager] : held)
+    if (j < model.roster.size()) model.roster[j].ManagerName = std::move(manager);
+  return ok;
+}
+
+std::optional<RenameMap> CheckWrestlersForStore(PackModel& model, CheckState& checks,
+                                                Random& random) {
+  RenamePlan plan = planStoredRenames(model.roster);
+  if (plan.conflict) {
+    CheckMessageLine(checks.ErrorsFound, renameConflictMessage(*plan.conflict));
+    return std::nullopt;
+  }
+  if (!CheckWrestlersFile(model, checks, random, plan.renames)) return std::nullopt;
+  return std::move(plan.renames);
+}
+
 }  // namespace editor

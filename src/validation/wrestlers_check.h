@@ -1,10 +1,12 @@
 #pragma once
+#include <optional>
 #include <string>
 
 #include "pack/pack_model.h"
 #include "common/random.h"
 #include "common/check_state.h"
 #include "common/wrestler_rules.h"
+#include "rules/wrestler_rename.h"
 
 namespace editor {
 
@@ -15,5 +17,18 @@ namespace editor {
 // written). Touches no file; only asks whether profile pictures exist.
 // `random` (the program's) renews invalid contract expiries.
 bool CheckWrestlersFile(PackModel& model, CheckState& checks, Random& random);
+
+// The check of a roster about to be stored with `renames` carried through the
+// pack: a manager named by a renamed wrestler's old name is held back as "no"
+// during the check, so it does not report him missing, and is given the new
+// name whatever it finds.
+bool CheckWrestlersFile(PackModel& model, CheckState& checks, Random& random,
+                        const RenameMap& renames);
+
+// The same for a store run from the checks: the renames are planned from the
+// names as the check stores them, and a plan that cannot be carried is an
+// error line. Returns the renames to store with, or nullopt after an error.
+std::optional<RenameMap> CheckWrestlersForStore(PackModel& model, CheckState& checks,
+                                                Random& random);
 
 }  // namespace editor

@@ -52,6 +52,10 @@ TEST(VenueListTest, capacityBandsAreBoundedByValue) {
       {5, "10000", true},       {6, "10000.01", true}, {6, "15000", true}, {7, "20000", true},
       {8, "25000", true},       {9, "25001", true},    {9, "50000", true}, {10, "50000", false},
       {10, "50000.1", true},
+      // An exponent counts, and digits past a double's precision decide.
+      {1, "1e3", false},        {2, "1e3", true},       {2, "1 000", true},  {1, "5e-1", true},
+      {9, "50000.0000000000000001", false}, {10, "50000.0000000000000001", true},
+      {10, "1e999", true},      {1, "-1e999", true},
   };
   for (const auto& c : cases)
     EXPECT_EQ(capacityPasses(c.band, c.capacity), c.passes)
@@ -86,6 +90,7 @@ TEST(VenueListTest, countAndCapacityCaptions) {
   EXPECT_EQ(capacityCaption("big"), "big");
   EXPECT_EQ(capacityCaption("1.2.3"), "1.2.3");
   EXPECT_EQ(capacityCaption("0"), "");
+  EXPECT_EQ(capacityCaption("1e3"), "1,000");
   EXPECT_EQ(capacityCaption("99999999999999999999999"), "99,999,999,999,999,999,999,999");
   // Beyond any value: shown as stored, never as a bound.
   const std::string huge = std::string(400, '9') + ".5";

@@ -40,6 +40,8 @@ TEST(BalanceComparisonTest, balancesShowWithDollarAndGroupedDigits) {
       {"650000", "$650,000"}, {"5", "$05"},     {"1000000", "$1,000,000"}, {"0", "$00"},
       {"075000", "$75,000"},  {"12.4", "$12"},  {"1.2.3", "$01"},          {"abc", "$abc"},
       {"", "$"},              {"-5", "$-5"},
+      // Past a double's precision every stored digit is kept.
+      {"12345678901234567891", "$12,345,678,901,234,567,891"},
   };
   for (const auto& [stored, shown] : cases) EXPECT_EQ(shownBalance(stored), shown) << stored;
 }

@@ -109,7 +109,6 @@ TEST_F(PromotionActionsTest, openRefused_wrongLengthNamesTheFileAndWritesNothing
       {"163 lines", [](PromotionFixture& x) { PackBuilder(x.model.gameFolder, "Test Pack").file("abc.fed", Lines(163, "ABC")); }, "abc.fed"},
       {"165 lines", [](PromotionFixture& x) { PackBuilder(x.model.gameFolder, "Test Pack").file("abc.fed", Lines(165, "ABC")); }, "abc.fed"},
       {"equal initials", [](PromotionFixture& x) { x.model.fedTable[1].ListOfFedInitials = "ABC"; }, "xyz.fed"},
-      {"missing file", [](PromotionFixture& x) { x.model.fedTable.push_back({"new.fed", "NEW", "NEW", "1", "USA"}); }, "new.fed"},
   };
   for (const Case& c : cases) {
     PromotionFixture x;
@@ -126,6 +125,20 @@ TEST_F(PromotionActionsTest, openRefused_wrongLengthNamesTheFileAndWritesNothing
     EXPECT_EQ(bytesOf(x.pack() / c.file), before) << c.name;
     EXPECT_EQ(s.heading, "Promotion Overview") << c.name;
   }
+}
+
+// A promotion file deleted since the pack was opened is missing, and named with
+// its promotion's initials; nothing is checked or written for it.
+TEST_F(PromotionActionsTest, openMissingFile_isReportedMissingWithItsInitials) {
+  ASSERT_TRUE(fs::remove(pack() / "abc.fed"));
+  const std::string titles = bytesOf(pack() / "abc.titles");
+  const PromotionOpenResult r = open("ABC");
+  EXPECT_EQ(r.outcome, Outcome::Unreadable);
+  EXPECT_EQ(r.warning,
+            "The file 'abc.fed' of the promotion ABC was not found, so the promotion cannot be edited.");
+  EXPECT_FALSE(r.check.errorLog.show);
+  EXPECT_EQ(bytesOf(pack() / "abc.fed"), "<missing>");
+  EXPECT_EQ(bytesOf(pack() / "abc.titles"), titles);
 }
 
 TEST_F(PromotionActionsTest, openUnknownInitials_isRefusedAndChangesNothing) {

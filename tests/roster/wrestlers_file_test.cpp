@@ -199,11 +199,13 @@ TEST(WrestlersFileLocator, messagesAreTheFullTexts) {
 
 TEST(WrestlersFileLoad, olderForm_isConvertedToTheCurrentRecord) {
   Lines lines = legacyWrestlerLines("Kenji", "Japan", "<DOB=01Jan1990>");
-  const Lines second = legacyWrestlerLines("Lower", "japan");
-  lines.insert(lines.end(), second.begin(), second.end());
+  for (const auto& [name, country] : {std::pair{"Lower", "japan"}, {"Shout", "UsA"}, {"Far", "Mars"}}) {
+    const Lines more = legacyWrestlerLines(name, country);
+    lines.insert(lines.end(), more.begin(), more.end());
+  }
   const auto load = WrestlersFileLoad(lines, true);
   ASSERT_TRUE(load.accepted);
-  ASSERT_EQ(load.roster.size(), 2u);
+  ASSERT_EQ(load.roster.size(), 4u);
 
   WrestlerRecord expected = sampleWrestler("Kenji");
   expected.ProfilePicture = "None";
@@ -214,9 +216,14 @@ TEST(WrestlersFileLoad, olderForm_isConvertedToTheCurrentRecord) {
   appendRecordLines(expected, want);
   EXPECT_EQ(got, want);
   EXPECT_EQ(load.roster[0].OriginalName, "Kenji");
-  // Not a country word: no tag, and the text stays for the check to report.
-  EXPECT_EQ(load.roster[1].WrestlerTags, "");
-  EXPECT_EQ(load.roster[1].LongName, "japan");
+  // The country word in any letter case; whatever the last line holds, a 1.3
+  // record has no long name and takes its normal name.
+  EXPECT_EQ(load.roster[1].WrestlerTags, "<BASE=JAP>");
+  EXPECT_EQ(load.roster[1].LongName, "Lower");
+  EXPECT_EQ(load.roster[2].WrestlerTags, "<BASE=USA>");
+  EXPECT_EQ(load.roster[2].LongName, "Shout");
+  EXPECT_EQ(load.roster[3].WrestlerTags, "");
+  EXPECT_EQ(load.roster[3].LongName, "Far");
 }
 
 TEST(BaseTagMigration, appendsTheBaseTag_keepsOtherTagsAndRealLongNames) {
@@ -231,7 +238,9 @@ TEST(BaseTagMigration, appendsTheBaseTag_keepsOtherTagsAndRealLongNames) {
       {"", "Japan", "D", "Technical", "<BASE=JAP>", "Ace", "2"},
       {"<CELEB>", "Ace The Great", "R", "Technical", "<CELEB>", "Ace The Great", "0"},
       {"<BASE=UK>", "USA", "R", "Non-Worker", "<BASE=UK>", "USA", "2"},
-      {"", "usa", "10", "Technical", "", "usa", "2"},
+      {"", "usa", "10", "Technical", "<BASE=USA>", "Ace", "2"},
+      {"", "oTHER", "10", "Technical", "<BASE=OTH>", "Ace", "2"},
+      {"", "Usable", "10", "Technical", "", "Usable", "2"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.tags + " / " + c.longName);

@@ -232,6 +232,23 @@ TEST(BigShowYearList, damagedStartYearGivesTheDefaultYears) {
   EXPECT_EQ(years("2030"), (std::vector<std::string>{"2030", "2031"}));
 }
 
+// The "i" reads a damaged start year as the pickers' lists do, never raw.
+TEST(BigShowStartText, damagedYearShowsAsTheListsReadIt) {
+  EXPECT_EQ(bigShowStartText({"Sunday", "1", "May", "2022"}), "Sunday, 1st May 2022");
+  for (const char* damaged : {"abc", "", "1e3", "99999999999999999999"})
+    EXPECT_EQ(bigShowStartText({"Monday", "1", "January", damaged}), "Saturday, 1st January 2022")
+        << damaged;
+}
+
+// What the promotion's check refuses, Confirm refuses too.
+TEST_F(BigShows, NextBigShowNamedDashIsRefused) {
+  const Lines before = fed;
+  fields.nextName = "-";
+  EXPECT_FALSE(confirm().ok);
+  EXPECT_EQ(fed, before);
+  EXPECT_THAT(reportLines(FedErrors), ::testing::Contains("The name of the next Big Show is not valid."));
+}
+
 TEST_F(BigShows, PickerDatesInTheWindowAreAccepted) {
   // A stored start weekday that is not the calendar's, and a window over 2100.
   for (const DateRegister& s : {date("Friday", "1", "January", "2024"),

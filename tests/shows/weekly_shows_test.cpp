@@ -317,6 +317,16 @@ TEST(WeeklyShowsControlsChecks, FiguresCoverageAndSegments) {
               ElementsAre("Brand 1 Talk Show Segment has a host but no Segment Name.",
                           "Brand 2 Talk Show Segment has no host.",
                           "Brand 2 Talk Show Segment is on a show which doesn't exist."));
+  // A segment named "-" is refused here as the promotion's check refuses it.
+  for (const bool two : {false, true}) {
+    errors.clear();
+    c = goodControls();
+    c.twoSegments = two;
+    c.segments[two ? 1 : 0] = {"-", "Host", kOnPrimaryShow1};
+    checkWeeklyShowsControls(work, c, errors);
+    EXPECT_THAT(reportLines(errors), ::testing::Contains("Name of Talk Show Segment is not valid."))
+        << two;
+  }
 }
 
 TEST(WeeklyShowsWrite, EveryLineOfTheSection) {

@@ -68,8 +68,7 @@ struct ConfirmationScreenTest : ::testing::Test {
       c.ErrorsFound += wrestlerErrors;
       c.WarningsFound += wrestlerWarnings;
     };
-    steps.writeWrestlers = [](const std::filesystem::path&, const std::vector<WrestlerRecord>&,
-                              bool) { return Status(); };
+    steps.writeWrestlers = [](PackModel&) { return Status(); };
     steps.checkPromotion = [](PackModel&, CheckState& c) -> std::optional<ErrorLogShow> {
       c.FedErrors.clear();
       c.WarningsFound.clear();

@@ -57,8 +57,8 @@ struct Fixture {
       c.ErrorsFound += wrestlerErrors;
       c.WarningsFound += wrestlerWarnings;
     };
-    s.writeWrestlers = [this](const fs::path&, const std::vector<WrestlerRecord>&, bool backup) {
-      writes.push_back(backup);
+    s.writeWrestlers = [this](PackModel& m) {
+      writes.push_back(m.wrestlersFileRefused);
       return writeStatus;
     };
     s.confirmReplaceRefused = [this] {

@@ -1,4 +1,4 @@
-#include "roster/wrestler_rename.h"
+#include "rules/wrestler_rename.h"
 
 #include <gmock/gmock.h>
 
@@ -69,6 +69,11 @@ TEST(RenameTitleRecord, eachKindOfTitle) {
   Lines both = title("TAG", "Ann & Bob", "Ann", "Bob", "", "Ann & Bob");
   renameTitleRecord(both, 0, {{"Ann", "Anne"}, {"Bob", "Rob"}});
   EXPECT_EQ(shown(both), "Anne & Rob | Anne,Rob, | Anne & Rob");
+
+  // Every member of a trio, each found by its own part of the text.
+  Lines trio = title("TRIO", "A & B & C", "A", "B", "C", "A & B & C");
+  renameTitleRecord(trio, 0, {{"C", "Z"}, {"A", "X"}, {"B", "Y"}, {"Nobody", "N"}});
+  EXPECT_EQ(shown(trio), "X & Y & Z | X,Y,Z | X & Y & Z");
 }
 
 TEST(RenameTitlesFile, shortLastRecordKeepsItsLineCount) {

@@ -1,7 +1,8 @@
-#include "roster/wrestler_rename.h"
+#include "rules/wrestler_rename.h"
 
+#include <algorithm>
 #include <array>
-#include <set>
+#include <unordered_set>
 #include <system_error>
 #include <utility>
 
@@ -116,11 +117,89 @@ std::vector<std::size_t> personLineIndices() {
   return lines;
 }
 
-template <class Rule>
-void eachRecord(Lines& lines, std::size_t size, const RenameMap& renames, Rule rule) {
+// The longest old name: no longer part of a line can be one.
+std::size_t longestOldName(const RenameMap& renames) {
+  std::size_t longest = 0;
+  for (const auto& entry : renames) longest = std::max(longest, entry.first.size());
+  return longest;
+}
+
+// Offers every part of a line that a rule could take for a whole name: the
+// line, and each part before and after a " & " that joins team members.
+template <class Offer>
+void offerSides(std::string_view line, std::size_t longest, Offer& offer) {
+  offer(line);
+  for (auto at = line.find(" & "); at != std::string_view::npos; at = line.find(" & ", at + 1)) {
+    if (at <= longest) offer(line.substr(0, at));
+    if (line.size() - at - 3 <= longest) offer(line.substr(at + 3));
+  }
+}
+
+struct TitleNames {
+  template <class Offer>
+  void operator()(RecordView& r, std::size_t longest, Offer& offer) const {
+    for (std::size_t i : {std::size_t{7}, std::size_t{8}, std::size_t{9}, std::size_t{15}})
+      offer(r[i]);
+    const std::string_view text = r[6];
+    offerSides(text, longest, offer);
+    // The middle member of a trio: between the first's " & " and the last's.
+    const std::string_view c1 = r[7], c3 = r[9];
+    if (text.size() >= c1.size() + c3.size() + 6 && text.starts_with(c1) && text.ends_with(c3) &&
+        text.substr(c1.size()).starts_with(" & ") &&
+        text.substr(0, text.size() - c3.size()).ends_with(" & "))
+      offer(text.substr(c1.size() + 3, text.size() - c1.size() - c3.size() - 6));
+  }
+};
+
+struct FeudNames {
+  template <class Offer>
+  void operator()(RecordView& r, std::size_t longest, Offer& offer) const {
+    for (std::size_t i = 6; i <= 9; ++i) offer(r[i]);
+    offerSides(r[10], longest, offer);
+    offerSides(r[11], longest, offer);
+  }
+};
+
+struct AlterEgoNames {
+  template <class Offer>
+  void operator()(RecordView& r, std::size_t, Offer& offer) const {
+    for (std::size_t i = 0; i < kAlterEgoLines; ++i) offer(r[i]);
+  }
+};
+
+// Runs a record's rule for each rename whose old name the record holds, found
+// by one lookup per name offered. A rename can make another one's old name
+// appear, so the record is looked at again until no new rename applies.
+template <class Names, class Rule>
+void renameRecord(RecordView& r, const RenameMap& renames, std::size_t longest, Names names,
+                  Rule rule) {
+  std::vector<const RenameMap::value_type*> applied, found;
+  auto offer = [&](std::string_view name) {
+    if (name.size() > longest) return;
+    const auto it = renames.find(name);
+    if (it == renames.end()) return;
+    const auto* entry = &*it;
+    if (std::find(applied.begin(), applied.end(), entry) != applied.end() ||
+        std::find(found.begin(), found.end(), entry) != found.end())
+      return;
+    found.push_back(entry);
+  };
+  for (;;) {
+    names(r, longest, offer);
+    if (found.empty()) return;
+    for (const auto* entry : found) rule(r, entry->first, entry->second);
+    applied.insert(applied.end(), found.begin(), found.end());
+    found.clear();
+  }
+}
+
+template <class Names, class Rule>
+void eachRecord(Lines& lines, std::size_t size, const RenameMap& renames, Names names, Rule rule) {
+  if (renames.empty()) return;
+  const std::size_t longest = longestOldName(renames);
   for (std::size_t first = 0; first < lines.size(); first += size) {
     RecordView r(lines, first, size);
-    for (const auto& [oldName, newName] : renames) rule(r, oldName, newName);
+    renameRecord(r, renames, longest, names, rule);
   }
 }
 
@@ -131,18 +210,46 @@ bool isEmptyMarker(std::string_view text) {
   return t.empty() || t == "-" || t == "na" || t == "none" || t == "no" || t == "vacant";
 }
 
-RenamePlan planRenames(const std::vector<WrestlerRecord>& roster) {
+namespace {
+
+// Old names are taken as they were loaded, new names as `stored` gives them.
+template <class Stored>
+RenamePlan planWith(const std::vector<WrestlerRecord>& roster, Stored stored) {
   RenamePlan plan;
-  std::set<std::string> newNames;
+  std::unordered_set<std::string_view> newNames;
+  newNames.reserve(roster.size());
+  plan.renames.reserve(roster.size());
+  auto renamed = [&](const WrestlerRecord& w) {
+    return stored(w.NormalName) != w.OriginalName && !isEmptyMarker(w.OriginalName);
+  };
   for (const WrestlerRecord& w : roster) {
-    if (w.NormalName == w.OriginalName || isEmptyMarker(w.OriginalName)) continue;
-    if (!plan.renames.emplace(w.OriginalName, w.NormalName).second && !plan.conflict)
+    if (!renamed(w)) continue;
+    const std::string_view newName = stored(w.NormalName);
+    if (!plan.renames.emplace(w.OriginalName, newName).second && !plan.conflict)
       plan.conflict = w.OriginalName;
-    newNames.insert(w.NormalName);
+    newNames.insert(newName);
   }
-  for (const auto& [oldName, newName] : plan.renames)
-    if (!plan.conflict && newNames.count(oldName)) plan.conflict = oldName;
+  for (const WrestlerRecord& w : roster)
+    if (!plan.conflict && renamed(w) && newNames.count(w.OriginalName))
+      plan.conflict = w.OriginalName;
   return plan;
+}
+
+// The text without leading and trailing blanks, as the check stores it.
+std::string_view trimmedView(std::string_view text) {
+  const auto first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+}  // namespace
+
+RenamePlan planRenames(const std::vector<WrestlerRecord>& roster) {
+  return planWith(roster, [](const std::string& name) { return std::string_view(name); });
+}
+
+RenamePlan planStoredRenames(const std::vector<WrestlerRecord>& roster) {
+  return planWith(roster, trimmedView);
 }
 
 std::string renameConflictMessage(const std::string& name) {
@@ -154,18 +261,19 @@ std::string renameConflictMessage(const std::string& name) {
 
 void renameTitleRecord(Lines& lines, std::size_t first, const RenameMap& renames) {
   RecordView r(lines, first, kTitleLines);
-  for (const auto& [oldName, newName] : renames) renameTitle(r, oldName, newName);
+  renameRecord(r, renames, longestOldName(renames), TitleNames{}, renameTitle);
 }
 
 void renameFeudRecord(Lines& lines, std::size_t first, const RenameMap& renames) {
   RecordView r(lines, first, kFeudLines);
-  for (const auto& [oldName, newName] : renames) renameFeud(r, oldName, newName);
+  renameRecord(r, renames, longestOldName(renames), FeudNames{}, renameFeud);
 }
 
 void renameAlterEgoRecord(Lines& lines, std::size_t first, const RenameMap& renames) {
   RecordView r(lines, first, kAlterEgoLines);
-  for (const auto& [oldName, newName] : renames) renameAlterEgo(r, oldName, newName);
+  renameRecord(r, renames, longestOldName(renames), AlterEgoNames{}, renameAlterEgo);
 }
+
 
 void renamePersonLines(Lines& promotionFile, const RenameMap& renames) {
   static const std::vector<std::size_t> indices = personLineIndices();
@@ -177,15 +285,15 @@ void renamePersonLines(Lines& promotionFile, const RenameMap& renames) {
 }
 
 void renameTitlesFile(Lines& lines, const RenameMap& renames) {
-  eachRecord(lines, kTitleLines, renames, renameTitle);
+  eachRecord(lines, kTitleLines, renames, TitleNames{}, renameTitle);
 }
 
 void renameFeudsFile(Lines& lines, const RenameMap& renames) {
-  eachRecord(lines, kFeudLines, renames, renameFeud);
+  eachRecord(lines, kFeudLines, renames, FeudNames{}, renameFeud);
 }
 
 void renameAlterEgos(Lines& lines, const RenameMap& renames) {
-  eachRecord(lines, kAlterEgoLines, renames, renameAlterEgo);
+  eachRecord(lines, kAlterEgoLines, renames, AlterEgoNames{}, renameAlterEgo);
 }
 
 Status WrestlerRenamePropagation(PackModel& model, const RenameMap& renames) {

@@ -1,9 +1,10 @@
 #pragma once
 #include <cstddef>
-#include <map>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "pack/pack_model.h"
@@ -13,8 +14,16 @@
 
 namespace editor {
 
+// Hashes a name held as any text, so a line can be looked up without a copy.
+struct NameHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+};
+
 // Old name to new name of every wrestler renamed since the roster was loaded.
-using RenameMap = std::map<std::string, std::string>;
+// Each name met in a file is looked up once, so carrying renames costs the
+// lines plus the renames, never their product.
+using RenameMap = std::unordered_map<std::string, std::string, NameHash, std::equal_to<>>;
 
 // The texts that stand for "nobody" in the lines a rename rewrites ("", "-",
 // "NA", "None", "no", "Vacant", trimmed, any letter case).
@@ -27,6 +36,9 @@ struct RenamePlan {
   std::optional<std::string> conflict;
 };
 RenamePlan planRenames(const std::vector<WrestlerRecord>& roster);
+// The renames of a store, planned from the names as the wrestlers check
+// stores them: trimmed of leading and trailing blanks.
+RenamePlan planStoredRenames(const std::vector<WrestlerRecord>& roster);
 
 // The refusal of a plan with a conflict.
 std::string renameConflictMessage(const std::string& name);
