@@ -64,7 +64,8 @@ QPushButton* makePictureButton(QWidget* parent, const char* name, const char* ca
   button->setIcon(QIcon(QString::fromLatin1(picture)));
   button->setCursor(Qt::PointingHandCursor);
   button->setStyleSheet(QStringLiteral(
-      "QPushButton { border: none; background: transparent; padding: 0; }"
+      "QPushButton { border: 2px solid transparent; background: transparent; padding: 0; }"
+      "QPushButton:focus { border: 2px dashed white; }"
       "QPushButton:pressed { padding-top: 3px; padding-left: 3px; }"));
   return button;
 }
@@ -229,6 +230,13 @@ void TitleScreen::openDateStep() {
   setChoiceText(ComboMonth, QStringLiteral("May"));
   setChoiceText(ComboYear, QStringLiteral("2022"));
   for (QComboBox* picker : {ComboDay, ComboNumber, ComboMonth, ComboYear}) picker->show();
+  // The name box that had the focus is hidden: the first picker the user can change takes it.
+  for (QComboBox* picker : {ComboDay, ComboNumber, ComboMonth, ComboYear}) {
+    if (picker->isEnabled()) {
+      picker->setFocus(Qt::OtherFocusReason);
+      break;
+    }
+  }
 }
 
 void TitleScreen::Command2_Click() {
@@ -271,6 +279,7 @@ void TitleScreen::List1_Click() {
     List1->hide();
     Command1->show();
     Command2->show();
+    Command2->setFocus(Qt::OtherFocusReason);  // back to what opened the list
     return;
   }
   const QByteArray onDisk = item->data(kDiskNameRole).toByteArray();

@@ -329,6 +329,7 @@ void RecapEditorScreen::ChoiceBack_Click() {
 }
 
 void RecapEditorScreen::ShowBox() {
+  picker->keys().aboutToOpen();
   for (QWidget* w : std::initializer_list<QWidget*>{
            label1, Image1, RecapTextLabel, PosTopButton, PosBottomButton,
            SlidesList, AddNewButton, DelScreenButton, OrderUpButton, OrderDownButton,
@@ -369,6 +370,7 @@ void RecapEditorScreen::ShowBox() {
       AddingScreen || k < 0 ? std::string() : recap.screens[static_cast<std::size_t>(k)].RecapText;
   BoxText->setText(text == kNoRecapText ? QString() : cp(text));
   updateCounter();
+  BoxText->setFocus(Qt::OtherFocusReason);
 }
 
 void RecapEditorScreen::HideBox() {

@@ -2,8 +2,13 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDialog>
+#include <QKeyEvent>
+#include <QPushButton>
 #include <QStackedWidget>
+#include <QWindow>
 
+#include "ui/FocusOrder.h"
 #include "ui/Placement.h"
 #include "ui/ProgramEnd.h"
 
@@ -21,13 +26,51 @@ MainWindow::MainWindow(ProgramEnd& programEnd, QWidget* parent)
   qApp->installEventFilter(this);
 }
 
+namespace {
+// The screen or small window whose controls Tab walks for a key sent to `w`;
+// none for a dialog or a pop-up, which keep their own order.
+QWidget* tabRoot(QWidget* w, QStackedWidget* pages) {
+  if (pages->isAncestorOf(w) || w == pages) return pages->currentWidget();
+  QWidget* window = w->window();
+  if (qobject_cast<QDialog*>(window) != nullptr || window->windowType() == Qt::Popup ||
+      window->windowType() == Qt::ToolTip)
+    return nullptr;
+  return window;
+}
+}  // namespace
+
+bool MainWindow::keyFilter(QWidget* widget, QKeyEvent* key) {
+  const bool plain = (key->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier)) == Qt::NoModifier;
+  if (!plain) return false;
+  QWidget* root = tabRoot(widget, pages_);
+  if (root == nullptr) return false;
+  // Tab walks the screen in reading order, whatever order the controls were made in.
+  if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)
+    return focusNextInReadingOrder(root, key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier));
+  // A push button outside a dialog takes only Space by itself.
+  if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+    if (auto* button = qobject_cast<QPushButton*>(widget); button != nullptr && button->isEnabled()) {
+      button->click();
+      return true;
+    }
+  }
+  return false;
+}
+
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
+  if (type == QEvent::KeyPress && watched->isWidgetType() &&
+      keyFilter(static_cast<QWidget*>(watched), static_cast<QKeyEvent*>(event)))
+    return true;
   if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick &&
       type != QEvent::MouseButtonRelease)
     return QWidget::eventFilter(watched, event);
+  // Seen first on the window itself, before a control takes the focus from
+  // the press; then again on the control, where a test sends it.
+  const bool onWindow = watched == windowHandle() && watched != nullptr;
   auto* widget = qobject_cast<QWidget*>(watched);
-  if (widget == nullptr || !pages_->isAncestorOf(widget)) return QWidget::eventFilter(watched, event);
+  if (!onWindow && (widget == nullptr || !pages_->isAncestorOf(widget)))
+    return QWidget::eventFilter(watched, event);
   if (type == QEvent::MouseButtonPress) {
     pressedOn_ = currentScreen();
     dropRelease_ = false;
@@ -51,10 +94,27 @@ void MainWindow::addScreen(QWidget* screen) {
 }
 
 void MainWindow::SwitchScreen(QWidget* from, QWidget* to) {
-  (void)from;  // the stack hides whatever page was shown
+  // The stack hides whatever page was shown; `from` is only named by the caller.
+  QWidget* left = currentScreen();
+  (void)from;
   if (pages_->indexOf(to) < 0) addScreen(to);
+  // Going back to the screen that opened this one gives the focus back to
+  // the control that had it there; any other screen starts at its first control.
+  QPointer<QWidget> giveBack;
+  if (left != nullptr && left != to) {
+    const auto opener = openedBy_.find(left);
+    if (opener != openedBy_.end() && opener->second.screen == to) {
+      giveBack = opener->second.focus;
+      openedBy_.erase(opener);
+    } else {
+      openedBy_[to] = Opener{left, QApplication::focusWidget()};
+    }
+  }
   pages_->setCurrentWidget(to);
-  to->setFocus(Qt::OtherFocusReason);
+  if (giveBack != nullptr && to->isAncestorOf(giveBack) && giveBack->isVisible() && giveBack->isEnabled())
+    giveBack->setFocus(Qt::OtherFocusReason);
+  else
+    focusFirstControl(to);
 }
 
 QWidget* MainWindow::currentScreen() const { return pages_->currentWidget(); }

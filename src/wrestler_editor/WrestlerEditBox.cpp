@@ -14,6 +14,7 @@
 #include "ui/Colours.h"
 #include "ui/ControlActions.h"
 #include "ui/EditorFont.h"
+#include "ui/FocusOrder.h"
 #include "ui/LabelButton.h"
 #include "ui/PickerBox.h"
 #include "ui/Placement.h"
@@ -147,6 +148,7 @@ void WrestlerEditBox::buildControls(QWidget* screen) {
   BoxConfirm = makeNavyButton(screen, "BoxConfirm", "Confirm", 18);
   connect(BoxCancel, &LabelButton::clicked, this, [this] { BoxCancelClick(); });
   connect(BoxConfirm, &LabelButton::clicked, this, [this] { BoxConfirmClick(); });
+  keys_ = new BoxFocus(this, boxControls(), BoxCancel);
 
   Timer1 = new QTimer(this);
   Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -166,6 +168,7 @@ void WrestlerEditBox::hideBox() {
   Timer1->stop();
   GreyGold2->setEnabled(true);
   for (QWidget* w : boxControls()) w->hide();
+  if (open_) keys_->closed();
   open_ = false;
 }
 
@@ -221,6 +224,7 @@ void WrestlerEditBox::open(EditBoxKind kind, const EditedWrestler& e) {
   e_ = e;
   kind_ = kind;
   hideBox();
+  keys_->aboutToOpen();
   setListRole(BoxList1, ListRole::EditBoxOneList);
   // The kinds share these: what an earlier box left there is no entry of this one.
   BoxText->clear();
@@ -394,6 +398,7 @@ void WrestlerEditBox::open(EditBoxKind kind, const EditedWrestler& e) {
       showButtons();
       break;
   }
+  keys_->opened();
 }
 
 // ---- Profile Picture ----

@@ -22,6 +22,7 @@ class QWidget;
 
 namespace editor {
 
+class BoxFocus;
 class LabelButton;
 
 // The wrestler editor's edit box: one in-screen panel whose controls are
@@ -132,6 +133,7 @@ class WrestlerEditBox : public QObject {
   EditBoxKind kind_ = EditBoxKind::ProfilePicture;
   bool open_ = false;
   QPixmap preview_;
+  BoxFocus* keys_;  // Escape as Cancel; the focus in and back out
 };
 
 }  // namespace editor
