@@ -232,9 +232,12 @@ class SelectToEnd : public QObject {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    // A click places the caret where it falls, after the focus arrives.
-    if (watched == edit_ && event->type() == QEvent::FocusIn &&
-        static_cast<QFocusEvent*>(event)->reason() != Qt::MouseFocusReason) {
+    // A click places the caret where it falls, after the focus arrives; the
+    // focus given back as it was (ActiveWindowFocusReason) leaves the text alone.
+    const auto reason = event->type() == QEvent::FocusIn ? static_cast<QFocusEvent*>(event)->reason()
+                                                         : Qt::OtherFocusReason;
+    if (watched == edit_ && event->type() == QEvent::FocusIn && reason != Qt::MouseFocusReason &&
+        reason != Qt::ActiveWindowFocusReason) {
       // The caret as it stood before the box's own focus handling, which
       // selects or deselects by itself; the selection is set after it.
       const int caret = edit_->cursorPosition();

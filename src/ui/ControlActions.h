@@ -68,7 +68,8 @@ void closeOnEscape(QWidget* window, std::function<void()> close);
 void selectFromCaret(QLineEdit* edit, int caret);
 
 // Entering the box selects its text from the caret to the end (all of it
-// when the caret stands at the start).
+// when the caret stands at the start); not by a click, nor when the focus is
+// given back to it as it was (Qt::ActiveWindowFocusReason).
 void selectToEndOnFocus(QLineEdit* edit);
 
 }  // namespace editor

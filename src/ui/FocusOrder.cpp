@@ -70,6 +70,13 @@ BoxFocus::BoxFocus(QObject* owner, std::vector<QWidget*> parts, LabelButton* can
   for (QWidget* part : parts_) part->installEventFilter(this);
 }
 
+void BoxFocus::addParts(const std::vector<QWidget*>& parts) {
+  for (QWidget* part : parts) {
+    parts_.push_back(part);
+    part->installEventFilter(this);
+  }
+}
+
 bool BoxFocus::holds(const QWidget* w) const {
   for (; w != nullptr; w = w->parentWidget())
     if (std::find(parts_.begin(), parts_.end(), w) != parts_.end()) return true;
@@ -98,7 +105,7 @@ void BoxFocus::closed() {
   opener_ = nullptr;
   if (back == nullptr) return;
   const auto giveBack = [back] {
-    if (back != nullptr && back->isVisible() && back->isEnabled()) back->setFocus(Qt::OtherFocusReason);
+    if (back != nullptr && back->isVisible() && back->isEnabled()) back->setFocus(Qt::ActiveWindowFocusReason);
   };
   // The screen may show the controls the box hid only after it closed.
   if (back->isVisible()) giveBack();
@@ -106,10 +113,16 @@ void BoxFocus::closed() {
 }
 
 bool BoxFocus::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape &&
-      static_cast<QKeyEvent*>(event)->modifiers() == Qt::NoModifier && cancel_->isVisible() &&
-      cancel_->isEnabled()) {
+  if (event->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(event)->key() != Qt::Key_Escape ||
+      static_cast<QKeyEvent*>(event)->modifiers() != Qt::NoModifier)
+    return QObject::eventFilter(watched, event);
+  const auto usable = [](const LabelButton* b) { return b != nullptr && b->isVisible() && b->isEnabled(); };
+  if (usable(cancel_)) {
     emit cancel_->clicked();
+    return true;
+  }
+  if (usable(close_)) {
+    emit close_->clicked();
     return true;
   }
   return QObject::eventFilter(watched, event);

@@ -29,12 +29,18 @@ class BoxFocus : public QObject {
  public:
   BoxFocus(QObject* owner, std::vector<QWidget*> parts, LabelButton* cancel);
 
+  // Controls a screen shows in the box beside its own parts.
+  void addParts(const std::vector<QWidget*>& parts);
+  // The button Escape acts as while the Cancel is hidden (a guide's "Close").
+  void setCloseWithoutCancel(LabelButton* close) { close_ = close; }
+
   // Before the box shows: remembers the control that has the focus, unless
   // it is one of the box's own or one is remembered since the last closing.
   void aboutToOpen();
   // Once it shows: its first control takes the focus, unless one of its own has it.
   void opened();
-  // Once it is hidden: the remembered control takes the focus back.
+  // Once it is hidden: the remembered control takes the focus back, as it was
+  // (Qt::ActiveWindowFocusReason: a text box's text is not selected).
   void closed();
 
  protected:
@@ -45,6 +51,7 @@ class BoxFocus : public QObject {
 
   std::vector<QWidget*> parts_;
   LabelButton* cancel_;
+  LabelButton* close_ = nullptr;
   QPointer<QWidget> opener_;
 };
 

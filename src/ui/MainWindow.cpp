@@ -4,8 +4,10 @@
 #include <QCloseEvent>
 #include <QDialog>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QStyleHints>
 #include <QWindow>
 
 #include "ui/FocusOrder.h"
@@ -71,8 +73,20 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   auto* widget = qobject_cast<QWidget*>(watched);
   if (!onWindow && (widget == nullptr || !pages_->isAncestorOf(widget)))
     return QWidget::eventFilter(watched, event);
+  const auto* mouse = static_cast<const QMouseEvent*>(event);
   if (type == QEvent::MouseButtonPress) {
+    // The second press of a double click whose first click opened a screen:
+    // seen on the window, it is dropped before a control there takes the focus.
+    const QPoint moved = mouse->globalPosition().toPoint() - pressedAtPoint_;
+    if (onWindow && pressedOn_ != nullptr && pressedOn_ != currentScreen() &&
+        mouse->timestamp() - pressedAtTime_ <= static_cast<quint64>(QApplication::doubleClickInterval()) &&
+        moved.manhattanLength() <= QGuiApplication::styleHints()->mouseDoubleClickDistance()) {
+      dropRelease_ = true;
+      return true;
+    }
     pressedOn_ = currentScreen();
+    pressedAtTime_ = mouse->timestamp();
+    pressedAtPoint_ = mouse->globalPosition().toPoint();
     dropRelease_ = false;
   } else if (type == QEvent::MouseButtonDblClick) {
     // The window sends the second press as a double click to whatever lies
@@ -111,8 +125,11 @@ void MainWindow::SwitchScreen(QWidget* from, QWidget* to) {
     }
   }
   pages_->setCurrentWidget(to);
+  // A screen shown again over itself keeps the control that has the focus.
+  QWidget* focus = QApplication::focusWidget();
+  if (left == to && focus != nullptr && to->isAncestorOf(focus)) return;
   if (giveBack != nullptr && to->isAncestorOf(giveBack) && giveBack->isVisible() && giveBack->isEnabled())
-    giveBack->setFocus(Qt::OtherFocusReason);
+    giveBack->setFocus(Qt::ActiveWindowFocusReason);  // as it was: no text selected
   else
     focusFirstControl(to);
 }

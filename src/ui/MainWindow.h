@@ -46,6 +46,8 @@ class MainWindow : public QWidget {
   std::map<QWidget*, Opener> openedBy_;  // screen -> the screen that opened it
   QStackedWidget* pages_;
   QWidget* pressedOn_ = nullptr;  // the screen shown at the last press
+  quint64 pressedAtTime_ = 0;     // and when and where it was
+  QPoint pressedAtPoint_;
   bool dropRelease_ = false;
 };
 

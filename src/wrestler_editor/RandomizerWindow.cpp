@@ -1,6 +1,5 @@
 #include "wrestler_editor/RandomizerWindow.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QLabel>
@@ -138,8 +137,7 @@ RandomizerWindow::RandomizerWindow(Dialogs& dialogs, Random& random, ProgramEnd&
 void RandomizerWindow::openOver(QWidget* editor, const RandomizerEditor& editorState,
                                 const PackIdentity& pack) {
   editor_ = editor;
-  opener_ = QApplication::focusWidget();
-  if (opener_ != nullptr && !editor->isAncestorOf(opener_)) opener_ = nullptr;
+  opener_ = editor->focusWidget();
   editorState_ = editorState;
   pack_ = pack;
   show();
@@ -174,10 +172,10 @@ void RandomizerWindow::backToEditor() {
   editor_->setEnabled(true);
   editor_->show();
   editor_->activateWindow();
-  // The control that opened the window takes the focus back; without one the
-  // editor itself, not its first box (whose text the focus rule would select).
+  // The control that had the focus takes it back as it was, its text not
+  // selected; without one the editor itself.
   if (opener_ != nullptr && opener_->isVisible() && opener_->isEnabled())
-    opener_->setFocus(Qt::OtherFocusReason);
+    opener_->setFocus(Qt::ActiveWindowFocusReason);
   else
     editor_->setFocus(Qt::OtherFocusReason);
 }

@@ -363,6 +363,36 @@ TEST(MainWindowTest, doubleClickThatOpensAScreen_isNotTakenByTheOpenedScreen) {
   EXPECT_EQ(weeklyClicks.count(), 2);
 }
 
+// As the system sends it, through the window: the second press of a double
+// click whose first click opened a screen reaches no control there, so the
+// focus stays where the opened screen put it.
+TEST(MainWindowTest, secondPressThroughTheWindow_leavesTheOpenedScreensFocus) {
+  FakeProgramEnd programEnd;
+  MainWindow window(programEnd);
+  auto* list = new QWidget;
+  auto* opened = new QWidget;
+  window.addScreen(list);
+  window.addScreen(opened);
+  LabelButton* entry = makeNavyButton(list, "Entry", "Ann", 12);
+  entry->setGeometry(10, 10, 200, 30);
+  auto* description = new QLineEdit(opened);
+  description->setGeometry(10, 10, 200, 30);
+  auto* name = new QLineEdit(opened);
+  name->setGeometry(10, 100, 200, 30);
+  QObject::connect(entry, &LabelButton::clicked, &window, [&] {
+    window.SwitchScreen(list, opened);
+    name->setFocus();
+  });
+  window.show();
+  QApplication::setActiveWindow(&window);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  window.SwitchScreen(nullptr, list);
+  QTest::mouseDClick(window.windowHandle(), Qt::LeftButton, {}, entry->mapTo(&window, QPoint(20, 15)));
+  ASSERT_EQ(window.currentScreen(), opened);
+  EXPECT_EQ(QApplication::focusWidget(), name);
+  EXPECT_EQ(description->text(), QString());
+}
+
 TEST(MainWindowTest, closeBox_endsTheProgram) {
   FakeProgramEnd programEnd;
   MainWindow window(programEnd);
