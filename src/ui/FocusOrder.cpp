@@ -13,6 +13,10 @@ namespace editor {
 namespace {
 // Controls whose tops differ by less than this stand on one line.
 constexpr int kLineSlack = 8;
+// On each part of a box: the box, so that Tab keeps to its parts.
+constexpr const char* kBoxProperty = "editorBox";
+
+QVariant boxOf(const QWidget* w) { return w == nullptr ? QVariant() : w->property(kBoxProperty); }
 
 bool takesTab(const QWidget* w) {
   return w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) != 0;
@@ -47,10 +51,13 @@ std::vector<QWidget*> readingOrder(QWidget* root) {
 }
 
 bool focusNextInReadingOrder(QWidget* root, bool forward) {
-  const std::vector<QWidget*> chain = readingOrder(root);
+  std::vector<QWidget*> chain = readingOrder(root);
+  QWidget* holder = holderIn(chain, QApplication::focusWidget(), root);
+  // Within an open box, Tab keeps to its parts.
+  if (const QVariant box = boxOf(holder); box.isValid())
+    std::erase_if(chain, [&box](const QWidget* w) { return boxOf(w) != box; });
   if (chain.empty()) return false;
   const auto n = static_cast<std::ptrdiff_t>(chain.size());
-  QWidget* holder = holderIn(chain, QApplication::focusWidget(), root);
   std::ptrdiff_t next = forward ? 0 : n - 1;
   if (holder != nullptr) {
     const auto at = std::find(chain.begin(), chain.end(), holder) - chain.begin();
@@ -66,14 +73,15 @@ void focusFirstControl(QWidget* root) {
 }
 
 BoxFocus::BoxFocus(QObject* owner, std::vector<QWidget*> parts, LabelButton* cancel)
-    : QObject(owner), parts_(std::move(parts)), cancel_(cancel) {
-  for (QWidget* part : parts_) part->installEventFilter(this);
+    : QObject(owner), cancel_(cancel) {
+  addParts(parts);
 }
 
 void BoxFocus::addParts(const std::vector<QWidget*>& parts) {
   for (QWidget* part : parts) {
     parts_.push_back(part);
     part->installEventFilter(this);
+    part->setProperty(kBoxProperty, QVariant::fromValue(reinterpret_cast<quintptr>(this)));
   }
 }
 

@@ -13,7 +13,8 @@ namespace editor {
 std::vector<QWidget*> readingOrder(QWidget* root);
 
 // Moves the focus to the next (or previous) control of `root` in reading
-// order, from the control that has it; wraps around. False when none takes it.
+// order, from the control that has it; wraps around, and within an open box
+// keeps to its parts. False when none takes it.
 bool focusNextInReadingOrder(QWidget* root, bool forward);
 
 // Gives the focus to the first control of `root` in reading order; to `root`

@@ -155,9 +155,14 @@ TEST(KeyboardRoadTest, theMainRoadWalkedByKeysAlone) {
   for (const ShownBox& shown : r.fakes.dialogs.take()) ADD_FAILURE() << shown.text.toStdString();
   ASSERT_EQ(r.window.currentScreen(), r.promotions.overview);
   EXPECT_EQ(r.focus(), r.promotions.overview->LblGenDetails);  // given back
-  ASSERT_NO_FATAL_FAILURE(r.tabTo(r.promotions.overview->Label9));
+  ASSERT_NO_FATAL_FAILURE(r.tabTo(r.promotions.overview->Label10));  // Save
   r.press(Qt::Key_Return);
-  for (const ShownBox& shown : r.fakes.dialogs.take()) ADD_FAILURE() << shown.text.toStdString();
+  for (const ShownBox& shown : r.fakes.dialogs.take()) ADD_FAILURE() << "save: " << shown.text.toStdString();
+  if (r.window.currentScreen() == r.promotions.overview) {
+    ASSERT_NO_FATAL_FAILURE(r.tabTo(r.promotions.overview->Label9));  // Back
+    r.press(Qt::Key_Return);
+    for (const ShownBox& shown : r.fakes.dialogs.take()) ADD_FAILURE() << "back: " << shown.text.toStdString();
+  }
 
   // Back on the overview: Confirm Data Pack.
   if (r.window.currentScreen() == r.promotions.list) {

@@ -177,12 +177,15 @@ TEST(LabelButtonTest, enterAndSpaceClick_tabReachesIt_focusShows) {
   screen.show();
   QApplication::setActiveWindow(&screen);
   EXPECT_TRUE(button->focusPolicy() & Qt::TabFocus);
+  button->clearFocus();  // the window gave it the focus as its only control
   const QImage plain = button->grab().toImage();
   button->setFocus();
   ASSERT_TRUE(button->hasFocus());
   const QImage marked = button->grab().toImage();
   EXPECT_NE(plain, marked);
-  EXPECT_EQ(marked.pixelColor(button->width() / 2, 4), toQColor(White));  // the mark's top
+  const QPoint markTop(button->width() / 2, 2);  // inside the border, on a dash
+  EXPECT_EQ(plain.pixelColor(markTop), toQColor(Navy));
+  EXPECT_EQ(marked.pixelColor(markTop), toQColor(White));
   QSignalSpy clicks(button, &LabelButton::clicked);
   QTest::keyClick(button, Qt::Key_Return);
   QTest::keyClick(button, Qt::Key_Enter, Qt::KeypadModifier);
