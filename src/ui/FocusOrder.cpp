@@ -18,8 +18,10 @@ constexpr const char* kBoxProperty = "editorBox";
 
 QVariant boxOf(const QWidget* w) { return w == nullptr ? QVariant() : w->property(kBoxProperty); }
 
+// Shown, or to be shown with its window: a screen is made current before
+// the program's window first shows.
 bool takesTab(const QWidget* w) {
-  return w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) != 0;
+  return w->isVisibleTo(w->window()) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) != 0;
 }
 
 // The control of the chain that holds `w`, if any.

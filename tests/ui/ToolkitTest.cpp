@@ -203,10 +203,10 @@ TEST(LabelButtonTest, enterAndSpaceClick_tabReachesIt_focusShows) {
 TEST(MainWindowTest, tabWalksInReadingOrder_andTheFocusComesBack) {
   FakeProgramEnd programEnd;
   MainWindow window(programEnd);
+  auto* start = new QWidget;
   auto* screen = new QWidget;
   auto* other = new QWidget;
-  window.addScreen(screen);
-  window.addScreen(other);
+  for (QWidget* page : {start, screen, other}) window.addScreen(page);
   LabelButton* lowRight = makeNavyButton(screen, "LowRight", "4", 12);
   LabelButton* lowLeft = makeNavyButton(screen, "LowLeft", "3", 12);
   auto* edit = new QLineEdit(screen);
