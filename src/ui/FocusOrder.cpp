@@ -18,10 +18,12 @@ constexpr const char* kBoxProperty = "editorBox";
 
 QVariant boxOf(const QWidget* w) { return w == nullptr ? QVariant() : w->property(kBoxProperty); }
 
-// Shown, or to be shown with its window: a screen is made current before
-// the program's window first shows.
-bool takesTab(const QWidget* w) {
-  return w->isVisibleTo(w->window()) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) != 0;
+// Shown, or to be shown with its window (a screen is made current before
+// the program's window first shows); a drop-down's list, a window of its
+// own, is no part of it.
+bool takesTab(const QWidget* w, const QWidget* window) {
+  return w->window() == window && w->isVisibleTo(window) && w->isEnabled() &&
+         (w->focusPolicy() & Qt::TabFocus) != 0;
 }
 
 // The control of the chain that holds `w`, if any.
@@ -35,7 +37,7 @@ QWidget* holderIn(const std::vector<QWidget*>& chain, QWidget* w, const QWidget*
 std::vector<QWidget*> readingOrder(QWidget* root) {
   std::vector<QWidget*> candidates;
   for (QWidget* w : root->findChildren<QWidget*>())
-    if (!w->isWindow() && takesTab(w)) candidates.push_back(w);
+    if (takesTab(w, root->window())) candidates.push_back(w);
   std::vector<QWidget*> chain;
   for (QWidget* w : candidates) {
     bool inner = false;
@@ -117,9 +119,16 @@ void BoxFocus::closed() {
   const auto giveBack = [back] {
     if (back != nullptr && back->isVisible() && back->isEnabled()) back->setFocus(Qt::ActiveWindowFocusReason);
   };
-  // The screen may show the controls the box hid only after it closed.
-  if (back->isVisible()) giveBack();
-  else QTimer::singleShot(0, back, giveBack);
+  if (back->isVisible() && back->isEnabled()) {
+    giveBack();
+    return;
+  }
+  // The screen shows again the controls the box hid only after it closed;
+  // a focus the user moved meanwhile stays where it is.
+  QPointer<QWidget> at = QApplication::focusWidget();
+  QTimer::singleShot(0, back, [giveBack, at] {
+    if (QApplication::focusWidget() == at) giveBack();
+  });
 }
 
 bool BoxFocus::eventFilter(QObject* watched, QEvent* event) {

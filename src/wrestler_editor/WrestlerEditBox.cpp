@@ -168,7 +168,6 @@ void WrestlerEditBox::hideBox() {
   Timer1->stop();
   GreyGold2->setEnabled(true);
   for (QWidget* w : boxControls()) w->hide();
-  if (open_) keys_->closed();
   open_ = false;
 }
 
@@ -219,6 +218,8 @@ void WrestlerEditBox::pickDate(const std::string& day, const std::string& month,
   ComboYear->setCurrentIndex(ComboYear->findText(q(year)));
   ComboClick();
 }
+
+void WrestlerEditBox::rememberFocus() { keys_->aboutToOpen(); }
 
 void WrestlerEditBox::open(EditBoxKind kind, const EditedWrestler& e) {
   e_ = e;
@@ -780,6 +781,7 @@ void WrestlerEditBox::BoxConfirmClick() {
   if (confirmed) confirmed(kind, e_);
   hideBox();
   if (closed) closed(kind, true);
+  keys_->closed();  // once the screen shows its controls again
 }
 
 void WrestlerEditBox::BoxCancelClick() {
@@ -787,6 +789,7 @@ void WrestlerEditBox::BoxCancelClick() {
   const EditBoxKind kind = kind_;
   hideBox();
   if (closed) closed(kind, false);
+  keys_->closed();
 }
 
 }  // namespace editor

@@ -31,6 +31,9 @@
 namespace editor {
 namespace {
 
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
 // The screens of the road, wired as the program wires them.
 struct Road {
   TempDir dir;
@@ -115,7 +118,7 @@ TEST(KeyboardRoadTest, theMainRoadWalkedByKeysAlone) {
   ASSERT_NO_FATAL_FAILURE(r.tabTo(r.wrestlerEditor->DebutLabel));
   r.press(Qt::Key_Space);
   ASSERT_TRUE(box->isOpen());
-  ASSERT_EQ(r.focus(), box->BoxText);
+  ASSERT_EQ(r.focus(), box->BoxText) << r.focus()->objectName().toStdString();
   box->BoxText->selectAll();
   r.type(QStringLiteral("2001"));
   ASSERT_NO_FATAL_FAILURE(r.tabTo(box->BoxConfirm));
@@ -125,12 +128,15 @@ TEST(KeyboardRoadTest, theMainRoadWalkedByKeysAlone) {
   EXPECT_EQ(r.focus(), r.wrestlerEditor->DebutLabel);  // given back
   ASSERT_NO_FATAL_FAILURE(r.tabTo(r.wrestlerEditor->Label34));
   r.press(Qt::Key_Return);
-  EXPECT_THAT(r.fakes.dialogs.take(), ::testing::IsEmpty());
+  EXPECT_THAT(r.fakes.dialogs.take(), IsEmpty());
   ASSERT_EQ(r.window.currentScreen(), r.roster);
   r.fakes.dialogs.answer(Answer::Yes);
   ASSERT_NO_FATAL_FAILURE(r.tabTo(r.roster->Label2));
   r.press(Qt::Key_Return);
-  for (const ShownBox& shown : r.fakes.dialogs.take()) ADD_FAILURE() << shown.text.toStdString();
+  const std::vector<ShownBox> saving = r.fakes.dialogs.take();
+  ASSERT_GE(saving.size(), 2u);
+  EXPECT_EQ(saving.front(), questionBox("Save all changes to the 'wrestlers.qz1' file?"));
+  EXPECT_EQ(saving.back(), informationBox("Saved successfully."));
   ASSERT_EQ(r.window.currentScreen(), r.overview);
   const auto stored = std::find_if(r.session.model.roster.begin(), r.session.model.roster.end(),
                                    [&](const WrestlerRecord& w) { return w.NormalName == name; });
@@ -157,23 +163,25 @@ TEST(KeyboardRoadTest, theMainRoadWalkedByKeysAlone) {
   EXPECT_EQ(r.focus(), r.promotions.overview->LblGenDetails);  // given back
   ASSERT_NO_FATAL_FAILURE(r.tabTo(r.promotions.overview->Label10));  // Save
   r.press(Qt::Key_Return);
-  for (const ShownBox& shown : r.fakes.dialogs.take()) ADD_FAILURE() << "save: " << shown.text.toStdString();
-  if (r.window.currentScreen() == r.promotions.overview) {
-    ASSERT_NO_FATAL_FAILURE(r.tabTo(r.promotions.overview->Label9));  // Back
-    r.press(Qt::Key_Return);
-    for (const ShownBox& shown : r.fakes.dialogs.take()) ADD_FAILURE() << "back: " << shown.text.toStdString();
-  }
+  EXPECT_THAT(r.fakes.dialogs.take(), IsEmpty());
+  ASSERT_EQ(r.window.currentScreen(), r.promotions.list);  // saved, back on the list
+  ASSERT_NO_FATAL_FAILURE(r.tabTo(r.promotions.list->Label3));  // Back
+  r.press(Qt::Key_Return);
+  EXPECT_THAT(r.fakes.dialogs.take(), IsEmpty());
 
   // Back on the overview: Confirm Data Pack.
-  if (r.window.currentScreen() == r.promotions.list) {
-    ASSERT_NO_FATAL_FAILURE(r.tabTo(r.promotions.list->Label3));
-    r.press(Qt::Key_Return);
-  }
   ASSERT_EQ(r.window.currentScreen(), r.overview);
   ASSERT_NO_FATAL_FAILURE(r.tabTo(r.overview->Label1));
+  r.fakes.dialogs.answer(Answer::Yes);
   r.press(Qt::Key_Return);
-  EXPECT_EQ(r.window.currentScreen(), r.confirmation);
-  for (const ShownBox& shown : r.fakes.dialogs.take()) ADD_FAILURE() << shown.text.toStdString();
+  // The demo pack's parameters and visuals are still unconfirmed: the run
+  // stops at its first step, as a click would.
+  EXPECT_THAT(r.fakes.dialogs.take(),
+              ElementsAre(questionBox(
+                              "Perform full check on the Data Pack to confirm everything is correct?"),
+                          warningBox("Data Pack incomplete!\r\n\r\nPlease check the sections in red.")));
+  EXPECT_EQ(r.window.currentScreen(), r.overview);
+  EXPECT_EQ(r.focus(), r.overview->Label1);
 }
 
 }  // namespace

@@ -231,7 +231,8 @@ TEST(MainWindowTest, tabWalksInReadingOrder_andTheFocusComesBack) {
   window.SwitchScreen(nullptr, screen);
   hidden->hide();
   EXPECT_EQ(readingOrder(screen), (std::vector<QWidget*>{push, edit, lowLeft, lowRight}));
-  ASSERT_EQ(QApplication::focusWidget(), push);
+  ASSERT_EQ(QApplication::focusWidget(), push)
+      << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "none");
   const auto key = [](Qt::Key k, Qt::KeyboardModifiers m = {}) {
     QTest::keyClick(QApplication::focusWidget(), k, m);
   };

@@ -192,6 +192,7 @@ TEST_F(RandomizerWindowTest, closingGivesTheFocusBackWithoutSelectingTheBoxText)
   auto* name = new QLineEdit(QStringLiteral("The Long Name"), &editor);
   selectToEndOnFocus(name);
   name->setCursorPosition(0);
+  name->show();
   name->setFocus();
   for (LabelButton* closer : {window.Label13, window.Label1}) {
     open();
