@@ -107,7 +107,8 @@ void TitleHistoriesScreen::buildControls() {
            "3. Highlight the rows you want (up to and including the current champion(s) of this "
            "Data Pack)",
            765, 2950, 13455, 855);
-  Label7 = makeLink(this, "Label7", "Show Me", "Click to see an example", 3480, 3330, 1600);
+  // Level with the wrapped second line of its step, baseline on baseline.
+  Label7 = makeLink(this, "Label7", "Show Me", "Click to see an example", 3480, 3390, 1600);
   makeText(this, "Label8", "4. Copy the highlighted text (Ctrl & C)", 765, 3900);
   makeText(this, "Label9", "5. Click here:", 765, 4475, 2400);
   Label34 = makeNavyButton(this, "Label34", "Convert & Add To File", 18);

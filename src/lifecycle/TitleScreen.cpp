@@ -55,6 +55,9 @@ QFrame* makeFilledBox(QWidget* parent, const char* name, VbColour colour) {
   return box;
 }
 
+// Room round a picture button's picture for its focus mark.
+const QSize kFocusMargin(14, 14);
+
 QPushButton* makePictureButton(QWidget* parent, const char* name, const char* caption,
                                const char* picture) {
   auto* button = new QPushButton(parent);
@@ -64,7 +67,8 @@ QPushButton* makePictureButton(QWidget* parent, const char* name, const char* ca
   button->setIcon(QIcon(QString::fromLatin1(picture)));
   button->setCursor(Qt::PointingHandCursor);
   button->setStyleSheet(QStringLiteral(
-      "QPushButton { border: none; background: transparent; padding: 0; }"
+      "QPushButton { border: 3px solid transparent; background: transparent; padding: 0; }"
+      "QPushButton:focus { border: 3px dashed white; }"
       "QPushButton:pressed { padding-top: 3px; padding-left: 3px; }"));
   return button;
 }
@@ -103,10 +107,10 @@ void TitleScreen::buildControls() {
 
   Command1 = makePictureButton(this, "Command1", "New", ":/images/button_new.png");
   placeTwips(Command1, 2760, 4920, 4575, 2535);
-  Command1->setIconSize(Command1->size());
+  Command1->setIconSize(Command1->size() - kFocusMargin);
   Command2 = makePictureButton(this, "Command2", "Edit", ":/images/button_edit.png");
   placeTwips(Command2, 7920, 4920, 4575, 2535);
-  Command2->setIconSize(Command2->size());
+  Command2->setIconSize(Command2->size() - kFocusMargin);
 
   Label2 = makeLabel(this, QStringLiteral("Label2"));
   placeTwips(Label2, 660, 4920, 13455, 375);
@@ -229,6 +233,13 @@ void TitleScreen::openDateStep() {
   setChoiceText(ComboMonth, QStringLiteral("May"));
   setChoiceText(ComboYear, QStringLiteral("2022"));
   for (QComboBox* picker : {ComboDay, ComboNumber, ComboMonth, ComboYear}) picker->show();
+  // The name box that had the focus is hidden: the first picker the user can change takes it.
+  for (QComboBox* picker : {ComboDay, ComboNumber, ComboMonth, ComboYear}) {
+    if (picker->isEnabled()) {
+      picker->setFocus(Qt::OtherFocusReason);
+      break;
+    }
+  }
 }
 
 void TitleScreen::Command2_Click() {
@@ -271,6 +282,7 @@ void TitleScreen::List1_Click() {
     List1->hide();
     Command1->show();
     Command2->show();
+    Command2->setFocus(Qt::OtherFocusReason);  // back to what opened the list
     return;
   }
   const QByteArray onDisk = item->data(kDiskNameRole).toByteArray();

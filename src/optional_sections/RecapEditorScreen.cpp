@@ -15,6 +15,7 @@
 #include "ui/Colours.h"
 #include "ui/ControlActions.h"
 #include "ui/EditorFont.h"
+#include "ui/FocusOrder.h"
 #include "ui/LabelButton.h"
 #include "ui/MainWindow.h"
 #include "ui/PickerBox.h"
@@ -330,6 +331,7 @@ void RecapEditorScreen::ChoiceBack_Click() {
 }
 
 void RecapEditorScreen::ShowBox() {
+  picker->keys().aboutToOpen();
   for (QWidget* w : std::initializer_list<QWidget*>{
            label1, Image1, RecapTextLabel, PosTopButton, PosBottomButton,
            SlidesList, AddNewButton, DelScreenButton, OrderUpButton, OrderDownButton,
@@ -370,6 +372,7 @@ void RecapEditorScreen::ShowBox() {
       AddingScreen || k < 0 ? std::string() : recap.screens[static_cast<std::size_t>(k)].RecapText;
   BoxText->setText(text == kNoRecapText ? QString() : cp(text));
   updateCounter();
+  BoxText->setFocus(Qt::OtherFocusReason);
 }
 
 void RecapEditorScreen::HideBox() {

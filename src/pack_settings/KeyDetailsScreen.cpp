@@ -42,7 +42,7 @@ QLabel* makeText(QWidget* parent, const char* name, const char* caption, int lef
 void styleNavy(QWidget* box) {
   setBackColour(box, Navy);
   setForeColour(box, White);
-  setEditorFont(box, kBoxPoints, false);
+  setEditorFont(box, kBoxPoints);
 }
 
 QComboBox* makePicker(QWidget* parent, const char* name, int left, int width) {

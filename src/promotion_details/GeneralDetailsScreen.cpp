@@ -19,6 +19,7 @@
 #include "ui/ControlActions.h"
 #include "ui/Dialogs.h"
 #include "ui/EditorFont.h"
+#include "ui/FocusOrder.h"
 #include "ui/InfoMark.h"
 #include "ui/LabelButton.h"
 #include "ui/MainWindow.h"
@@ -328,6 +329,8 @@ void GeneralDetailsScreen::buildControls() {
   setEditorFont(LevelCombo, 14.25);
   placeTwips(LevelCombo, 5007, 2040, 5000, 450);
   onUserChoice(LevelCombo, [this] { LevelCombo_Click(); });
+  picker->keys().addParts({BoxText, DescriptionText2, LevelCombo});
+  picker->keys().setCloseWithoutCancel(picker->BoxConfirm);  // the guides' "Close"
   closePopupFrame();
 }
 
@@ -561,6 +564,7 @@ void GeneralDetailsScreen::BoxConfirm_Click() {
 }
 
 void GeneralDetailsScreen::openPopupFrame(const char* kind) {
+  picker->keys().aboutToOpen();
   setPopupOpen(true);
   const PickerBox::Layout at = logoLayout();
   placeTwips(picker->Shape2, at.frame.x(), at.frame.y(), at.frame.width(), at.frame.height());
@@ -607,6 +611,7 @@ void GeneralDetailsScreen::openLevelsGuide() {
   placeTwips(picker->BoxInfo, 5480, 2040, 5000, 4000);
   picker->BoxInfo->setText(fromCp1252Lines(levelsGuideText()));
   showRaised({picker->BoxInfo, picker->BoxConfirm});
+  picker->keys().opened();
 }
 
 void GeneralDetailsScreen::openProductionValuesGuide() {
@@ -626,6 +631,7 @@ void GeneralDetailsScreen::openProductionValuesGuide() {
   LevelCombo_Click();
   placeTwips(picker->BoxInfo, 5007, 3040, 5000, 4000);
   showRaised({LevelCombo, picker->BoxInfo, picker->BoxConfirm});
+  picker->keys().opened();
 }
 
 void GeneralDetailsScreen::LevelCombo_Click() {

@@ -136,6 +136,7 @@ void PreGameFeudsScreen::buildControls() {
   HScroll1->setPageStep(1);  // a click beside the thumb moves it as an arrow does
   placeTwips(HScroll1, 11213, kBarTop, 615, kBarHeight);
   wheelOnlyWithFocus(HScroll1);
+  wheelUpRaises(HScroll1);
   connect(HScroll1, &QScrollBar::valueChanged, this, [this](int) { HScroll1_Change(); });
 
   BackLabel = makeNavyButton(this, "BackLabel", "Back", 18);
@@ -243,6 +244,7 @@ void PreGameFeudsScreen::enterPeople() {
   VersusLabel->show();
   BackLabel->show();
   AcceptLabel->show();
+  W1Combo->setFocus(Qt::OtherFocusReason);  // the list that had it is hidden
 }
 
 void PreGameFeudsScreen::hidePeople() {

@@ -220,8 +220,10 @@ void BigShowsScreen::buildControls() {
   connect(ExtensiveLab, &LabelButton::clicked, this, [this] { showLevel(3); });
 
   Label18 = caption(this, "Label18", "Number of days since it was announced:");
-  placeTwips(Label18, 960, 8520, 4920, 375);
-  fitToWidth(Label18);
+  // Two lines at its neighbours' size, centred on its box, where one line
+  // would need a smaller font.
+  Label18->setWordWrap(true);
+  placeTwips(Label18, 960, 8360, 4920, 660);
   DaysAnnouncedTxt = makeTextBox(this, "DaysAnnouncedTxt", 3, kLabelPoints);
   placeTwips(DaysAnnouncedTxt, 6000, 8480, 900, 420);
   connect(DaysAnnouncedTxt, &QLineEdit::textChanged, this, [this] { DaysAnnouncedTxt_Change(); });

@@ -1,7 +1,9 @@
 #include "ui/ControlActions.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QKeyEvent>
@@ -85,15 +87,23 @@ class ListKeys : public QObject {
       return QObject::eventFilter(watched, event);
     auto* keyEvent = static_cast<QKeyEvent*>(event);
     const int key = keyEvent->key();
-    if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
+    const bool typed = !keyEvent->text().isEmpty() && keyEvent->text().at(0).isPrint();
+    // A space within a typed name is part of the name: it searches on, as a
+    // letter does, and never acts.
+    const bool searchSpace = key == Qt::Key_Space && typing();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter || (key == Qt::Key_Space && !searchSpace)) {
+      typedAt_.invalidate();
       if (list_->currentItem() != nullptr) runAction(list_);
       return true;
     }
-    const bool typed = !keyEvent->text().isEmpty() && keyEvent->text().at(0).isPrint();
     if (!isMovingKey(key) && !typed) return QObject::eventFilter(watched, event);
+    if (typed) typedAt_.start();
+    else typedAt_.invalidate();
     // The list moves first; the action then sees the new entry.
     const QListWidgetItem* before = list_->currentItem();
-    if (before == nullptr && list_->count() > 0 && key == Qt::Key_End) {
+    if (searchSpace) {
+      list_->keyboardSearch(keyEvent->text());
+    } else if (before == nullptr && list_->count() > 0 && key == Qt::Key_End) {
       // The view would take every move from no entry to the first one.
       list_->setCurrentRow(list_->count() - 1);
     } else {
@@ -129,8 +139,15 @@ class ListKeys : public QObject {
     }
   }
 
+  // True while the user is typing a name: the last key was a typed
+  // character, within the platform's keyboard search interval.
+  bool typing() const {
+    return typedAt_.isValid() && typedAt_.elapsed() <= QApplication::keyboardInputInterval();
+  }
+
   QListWidget* list_;
   const QObject* viewport_;
+  QElapsedTimer typedAt_;
   ListRole role_;
   bool changedSincePress_ = false;
   bool dropRelease_ = false;
@@ -215,9 +232,12 @@ class SelectToEnd : public QObject {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    // A click places the caret where it falls, after the focus arrives.
-    if (watched == edit_ && event->type() == QEvent::FocusIn &&
-        static_cast<QFocusEvent*>(event)->reason() != Qt::MouseFocusReason) {
+    // A click places the caret where it falls, after the focus arrives; the
+    // focus given back as it was (ActiveWindowFocusReason) leaves the text alone.
+    const auto reason = event->type() == QEvent::FocusIn ? static_cast<QFocusEvent*>(event)->reason()
+                                                         : Qt::OtherFocusReason;
+    if (watched == edit_ && event->type() == QEvent::FocusIn && reason != Qt::MouseFocusReason &&
+        reason != Qt::ActiveWindowFocusReason) {
       // The caret as it stood before the box's own focus handling, which
       // selects or deselects by itself; the selection is set after it.
       const int caret = edit_->cursorPosition();

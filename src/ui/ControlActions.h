@@ -35,7 +35,9 @@ class ControlAction : public QObject {
 
 void onUserChoice(QComboBox* box, std::function<void()> action);     // activated
 // itemClicked, Enter and Space; a key that moves the current entry too when
-// the role says so (movingKeysAct). Without a current entry the keys move
+// the role says so (movingKeysAct). A space typed within a name (the last key
+// a typed character, within the platform's keyboard search interval) searches
+// on, as a letter does. Without a current entry the keys move
 // from before the first entry: Down and Home to the first, End to the last.
 // The second press of a double click acts on nothing when the list changed
 // after the first press (the click rebuilt it under the pointer).
@@ -66,7 +68,8 @@ void closeOnEscape(QWidget* window, std::function<void()> close);
 void selectFromCaret(QLineEdit* edit, int caret);
 
 // Entering the box selects its text from the caret to the end (all of it
-// when the caret stands at the start).
+// when the caret stands at the start); not by a click, nor when the focus is
+// given back to it as it was (Qt::ActiveWindowFocusReason).
 void selectToEndOnFocus(QLineEdit* edit);
 
 }  // namespace editor

@@ -199,7 +199,31 @@ class WheelNeedsFocus : public QObject {
   }
 };
 
+class WheelUpRaises : public QObject {
+ public:
+  explicit WheelUpRaises(QAbstractSlider* bar) : QObject(bar), bar_(bar) { bar->installEventFilter(this); }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched != bar_ || event->type() != QEvent::Wheel) return QObject::eventFilter(watched, event);
+    auto* wheel = static_cast<QWheelEvent*>(event);
+    const QPoint delta = wheel->angleDelta();
+    pending_ += delta.y() != 0 ? delta.y() : delta.x();
+    const int notches = pending_ / QWheelEvent::DefaultDeltasPerStep;
+    pending_ %= QWheelEvent::DefaultDeltasPerStep;
+    if (notches != 0) bar_->setValue(bar_->value() + notches * bar_->singleStep());
+    wheel->accept();
+    return true;
+  }
+
+ private:
+  QAbstractSlider* bar_;
+  int pending_ = 0;  // a part of a notch from a fine wheel
+};
+
 }  // namespace
+
+void wheelUpRaises(QAbstractSlider* bar) { new WheelUpRaises(bar); }
 
 void wheelOnlyWithFocus(QWidget* control) {
   control->setProperty(kWheelNeedsFocus, true);
@@ -211,6 +235,11 @@ void installControlLook(QApplication& app) {
   if (app.property(kInstalled).toBool()) return;
   app.setProperty(kInstalled, true);
   QApplication::setStyle(new EditorStyle);
+  // The base style's selection blue is too light under white text.
+  QPalette palette = QApplication::palette();
+  for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+    palette.setColor(group, QPalette::Highlight, kSelectionBlue);
+  QApplication::setPalette(palette);
   app.installEventFilter(new WheelNeedsFocus(&app));
 }
 

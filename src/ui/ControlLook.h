@@ -1,6 +1,7 @@
 #pragma once
 #include <QColor>
 
+class QAbstractSlider;
 class QApplication;
 class QWidget;
 
@@ -17,6 +18,13 @@ void installControlLook(QApplication& app);
 // drop-down lists, takes the wheel only while it has the focus; it takes the
 // focus from a click or Tab.
 void wheelOnlyWithFocus(QWidget* control);
+
+// A wheel turn up raises the value one step a notch, whichever way the bar
+// lies; a horizontal bar's own wheel handling would lower it.
+void wheelUpRaises(QAbstractSlider* bar);
+
+// The selected entry of a list, under white text (5.4:1).
+inline const QColor kSelectionBlue{36, 110, 170};
 
 // How far the text of a disabled control stands out from its background.
 inline constexpr double kDisabledContrast = 4.5;

@@ -1,6 +1,7 @@
 #include "ui/Dialogs.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMessageBox>
 
 #include "ui/TextConvert.h"
@@ -23,7 +24,25 @@ QMessageBox::Icon boxIcon(DialogIcon icon) {
   }
   return QMessageBox::NoIcon;
 }
+// A message box takes a button's letter without Alt; this one drops such letters.
+class LettersNeedAlt : public QObject {
+ public:
+  explicit LettersNeedAlt(QMessageBox* box) : QObject(box) { box->installEventFilter(this); }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::KeyPress) {
+      const auto* key = static_cast<QKeyEvent*>(event);
+      const Qt::KeyboardModifiers commands = Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier;
+      if ((key->modifiers() & commands) == 0 && !key->text().isEmpty() && key->text().at(0).isLetterOrNumber())
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
+  }
+};
 }  // namespace
+
+void lettersNeedAlt(QMessageBox* box) { new LettersNeedAlt(box); }
 
 void Dialogs::show(const Message& shown) {
   const DialogIcon icon = shown.icon == MessageIcon::Warning       ? DialogIcon::Warning
@@ -41,6 +60,7 @@ void Dialogs::showAll(const Messages& messages) {
 void QtDialogs::message(DialogIcon icon, const QString& text, const QString& title) {
   QMessageBox box(boxIcon(icon), title, text, QMessageBox::Ok, QApplication::activeWindow());
   box.setTextFormat(Qt::PlainText);
+  lettersNeedAlt(&box);
   box.exec();
 }
 
@@ -48,6 +68,7 @@ Answer QtDialogs::question(DialogIcon icon, const QString& text, const QString& 
   QMessageBox box(boxIcon(icon), title, text, QMessageBox::Yes | QMessageBox::No,
                   QApplication::activeWindow());
   box.setTextFormat(Qt::PlainText);
+  lettersNeedAlt(&box);
   box.setDefaultButton(QMessageBox::Yes);
   box.setEscapeButton(QMessageBox::No);
   return box.exec() == QMessageBox::Yes ? Answer::Yes : Answer::No;

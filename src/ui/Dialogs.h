@@ -1,6 +1,8 @@
 #pragma once
 #include <QString>
 
+class QMessageBox;
+
 #include "common/message.h"
 
 namespace editor {
@@ -35,11 +37,16 @@ class Dialogs {
   void showAll(const Messages& messages);
 };
 
-// Real message boxes, modal over the active window, their texts plain.
+// Real message boxes, modal over the active window, their texts plain. A
+// button's letter needs Alt, as in a standard dialog: a name typed on into
+// the box never answers it.
 class QtDialogs : public Dialogs {
  public:
   void message(DialogIcon icon, const QString& text, const QString& title) override;
   Answer question(DialogIcon icon, const QString& text, const QString& title) override;
 };
+
+// Makes the box's button letters work only with Alt (QtDialogs does it to each box).
+void lettersNeedAlt(QMessageBox* box);
 
 }  // namespace editor

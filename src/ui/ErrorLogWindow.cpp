@@ -8,6 +8,7 @@
 #include "ui/Colours.h"
 #include "ui/ControlActions.h"
 #include "ui/EditorFont.h"
+#include "ui/FocusOrder.h"
 #include "ui/LabelButton.h"
 #include "ui/Placement.h"
 #include "ui/ScreenParts.h"
@@ -52,6 +53,11 @@ ErrorLogWindow::ErrorLogWindow(Session& session, ProgramEnd& programEnd, QWidget
   });
 }
 
+void ErrorLogWindow::takeFocus() {
+  activateWindow();
+  focusFirstControl(this);
+}
+
 void ErrorLogWindow::setReport(const std::string& report) {
   ErrorLogText->setPlainText(fromCp1252Lines(report));
 }
@@ -67,7 +73,7 @@ void ErrorLogWindow::showWhereItStands(bool giveFocus) {
   // Centred once shown, when the size of its frame is known.
   if (firstTime && parentWidget() != nullptr) CentreOnCaller(this, parentWidget());
   raise();
-  if (giveFocus) activateWindow();
+  if (giveFocus) takeFocus();
 }
 
 void ErrorLogWindow::showOver(QWidget* caller, bool giveFocus) {
@@ -75,7 +81,7 @@ void ErrorLogWindow::showOver(QWidget* caller, bool giveFocus) {
   show();
   CentreOnCaller(this, caller);
   raise();
-  if (giveFocus) activateWindow();
+  if (giveFocus) takeFocus();
 }
 
 void ErrorLogWindow::showRequest(const ErrorLogRequest& request, QWidget* caller) {

@@ -71,6 +71,7 @@ class ErrorLogWindow : public QWidget {
 
  private:
   void ErrorLogButton_Click();
+  void takeFocus();  // the window and its first control
   void showWarnings();
 
   Session& session_;

@@ -1,6 +1,8 @@
 #include "ui/LabelButton.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 
 #include "ui/Colours.h"
 #include "ui/EditorFont.h"
@@ -10,6 +12,28 @@ namespace editor {
 LabelButton::LabelButton(const QString& caption, QWidget* parent) : QLabel(caption, parent) {
   setTextFormat(Qt::PlainText);
   setCursor(Qt::PointingHandCursor);
+  // Tab only: a click leaves the focus where the user was typing.
+  setFocusPolicy(Qt::TabFocus);
+}
+
+void LabelButton::keyPressEvent(QKeyEvent* event) {
+  const int key = event->key();
+  const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+  if (plain && (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space)) {
+    event->accept();
+    emit clicked();
+    return;
+  }
+  QLabel::keyPressEvent(event);
+}
+
+void LabelButton::paintEvent(QPaintEvent* event) {
+  QLabel::paintEvent(event);
+  if (!hasFocus()) return;
+  QPainter painter(this);
+  QPen pen(palette().color(foregroundRole()), 2, Qt::DashLine);
+  painter.setPen(pen);
+  painter.drawRect(QRectF(rect()).adjusted(3, 3, -3, -3));
 }
 
 void LabelButton::mousePressEvent(QMouseEvent* event) {

@@ -4,8 +4,10 @@
 
 namespace editor {
 
-// A label that acts as a button: a left click released over it emits clicked().
-// Its caption is plain text, never markup.
+// A label that acts as a button: a left click released over it emits clicked(),
+// as Enter or Space do while it has the focus. Tab reaches it (the window
+// walks the screen in reading order); a dashed frame in its text colour marks
+// the focus. Its caption is plain text, never markup.
 class LabelButton : public QLabel {
   Q_OBJECT
 
@@ -18,6 +20,8 @@ class LabelButton : public QLabel {
  protected:
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
 
  private:
   bool pressed_ = false;

@@ -1,6 +1,9 @@
 #pragma once
+#include <QPointer>
 #include <QWidget>
+#include <map>
 
+class QKeyEvent;
 class QStackedWidget;
 
 namespace editor {
@@ -17,7 +20,9 @@ class MainWindow : public QWidget {
 
   // Adds a screen as a page of the standard size; the window takes it over.
   void addScreen(QWidget* screen);
-  // Makes `to` the shown page and gives it the focus; `from` is the screen left.
+  // Makes `to` the shown page and gives the focus to its first control, or,
+  // going back to the screen that opened the one left, to the control that
+  // had it there; `from` is the screen left.
   void SwitchScreen(QWidget* from, QWidget* to);
   QWidget* currentScreen() const;
 
@@ -29,9 +34,20 @@ class MainWindow : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // Tab and Shift+Tab in reading order; Enter on a push button. True when taken.
+  bool keyFilter(QWidget* widget, QKeyEvent* key);
+
+  struct Opener {
+    QWidget* screen;
+    QPointer<QWidget> focus;  // the control that had the focus when it opened the next
+  };
+
   ProgramEnd& programEnd_;
+  std::map<QWidget*, Opener> openedBy_;  // screen -> the screen that opened it
   QStackedWidget* pages_;
   QWidget* pressedOn_ = nullptr;  // the screen shown at the last press
+  quint64 pressedAtTime_ = 0;     // and when and where it was
+  QPoint pressedAtPoint_;
   bool dropRelease_ = false;
 };
 

@@ -15,6 +15,7 @@
 #include "ui/Colours.h"
 #include "ui/ControlActions.h"
 #include "ui/EditorFont.h"
+#include "ui/FocusOrder.h"
 #include "ui/LabelButton.h"
 #include "ui/Placement.h"
 #include "ui/ScreenParts.h"
@@ -131,6 +132,7 @@ PickerBox::PickerBox(QWidget* screen) : QObject(screen) {
   connect(BoxCancel, &LabelButton::clicked, this, [this] {
     if (cancelClicked) cancelClicked();
   });
+  keys_ = new BoxFocus(this, parts(), BoxCancel);
   connect(BoxConfirm, &LabelButton::clicked, this, [this] {
     if (confirmClicked) confirmClicked();
   });
@@ -138,6 +140,7 @@ PickerBox::PickerBox(QWidget* screen) : QObject(screen) {
 }
 
 void PickerBox::open(const Kind& kind, const std::string& start) {
+  keys_->aboutToOpen();
   hideTeamParts();
   team_ = false;
   kind_ = kind;
@@ -171,11 +174,13 @@ void PickerBox::open(const Kind& kind, const std::string& start) {
   BoxButton->show();
   open_ = true;
   raiseParts();
+  keys_->opened();
 }
 
 void PickerBox::openTeam(const TeamKind& kind, const Seats& seats,
                          const std::array<bool, kSeats>& red,
                          const std::vector<std::string>& offered) {
+  keys_->aboutToOpen();
   Timer1->stop();
   BoxImage->hide();
   BoxButton->hide();
@@ -204,6 +209,7 @@ void PickerBox::openTeam(const TeamKind& kind, const Seats& seats,
     w->show();
   open_ = true;
   raiseParts();
+  keys_->opened();
 }
 
 std::vector<QWidget*> PickerBox::parts() const {
@@ -239,6 +245,7 @@ void PickerBox::close() {
   Timer1->stop();
   open_ = false;
   for (QWidget* w : parts()) w->hide();
+  if (keys_ != nullptr) keys_->closed();
 }
 
 PickerBox::Seats PickerBox::seats() const {

@@ -20,6 +20,7 @@ class QWidget;
 
 namespace editor {
 
+class BoxFocus;
 class LabelButton;
 
 // A picture file as a box shows it: read through QImageReader with an
@@ -90,6 +91,8 @@ class PickerBox : public QObject {
   bool isTeam() const { return open_ && team_; }
   // Every control of the box, whatever its kind.
   std::vector<QWidget*> parts() const;
+  // The box's Escape and focus, for a screen that shows its parts itself.
+  BoxFocus& keys() { return *keys_; }
 
   Seats seats() const;
   bool anyRedSeat() const;
@@ -147,6 +150,7 @@ class PickerBox : public QObject {
   QPixmap previewPicture_;
   bool open_ = false;
   bool filling_ = false;
+  BoxFocus* keys_ = nullptr;
 };
 
 }  // namespace editor

@@ -7,6 +7,7 @@
 
 #include "ui/Colours.h"
 #include "ui/EditorFont.h"
+#include "ui/FocusOrder.h"
 #include "ui/LabelButton.h"
 #include "ui/Placement.h"
 #include "ui/ScreenParts.h"
@@ -67,6 +68,7 @@ ValueBox::ValueBox(QWidget* screen) : QObject(screen) {
   connect(BoxConfirm, &LabelButton::clicked, this, [this] {
     if (confirmClicked) confirmClicked();
   });
+  keys_ = new BoxFocus(this, parts(), BoxCancel);
   // Enter in the entry confirms it, as the box's one default action.
   connect(BoxText, &QLineEdit::returnPressed, this, [this] {
     if (open_ && confirmClicked) confirmClicked();
@@ -80,20 +82,26 @@ void ValueBox::open(const QString& header, const QString& currentValue, const QS
   BoxCurrentValue->setText(QStringLiteral("Current Value: ") + currentValue);
   BoxText->setText(text);
   BoxInfo->setText(info);
+  keys_->aboutToOpen();
   open_ = true;
-  for (QWidget* w : std::vector<QWidget*>{Shape2, BoxHeader, BoxCurrentValue, BoxTextHeader,
-                                          BoxText, BoxInfo, BoxCancel, BoxConfirm}) {
+  if (!under_.active()) under_.hideUnder(Shape2, parts());
+  for (QWidget* w : parts()) {
     w->show();
     w->raise();
   }
+  BoxText->setFocus(Qt::OtherFocusReason);
   BoxText->selectAll();
 }
 
 void ValueBox::close() {
   open_ = false;
-  for (QWidget* w : std::vector<QWidget*>{Shape2, BoxHeader, BoxCurrentValue, BoxTextHeader,
-                                          BoxText, BoxInfo, BoxCancel, BoxConfirm})
-    w->hide();
+  for (QWidget* w : parts()) w->hide();
+  under_.showAgain();
+  keys_->closed();
+}
+
+std::vector<QWidget*> ValueBox::parts() const {
+  return {Shape2, BoxHeader, BoxCurrentValue, BoxTextHeader, BoxText, BoxInfo, BoxCancel, BoxConfirm};
 }
 
 }  // namespace editor

@@ -2,6 +2,9 @@
 #include <QObject>
 #include <QString>
 #include <functional>
+#include <vector>
+
+#include "ui/HiddenWhileOpen.h"
 
 class QFrame;
 class QLabel;
@@ -10,6 +13,7 @@ class QWidget;
 
 namespace editor {
 
+class BoxFocus;
 class LabelButton;
 
 // The in-screen box that takes one number: a framed panel with a title, the
@@ -22,7 +26,8 @@ class ValueBox : public QObject {
  public:
   explicit ValueBox(QWidget* screen);
 
-  // Fills and shows the box; the entry's whole text is selected, the focus is not moved.
+  // Fills and shows the box; the entry takes the focus with its whole text
+  // selected. Escape acts as Cancel; closing gives the focus back.
   void open(const QString& header, const QString& currentValue, const QString& text,
             const QString& info);
   void close();
@@ -41,7 +46,11 @@ class ValueBox : public QObject {
   LabelButton* BoxConfirm;
 
  private:
+  std::vector<QWidget*> parts() const;
+
   bool open_ = false;
+  BoxFocus* keys_;
+  HiddenWhileOpen under_;  // the screen's controls the frame would cut across
 };
 
 }  // namespace editor

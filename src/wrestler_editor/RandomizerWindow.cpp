@@ -7,9 +7,11 @@
 #include <QWheelEvent>
 
 #include "ui/Colours.h"
+#include "ui/ControlLook.h"
 #include "ui/ControlActions.h"
 #include "ui/Dialogs.h"
 #include "ui/EditorFont.h"
+#include "ui/FocusOrder.h"
 #include "ui/LabelButton.h"
 #include "ui/Placement.h"
 #include "ui/ScreenParts.h"
@@ -50,30 +52,6 @@ void upRaises(QScrollBar* bar) {
     bar->setSliderPosition(bar->value() + step);
   });
 }
-
-// A wheel turn up raises the bound one step a notch, as the upper arrow does;
-// the bar's own wheel handling would lower it.
-class WheelUpRaises : public QObject {
- public:
-  explicit WheelUpRaises(QScrollBar* bar) : QObject(bar), bar_(bar) { bar->installEventFilter(this); }
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched != bar_ || event->type() != QEvent::Wheel) return QObject::eventFilter(watched, event);
-    auto* wheel = static_cast<QWheelEvent*>(event);
-    const QPoint delta = wheel->angleDelta();
-    pending_ += delta.y() != 0 ? delta.y() : delta.x();
-    const int notches = pending_ / QWheelEvent::DefaultDeltasPerStep;
-    pending_ %= QWheelEvent::DefaultDeltasPerStep;
-    if (notches != 0) bar_->setValue(bar_->value() + notches * bar_->singleStep());
-    wheel->accept();
-    return true;
-  }
-
- private:
-  QScrollBar* bar_;
-  int pending_ = 0;  // a part of a notch from a fine wheel
-};
 
 }  // namespace
 
@@ -121,7 +99,7 @@ RandomizerWindow::RandomizerWindow(Dialogs& dialogs, Random& random, ProgramEnd&
       bar->setRange(1, info.highest);
       bar->setInvertedAppearance(true);
       upRaises(bar);
-      new WheelUpRaises(bar);
+      wheelUpRaises(bar);
       // A click or Tab gives it the focus, so Up and Down reach it.
       bar->setFocusPolicy(Qt::StrongFocus);
       bar->setValue(side == 0 ? 1 : info.highest);
@@ -159,6 +137,7 @@ RandomizerWindow::RandomizerWindow(Dialogs& dialogs, Random& random, ProgramEnd&
 void RandomizerWindow::openOver(QWidget* editor, const RandomizerEditor& editorState,
                                 const PackIdentity& pack) {
   editor_ = editor;
+  opener_ = editor->focusWidget();
   editorState_ = editorState;
   pack_ = pack;
   show();
@@ -166,6 +145,7 @@ void RandomizerWindow::openOver(QWidget* editor, const RandomizerEditor& editorS
   raise();
   activateWindow();
   editor->setEnabled(false);
+  focusFirstControl(this);
 }
 
 RandomizerChoices RandomizerWindow::choices() const {
@@ -191,10 +171,13 @@ void RandomizerWindow::backToEditor() {
   if (editor_ == nullptr) return;
   editor_->setEnabled(true);
   editor_->show();
-  // The editor itself takes the focus, not its first box (whose text the
-  // focus rule would select).
-  editor_->setFocus(Qt::OtherFocusReason);
   editor_->activateWindow();
+  // The control that had the focus takes it back as it was, its text not
+  // selected; without one the editor itself.
+  if (opener_ != nullptr && opener_->isVisible() && opener_->isEnabled())
+    opener_->setFocus(Qt::ActiveWindowFocusReason);
+  else
+    editor_->setFocus(Qt::OtherFocusReason);
 }
 
 void RandomizerWindow::Cancel_Click() { backToEditor(); }

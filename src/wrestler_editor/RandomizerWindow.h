@@ -1,4 +1,5 @@
 #pragma once
+#include <QPointer>
 #include <QWidget>
 #include <array>
 #include <functional>
@@ -59,6 +60,7 @@ class RandomizerWindow : public QWidget {
   Random& random_;
   ProgramEnd& programEnd_;
   QWidget* editor_ = nullptr;
+  QPointer<QWidget> opener_;  // the editor's control that had the focus
   RandomizerEditor editorState_;
   PackIdentity pack_;
 };

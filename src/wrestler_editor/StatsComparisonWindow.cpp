@@ -10,6 +10,7 @@
 #include "ui/Colours.h"
 #include "ui/ControlActions.h"
 #include "ui/EditorFont.h"
+#include "ui/FocusOrder.h"
 #include "ui/LabelButton.h"
 #include "ui/Placement.h"
 #include "ui/ScreenParts.h"
@@ -102,6 +103,8 @@ void StatsComparisonWindow::showFor(QWidget* caller, const ComparisonTable& tabl
   show();
   CentreOnCaller(this, caller);
   raise();
+  activateWindow();
+  focusFirstControl(this);
   // Shown, the grid knows its height: scroll again as far as the rows allow.
   MSFlexGrid1->updateGeometries();
   const auto last = lastHighlightedRow(table.rows);

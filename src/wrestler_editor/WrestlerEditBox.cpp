@@ -14,6 +14,7 @@
 #include "ui/Colours.h"
 #include "ui/ControlActions.h"
 #include "ui/EditorFont.h"
+#include "ui/FocusOrder.h"
 #include "ui/LabelButton.h"
 #include "ui/PickerBox.h"
 #include "ui/Placement.h"
@@ -147,6 +148,7 @@ void WrestlerEditBox::buildControls(QWidget* screen) {
   BoxConfirm = makeNavyButton(screen, "BoxConfirm", "Confirm", 18);
   connect(BoxCancel, &LabelButton::clicked, this, [this] { BoxCancelClick(); });
   connect(BoxConfirm, &LabelButton::clicked, this, [this] { BoxConfirmClick(); });
+  keys_ = new BoxFocus(this, boxControls(), BoxCancel);
 
   Timer1 = new QTimer(this);
   Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -217,10 +219,13 @@ void WrestlerEditBox::pickDate(const std::string& day, const std::string& month,
   ComboClick();
 }
 
+void WrestlerEditBox::rememberFocus() { keys_->aboutToOpen(); }
+
 void WrestlerEditBox::open(EditBoxKind kind, const EditedWrestler& e) {
   e_ = e;
   kind_ = kind;
   hideBox();
+  keys_->aboutToOpen();
   setListRole(BoxList1, ListRole::EditBoxOneList);
   // The kinds share these: what an earlier box left there is no entry of this one.
   BoxText->clear();
@@ -394,6 +399,7 @@ void WrestlerEditBox::open(EditBoxKind kind, const EditedWrestler& e) {
       showButtons();
       break;
   }
+  keys_->opened();
 }
 
 // ---- Profile Picture ----
@@ -775,6 +781,7 @@ void WrestlerEditBox::BoxConfirmClick() {
   if (confirmed) confirmed(kind, e_);
   hideBox();
   if (closed) closed(kind, true);
+  keys_->closed();  // once the screen shows its controls again
 }
 
 void WrestlerEditBox::BoxCancelClick() {
@@ -782,6 +789,7 @@ void WrestlerEditBox::BoxCancelClick() {
   const EditBoxKind kind = kind_;
   hideBox();
   if (closed) closed(kind, false);
+  keys_->closed();
 }
 
 }  // namespace editor

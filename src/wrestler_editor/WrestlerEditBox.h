@@ -22,6 +22,7 @@ class QWidget;
 
 namespace editor {
 
+class BoxFocus;
 class LabelButton;
 
 // The wrestler editor's edit box: one in-screen panel whose controls are
@@ -40,6 +41,9 @@ class WrestlerEditBox : public QObject {
   // The kind's block of OpenEditBox: the header, then the kind's controls
   // placed, filled and preselected from `e`, then Cancel and Confirm.
   void open(EditBoxKind kind, const EditedWrestler& e);
+  // Remembers the control that has the focus, to give it back on closing;
+  // called before the screen hides it under the box.
+  void rememberFocus();
   bool isOpen() const { return open_; }
   EditBoxKind kind() const { return kind_; }
   // The wrestler as the box holds it: changed only by a passing confirm.
@@ -132,6 +136,7 @@ class WrestlerEditBox : public QObject {
   EditBoxKind kind_ = EditBoxKind::ProfilePicture;
   bool open_ = false;
   QPixmap preview_;
+  BoxFocus* keys_;  // Escape as Cancel; the focus in and back out
 };
 
 }  // namespace editor

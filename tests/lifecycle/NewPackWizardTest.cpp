@@ -159,6 +159,8 @@ TEST_F(NewPackWizardTest, enterInTheTextBoxAndOnAPicker_actsAsOk) {
   EXPECT_EQ(title->Label2->text(), kAuthorPrompt);
   QTest::keyClick(title->Text1, Qt::Key_Return);
   ASSERT_EQ(title->Label2->text(), kDatePrompt);
+  // The hidden name box's focus passes to the first picker the user can change.
+  EXPECT_EQ(title->window()->focusWidget(), title->ComboNumber);
   title->ComboYear->setFocus();
   QTest::keyClick(title->ComboYear, Qt::Key_Return);
   EXPECT_THAT(fakes.dialogs.take(), ElementsAre(informationBox(fromCp1252Lines(kPackCreatedMessage))));

@@ -220,6 +220,13 @@ TEST_F(TitleScreenTest, edit_arrowsOnlyMoveAndEnterOpensTheChosenPack) {
   EXPECT_THAT(opened, ElementsAre("Beta"));
   QTest::keyClick(title->List1, Qt::Key_Enter);
   EXPECT_THAT(opened, ElementsAre("Beta", "Beta"));
+
+  // "- Cancel" gives the focus back to Edit, which opened the list.
+  title->Command2->click();
+  QTest::keyClick(title->List1, Qt::Key_Home);
+  QTest::keyClick(title->List1, Qt::Key_Return);
+  expectStartState();
+  EXPECT_TRUE(title->Command2->hasFocus());
 }
 
 TEST_F(TitleScreenTest, exit_noKeepsTheStateAndYesEnds) {

@@ -351,9 +351,11 @@ TEST_F(PreGameFeudsScreenTest, keys_moveTheHighlightAndEnterTakesTheStep) {
   QTest::keyClick(list, Qt::Key_Space);
   ASSERT_EQ(screen->stage(), FeudStage::PEOPLE);
   EXPECT_TRUE(shown(screen->W2Combo));  // a tag-team feud
+  EXPECT_TRUE(screen->W1Combo->hasFocus());  // the hidden list's focus passes on
 }
 
-// The heat bar takes the wheel only with the focus, which a click gives it.
+// The heat bar takes the wheel only with the focus, which a click gives it;
+// a turn up raises the heat.
 TEST_F(PreGameFeudsScreenTest, heatBar_takesTheWheelOnlyWithTheFocus) {
   window.show();
   QApplication::setActiveWindow(&window);
@@ -374,7 +376,7 @@ TEST_F(PreGameFeudsScreenTest, heatBar_takesTheWheelOnlyWithTheFocus) {
   ASSERT_TRUE(bar->hasFocus());
   const int clicked = bar->value();
   turn();
-  EXPECT_NE(bar->value(), clicked);
+  EXPECT_EQ(bar->value(), clicked + 1);
 }
 
 TEST_F(PreGameFeudsScreenTest, heatBar_followsTheHeat) {

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -269,6 +270,39 @@ TEST(RosterScreenTest, movingKeysDeleteAndOpenNothing_enterActsOnce) {
   QTest::keyClick(list, Qt::Key_Space);
   ASSERT_EQ(f.handedOver.size(), 1u);
   EXPECT_EQ(f.handedOver[0].WrestlerEditing, "Dee");
+}
+
+// A typed name only moves the highlight, its space included, in every mode;
+// with the question on, the letters after the space reach no question.
+TEST(RosterScreenTest, typedNamesWithASpaceOpenAndDeleteNothing) {
+  RosterFixture f(validRoster({"Ann", "Ivan Irons", "Kara Kincaid", "Yuri Young"}));
+  f.withEditor();
+  f.openRoster();
+  RosterScreen* r = f.roster;
+  QListWidget* list = r->List1;
+  const int interval = QApplication::keyboardInputInterval();
+  QApplication::setKeyboardInputInterval(3600 * 1000);  // however slow the machine types
+  const auto type = [&](const char* name) {
+    list->setFocus();
+    list->keyboardSearch(QString());
+    list->setCurrentRow(0);
+    QTest::keyClicks(list, QString::fromLatin1(name));
+    EXPECT_EQ(list->currentItem()->text(), name);
+  };
+  type("Kara Kincaid");  // Select Mode
+  EXPECT_TRUE(f.handedOver.empty());
+  f.click(r->ModeLabel2);
+  type("Yuri Young");  // Delete Mode, question on
+  EXPECT_TRUE(f.fakes.dialogs.take().empty());
+  f.click(r->Check1);
+  ASSERT_EQ(r->Check1->text(), "Request confirmation before deleting (off)");
+  type("Ivan Irons");
+  EXPECT_THAT(f.modelNames(), ElementsAre("Ann", "Ivan Irons", "Kara Kincaid", "Yuri Young"));
+  // A key that moves ends the typed name: Space then acts.
+  QTest::keyClick(list, Qt::Key_Down);
+  QTest::keyClick(list, Qt::Key_Space);
+  QApplication::setKeyboardInputInterval(interval);
+  EXPECT_THAT(f.modelNames(), ElementsAre("Ann", "Ivan Irons", "Yuri Young"));
 }
 
 TEST(RosterScreenTest, eachRowOfEqualNamesActsOnItsOwnWrestler) {

@@ -182,8 +182,13 @@ TEST_F(BigShowsScreenTest, CaptionsOfTheLowerRowsStayInsideTheirFrame) {
                         screen->Label12, screen->Label14, screen->Label18}) {
     const std::string name = label->objectName().toStdString();
     EXPECT_TRUE(screen->Shape3->geometry().contains(label->geometry())) << name;
-    EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width()) << name;
+    if (label->wordWrap())
+      EXPECT_LE(label->heightForWidth(label->width()), label->height()) << name;
+    else
+      EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width()) << name;
   }
+  // The long caption wraps rather than shrinks.
+  EXPECT_EQ(screen->Label18->font(), screen->Label12->font());
 }
 
 TEST_F(BigShowsScreenTest, PickersClampAndCountTheWeekday) {

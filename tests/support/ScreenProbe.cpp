@@ -13,10 +13,11 @@ QStringList reachableBesideBox(const QWidget* screen, const QWidget* frame,
   for (QWidget* w : screen->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
     if (w->isHidden() || std::find(boxParts.begin(), boxParts.end(), w) != boxParts.end())
       continue;
+    // A control the frame covers takes no click, and Tab keeps to the box's
+    // parts while one of them has the focus.
+    if (frame->geometry().contains(w->geometry())) continue;
     const bool takesFocus = w->isEnabled() && w->focusPolicy() != Qt::NoFocus;
-    const bool clickableOutside =
-        qobject_cast<LabelButton*>(w) != nullptr && !frame->geometry().contains(w->geometry());
-    if (takesFocus || clickableOutside) reachable << w->objectName();
+    if (takesFocus || qobject_cast<LabelButton*>(w) != nullptr) reachable << w->objectName();
   }
   return reachable;
 }

@@ -205,5 +205,12 @@ TEST_F(ControlLookTest, keyThatMovesTheListEntry_runsTheClickAction) {
   EXPECT_EQ(seen, QStringList({"Ann"}));
 }
 
+// The selected entry of a list reads at 4.5:1 or better under white text.
+TEST(SelectionColourTest, whiteTextOnTheSelectionReads) {
+  QListWidget list;
+  for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+    EXPECT_GE(contrastRatio(list.palette().color(group, QPalette::Highlight), Qt::white), 4.5);
+}
+
 }  // namespace
 }  // namespace editor

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <QApplication>
 #include <QListWidget>
 #include <QTest>
 #include <functional>
@@ -203,6 +204,46 @@ TEST(ProgramListsTest, movingKeysActOnlyWhereTheClickShowsAValue_enterSpaceAndCl
   for (QListWidget* list : all)
     EXPECT_TRUE(covered.count(list) == 1)
         << list->parentWidget()->metaObject()->className() << " " << list->objectName().toStdString();
+}
+
+// A typed name, its space included, only moves the highlight in a command
+// list; a list whose click shows a value shows the entries it passes. A key
+// that moves ends the typed name, and Space acts again.
+TEST(ProgramListsTest, typedNamesWithASpaceOnlyMoveTheHighlight) {
+  int runs = 0;
+  Program p;
+  const int interval = QApplication::keyboardInputInterval();
+  QApplication::setKeyboardInputInterval(3600 * 1000);  // however slow the machine types
+  for (const ListCase& row : kLists) {
+    SCOPED_TRACE(row.what);
+    QListWidget* list = row.reach(p);
+    ASSERT_NE(list, nullptr);
+    const auto role = listRole(list);
+    ASSERT_TRUE(role.has_value());
+    onUserChoice(list, *role, [&runs] { ++runs; });
+    p.window.SwitchScreen(nullptr, list->parentWidget());
+    list->clear();
+    list->addItems({"Ann", "Ivan Irons", "Kara Kincaid", "Yuri Young"});
+    list->setEnabled(true);
+    list->show();
+    list->setFocus();
+    for (const char* name : {"Kara Kincaid", "Yuri Young", "Ivan Irons"}) {
+      list->keyboardSearch(QString());
+      list->setCurrentRow(0);
+      runs = 0;
+      QTest::keyClicks(list, QString::fromLatin1(name));
+      EXPECT_EQ(list->currentItem()->text(), name);
+      // Where the click shows a value, the first letter shows the entry it
+      // reaches; the rest of the name, the space included, stays on it.
+      EXPECT_EQ(runs, row.movingKeysAct ? 1 : 0) << name;
+    }
+    QTest::keyClick(list, Qt::Key_Up);
+    runs = 0;
+    QTest::keyClick(list, Qt::Key_Space);
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(list->currentItem()->text(), "Ann");
+  }
+  QApplication::setKeyboardInputInterval(interval);
 }
 
 // A double click acts once in every list. When the first click's action

@@ -5,18 +5,24 @@
 #include <QMouseEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 
 #include "support/FakeServices.h"
 #include "ui/Colours.h"
 #include "ui/ControlActions.h"
+#include "ui/ControlLook.h"
+#include "ui/Dialogs.h"
+#include "ui/FocusOrder.h"
 #include "ui/LabelButton.h"
 #include "ui/MainWindow.h"
 #include "ui/Placement.h"
 #include "ui/SortedList.h"
 #include "ui/TextConvert.h"
 #include "ui/TypingLimiter.h"
+#include "ui/ValueBox.h"
 #include "ui/WebAddresses.h"
 
 namespace editor {
@@ -161,6 +167,139 @@ TEST(LabelButtonTest, clickCountsOnlyWhenReleasedOverTheLabel) {
   EXPECT_EQ(button.textFormat(), Qt::PlainText);
 }
 
+// Enter and Space act as a click while the button has the focus; other keys
+// and modifiers do nothing. The focus mark is a frame in the text colour.
+TEST(LabelButtonTest, enterAndSpaceClick_tabReachesIt_focusShows) {
+  QWidget screen;
+  screen.resize(300, 100);
+  LabelButton* button = makeNavyButton(&screen, "Button", "Save", 12);
+  button->setGeometry(10, 10, 200, 40);
+  screen.show();
+  QApplication::setActiveWindow(&screen);
+  EXPECT_TRUE(button->focusPolicy() & Qt::TabFocus);
+  button->clearFocus();  // the window gave it the focus as its only control
+  const QImage plain = button->grab().toImage();
+  button->setFocus();
+  ASSERT_TRUE(button->hasFocus());
+  const QImage marked = button->grab().toImage();
+  EXPECT_NE(plain, marked);
+  const QPoint markTop(button->width() / 2, 2);  // inside the border, on a dash
+  EXPECT_EQ(plain.pixelColor(markTop), toQColor(Navy));
+  EXPECT_EQ(marked.pixelColor(markTop), toQColor(White));
+  QSignalSpy clicks(button, &LabelButton::clicked);
+  QTest::keyClick(button, Qt::Key_Return);
+  QTest::keyClick(button, Qt::Key_Enter, Qt::KeypadModifier);
+  QTest::keyClick(button, Qt::Key_Space);
+  EXPECT_EQ(clicks.count(), 3);
+  QTest::keyClick(button, Qt::Key_S);
+  QTest::keyClick(button, Qt::Key_Return, Qt::ControlModifier);
+  EXPECT_EQ(clicks.count(), 3);
+}
+
+// Tab and Shift+Tab walk a screen left to right, top to bottom, whatever
+// order the controls were made in; hidden and disabled controls are passed
+// by. Enter acts on a push button. A new screen starts at its first control;
+// going back gives the focus to the control that opened the other screen.
+TEST(MainWindowTest, tabWalksInReadingOrder_andTheFocusComesBack) {
+  FakeProgramEnd programEnd;
+  MainWindow window(programEnd);
+  auto* start = new QWidget;
+  auto* screen = new QWidget;
+  auto* other = new QWidget;
+  for (QWidget* page : {start, screen, other}) window.addScreen(page);
+  LabelButton* lowRight = makeNavyButton(screen, "LowRight", "4", 12);
+  LabelButton* lowLeft = makeNavyButton(screen, "LowLeft", "3", 12);
+  auto* edit = new QLineEdit(screen);
+  LabelButton* disabled = makeNavyButton(screen, "Disabled", "-", 12);
+  LabelButton* hidden = makeNavyButton(screen, "Hidden", "-", 12);
+  auto* push = new QPushButton(QStringLiteral("1"), screen);
+  lowRight->setGeometry(300, 300, 100, 30);
+  lowLeft->setGeometry(10, 302, 100, 30);  // a line's slack below its neighbour
+  edit->setGeometry(200, 100, 100, 30);
+  disabled->setGeometry(100, 200, 100, 30);
+  disabled->setEnabled(false);
+  hidden->setGeometry(100, 250, 100, 30);
+  push->setGeometry(10, 10, 100, 30);
+  LabelButton* otherFirst = makeNavyButton(other, "OtherFirst", "x", 12);
+  otherFirst->setGeometry(10, 10, 100, 30);
+  int pushed = 0;
+  QObject::connect(push, &QPushButton::clicked, [&] { ++pushed; });
+  QObject::connect(lowLeft, &LabelButton::clicked, [&] { window.SwitchScreen(screen, other); });
+  QObject::connect(otherFirst, &LabelButton::clicked, [&] { window.SwitchScreen(other, screen); });
+  window.show();
+  QApplication::setActiveWindow(&window);
+  window.SwitchScreen(nullptr, screen);
+  hidden->hide();
+  EXPECT_EQ(readingOrder(screen), (std::vector<QWidget*>{push, edit, lowLeft, lowRight}));
+  ASSERT_EQ(QApplication::focusWidget(), push)
+      << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "none");
+  const auto key = [](Qt::Key k, Qt::KeyboardModifiers m = {}) {
+    QTest::keyClick(QApplication::focusWidget(), k, m);
+  };
+  key(Qt::Key_Return);
+  EXPECT_EQ(pushed, 1);
+  std::vector<QWidget*> walked;
+  for (int i = 0; i < 4; ++i) {
+    key(Qt::Key_Tab);
+    walked.push_back(QApplication::focusWidget());
+  }
+  EXPECT_EQ(walked, (std::vector<QWidget*>{edit, lowLeft, lowRight, push}));
+  key(Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_EQ(QApplication::focusWidget(), lowRight);
+  key(Qt::Key_Backtab, Qt::ShiftModifier);
+  ASSERT_EQ(QApplication::focusWidget(), lowLeft);
+  key(Qt::Key_Space);
+  ASSERT_EQ(window.currentScreen(), other);
+  EXPECT_EQ(QApplication::focusWidget(), otherFirst);
+  key(Qt::Key_Return);
+  ASSERT_EQ(window.currentScreen(), screen);
+  EXPECT_EQ(QApplication::focusWidget(), lowLeft);
+}
+
+// A message box takes a button's letter only with Alt, so a name typed on
+// into it never answers it.
+TEST(DialogsTest, buttonLettersNeedAlt) {
+  QMessageBox box(QMessageBox::NoIcon, QStringLiteral("t"), QStringLiteral("Delete?"),
+                  QMessageBox::Yes | QMessageBox::No);
+  lettersNeedAlt(&box);
+  box.show();
+  QApplication::setActiveWindow(&box);
+  QAbstractButton* yes = box.button(QMessageBox::Yes);
+  QAbstractButton* no = box.button(QMessageBox::No);
+  for (Qt::Key letter : {Qt::Key_Y, Qt::Key_N, Qt::Key_O}) QTest::keyClick(&box, letter);
+  QTest::keyClicks(yes, QStringLiteral("yn"));
+  EXPECT_FALSE(yes->isDown());
+  EXPECT_FALSE(no->isDown());
+  EXPECT_EQ(box.clickedButton(), nullptr);
+}
+
+// Escape acts as the box's Cancel; the box takes the focus when it opens and
+// gives it back to the control that had it when it closes.
+TEST(ValueBoxTest, escapeCancels_theFocusGoesInAndComesBack) {
+  QWidget screen;
+  screen.resize(1000, 721);
+  auto* opener = new QLineEdit(&screen);
+  opener->setGeometry(300, 200, 100, 30);
+  auto* box = new ValueBox(&screen);
+  int cancels = 0;
+  box->cancelClicked = [&] {
+    ++cancels;
+    box->close();
+  };
+  screen.show();
+  QApplication::setActiveWindow(&screen);
+  opener->setFocus();
+  box->open(QStringLiteral("Header"), QStringLiteral("5"), QStringLiteral("5"), QString());
+  EXPECT_EQ(QApplication::focusWidget(), box->BoxText);
+  EXPECT_TRUE(opener->isHidden());  // under the frame
+  QTest::keyClick(box->BoxText, Qt::Key_Escape);
+  EXPECT_EQ(cancels, 1);
+  EXPECT_FALSE(box->isOpen());
+  QApplication::processEvents();
+  EXPECT_TRUE(opener->isVisible());
+  EXPECT_EQ(QApplication::focusWidget(), opener);
+}
+
 TEST(SortedListTest, entries_keepTheListOrder) {
   QListWidget list;
   fillSorted(&list, {"zeta", "Beta", "- Cancel", "alpha", "10 Pack"});
@@ -226,6 +365,36 @@ TEST(MainWindowTest, doubleClickThatOpensAScreen_isNotTakenByTheOpenedScreen) {
   send(QEvent::MouseButtonDblClick, Qt::LeftButton);
   send(QEvent::MouseButtonRelease, Qt::NoButton);
   EXPECT_EQ(weeklyClicks.count(), 2);
+}
+
+// As the system sends it, through the window: the second press of a double
+// click whose first click opened a screen reaches no control there, so the
+// focus stays where the opened screen put it.
+TEST(MainWindowTest, secondPressThroughTheWindow_leavesTheOpenedScreensFocus) {
+  FakeProgramEnd programEnd;
+  MainWindow window(programEnd);
+  auto* list = new QWidget;
+  auto* opened = new QWidget;
+  window.addScreen(list);
+  window.addScreen(opened);
+  LabelButton* entry = makeNavyButton(list, "Entry", "Ann", 12);
+  entry->setGeometry(10, 10, 200, 30);
+  auto* description = new QLineEdit(opened);
+  description->setGeometry(10, 10, 200, 30);
+  auto* name = new QLineEdit(opened);
+  name->setGeometry(10, 100, 200, 30);
+  QObject::connect(entry, &LabelButton::clicked, &window, [&] {
+    window.SwitchScreen(list, opened);
+    name->setFocus();
+  });
+  window.show();
+  QApplication::setActiveWindow(&window);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  window.SwitchScreen(nullptr, list);
+  QTest::mouseDClick(window.windowHandle(), Qt::LeftButton, {}, entry->mapTo(&window, QPoint(20, 15)));
+  ASSERT_EQ(window.currentScreen(), opened);
+  EXPECT_EQ(QApplication::focusWidget(), name);
+  EXPECT_EQ(description->text(), QString());
 }
 
 TEST(MainWindowTest, closeBox_endsTheProgram) {

@@ -14,6 +14,7 @@
 
 #include "support/FakeServices.h"
 #include "support/wrestler_builder.h"
+#include "ui/ControlActions.h"
 #include "ui/LabelButton.h"
 #include "ui/Placement.h"
 
@@ -187,8 +188,11 @@ TEST_F(RandomizerWindowTest, escapeClosesAsCancelDoes) {
   EXPECT_TRUE(tick("Check2")->isChecked());
 }
 
-TEST_F(RandomizerWindowTest, closingGivesTheFocusToTheEditorNotToABoxWithItsTextSelected) {
+TEST_F(RandomizerWindowTest, closingGivesTheFocusBackWithoutSelectingTheBoxText) {
   auto* name = new QLineEdit(QStringLiteral("The Long Name"), &editor);
+  selectToEndOnFocus(name);
+  name->setCursorPosition(0);
+  name->show();
   name->setFocus();
   for (LabelButton* closer : {window.Label13, window.Label1}) {
     open();
@@ -196,7 +200,8 @@ TEST_F(RandomizerWindowTest, closingGivesTheFocusToTheEditorNotToABoxWithItsText
     if (closer == window.Label1) fakes.random.queueBetween(1, 99, 33);
     click(closer);
     EXPECT_FALSE(window.isVisible());
-    EXPECT_EQ(editor.focusWidget(), &editor);
+    EXPECT_EQ(editor.focusWidget(), name);
+    QApplication::processEvents();
     EXPECT_FALSE(name->hasSelectedText());
   }
 }
