@@ -16,6 +16,7 @@
 #include "ui/Colours.h"
 #include "ui/EditorFont.h"
 #include "ui/LabelButton.h"
+#include "ui/LaterPicture.h"
 #include "ui/MainWindow.h"
 #include "ui/Placement.h"
 #include "ui/ScreenParts.h"
@@ -130,7 +131,7 @@ void TitleHistoriesScreen::buildControls() {
   placeTwips(Label12, 9802, 10200, 4418, 495);
   Image1 = makeLabel(this, QStringLiteral("Image1"));
   Image1->setScaledContents(true);
-  Image1->setPixmap(QPixmap(QStringLiteral(":/images/history_example.jpg")));
+  setPictureWhenShown(Image1, QStringLiteral(":/images/history_example.jpg"));
   Image1->hide();
   HowToX = makeNavyButton(this, "HowToX", "X", 14.25);
   HowToX->setToolTip(QStringLiteral("Close"));
