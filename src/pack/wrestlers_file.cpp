@@ -57,11 +57,9 @@ void writeWrestlers(const std::vector<WrestlerRecord>& roster, std::ostream& out
   bytes.reserve(size);
   for (const auto& wrestler : roster)
     for (auto field : WrestlerRecord::kFields) {
-      const std::string& text = wrestler.*field;
       const std::size_t start = bytes.size();
-      bytes += text;
-      if (text.find_first_of("\r\n") != std::string::npos)
-        for (std::size_t i = start; i < bytes.size(); ++i) bytes[i] = writtenByte(bytes[i]);
+      bytes += wrestler.*field;
+      for (std::size_t i = start; i < bytes.size(); ++i) bytes[i] = writtenByte(bytes[i]);
       bytes += "\r\n";
     }
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
