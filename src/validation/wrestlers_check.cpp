@@ -29,7 +29,7 @@ bool endsWith(std::string_view s, std::string_view end) {
 
 // "no" is the one form of "no team", "no stable" and "no manager".
 void normaliseNo(std::string& value) {
-  if (value == "No" || value.empty() || toLower(value) == "none") value = "no";
+  if (value == "No" || value.empty() || (value.size() == 4 && toLower(value) == "none")) value = "no";
 }
 
 void replaceExact(std::string& value, std::string_view from, const char* to) {
@@ -45,6 +45,18 @@ bool tagText(const std::string& tags, std::string_view key, std::string& value) 
   const auto end = tags.find('>', from);
   value = tags.substr(from, end == npos ? npos : end - from);
   return true;
+}
+
+// One of the four base country tags anywhere in the tags, found in one pass.
+bool hasBaseCountry(std::string_view tags) {
+  constexpr std::string_view key = "<BASE=";
+  for (auto at = tags.find(key); at != npos; at = tags.find(key, at + 1)) {
+    const std::string_view rest = tags.substr(at + key.size());
+    if (rest.starts_with("UK>") || rest.starts_with("USA>") || rest.starts_with("JAP>") ||
+        rest.starts_with("OTH>"))
+      return true;
+  }
+  return false;
 }
 
 std::string lastFour(const std::string& s) { return s.size() > 4 ? s.substr(s.size() - 4) : s; }
@@ -248,10 +260,7 @@ class WrestlersCheck {
     if (w.IndieBookings != "No" && w.IndieBookings != "Yes")
       error("Indie Bookings stat for " + name + " is not valid.");
 
-    const std::string& tags = w.WrestlerTags;
-    if (!contains(tags, "<BASE=UK>") && !contains(tags, "<BASE=USA>") &&
-        !contains(tags, "<BASE=JAP>") && !contains(tags, "<BASE=OTH>"))
-      error("Base Country for " + name + " is not valid.");
+    if (!hasBaseCountry(w.WrestlerTags)) error("Base Country for " + name + " is not valid.");
 
     auto& others = w.OtherPromotions;
     trimInPlace(others);
