@@ -222,6 +222,7 @@ void TitleHistoriesScreen::Label7_Click() {
   Label12->setEnabled(false);
   placeTwips(Image1, 720, 1080, 13455, 6105);
   placeTwips(HowToX, 13680, 1200, 495, 375);
+  pictureOf(Image1);  // decoded now even while the screen itself is not on view
   Image1->show();
   Image1->raise();
   HowToX->show();
