@@ -62,8 +62,15 @@ struct OpenScreen {
 };
 
 OpenScreen& openScreen() {
-  static OpenScreen s;
-  return s;
+  static OpenScreen* s = nullptr;
+  if (s == nullptr) {
+    s = new OpenScreen;
+    destroyBeforeAppEnds([] {
+      delete s;
+      s = nullptr;
+    });
+  }
+  return *s;
 }
 
 void BM_ShowTitleEveryWrestler(benchmark::State& state) {

@@ -1,10 +1,12 @@
-// The whole rebuild of the roster screen on the large synthetic pack: the list
-// computed and List1 filled, as every keystroke in the search does.
+// The roster screen on the large synthetic pack: its opening, and the whole
+// rebuild of the list (computed and List1 filled) as every keystroke in the
+// search does, beside filling a bare list with the same names.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QListWidget>
 
+#include "ui/TextConvert.h"
 #include "large_pack.h"
 #include "ui/session.h"
 #include "roster/RosterScreen.h"
@@ -14,20 +16,62 @@
 namespace {
 using namespace editor;
 
-void BM_RosterScreenRebuild(benchmark::State& state) {
+struct RosterPack {
+  static RosterPack& get() {
+    static RosterPack* pack = nullptr;
+    if (pack == nullptr) {
+      pack = new RosterPack;
+      destroyBeforeAppEnds([] {
+        delete pack;
+        pack = nullptr;
+      });
+    }
+    return *pack;
+  }
   QtServices real;
   Session session = LargePack::get().open();
-  MainWindow window(real.services.programEnd);
-  auto* roster = new RosterScreen(session, real.services, window);
-  roster->open(nullptr);
-  window.show();
+  MainWindow window{real.services.programEnd};
+  RosterScreen* roster = new RosterScreen(session, real.services, window);
+};
+
+void BM_RosterScreenOpen(benchmark::State& state) {
+  RosterPack& pack = RosterPack::get();
+  pack.window.show();
   for (auto _ : state) {
-    roster->ListWrestlers();
-    benchmark::DoNotOptimize(roster->List1->count());
+    pack.roster->open(nullptr);
+    benchmark::DoNotOptimize(pack.roster->List1->count());
   }
-  state.counters["rows"] = roster->List1->count();
+  state.counters["rows"] = pack.roster->List1->count();
+}
+BENCHMARK(BM_RosterScreenOpen)->Unit(benchmark::kMillisecond);
+
+void BM_RosterScreenRebuild(benchmark::State& state) {
+  RosterPack& pack = RosterPack::get();
+  pack.roster->open(nullptr);
+  pack.window.show();
+  for (auto _ : state) {
+    pack.roster->ListWrestlers();
+    benchmark::DoNotOptimize(pack.roster->List1->count());
+  }
+  state.counters["rows"] = pack.roster->List1->count();
 }
 BENCHMARK(BM_RosterScreenRebuild)->Unit(benchmark::kMillisecond);
+
+// The floor of both: a bare shown list emptied and filled with every name.
+void BM_FillNameListRaw(benchmark::State& state) {
+  const auto& roster = RosterPack::get().session.model.roster;
+  QListWidget list;
+  list.show();
+  for (auto _ : state) {
+    list.setUpdatesEnabled(false);
+    list.clear();
+    for (const WrestlerRecord& w : roster) list.addItem(fromCp1252(w.NormalName));
+    list.setUpdatesEnabled(true);
+    benchmark::DoNotOptimize(list.count());
+  }
+  state.counters["rows"] = list.count();
+}
+BENCHMARK(BM_FillNameListRaw)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
@@ -37,5 +81,6 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
+  editor::destroyKeptScreens();
   return 0;
 }

@@ -28,9 +28,16 @@ using namespace editor;
 // The first promotion open, at level 6 with National coverage so that no
 // message box stops the opening.
 struct ShowsPack {
-  // Left to the end of the process: its widgets must not outlive the application.
+  // Its widgets must not outlive the application.
   static ShowsPack& get() {
-    static auto* pack = new ShowsPack;
+    static ShowsPack* pack = nullptr;
+    if (pack == nullptr) {
+      pack = new ShowsPack;
+      destroyBeforeAppEnds([] {
+        delete pack;
+        pack = nullptr;
+      });
+    }
     return *pack;
   }
   ShowsPack() : session(LargePack::get().open()) {
@@ -50,6 +57,7 @@ struct ShowsPack {
     for (std::size_t i = 0; i < roster.size(); ++i)
       roster[i].ContractPromotion = all ? session.model.openPromotion.PromEditing : owners[i];
   }
+  ~ShowsPack() { delete caller; }
   std::vector<std::string> owners;
   QtServices real;
   Session session;

@@ -5,6 +5,9 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "common/random.h"
@@ -25,10 +28,10 @@ struct OpenedPack {
   }
   OpenedPack() : session(LargePack::get().open()) {
     for (const auto& entry : fs::directory_iterator(session.model.packFolder()))
-      if (entry.is_regular_file()) files.push_back(entry.path());
+      if (entry.is_regular_file()) files.emplace_back(entry.path(), *readBytes(entry.path()));
   }
   Session session;
-  std::vector<fs::path> files;
+  std::vector<std::pair<fs::path, std::string>> files;  // with the bytes as written
 };
 
 void BM_ConfirmDataPack(benchmark::State& state) {
@@ -45,16 +48,24 @@ void BM_ConfirmDataPack(benchmark::State& state) {
 }
 BENCHMARK(BM_ConfirmDataPack)->Unit(benchmark::kMillisecond);
 
-// The floor: every file of the pack read once and written back once.
+// The floor: every file of the pack read once and written back once, its
+// bytes changed each pass (a writer skips bytes a file holds already). The
+// files are put back afterwards, untimed.
 void BM_ReadAndWritePackFilesRaw(benchmark::State& state) {
   OpenedPack& pack = OpenedPack::get();
   for (auto _ : state) {
-    for (const fs::path& file : pack.files) {
+    for (const auto& [file, original] : pack.files) {
       const auto bytes = readBytes(file);
-      if (!bytes || !saveFile(file, [&](std::ostream& out) { out << *bytes; }))
+      const bool grown = bytes && bytes->size() > original.size();
+      if (!bytes || !saveFile(file, [&](std::ostream& out) {
+            out << std::string_view(*bytes).substr(0, original.size());
+            if (!grown) out << ' ';
+          }))
         state.SkipWithError("a file could not be read or written");
     }
   }
+  for (const auto& [file, original] : pack.files)
+    (void)saveFile(file, [&](std::ostream& out) { out << original; });
 }
 BENCHMARK(BM_ReadAndWritePackFilesRaw)->Unit(benchmark::kMillisecond);
 

@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 #include "common/paths.h"
 #include "lifecycle/pack_open.h"
@@ -40,6 +42,24 @@ Session LargePack::open() const {
   session.model.gameFolder = game_;
   if (!OpenPack(session, name_).opened) throw std::runtime_error("the pack did not open");
   return session;
+}
+
+namespace {
+std::vector<std::function<void()>>& keptScreens() {
+  static std::vector<std::function<void()>> kept;
+  return kept;
+}
+}  // namespace
+
+void destroyBeforeAppEnds(std::function<void()> destroy) { keptScreens().push_back(std::move(destroy)); }
+
+void destroyKeptScreens() {
+  auto& kept = keptScreens();
+  while (!kept.empty()) {
+    auto destroy = std::move(kept.back());
+    kept.pop_back();
+    destroy();
+  }
 }
 
 }  // namespace editor

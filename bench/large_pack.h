@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "common/paths.h"
@@ -29,5 +30,10 @@ class LargePack {
   std::filesystem::path root_, game_;
   std::string name_ = "Large Pack";
 };
+
+// Screens a screen benchmark keeps across its cases must be gone before the
+// application: main destroys what was handed here, in reverse order, first.
+void destroyBeforeAppEnds(std::function<void()> destroy);
+void destroyKeptScreens();
 
 }  // namespace editor

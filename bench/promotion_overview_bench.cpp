@@ -6,8 +6,11 @@
 
 #include <filesystem>
 #include <stdexcept>
+#include <string>
+#include <utility>
 #include <vector>
 
+#include "common/paths.h"
 #include "common/text_file.h"
 #include "large_pack.h"
 #include "ui/session.h"
@@ -35,6 +38,11 @@ struct OpenedPack {
     for (const std::string& name : {row.ListOfFedFiles, championshipsFileName(row.FedBaseName()),
                                     preGameFeudsFileName(row.FedBaseName())})
       readByOpen.push_back(pack / name);
+    // The open checks the promotion against every saved promotion and
+    // championships file of the pack.
+    for (const auto& ext : {".fed", ".titles"})
+      for (const auto& name : listFilesWithExtension(session.model.packFolder(), ext))
+        readByOpen.push_back(pack / name);
   }
   void open() {
     const auto r = openPromotionFromList(session.model, session.checks, session.promotionOverview, initials);
@@ -62,6 +70,8 @@ void BM_OpenPromotion(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenPromotion)->Unit(benchmark::kMillisecond);
 
+// The floor of an open, a check and a Save that changes nothing: reading the
+// files they read.
 void BM_ReadOpenedFilesRaw(benchmark::State& state) {
   const OpenedPack& pack = OpenedPack::get();
   for (auto _ : state) {
@@ -69,6 +79,7 @@ void BM_ReadOpenedFilesRaw(benchmark::State& state) {
     for (const fs::path& file : pack.readByOpen) total += readBytes(file).value_or("").size();
     benchmark::DoNotOptimize(total);
   }
+  state.counters["files"] = static_cast<double>(pack.readByOpen.size());
 }
 BENCHMARK(BM_ReadOpenedFilesRaw)->Unit(benchmark::kMillisecond);
 
@@ -102,6 +113,29 @@ void BM_SaveAfterChangeOfInitials(benchmark::State& state) {
   state.counters["wrestlers"] = static_cast<double>(s.model.roster.size());
 }
 BENCHMARK(BM_SaveAfterChangeOfInitials)->Unit(benchmark::kMillisecond);
+
+// Its floor: the same reads, and the wrestlers file and the promotion file
+// written with changed bytes (beside the pack, so the pack stays as it is).
+void BM_SaveAfterChangeOfInitialsRaw(benchmark::State& state) {
+  const OpenedPack& pack = OpenedPack::get();
+  const fs::path packFolder = pack.session.model.packFolder();
+  const fs::path scratch = LargePack::get().gameFolder();
+  std::string wrestlers = *readBytes(packFolder / "wrestlers.qz1");
+  std::string fed = *readBytes(pack.readByOpen.at(0));
+  for (auto _ : state) {
+    std::size_t total = 0;
+    for (const fs::path& file : pack.readByOpen) total += readBytes(file).value_or("").size();
+    benchmark::DoNotOptimize(total);
+    for (auto [bytes, name] : {std::pair{&wrestlers, "raw.qz1"}, std::pair{&fed, "raw.fed"}}) {
+      bytes->front() = bytes->front() == 'x' ? 'y' : 'x';
+      if (!saveFile(scratch / name, [&](std::ostream& out) { out << *bytes; }))
+        state.SkipWithError("a file could not be written");
+    }
+  }
+  fs::remove(scratch / "raw.qz1");
+  fs::remove(scratch / "raw.fed");
+}
+BENCHMARK(BM_SaveAfterChangeOfInitialsRaw)->Unit(benchmark::kMillisecond);
 
 // Importing a 271-line promotion (upgrade, championships written) from another
 // pack; each pass removes what the one before imported.

@@ -14,6 +14,7 @@
 #include <map>
 
 #include "common/random.h"
+#include "common/text_file.h"
 #include "large_pack.h"
 #include "ui/session.h"
 #include "roster/roster_import.h"
@@ -107,5 +108,21 @@ void BM_ImportWrestlers(benchmark::State& state) {
   state.counters["wrestlers"] = static_cast<double>(target.model.roster.size());
 }
 BENCHMARK(BM_ImportWrestlers)->Unit(benchmark::kMillisecond);
+
+// The floor of a Save that changes nothing and of this import (the target
+// holds the same roster, so neither writes): reading the wrestlers file, and
+// for the import the target's one too, to compare.
+void BM_ReadWrestlersFilesRaw(benchmark::State& state) {
+  const fs::path source = LargePack::get().packFolder();
+  const fs::path copy = LargePack::get().gameFolder() / "Data Packs" / "Import Pack";
+  const int files = static_cast<int>(state.range(0));
+  for (auto _ : state) {
+    std::size_t total = 0;
+    for (int i = 0; i < files; ++i)
+      total += readBytes((i == 0 ? source : copy) / "wrestlers.qz1").value_or("").size();
+    benchmark::DoNotOptimize(total);
+  }
+}
+BENCHMARK(BM_ReadWrestlersFilesRaw)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "ui/Colours.h"
 #include "ui/EditorFont.h"
 #include "ui/LabelButton.h"
+#include "ui/LaterPicture.h"
 #include "ui/MainWindow.h"
 #include "ui/Placement.h"
 #include "ui/ScreenParts.h"
@@ -131,7 +132,7 @@ void TitleHistoriesScreen::buildControls() {
   placeTwips(Label12, 9802, 10200, 4418, 495);
   Image1 = makeLabel(this, QStringLiteral("Image1"));
   Image1->setScaledContents(true);
-  Image1->setPixmap(QPixmap(QStringLiteral(":/images/history_example.jpg")));
+  setPictureWhenShown(Image1, QStringLiteral(":/images/history_example.jpg"));
   Image1->hide();
   HowToX = makeNavyButton(this, "HowToX", "X", 14.25);
   HowToX->setToolTip(QStringLiteral("Close"));
@@ -222,6 +223,7 @@ void TitleHistoriesScreen::Label7_Click() {
   Label12->setEnabled(false);
   placeTwips(Image1, 720, 1080, 13455, 6105);
   placeTwips(HowToX, 13680, 1200, 495, 375);
+  pictureOf(Image1);  // decoded now even while the screen itself is not on view
   Image1->show();
   Image1->raise();
   HowToX->show();

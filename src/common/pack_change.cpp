@@ -353,6 +353,13 @@ PackChange::State* openChangeFor(const fs::path& target) {
   return openChange;
 }
 
+bool keepIfHeld(PackChange::State& change, const fs::path& target,
+                const std::function<bool(std::string_view)>& holds) {
+  if (!change.failure) return false;
+  change.drop(target);
+  return holdsWritten(target, holds);
+}
+
 Status stageFailure(PackChange::State& change, const Status& failed) { return change.end(failed); }
 
 Status stageWrite(PackChange::State& change, const fs::path& target, const std::string& bytes) {

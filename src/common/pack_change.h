@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -86,6 +87,11 @@ PackChange::State* openChangeFor(const std::filesystem::path& target);
 // temporary beside the target. A target that already holds them is left out.
 Status stageWrite(PackChange::State& change, const std::filesystem::path& target,
                   const std::string& bytes);
+
+// The same for a writer whose bytes `holds` tells apart: true when the target
+// holds them already, so nothing is staged for it.
+bool keepIfHeld(PackChange::State& change, const std::filesystem::path& target,
+                const std::function<bool(std::string_view)>& holds);
 
 // A write of the change that failed before staging: it ends the change.
 Status stageFailure(PackChange::State& change, const Status& failed);

@@ -156,6 +156,16 @@ std::string trim(std::string_view s) {
   return std::string(s.substr(first, last - first + 1));
 }
 
+void trimInPlace(std::string& s) {
+  const std::size_t last = s.find_last_not_of(' ');
+  if (last == std::string::npos) {
+    s.clear();
+    return;
+  }
+  s.erase(last + 1);
+  s.erase(0, s.find_first_not_of(' '));
+}
+
 std::string toLower(std::string_view s) {
   std::string out(s);
   for (char& c : out) c = static_cast<char>(lowerByte(c));

@@ -11,6 +11,8 @@ namespace editor {
 
 // Removes leading and trailing spaces only.
 std::string trim(std::string_view s);
+// The same, in place: a text already trimmed is not copied.
+void trimInPlace(std::string& s);
 // Lower-cases every letter, the Windows-1252 letters above 0x7F included.
 std::string toLower(std::string_view s);
 std::string toUpper(std::string_view s);

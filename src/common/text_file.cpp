@@ -357,6 +357,25 @@ Status saveFile(const fs::path& path, const std::function<void(std::ostream&)>& 
   return saveBytes(path, writer, /*text=*/true);
 }
 
+bool holdsWritten(const fs::path& path, const std::function<bool(std::string_view)>& holds) {
+  if (!gateFile(path)) return false;
+  const auto old = readBytes(path);
+  return old && holds(*old);
+}
+
+Status saveFile(const fs::path& path, const std::function<void(std::ostream&)>& writer,
+                const std::function<bool(std::string_view)>& holds) {
+  // Every step a write would take before its compare is taken first; on any
+  // failure the plain write reports it.
+  PackChange::State* change = openChangeFor(path);
+  if (!faultAt(path) && checkWritable(path)) {
+    if (change ? keepIfHeld(*change, path, holds)
+               : finishPendingChangeOf(path) && holdsWritten(path, holds))
+      return {};
+  }
+  return saveFile(path, writer);
+}
+
 Status saveLines(const fs::path& path, const Lines& lines) {
   return saveFile(path, [&](std::ostream& out) { writeLines(lines, out); });
 }

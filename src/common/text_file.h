@@ -81,6 +81,11 @@ std::string joinLines(const Lines& lines);
 Status saveFile(const std::filesystem::path& path,
                 const std::function<void(std::ostream&)>& writer);
 Status saveLines(const std::filesystem::path& path, const Lines& lines);
+// The same, for a writer whose bytes `holds` can tell apart in the file's
+// present bytes without making them: a file that holds them already is left
+// alone and the writer never runs.
+Status saveFile(const std::filesystem::path& path, const std::function<void(std::ostream&)>& writer,
+                const std::function<bool(std::string_view)>& holds);
 
 // The writer's steps, shared with a change of several files: a new temporary
 // beside the target, filled and synced (the error names the target); whether a
@@ -91,6 +96,7 @@ Status saveLines(const std::filesystem::path& path, const Lines& lines);
 Status writeTemporaryBeside(const std::filesystem::path& path, const std::string& bytes,
                             std::filesystem::path& temporary);
 bool holdsBytes(const std::filesystem::path& path, const std::string& bytes);
+bool holdsWritten(const std::filesystem::path& path, const std::function<bool(std::string_view)>& holds);
 Status syncFolder(const std::filesystem::path& dir);
 
 // Copies a file through the same atomic write.

@@ -21,6 +21,8 @@ class PackTitles {
   // Takes back the counts file `index` added; a second call does nothing. Its
   // bytes stay held, since keys still view them.
   void removeFile(std::size_t index);
+  // The bytes file `index` added.
+  std::string_view fileBytes(std::size_t index) const { return *files_.at(index); }
   // Saved records of owners other than `owner` that carry the name.
   int nameClashes(std::string_view owner, std::string_view name) const;
   int holderClashes(std::string_view owner, std::string_view holder) const;

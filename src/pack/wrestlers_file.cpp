@@ -27,16 +27,43 @@ constexpr std::array<CountryTag, 4> kCountryTags{{{"UK", "<BASE=UK>"},
                                                   {"Japan", "<BASE=JAP>"},
                                                   {"Other", "<BASE=OTH>"}}};
 
+
+// CR and LF inside a value are written as blanks (as writeLines does).
+char writtenByte(char c) { return c == '\r' || c == '\n' ? ' ' : c; }
+
+// True when the file's bytes are what writeWrestlers makes of the roster, told
+// field by field without making them.
+bool holdsRoster(std::string_view bytes, const std::vector<WrestlerRecord>& roster) {
+  std::size_t at = 0;
+  for (const auto& wrestler : roster)
+    for (auto field : WrestlerRecord::kFields) {
+      const std::string& text = wrestler.*field;
+      if (bytes.size() - at < text.size() + 2) return false;
+      for (char c : text)
+        if (bytes[at++] != writtenByte(c)) return false;
+      if (bytes[at] != '\r' || bytes[at + 1] != '\n') return false;
+      at += 2;
+    }
+  return at == bytes.size();
+}
+
 }  // namespace
 
 void writeWrestlers(const std::vector<WrestlerRecord>& roster, std::ostream& out) {
-  Lines record;
-  record.reserve(kWrestlerRecordLines);
-  for (const auto& wrestler : roster) {
-    record.clear();
-    appendRecordLines(wrestler, record);
-    writeLines(record, out);
-  }
+  // One buffer of the whole file: a stream write per field costs more than the bytes.
+  std::size_t size = 0;
+  for (const auto& wrestler : roster)
+    for (auto field : WrestlerRecord::kFields) size += (wrestler.*field).size() + 2;
+  std::string bytes;
+  bytes.reserve(size);
+  for (const auto& wrestler : roster)
+    for (auto field : WrestlerRecord::kFields) {
+      const std::size_t start = bytes.size();
+      bytes += wrestler.*field;
+      for (std::size_t i = start; i < bytes.size(); ++i) bytes[i] = writtenByte(bytes[i]);
+      bytes += "\r\n";
+    }
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
 PackPath wrestlersFilePath(const PackPath& packFolder) {
@@ -45,8 +72,10 @@ PackPath wrestlersFilePath(const PackPath& packFolder) {
 }
 
 Status WrestlersFileWrite(const PackPath& packFolder, const std::vector<WrestlerRecord>& roster) {
-  return saveFile(wrestlersFilePath(packFolder),
-                  [&](std::ostream& out) { writeWrestlers(roster, out); });
+  // A roster the file holds already is found so without writing it out.
+  return saveFile(
+      wrestlersFilePath(packFolder), [&](std::ostream& out) { writeWrestlers(roster, out); },
+      [&](std::string_view bytes) { return holdsRoster(bytes, roster); });
 }
 
 Status WrestlersFileWriteAfterRefusal(const PackPath& packFolder,
@@ -189,14 +218,19 @@ WrestlersLoadResult WrestlersFileLoadBytes(std::string_view bytes, bool olderFor
     return WrestlersFileLoad(splitLines(bytes), olderForm);
   WrestlersLoadResult result;
   result.accepted = true;
-  result.roster.resize(lineCount / kWrestlerRecordLines);
-  std::size_t i = 0;
+  // Each record is made as its first line comes and filled while it is in the
+  // cache: sizing the roster first would write all of it twice.
+  result.roster.reserve(lineCount / kWrestlerRecordLines);
+  std::size_t field = 0;
   forEachLine(bytes, [&](std::string_view line) {
-    WrestlerRecord& w = result.roster[i / kWrestlerRecordLines];
-    (w.*WrestlerRecord::kFields[i % kWrestlerRecordLines]).assign(line);
-    ++i;
+    if (field == 0) result.roster.emplace_back();
+    WrestlerRecord& w = result.roster.back();
+    (w.*WrestlerRecord::kFields[field]).assign(line);
+    if (++field == kWrestlerRecordLines) {
+      w.OriginalName = w.NormalName;
+      field = 0;
+    }
   });
-  for (auto& w : result.roster) w.OriginalName = w.NormalName;
   BaseTagMigration(result.roster);
   return result;
 }

@@ -134,14 +134,19 @@ KeyDetailsResult ConfirmKeyDetails(PackModel& model, OverviewStatus& overview,
   }
   r.MovedForwards = move.days.MovedForwards;
   // Each write only stages its file; after a failure the change refuses the rest.
-  if (move.roster) change.take(WrestlersFileWrite(model.packFolder(), *move.roster));
+  if (!move.roster.empty()) {
+    // The roster is moved for its write and put back until the change is made.
+    swapMovedFields(model.roster, move.roster);
+    change.take(WrestlersFileWrite(model.packFolder(), model.roster));
+    swapMovedFields(model.roster, move.roster);
+  }
   for (const FileWrite& file : move.files) change.take(saveLines(file.path, file.lines));
   change.take(writeMainData(model.packFolder(), move.maindata));
   change.take(stageScenario(model, entry));
   const bool committed = change.commit().ok();
   if (!committed) r.messages.push_back(warning(change.failureReport()));
   if (!committed && !change.pending()) return r;
-  if (move.roster) model.roster = std::move(*move.roster);
+  swapMovedFields(model.roster, move.roster);
   takeStartDate(model, overview, std::move(move.maindata), picked);
   takeScenario(model, overview, entry);
   if (!committed) return r;

@@ -56,30 +56,53 @@ DayCount countDays(const DateRegister& oldDate, const DateRegister& newDate) {
   return c;
 }
 
+namespace {
+
+// One wrestler's moved fields, in place; false when the move leaves them alone.
+template <class W>
+bool moveWrestler(W& w, const DayCount& days, double n, const std::string& newYear, Random& random,
+                  MoveCounts& counts) {
+  bool moved = false;
+  if (days.MovedForwards && w.InjuryDays != "0") {
+    ++counts.injuries;
+    moved = true;
+    const double injury = valueOfText(w.InjuryDays);
+    if (injury > days.DaysMoved) {
+      w.InjuryDays = formatPlain(injury - days.DaysMoved);
+    } else {
+      w.InjuryDays = "0";
+      w.ConditionValue = "80";
+      w.StatusDetails.clear();
+    }
+  }
+  if (w.ContractExpiry == "Free Agent") return moved;
+  const std::string yearText = lastFour(w.ContractExpiry);
+  const double y = valueOfText(yearText);
+  if (y - n > 5 || n > y || yearText == newYear) {
+    const int month = random.between(1, 12);
+    const int offset = random.between(1, 5);
+    w.ContractExpiry = std::string(kMonthNames[month - 1]) + " " + formatPlain(n + offset);
+    ++counts.expiries;
+    moved = true;
+  }
+  return moved;
+}
+
+}  // namespace
+
 void moveRoster(std::vector<WrestlerRecord>& roster, const DayCount& days,
                 const std::string& newYear, Random& random, MoveCounts& counts) {
   const double n = readNumber(newYear);
-  for (WrestlerRecord& w : roster) {
-    if (days.MovedForwards && w.InjuryDays != "0") {
-      ++counts.injuries;
-      const double injury = valueOfText(w.InjuryDays);
-      if (injury > days.DaysMoved) {
-        w.InjuryDays = formatPlain(injury - days.DaysMoved);
-      } else {
-        w.InjuryDays = "0";
-        w.ConditionValue = "80";
-        w.StatusDetails.clear();
-      }
-    }
-    if (w.ContractExpiry == "Free Agent") continue;
-    const std::string yearText = lastFour(w.ContractExpiry);
-    const double y = valueOfText(yearText);
-    if (y - n > 5 || n > y || yearText == newYear) {
-      const int month = random.between(1, 12);
-      const int offset = random.between(1, 5);
-      w.ContractExpiry = std::string(kMonthNames[month - 1]) + " " + formatPlain(n + offset);
-      ++counts.expiries;
-    }
+  for (WrestlerRecord& w : roster) moveWrestler(w, days, n, newYear, random, counts);
+}
+
+void swapMovedFields(std::vector<WrestlerRecord>& roster, std::vector<MovedWrestler>& moved) {
+  for (MovedWrestler& m : moved) {
+    WrestlerRecord& w = roster.at(m.index);
+    w.InjuryDays.swap(m.InjuryDays);
+    w.ConditionValue.swap(m.ConditionValue);
+    w.StatusDetails.swap(m.StatusDetails);
+    w.ContractExpiry.swap(m.ContractExpiry);
   }
 }
 
@@ -246,9 +269,12 @@ StartDateMoveResult StartDateMove(const PackModel& model, const DateRegister& ne
   switchExpectedViewers(r.maindata, oldDate.year, newDate.year);
 
   r.days = countDays(oldDate, newDate);
-  std::vector<WrestlerRecord> roster = model.roster;
-  moveRoster(roster, r.days, newDate.year, random, r.counts);
-  if (r.counts.injuries > 0 || r.counts.expiries > 0) r.roster = std::move(roster);
+  const double year = readNumber(newDate.year);
+  for (std::size_t i = 0; i < model.roster.size(); ++i) {
+    const WrestlerRecord& w = model.roster[i];
+    MovedWrestler m{i, w.InjuryDays, w.ConditionValue, w.StatusDetails, w.ContractExpiry};
+    if (moveWrestler(m, r.days, year, newDate.year, random, r.counts)) r.roster.push_back(std::move(m));
+  }
 
   // A folder in a championships file's place is a file the move cannot read.
   if (const auto odd = listNonFilesWithExtension(pack, kChampionshipsFileExtension); !odd.empty()) {
@@ -283,7 +309,8 @@ StartDateMoveResult StartDateMove(const PackModel& model, const DateRegister& ne
 
   setStartDateLines(r.maindata, newDate);
 
-  r.ages = ageMessage(countAgesOutOfRange(r.roster ? *r.roster : model.roster, newDate));
+  // The move changes no birth date.
+  r.ages = ageMessage(countAgesOutOfRange(model.roster, newDate));
   r.summary = summaryMessage(r.days, r.counts);
   return r;
 }

@@ -42,6 +42,15 @@ struct MoveCounts {
 void moveRoster(std::vector<WrestlerRecord>& roster, const DayCount& days,
                 const std::string& newYear, Random& random, MoveCounts& counts);
 
+// A wrestler the move changes: his place in the roster and the fields it
+// moves, so that the roster is never copied whole.
+struct MovedWrestler {
+  std::size_t index = 0;
+  std::string InjuryDays, ConditionValue, StatusDetails, ContractExpiry;
+};
+// Swaps the moved fields with the roster's: once to move it, again to undo.
+void swapMovedFields(std::vector<WrestlerRecord>& roster, std::vector<MovedWrestler>& moved);
+
 // A championships file's lines: reigns recounted to the new date or titles
 // vacated. Only whole 20-line records are walked; trailing lines stay.
 void moveTitles(Lines& lines, const DateRegister& newDate, MoveCounts& counts);
@@ -84,8 +93,8 @@ struct StartDateMoveResult {
   Status status;  // failure: a file could not be read; nothing else is set
   DayCount days;
   MoveCounts counts;
-  // The moved roster, when any wrestler changed.
-  std::optional<std::vector<WrestlerRecord>> roster;
+  // The wrestlers that changed, in roster order.
+  std::vector<MovedWrestler> roster;
   // Championships files, then each promotion file followed by its feuds file.
   std::vector<FileWrite> files;
   Lines maindata;  // start date and expected viewerships changed

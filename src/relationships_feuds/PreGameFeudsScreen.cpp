@@ -15,6 +15,7 @@
 #include "ui/ControlLook.h"
 #include "ui/EditorFont.h"
 #include "ui/LabelButton.h"
+#include "ui/LaterPicture.h"
 #include "ui/MainWindow.h"
 #include "ui/Placement.h"
 #include "ui/Services.h"
@@ -127,7 +128,7 @@ void PreGameFeudsScreen::buildControls() {
   placeTwips(Shape1, kBarLeft, kBarTop, 7995, kBarHeight);
   FeudBarImage = makeLabel(this, QStringLiteral("FeudBarImage"));
   FeudBarImage->setScaledContents(true);
-  FeudBarImage->setPixmap(QPixmap(QStringLiteral(":/images/feud_warm.png")));
+  setPictureWhenShown(FeudBarImage, QStringLiteral(":/images/feud_warm.png"));
 
   HScroll1 = new QScrollBar(Qt::Horizontal, this);
   HScroll1->setObjectName(QStringLiteral("HScroll1"));

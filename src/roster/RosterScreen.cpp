@@ -268,11 +268,12 @@ void RosterScreen::open(QWidget* caller, QWidget* button) {
     PackModel& model = session_.model;
     List1->clear();
     fillPromotionCombo(openingSelectorItems(model.roster, model.fedTable));
-    setChoice(PromotionCombo, 0);
-    setChoice(FilterCombo, 0);
+    // The choices are set quietly and the list built once from all of them.
+    PromotionCombo->setCurrentIndex(0);
+    FilterCombo->setCurrentIndex(0);
+    if (!model.roster.empty()) SearchText->clear();
+    ListWrestlers();
     if (!model.roster.empty()) {
-      // Emptying the search is an edit of it only when it held a text.
-      if (!SearchText->text().isEmpty()) setEditText(SearchText, QString());
       showRosterView(true);
     } else {
       NoWrestlersLabel->setText(QString::fromLatin1(kNoWrestlers));

@@ -8,6 +8,7 @@
 #include "ui/Colours.h"
 #include "ui/EditorFont.h"
 #include "ui/LabelButton.h"
+#include "ui/LaterPicture.h"
 #include "ui/Placement.h"
 #include "ui/TypingLimiter.h"
 
@@ -23,7 +24,7 @@ void setUpScreen(QWidget* screen, const char* objectName) {
 
 QLabel* addBackdrop(QWidget* window) {
   QLabel* backdrop = makeLabel(window, QStringLiteral("Background"));
-  backdrop->setPixmap(QPixmap(QStringLiteral(":/images/errorlog_background.png")));
+  setPictureWhenShown(backdrop, QStringLiteral(":/images/errorlog_background.png"));
   backdrop->setScaledContents(true);
   backdrop->setGeometry(window->rect());
   backdrop->lower();

@@ -8,6 +8,7 @@
 #include "ui/Dialogs.h"
 #include "ui/EditorFont.h"
 #include "ui/LabelButton.h"
+#include "ui/LaterPicture.h"
 #include "ui/Placement.h"
 #include "ui/Services.h"
 #include "ui/TextConvert.h"
@@ -58,7 +59,7 @@ LabelButton* linkLabel(QWidget* parent, const char* name, const char* tooltip) {
 
 QLabel* hiddenPicture(QWidget* parent, const char* name, const char* resource) {
   QLabel* picture = makeLabel(parent, QString::fromLatin1(name));
-  picture->setPixmap(QPixmap(QString::fromLatin1(resource)));
+  setPictureWhenShown(picture, QString::fromLatin1(resource));
   picture->setScaledContents(true);
   picture->hide();
   return picture;
@@ -220,7 +221,7 @@ void ConfirmationScreen::showState(const ConfirmationSequence::TickResult& resul
     ShadowLabel->setText(caption);
     ShadowLabel->show();
     ShadowLabel->stackUnder(CheckStatusLabel);
-    setBackground(OKPic->pixmap());
+    setBackground(pictureOf(OKPic));
   }
   ButtonLabel->setText(QString::fromLatin1(seq.buttonCaption().c_str()));
   ButtonLabel->setVisible(seq.buttonVisible());
@@ -252,7 +253,7 @@ void ConfirmationScreen::ButtonLabelClick() {
     CheckStatusLabel->hide();
     ShadowLabel->hide();
     ButtonLabel->setText(QStringLiteral("Return To Title Screen"));
-    setBackground(DistImage->pixmap());
+    setBackground(pictureOf(DistImage));
     showInstructions(true);
   } else if (caption == u"Return To Title Screen") {
     if (returnToTitleScreen) returnToTitleScreen();

@@ -37,12 +37,14 @@ TitleClashes PromotionCheckReads::titleClashes(const PackPath& packFolder, const
       std::optional<SavedTitles> parsed;
       if (auto bytes = readBytes(packFolder / PackText(name))) {
         parsed.emplace();
-        parsed->inAll = all_.addFile(*bytes);
-        parsed->counts.addFile(std::move(*bytes));
+        parsed->inAll = all_.addFile(std::move(*bytes));
       }
       known = titles_.emplace(name, std::move(parsed)).first;
     }
-    if (known->second && !own.empty() && toLower(name) == own) ownCounts.push_back(&known->second->counts);
+    if (!known->second || own.empty() || toLower(name) != own) continue;
+    SavedTitles& saved = *known->second;
+    if (!saved.counts) saved.counts.emplace().addFile(std::string(all_.fileBytes(saved.inAll)));
+    ownCounts.push_back(&*saved.counts);
   }
   return TitleClashes(all_, std::move(ownCounts));
 }

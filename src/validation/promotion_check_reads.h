@@ -45,8 +45,8 @@ class PromotionCheckReads {
 
  private:
   struct SavedTitles {
-    PackTitles counts;
-    std::size_t inAll = 0;  // its number in all_
+    std::optional<PackTitles> counts;  // counted alone only once it is the own file
+    std::size_t inAll = 0;             // its number in all_
   };
   std::map<std::string, std::optional<std::string>> secondLines_;
   std::optional<std::vector<std::string>> titlesListed_;

@@ -29,7 +29,7 @@ bool endsWith(std::string_view s, std::string_view end) {
 
 // "no" is the one form of "no team", "no stable" and "no manager".
 void normaliseNo(std::string& value) {
-  if (value == "No" || value.empty() || toLower(value) == "none") value = "no";
+  if (value == "No" || value.empty() || (value.size() == 4 && toLower(value) == "none")) value = "no";
 }
 
 void replaceExact(std::string& value, std::string_view from, const char* to) {
@@ -45,6 +45,18 @@ bool tagText(const std::string& tags, std::string_view key, std::string& value) 
   const auto end = tags.find('>', from);
   value = tags.substr(from, end == npos ? npos : end - from);
   return true;
+}
+
+// One of the four base country tags anywhere in the tags, found in one pass.
+bool hasBaseCountry(std::string_view tags) {
+  constexpr std::string_view key = "<BASE=";
+  for (auto at = tags.find(key); at != npos; at = tags.find(key, at + 1)) {
+    const std::string_view rest = tags.substr(at + key.size());
+    if (rest.starts_with("UK>") || rest.starts_with("USA>") || rest.starts_with("JAP>") ||
+        rest.starts_with("OTH>"))
+      return true;
+  }
+  return false;
 }
 
 std::string lastFour(const std::string& s) { return s.size() > 4 ? s.substr(s.size() - 4) : s; }
@@ -160,13 +172,13 @@ class WrestlersCheck {
       w.ShortName = name;
     }
     // A long name of blanks only is as good as none: it would be written empty.
-    if (isPlaceholderName(w.LongName) || trim(w.LongName).empty()) {
+    if (isPlaceholderName(w.LongName) || w.LongName.find_first_not_of(' ') == npos) {
       warning("Non-valid Long Name (" + name + ") - Used normal name instead.");
       w.LongName = name;
     }
-    w.NormalName = trim(w.NormalName);
+    trimInPlace(w.NormalName);
     if (w.NormalName.empty()) error("Wrestlers data contains a blank Normal Name.");
-    w.ShortName = trim(w.ShortName);
+    trimInPlace(w.ShortName);
     if (w.ShortName.empty()) {
       w.ShortName = w.NormalName;
       warning("Short name missing (" + w.NormalName + ") - Used normal name instead.");
@@ -176,7 +188,7 @@ class WrestlersCheck {
   void checkPicture(WrestlerRecord& w) {
     auto& pic = w.ProfilePicture;
     if (pic == "none" || pic.empty()) pic = "None";
-    pic = trim(pic);
+    trimInPlace(pic);
     if (pic != "None" && !endsWith(pic, ".bmp") && !endsWith(pic, ".gif") &&
         !endsWith(pic, ".jpg")) {
       warning("Profile Picture not valid (" + w.NormalName + ") - changed to None.");
@@ -208,10 +220,10 @@ class WrestlersCheck {
   void checkContract(WrestlerRecord& w) {
     const std::string& name = w.NormalName;
     replaceExact(w.ContractPromotion, "free agent", "Free Agent");
-    w.ContractPromotion = trim(w.ContractPromotion);
+    trimInPlace(w.ContractPromotion);
     const bool freeAgent = w.ContractPromotion == "Free Agent";
 
-    w.BrandAssignment = trim(w.BrandAssignment);
+    trimInPlace(w.BrandAssignment);
     replaceExact(w.BrandAssignment, "brand 1", "Brand 1");
     replaceExact(w.BrandAssignment, "brand 2", "Brand 2");
     replaceExact(w.BrandAssignment, "all", "All");
@@ -219,12 +231,12 @@ class WrestlersCheck {
         w.BrandAssignment != "Brand 1")
       error("Brand for " + name + " is not valid.");
 
-    w.Gender = trim(w.Gender);
+    trimInPlace(w.Gender);
     replaceExact(w.Gender, "male", "Male");
     replaceExact(w.Gender, "female", "Female");
     if (w.Gender != "Female" && w.Gender != "Male") error("Gender for " + name + " is not valid.");
 
-    w.DrawValue = trim(w.DrawValue);
+    trimInPlace(w.DrawValue);
     replaceExact(w.DrawValue, "0", "1");
     replaceExact(w.DrawValue, "100", "99");
     if (!numberInRange(w.DrawValue, 1, 99))
@@ -232,7 +244,7 @@ class WrestlersCheck {
 
     replaceExact(w.AbilityValue, "0", "1");
     replaceExact(w.AbilityValue, "100", "99");
-    w.AbilityValue = trim(w.AbilityValue);
+    trimInPlace(w.AbilityValue);
     if (!numberInRange(w.AbilityValue, 1, 99))
       error("Ability Value for " + name + " is not a number 1-99.");
 
@@ -244,17 +256,14 @@ class WrestlersCheck {
 
     replaceExact(w.IndieBookings, "yes", "Yes");
     replaceExact(w.IndieBookings, "no", "No");
-    w.IndieBookings = trim(w.IndieBookings);
+    trimInPlace(w.IndieBookings);
     if (w.IndieBookings != "No" && w.IndieBookings != "Yes")
       error("Indie Bookings stat for " + name + " is not valid.");
 
-    const std::string& tags = w.WrestlerTags;
-    if (!contains(tags, "<BASE=UK>") && !contains(tags, "<BASE=USA>") &&
-        !contains(tags, "<BASE=JAP>") && !contains(tags, "<BASE=OTH>"))
-      error("Base Country for " + name + " is not valid.");
+    if (!hasBaseCountry(w.WrestlerTags)) error("Base Country for " + name + " is not valid.");
 
     auto& others = w.OtherPromotions;
-    others = trim(others);
+    trimInPlace(others);
     replaceExact(others, "none", "None");
     if (contains(others, ", ")) {
       std::string joined;
@@ -266,57 +275,57 @@ class WrestlersCheck {
       others = std::move(joined);
     }
 
-    w.CardRole = trim(w.CardRole);
+    trimInPlace(w.CardRole);
     if (w.CardRole != "0" && w.CardRole != "1" && w.CardRole != "2" && w.CardRole != "3" &&
         !freeAgent)
       error("Role for " + name + " is not valid.");
 
-    w.Disposition = trim(w.Disposition);
+    trimInPlace(w.Disposition);
     replaceExact(w.Disposition, "face", "Face");
     replaceExact(w.Disposition, "heel", "Heel");
     if (w.Disposition != "Heel" && w.Disposition != "Face")
       error("Disposition for " + name + " is not valid.");
 
-    w.FinishingMove = trim(w.FinishingMove);
-    if (toLower(w.FinishingMove).starts_with("the ")) w.FinishingMove.erase(0, 4);
+    trimInPlace(w.FinishingMove);
+    if (toLower(std::string_view(w.FinishingMove).substr(0, 4)) == "the ") w.FinishingMove.erase(0, 4);
     if (w.FinishingMove.empty()) error("Finisher Name for " + name + " is not valid.");
 
     auto& type = w.FinishingMoveType;
-    type = trim(type);
+    trimInPlace(type);
     replaceExact(type, "P", "p");
     replaceExact(type, "S", "s");
     replaceExact(type, "T", "t");
     if (type != "t" && type != "s" && type != "p")
       error("Finisher Type for " + name + " is not valid.");
 
-    w.TagTeamName = trim(w.TagTeamName);
-    w.StableName = trim(w.StableName);
+    trimInPlace(w.TagTeamName);
+    trimInPlace(w.StableName);
     normaliseNo(w.TagTeamName);
     normaliseNo(w.StableName);
   }
 
   void checkValues(WrestlerRecord& w) {
     const std::string& name = w.NormalName;
-    w.InjuryDays = trim(w.InjuryDays);
+    trimInPlace(w.InjuryDays);
     if (readNumber(w.InjuryDays) < 0 || !IsNumericCheck(w.InjuryDays)) w.InjuryDays = "0";
     if (w.InjuryDays != "0" && w.StatusDetails.empty()) w.InjuryDays = "0";
     if (w.InjuryDays == "0" && !w.StatusDetails.empty()) w.StatusDetails.clear();
     if (!(readNumber(w.InjuryDays) > 0)) {
-      w.ConditionValue = trim(w.ConditionValue);
+      trimInPlace(w.ConditionValue);
       if (!numberInRange(w.ConditionValue, 1, 100))
         error("Condition Value for " + name + " is not a number 1-100.");
     } else if (w.ConditionValue != "Inj") {
       w.ConditionValue = "Inj";
     }
 
-    w.ManagerName = trim(w.ManagerName);
+    trimInPlace(w.ManagerName);
     normaliseNo(w.ManagerName);
     if (w.ManagerName != "no" && names_.count(w.ManagerName) == 0)
       error("Manager for " + name + " does not exist in this Data Pack.");
   }
 
   void attribute(std::string& value, const char* label, const std::string& name) {
-    value = trim(value);
+    trimInPlace(value);
     replaceExact(value, "0", "1");
     replaceExact(value, "100", "99");
     if (!numberInRange(value, 1, 99))
@@ -325,7 +334,7 @@ class WrestlersCheck {
 
   void checkStyle(WrestlerRecord& w) {
     const std::string& name = w.NormalName;
-    w.RingStyleName = trim(w.RingStyleName);
+    trimInPlace(w.RingStyleName);
     const std::string lowered = toLower(w.RingStyleName);
     for (const auto& fix : kRingStyleFixes) {
       if (lowered == fix.lower) {
@@ -336,13 +345,13 @@ class WrestlersCheck {
     if (!isRingStyle(w.RingStyleName))
       error("Ring Style for " + name + " is not valid.");
 
-    w.MoraleValue = trim(w.MoraleValue);
+    trimInPlace(w.MoraleValue);
     replaceExact(w.MoraleValue, "0", "1");
     if (!numberInRange(w.MoraleValue, 1, 100))
       error("Morale Value for " + name + " is not a number 1-100.");
 
     auto& retire = w.RetirementStatus;
-    retire = trim(retire);
+    trimInPlace(retire);
     replaceExact(retire, "r", "R");
     replaceExact(retire, "d", "D");
     if (retire != "R" && retire != "D") {
@@ -353,14 +362,14 @@ class WrestlersCheck {
 
     attribute(w.MicSkillsValue, "Mic Skills", name);
     attribute(w.HardcoreValue, "Hardcore", name);
-    w.WeightClass = trim(w.WeightClass);
+    trimInPlace(w.WeightClass);
     replaceExact(w.WeightClass, "light", "Light");
     replaceExact(w.WeightClass, "heavy", "Heavy");
     if (w.WeightClass != "Heavy" && w.WeightClass != "Light")
       error("Weight Class for " + name + " is not valid.");
     attribute(w.CharismaValue, "Charisma", name);
 
-    w.LongName = trim(w.LongName);
+    trimInPlace(w.LongName);
     if (w.LongName.empty()) error("Wrestlers data contains a blank Long Name for " + name + ".");
 
     if (w.TagTeamName.starts_with('#'))

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <sstream>
 #include <streambuf>
 
@@ -38,6 +40,49 @@ TEST(WrestlersFileWrite, roundTrip_isByteIdentical) {
   EXPECT_EQ(load.roster[1].OriginalName, roster[1].NormalName);
   ASSERT_TRUE(WrestlersFileWrite(PackPath::fromDisk(dir.path()), load.roster));
   EXPECT_EQ(readBytes(dir.path() / kWrestlersFileName), first);
+}
+
+// The roster is compared with the file where it lies: a file that holds what
+// the writer would make is left alone (the same inode), any other is replaced
+// by exactly the writer's bytes.
+TEST(WrestlersFileWrite, fileHoldingTheRoster_isLeftAlone_anyDifferenceRewritesIt) {
+  auto roster = sampleRoster(2);
+  roster[1].StatusDetails = "line\rbreak\nhere";  // written with blanks
+  std::ostringstream made;
+  writeWrestlers(roster, made);
+  const std::string written = made.str();
+  ASSERT_NE(written.find("line break here\r\n"), std::string::npos);
+  struct Case {
+    const char* what;
+    std::string onDisk;
+    bool leftAlone;
+  };
+  std::string otherByte = written;
+  otherByte[3] = otherByte[3] == 'x' ? 'y' : 'x';
+  const Case cases[] = {
+      {"the writer's bytes", written, true},
+      {"one byte other", otherByte, false},
+      {"a byte more", written + " ", false},
+      {"the last line end missing", written.substr(0, written.size() - 2), false},
+      {"CR LF of the blanked field kept", [&] {
+         std::string s = written;
+         s.replace(s.find("line break here"), 15, "line\rbreak\nhere");
+         return s;
+       }(), false},
+      {"empty", "", false},
+  };
+  for (const Case& c : cases) {
+    TempDir dir;
+    const fs::path file = dir.path() / kWrestlersFileName;
+    ASSERT_TRUE(saveFile(file, [&](std::ostream& out) { out << c.onDisk; }));
+    struct stat before {};
+    ASSERT_EQ(::stat(file.c_str(), &before), 0);
+    ASSERT_TRUE(WrestlersFileWrite(PackPath::fromDisk(dir.path()), roster)) << c.what;
+    EXPECT_EQ(readBytes(file), written) << c.what;
+    struct stat after {};
+    ASSERT_EQ(::stat(file.c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino == before.st_ino, c.leftAlone) << c.what;
+  }
 }
 
 TEST(WrestlersFileWrite, oneWrestler_isThirtyTwoCrLfLines_emptyRosterAnEmptyFile) {

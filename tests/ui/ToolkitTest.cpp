@@ -17,6 +17,7 @@
 #include "ui/Dialogs.h"
 #include "ui/FocusOrder.h"
 #include "ui/LabelButton.h"
+#include "ui/LaterPicture.h"
 #include "ui/MainWindow.h"
 #include "ui/Placement.h"
 #include "ui/SortedList.h"
@@ -44,6 +45,30 @@ TEST(ColoursTest, vbColours_convertFromBlueGreenRed) {
       {ModeGrey, QColor(128, 128, 128)},
   };
   for (const auto& [vb, expected] : cases) EXPECT_EQ(toQColor(vb), expected) << std::hex << vb;
+}
+
+// A picture given for later is decoded when its label is first shown or asked
+// for, not before; one set on the label meanwhile is kept.
+TEST(LaterPictureTest, decodedWhenShownOrAsked_aPictureSetMeanwhileWins) {
+  const QString nopic = QStringLiteral(":/images/nopic.png");
+  QWidget screen;
+  auto* shown = new QLabel(&screen);
+  auto* asked = new QLabel(&screen);
+  auto* replaced = new QLabel(&screen);
+  for (QLabel* label : {shown, asked, replaced}) setPictureWhenShown(label, nopic);
+  asked->hide();
+  QPixmap own(3, 3);
+  own.fill(Qt::red);
+  replaced->setPixmap(own);
+  EXPECT_TRUE(shown->pixmap().isNull());
+  EXPECT_TRUE(asked->pixmap().isNull());
+
+  screen.show();
+  EXPECT_EQ(shown->pixmap().size(), QSize(200, 200));
+  EXPECT_TRUE(asked->pixmap().isNull());
+  EXPECT_EQ(pictureOf(asked).size(), QSize(200, 200));
+  EXPECT_EQ(asked->pixmap().cacheKey(), pictureOf(asked).cacheKey());
+  EXPECT_EQ(replaced->pixmap().size(), QSize(3, 3));
 }
 
 TEST(PlacementTest, twips_becomePixelsAtFifteenEach) {

@@ -1,0 +1,15 @@
+#pragma once
+#include <QLabel>
+#include <QPixmap>
+#include <QString>
+
+namespace editor {
+
+// Decoding pictures costs start-up time: a label given its picture this way
+// decodes it the first time it is shown, or when pictureOf asks for it.
+void setPictureWhenShown(QLabel* label, const QString& resource);
+
+// The label's picture, decoded now when it was not yet.
+QPixmap pictureOf(QLabel* label);
+
+}  // namespace editor
