@@ -64,9 +64,10 @@ TEST(WrestlersFileWrite, fileHoldingTheRoster_isLeftAlone_anyDifferenceRewritesI
       {"one byte other", otherByte, false},
       {"a byte more", written + " ", false},
       {"the last line end missing", written.substr(0, written.size() - 2), false},
-      {"CR LF of the blanked field kept", [&] {
+      // (a lone LF would make the file one that is never saved over)
+      {"the blanked field's CRs kept", [&] {
          std::string s = written;
-         s.replace(s.find("line break here"), 15, "line\rbreak\nhere");
+         s.replace(s.find("line break here"), 15, "line\rbreak\rhere");
          return s;
        }(), false},
       {"empty", "", false},
