@@ -25,7 +25,8 @@ void checkRecordReader(std::string_view bytes, Read read) {
   const std::size_t lines = splitLines(bytes).size();
   if (file.lineCount != lines) std::abort();
   if (file.complete != (lines % n == 0)) std::abort();
-  if (file.complete == !file.problem.empty()) std::abort();
+  if ((file.complete && !file.loneLineFeeds) == !file.problem.empty()) std::abort();
+  if (file.loneLineFeeds != hasLoneLineFeed(bytes)) std::abort();
   if (file.records.size() != (lines + n - 1) / n) std::abort();
 
   std::ostringstream once;
