@@ -151,6 +151,17 @@ EntryKind kindOf(const fs::path& p) {
   return EntryKind::Absent;
 }
 
+// The kind of a listed entry, from the type the folder read gave where the
+// system gives one (no call per entry); a link, which only an accepted one
+// passes, is looked at on its own.
+EntryKind kindOfListed(const fs::directory_entry& entry) {
+  std::error_code ec;
+  if (entry.is_symlink(ec) || ec) return kindOf(entry.path());
+  if (entry.is_regular_file(ec)) return EntryKind::File;
+  if (entry.is_directory(ec)) return EntryKind::Folder;
+  return EntryKind::Absent;
+}
+
 bool ownerMayWrite(const fs::path& p) {
   struct stat st {};
   return ::lstat(p.c_str(), &st) == 0 && (st.st_mode & S_IWUSR) != 0;
@@ -237,7 +248,7 @@ std::vector<GateEntry> gateList(const fs::path& dir) {
   // The folder passed the walk: each entry needs only its own test.
   for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
     if (hidden(it->path().filename())) continue;
-    const EntryKind kind = kindOf(it->path());
+    const EntryKind kind = kindOfListed(*it);
     if (kind != EntryKind::Absent) entries.push_back({it->path(), kind});
   }
   return entries;
@@ -249,7 +260,7 @@ std::optional<GateEntry> gateFind(const fs::path& dir, const std::function<bool(
   for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
     const fs::path name = it->path().filename();
     if (hidden(name) || !matches(name)) continue;
-    if (const EntryKind kind = kindOf(it->path()); kind != EntryKind::Absent) return GateEntry{it->path(), kind};
+    if (const EntryKind kind = kindOfListed(*it); kind != EntryKind::Absent) return GateEntry{it->path(), kind};
   }
   return std::nullopt;
 }
