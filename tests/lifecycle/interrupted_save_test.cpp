@@ -521,24 +521,27 @@ TEST(InterruptedStartDateMove, killedAfterFirstRename_thenMovedAgainAsIfNeverCut
   EXPECT_EQ(splitLines(twice.at(inPack("wrestlers.qz1")))[20], "72");
 }
 
+// Moves the start date 14 days with the move's second rename failing, which
+// leaves the move pending in the open pack of `s`.
+void moveWithSecondRenameFailing(Session& s, const Reference& ref) {
+  const int firstRename = ref.firstRenameStep();
+  ASSERT_GT(firstRename, 0);
+  StepHook failSecondRename([&](int step) { return step == firstRename + 1; });
+  EXPECT_FALSE(moveStartDate(s, 14));
+}
+
 // The move's rename failing midway leaves it pending: the model takes the new
 // date, and the next write (a Parameters Confirm) finishes the move first, so
 // the reopen neither undoes that write nor reports an interrupted save.
 TEST(InterruptedStartDateMove, failedRenameThenParametersConfirm_theConfirmStays) {
   const Action move = actions()[0];
   Reference ref(move);
-  const int firstRename = ref.firstRenameStep();
-  ASSERT_GT(firstRename, 0);
-
   const fs::path game = ref.fresh();
   Session s;
   s.model.gameFolder = game;
   ASSERT_TRUE(OpenPack(s, kPack).opened);
   const DateRegister moved = daysLater(shownStartDate(s.model.identity), 14);
-  {
-    StepHook failSecondRename([&](int step) { return step == firstRename + 1; });
-    EXPECT_FALSE(moveStartDate(s, 14));
-  }
+  moveWithSecondRenameFailing(s, ref);
   ASSERT_TRUE(fs::exists(packOf(game) / kChangeJournalName));
   EXPECT_EQ(storedStartDate(s.model.identity), moved);
 
@@ -562,17 +565,11 @@ TEST(InterruptedStartDateMove, failedRenameThenParametersConfirm_theConfirmStays
 TEST(InterruptedStartDateMove, failedRenameThenPromotionOpenedAndSaved_everyFileHoldsBoth) {
   const Action move = actions()[0];
   Reference ref(move);
-  const int firstRename = ref.firstRenameStep();
-  ASSERT_GT(firstRename, 0);
-
   const fs::path game = ref.fresh();
   Session s;
   s.model.gameFolder = game;
   ASSERT_TRUE(OpenPack(s, kPack).opened);
-  {
-    StepHook failSecondRename([&](int step) { return step == firstRename + 1; });
-    EXPECT_FALSE(moveStartDate(s, 14));
-  }
+  moveWithSecondRenameFailing(s, ref);
   ASSERT_TRUE(fs::exists(packOf(game) / kChangeJournalName));
   ASSERT_EQ(openPromotionFromList(s.model, s.checks, s.promotionOverview, "GPW").outcome,
             PromotionOpenResult::Outcome::Opened);
@@ -596,15 +593,12 @@ TEST(InterruptedStartDateMove, failedRenameThenPromotionOpenedAndSaved_everyFile
 TEST(InterruptedStartDateMove, recoveryStoppedByReadOnlyFile_keptAndCompletedByTheNextOpen) {
   const Action move = actions()[0];
   Reference ref(move);
-  const int firstRename = ref.firstRenameStep();
-  ASSERT_GT(firstRename, 0);
   const fs::path game = ref.fresh();
   {
     Session s;
     s.model.gameFolder = game;
     ASSERT_TRUE(OpenPack(s, kPack).opened);
-    StepHook failSecondRename([&](int step) { return step == firstRename + 1; });
-    EXPECT_FALSE(moveStartDate(s, 14));
+    moveWithSecondRenameFailing(s, ref);
   }
   // A file the move has not replaced yet becomes read-only.
   fs::path locked;
