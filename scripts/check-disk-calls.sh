@@ -54,3 +54,19 @@ if found=$(grep -rnE --include='*.cpp' --include='*.h' \
        "src/common." >&2
   exit 1
 fi
+
+# Inside src/common every change to the disk is one of the file gate's disk
+# calls, which forget what the gate remembers within an action: a change made
+# beside them would leave the gate trusting a listing or a kind that is gone.
+change='unlink|unlinkat|rename|renameat|renameat2|mkdir|mkdirat|rmdir|mkstemp|mkostemp|creat|symlink|link|truncate|remove'
+fschange='remove|remove_all|rename|create_directory|create_directories|create_symlink'
+fschange+='|create_directory_symlink|create_hard_link|copy|copy_file|copy_symlink|resize_file'
+if found=$(grep -rnE --include='*.cpp' --include='*.h' \
+             "(^|[^A-Za-z0-9_:])::($change)[[:space:]]*\(|std::rename[[:space:]]*\(|(std::filesystem|\bfs)::($fschange)\b|O_CREAT" \
+             "$root/common" 2>/dev/null | grep -vE "^$root/common/file_gate\.(cpp|h):"); then
+  echo "$found"
+  echo "A file of src/common changes the disk beside the gate's disk calls (above); use" \
+       "diskRename, diskUnlink and their kin of file_gate.h." >&2
+  exit 1
+fi
+exit 0

@@ -1,5 +1,6 @@
 #include "common/file_gate.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -8,6 +9,8 @@
 #include <cstring>
 #include <mutex>
 #include <system_error>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "common/file_faults.h"
 #include "common/pack_change.h"
@@ -94,6 +97,54 @@ bool plainParts(const fs::path& path) {
   return true;
 }
 
+// A folder as one read of it finds it: the entries that count, the other
+// entries that are no link and no hidden name (pipes, devices, sockets), and
+// the hidden ones (the editor's own temporaries among them).
+struct Listing {
+  std::vector<GateEntry> entries;
+  std::vector<fs::path> others;
+  std::vector<fs::path> hiddenEntries;
+};
+
+// What the gate found within the current action (see GateActionScope).
+struct GateMemo {
+  int depth = 0;
+  std::unordered_map<std::string, EntryKind> kinds;  // by path, as lstatGate found it
+  std::unordered_map<std::string, bool> present;
+  // Folders read whole: every entry of theirs has its kind above.
+  std::unordered_map<std::string, Listing> listings;
+
+  bool on() const { return depth > 0; }
+  void forget() {
+    kinds.clear();
+    present.clear();
+    listings.clear();
+  }
+};
+thread_local GateMemo memo;
+
+EntryKind kindFromMode(mode_t mode) {
+  if (S_ISREG(mode)) return EntryKind::File;
+  if (S_ISDIR(mode)) return EntryKind::Folder;
+  return EntryKind::Absent;
+}
+
+EntryKind lookedUpKind(const fs::path& p) {
+  struct stat st {};
+  if (lstatGate(p, st) != 0) return EntryKind::Absent;
+  return kindFromMode(st.st_mode);
+}
+
+EntryKind kindOf(const fs::path& p) {
+  if (!memo.on()) return lookedUpKind(p);
+  if (const auto known = memo.kinds.find(p.native()); known != memo.kinds.end()) return known->second;
+  // A folder read whole holds no entry it did not list.
+  if (p.has_parent_path() && memo.listings.count(p.parent_path().native())) return EntryKind::Absent;
+  const EntryKind kind = lookedUpKind(p);
+  memo.kinds.emplace(p.native(), kind);
+  return kind;
+}
+
 // The parts of `path` below its game folder, or only its last part when it
 // lies below none. The outermost known folder wins, so a game folder nested in
 // another is walked from the outer one.
@@ -135,20 +186,11 @@ bool walkFolders(const fs::path& path, fs::path& last, bool* isRoot = nullptr) {
   for (std::size_t i = 0; i + 1 < parts.size(); ++i) {
     if (refusedPart(at, parts[i])) return false;
     at /= parts[i];
-    struct stat st {};
-    if (lstatGate(at, st) != 0 || !S_ISDIR(st.st_mode)) return false;
+    if (kindOf(at) != EntryKind::Folder) return false;
   }
   if (refusedPart(at, parts.back())) return false;
   last = at / parts.back();
   return true;
-}
-
-EntryKind kindOf(const fs::path& p) {
-  struct stat st {};
-  if (lstatGate(p, st) != 0) return EntryKind::Absent;
-  if (S_ISREG(st.st_mode)) return EntryKind::File;
-  if (S_ISDIR(st.st_mode)) return EntryKind::Folder;
-  return EntryKind::Absent;
 }
 
 // The kind of a listed entry, from the type the folder read gave where the
@@ -171,11 +213,67 @@ std::string errnoText(int error) { return error ? std::strerror(error) : "unknow
 
 }  // namespace
 
-GateStagingFolder::GateStagingFolder(const fs::path& folder) : previous_(stagingFolder) {
-  stagingFolder = folder.lexically_normal();
+GateActionScope::GateActionScope() { ++memo.depth; }
+
+GateActionScope::~GateActionScope() {
+  if (--memo.depth == 0) memo.forget();
 }
 
-GateStagingFolder::~GateStagingFolder() { stagingFolder = previous_; }
+void gateForget() { memo.forget(); }
+
+int diskRename(const fs::path& from, const fs::path& to) {
+  memo.forget();
+  return ::rename(from.c_str(), to.c_str());
+}
+
+int diskUnlink(const fs::path& path) {
+  memo.forget();
+  return ::unlink(path.c_str());
+}
+
+int diskMkdir(const fs::path& path, unsigned mode) {
+  memo.forget();
+  return ::mkdir(path.c_str(), static_cast<mode_t>(mode));
+}
+
+int diskRmdir(const fs::path& path) {
+  memo.forget();
+  return ::rmdir(path.c_str());
+}
+
+int diskCreate(const fs::path& path, int flags, unsigned mode) {
+  memo.forget();
+  return ::open(path.c_str(), flags | O_CREAT, static_cast<mode_t>(mode));
+}
+
+int diskMakeTemporary(std::string& pattern) {
+  memo.forget();
+  return ::mkstemp(pattern.data());
+}
+
+void diskRemoveAll(const fs::path& path, std::error_code& ec) {
+  memo.forget();
+  fs::remove_all(path, ec);
+}
+
+bool diskPresent(const fs::path& path) {
+  struct stat st {};
+  if (!memo.on()) return ::lstat(path.c_str(), &st) == 0;
+  if (const auto known = memo.present.find(path.native()); known != memo.present.end()) return known->second;
+  const bool there = ::lstat(path.c_str(), &st) == 0;
+  memo.present.emplace(path.native(), there);
+  return there;
+}
+
+GateStagingFolder::GateStagingFolder(const fs::path& folder) : previous_(stagingFolder) {
+  stagingFolder = folder.lexically_normal();
+  memo.forget();
+}
+
+GateStagingFolder::~GateStagingFolder() {
+  stagingFolder = previous_;
+  memo.forget();
+}
 
 void addGameFolder(const fs::path& gameFolder) {
   if (gameFolder.empty()) return;
@@ -215,6 +313,7 @@ bool acceptFolderLink(const fs::path& link) {
   for (const std::string& known : acceptedLinks())
     if (known == text) return true;
   acceptedLinks().push_back(text);
+  memo.forget();  // the link now counts as the folder it leads to
   return true;
 }
 
@@ -241,20 +340,50 @@ bool gateReachable(const fs::path& path) {
   return walkFolders(path, last);
 }
 
-std::vector<GateEntry> gateList(const fs::path& dir) {
-  std::vector<GateEntry> entries;
-  if (entryKind(dir) != EntryKind::Folder) return entries;
+namespace {
+
+Listing readFolder(const fs::path& dir) {
+  Listing listing;
+  if (entryKind(dir) != EntryKind::Folder) return listing;
+  if (memo.on()) {
+    if (const auto known = memo.listings.find(dir.native()); known != memo.listings.end()) return known->second;
+  }
   std::error_code ec;
   // The folder passed the walk: each entry needs only its own test.
+  std::vector<std::pair<std::string, EntryKind>> seen;
   for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
-    if (hidden(it->path().filename())) continue;
     const EntryKind kind = kindOfListed(*it);
-    if (kind != EntryKind::Absent) entries.push_back({it->path(), kind});
+    if (memo.on()) seen.emplace_back(it->path().native(), kind);
+    if (hidden(it->path().filename())) {
+      listing.hiddenEntries.push_back(it->path());
+      continue;
+    }
+    std::error_code linkError;
+    if (kind != EntryKind::Absent)
+      listing.entries.push_back({it->path(), kind});
+    else if (!it->is_symlink(linkError) && !linkError)
+      listing.others.push_back(it->path());
   }
-  return entries;
+  // A folder that could not be read whole is not remembered as read.
+  if (memo.on() && !ec) {
+    for (auto& [path, kind] : seen) memo.kinds.insert_or_assign(std::move(path), kind);
+    memo.listings.emplace(dir.native(), listing);
+  }
+  return listing;
 }
 
+}  // namespace
+
+std::vector<GateEntry> gateList(const fs::path& dir) { return readFolder(dir).entries; }
+
+std::vector<fs::path> gateListOthers(const fs::path& dir) { return readFolder(dir).others; }
+
 std::optional<GateEntry> gateFind(const fs::path& dir, const std::function<bool(const fs::path& name)>& matches) {
+  if (memo.on()) {  // one read of the folder serves every lookup in it
+    for (GateEntry& entry : gateList(dir))
+      if (matches(entry.path.filename())) return std::move(entry);
+    return std::nullopt;
+  }
   if (entryKind(dir) != EntryKind::Folder) return std::nullopt;
   std::error_code ec;
   for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
@@ -297,7 +426,7 @@ Status gateMakeFolder(const fs::path& dir, const std::string& failure) {
     return failed("something of that name is there");
   if (!ownerMayWrite(dir.parent_path())) return failed("its folder is read-only");
   if (faultAt(dir)) return failed(std::strerror(EACCES));
-  if (::mkdir(dir.c_str(), 0777) != 0) return failed(errnoText(errno));
+  if (diskMkdir(dir, 0777) != 0) return failed(errnoText(errno));
   return {};
 }
 
@@ -332,7 +461,7 @@ bool gateEmptyFolder(const fs::path& dir, std::vector<fs::path>& left) {
         all = false;  // its contents are listed; the folder itself is not
         continue;
       }
-      if (!folderWritable || faultAt(entry) || ::rmdir(entry.c_str()) != 0) {
+      if (!folderWritable || faultAt(entry) || diskRmdir(entry) != 0) {
         left.push_back(entry);
         all = false;
       }
@@ -340,7 +469,7 @@ bool gateEmptyFolder(const fs::path& dir, std::vector<fs::path>& left) {
     }
     const bool readOnly = S_ISREG(es.st_mode) && (es.st_mode & S_IWUSR) == 0;
     if (!folderWritable || readOnly || faultAt(entry) ||
-        ::unlink(entry.c_str()) != 0) {  // a link goes as a link
+        diskUnlink(entry) != 0) {  // a link goes as a link
       left.push_back(entry);
       all = false;
     }
@@ -362,7 +491,7 @@ bool gateRenameFolder(const fs::path& from, const fs::path& to, std::string* rea
     if (reason) *reason = errnoText(EEXIST);
     return false;
   }
-  if (::rename(from.c_str(), to.c_str()) != 0) {
+  if (diskRename(from, to) != 0) {
     if (reason) *reason = errnoText(errno);
     return false;
   }
@@ -373,7 +502,7 @@ bool gateRemoveEmptyFolder(const fs::path& dir) {
   struct stat st {};
   if (!plainParts(dir) || ::lstat(dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || faultAt(dir))
     return false;
-  return ::rmdir(dir.c_str()) == 0;
+  return diskRmdir(dir) == 0;
 }
 
 std::vector<fs::path> gateHiddenFolders(const fs::path& dir) {
@@ -381,7 +510,7 @@ std::vector<fs::path> gateHiddenFolders(const fs::path& dir) {
   if (entryKind(dir) != EntryKind::Folder) return folders;
   std::error_code ec;
   for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec))
-    if (hidden(it->path().filename()) && kindOf(it->path()) == EntryKind::Folder)
+    if (hidden(it->path().filename()) && kindOfListed(*it) == EntryKind::Folder)
       folders.push_back(it->path());
   return folders;
 }
@@ -392,26 +521,24 @@ void sweepTemporaries(const fs::path& dir, int depth, const std::vector<fs::path
   if (entryKind(dir) != EntryKind::Folder) return;
   // A read-only folder keeps its leftovers (its sub-folders are still swept).
   const bool folderWritable = ownerMayWrite(dir);
+  const Listing listing = readFolder(dir);
   std::vector<fs::path> leftovers, folders;
-  std::error_code ec;
-  for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
-    const fs::path& p = it->path();
+  for (const fs::path& p : listing.hiddenEntries) {
     const fs::path name = p.filename();
-    if (isLeftoverTemporaryName(name.native())) {
-      if (name != kChangeJournalName && std::find(kept.begin(), kept.end(), p) == kept.end())
-        leftovers.push_back(p);
-    } else if (kindOf(p) == EntryKind::Folder && !hidden(name)) {
-      folders.push_back(p);
-    }
+    if (isLeftoverTemporaryName(name.native()) && name != kChangeJournalName &&
+        std::find(kept.begin(), kept.end(), p) == kept.end())
+      leftovers.push_back(p);
   }
+  for (const GateEntry& e : listing.entries)
+    if (e.kind == EntryKind::Folder) folders.push_back(e.path);
   // Whatever stands under the writer's own name goes as an entry: a link as a
   // link, a folder with its contents (links in it as links), never followed.
   for (const fs::path& entry : folderWritable ? leftovers : std::vector<fs::path>{}) {
     std::error_code removed;
     if (kindOf(entry) == EntryKind::Folder)
-      fs::remove_all(entry, removed);
+      diskRemoveAll(entry, removed);
     else
-      ::unlink(entry.c_str());
+      diskUnlink(entry);
   }
   if (depth > 0)
     for (const fs::path& folder : folders) sweepTemporaries(folder, depth - 1, kept);

@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "common/status.h"
@@ -53,6 +54,38 @@ bool acceptFolderLink(const std::filesystem::path& link);
 
 enum class EntryKind { Absent, File, Folder };
 
+// Within one action (an open, a check, a save) the gate remembers on this
+// thread what it found of every path it looked at and what every folder it
+// read lists, so each folder is walked and listed once; every change made
+// through the disk calls below forgets all of it. Outside a scope nothing is
+// remembered. Scopes nest: the outermost ends the memory.
+class GateActionScope {
+ public:
+  GateActionScope();
+  ~GateActionScope();
+  GateActionScope(const GateActionScope&) = delete;
+  GateActionScope& operator=(const GateActionScope&) = delete;
+};
+// What the gate remembers is forgotten: the user was asked something within
+// an action, and may have changed the disk while the question waited.
+void gateForget();
+
+// Every change to the disk the core makes, so that none is missed by what the
+// gate remembers. Each returns what its system call returns and leaves its
+// errno.
+int diskRename(const std::filesystem::path& from, const std::filesystem::path& to);
+int diskUnlink(const std::filesystem::path& path);
+int diskMkdir(const std::filesystem::path& path, unsigned mode);
+int diskRmdir(const std::filesystem::path& path);
+// open() with O_CREAT added to `flags`.
+int diskCreate(const std::filesystem::path& path, int flags, unsigned mode);
+// mkstemp() on `pattern`, which ends in "XXXXXX" and receives the name made.
+int diskMakeTemporary(std::string& pattern);
+// Removes an entry and, for a folder, what it holds; links go as links.
+void diskRemoveAll(const std::filesystem::path& path, std::error_code& ec);
+// Whether anything at all (a link, a hidden entry too) stands at `path`.
+bool diskPresent(const std::filesystem::path& path);
+
 // What the gate lets through at a path.
 EntryKind entryKind(const std::filesystem::path& path);
 inline bool gateFile(const std::filesystem::path& p) { return entryKind(p) == EntryKind::File; }
@@ -73,6 +106,9 @@ struct GateEntry {
   EntryKind kind;
 };
 std::vector<GateEntry> gateList(const std::filesystem::path& dir);
+// The entries of a folder that counts which are no file, folder or link and
+// carry no hidden name (a pipe, a device, a socket): named, never opened.
+std::vector<std::filesystem::path> gateListOthers(const std::filesystem::path& dir);
 // The first entry of the folder, in the disk's order, whose name `matches` and
 // that counts; the name is tested first, so no other entry is looked at.
 std::optional<GateEntry> gateFind(const std::filesystem::path& dir,

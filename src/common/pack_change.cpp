@@ -78,10 +78,7 @@ std::optional<fs::path> fromRelative(std::string_view text, const fs::path& pack
   return path;
 }
 
-bool present(const fs::path& path) {
-  std::error_code ec;
-  return fs::exists(fs::symlink_status(path, ec));
-}
+bool present(const fs::path& path) { return diskPresent(path); }
 
 Status failedStep(const fs::path& path, const char* what, int error) {
   return Status::failure("The file '" + shownName(path) + "' could not be " + what + " (" +
@@ -92,7 +89,7 @@ Status failedStep(const fs::path& path, const char* what, int error) {
 int unlinkEntry(const fs::path& path) {
   std::error_code ec;
   if (fs::is_directory(fs::symlink_status(path, ec))) return EISDIR;
-  if (::unlink(path.c_str()) != 0 && errno != ENOENT) return errno;
+  if (diskUnlink(path) != 0 && errno != ENOENT) return errno;
   return 0;
 }
 
@@ -146,7 +143,7 @@ struct PackChange::State {
   void drop(const fs::path& target) {
     for (auto it = entries.begin(); it != entries.end(); ++it) {
       if (it->target != target) continue;
-      if (!it->temporary.empty()) ::unlink(it->temporary.c_str());
+      if (!it->temporary.empty()) diskUnlink(it->temporary);
       entries.erase(it);
       return;
     }
@@ -154,7 +151,7 @@ struct PackChange::State {
 
   void removeTemporaries() {
     for (const Entry& e : entries)
-      if (!e.temporary.empty()) ::unlink(e.temporary.c_str());
+      if (!e.temporary.empty()) diskUnlink(e.temporary);
   }
 
   // The first failure before the commit ends the change: its temporaries go now.
@@ -174,7 +171,7 @@ struct PackChange::State {
     if (changeStepFails(step++) || faultAt(path))
       return failedStep(path, "written", EIO);
     const std::string text = changeJournalText(entries, pack);
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    const int fd = diskCreate(path, O_WRONLY | O_TRUNC | O_CLOEXEC, 0600);
     if (fd < 0) return failedStep(path, "written", errno);
     std::size_t put = 0;
     bool ok = true;
@@ -188,11 +185,11 @@ struct PackChange::State {
     const int error = errno;
     ok = ::close(fd) == 0 && ok;
     if (!ok) {
-      ::unlink(path.c_str());
+      diskUnlink(path);
       return failedStep(path, "written", error);
     }
     if (Status synced = syncFolder(pack); !synced) {
-      ::unlink(path.c_str());
+      diskUnlink(path);
       return synced;
     }
     return {};
@@ -267,7 +264,7 @@ Status PackChange::commit() {
   auto fail = [&](Status status) {
     s.failure = std::move(status);
     // Before the first rename the change can still be dropped whole.
-    if (s.journalKept && s.done.empty() && ::unlink(s.journal().c_str()) == 0) {
+    if (s.journalKept && s.done.empty() && diskUnlink(s.journal()) == 0) {
       (void)syncFolder(s.pack);  // the journal names only files still old
       s.journalKept = false;
     }
@@ -300,7 +297,7 @@ Status PackChange::commit() {
       error = stepFails || faultAt(e.target) ? EIO : unlinkEntry(e.target);
       if (error) return fail(failedStep(e.target, "deleted", error));
     } else {
-      if (stepFails || ::rename(e.temporary.c_str(), e.target.c_str()) != 0)
+      if (stepFails || diskRename(e.temporary, e.target) != 0)
         return fail(failedStep(e.target, "written", stepFails ? EIO : errno));
     }
     s.done.push_back(s.shown(e.target));
@@ -315,7 +312,7 @@ Status PackChange::commit() {
   // The files are all in place now; a journal that cannot go is finished again
   // harmlessly later, but the save says so.
   const int left = changeStepFails(s.step++)                                  ? EIO
-                   : ::unlink(s.journal().c_str()) == 0 || errno == ENOENT ? 0
+                   : diskUnlink(s.journal()) == 0 || errno == ENOENT ? 0
                                                                              : errno;
   if (left) {
     s.failure = failedStep(s.journal(), "deleted", left);
@@ -565,7 +562,7 @@ void removeTemporary(const fs::path& temporary) {
       !isLeftoverTemporaryName(temporary.filename().native()) ||
       ::lstat(temporary.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
     return;
-  ::unlink(temporary.c_str());
+  diskUnlink(temporary);
 }
 
 void addLine(std::string& text, const char* label, const std::vector<std::string>& names) {
@@ -621,9 +618,9 @@ ChangeRecovery recoverInterruptedChange(const fs::path& pack) {
     // record of a save, and would make every later save fail.
     std::error_code ec;
     if (S_ISDIR(js.st_mode))
-      fs::remove_all(journal, ec);  // links inside go as links
+      diskRemoveAll(journal, ec);  // links inside go as links
     else
-      ec = std::error_code(::unlink(journal.c_str()) == 0 ? 0 : errno, std::generic_category());
+      ec = std::error_code(diskUnlink(journal) == 0 ? 0 : errno, std::generic_category());
     if (!ec) ec = std::error_code(syncFolder(pack) ? 0 : EIO, std::generic_category());
     if (ec)
       r.status = Status::failure("Something that is not a file stands where the Editor keeps the "
@@ -649,7 +646,7 @@ ChangeRecovery recoverInterruptedChange(const fs::path& pack) {
   if (text.empty()) {
     // Made but not yet written: the journal is whole and synced before any
     // rename, so no file was changed; the sweep takes its temporaries.
-    if (changeStepFails(0) || ::unlink(journal.c_str()) != 0) {
+    if (changeStepFails(0) || diskUnlink(journal) != 0) {
       r.status = Status::failure(failedStep(journal, "deleted", EIO).error());
       r.kept = true;
       return r;
@@ -685,7 +682,7 @@ ChangeRecovery recoverInterruptedChange(const fs::path& pack) {
     // exactly how. A journal cut while it was written (no rename had run)
     // names only files that are still old.
     for (const Entry& e : entries) removeTemporary(e.temporary);
-    if (!changeStepFails(step)) ::unlink(journal.c_str());
+    if (!changeStepFails(step)) diskUnlink(journal);
     (void)syncFolder(pack);  // the pack is left as it stands either way
     r.status = Status::failure(unfinishedMessage(entries, states, pack, !parsed.whole, false));
     return r;
@@ -699,7 +696,7 @@ ChangeRecovery recoverInterruptedChange(const fs::path& pack) {
     if (!error && states[i] == EntryState::Ready) {
       if (e.temporary.empty())
         error = unlinkEntry(e.target);
-      else if (::rename(e.temporary.c_str(), e.target.c_str()) != 0)
+      else if (diskRename(e.temporary, e.target) != 0)
         error = errno;
     }
     if (error) {
@@ -720,7 +717,7 @@ ChangeRecovery recoverInterruptedChange(const fs::path& pack) {
                                  synced.error());
       return r;
     }
-  if (changeStepFails(step) || ::unlink(journal.c_str()) != 0) {
+  if (changeStepFails(step) || diskUnlink(journal) != 0) {
     r.status = Status::failure(interruptedSaveMessage(r.files) + kCrLf +
                                failedStep(journal, "deleted", EIO).error());
     return r;

@@ -26,7 +26,6 @@ namespace {
 fs::path diskName(const PackText& text) { return fs::path(cp1252ToUtf8(text.bytes())); }
 
 // A folder whose entries may be looked at: one the gate lets through.
-bool listableFolder(const fs::path& dir) { return gateFolder(dir); }
 }  // namespace
 
 PackPath PackPath::operator/(const PackText& name) const { return PackPath(disk_ / diskName(name)); }
@@ -163,16 +162,13 @@ std::vector<std::string> listFilesWithExtension(const PackPath& dir, std::string
 }
 
 std::vector<std::string> listNonFilesWithExtension(const PackPath& dir, std::string_view extension) {
+  std::vector<fs::path> found = gateListOthers(dir.disk());
+  for (const GateEntry& e : gateList(dir.disk()))
+    if (e.kind == EntryKind::Folder) found.push_back(e.path);
   std::vector<std::string> names;
-  if (!listableFolder(dir)) return names;
-  std::error_code ec;
-  for (fs::directory_iterator it(dir.disk(), ec), end; !ec && it != end; it.increment(ec)) {
-    const fs::path& entry = it->path();
+  for (const fs::path& entry : found) {
     const std::string shown = shownName(entry);
-    if (shown.empty() || shown.front() == '.' || isLink(entry) || isPackFile(entry) ||
-        !endsWithNoCase(shown, extension))
-      continue;
-    names.push_back(nameText(entry).value_or(shown));
+    if (endsWithNoCase(shown, extension)) names.push_back(nameText(entry).value_or(shown));
   }
   std::sort(names.begin(), names.end());
   return names;

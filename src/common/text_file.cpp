@@ -258,7 +258,7 @@ Status writeTemporaryBeside(const fs::path& path, const std::string& bytes, fs::
   std::string tmpl =
       (dir / ("." + path.filename().native() + std::string(kTemporaryMark) + "XXXXXX")).string();
   errno = 0;
-  const int fd = ::mkstemp(tmpl.data());
+  const int fd = diskMakeTemporary(tmpl);
   if (fd < 0) return failed(path, "written");
   // mkstemp creates 0600; keep the target's permission bits (never setuid,
   // setgid or sticky, which a downloaded file must not pass on), or the usual
@@ -275,7 +275,7 @@ Status writeTemporaryBeside(const fs::path& path, const std::string& bytes, fs::
   const int savedErrno = errno;
   const bool closed = ::close(fd) == 0;
   if (!wrote || !closed) {
-    ::unlink(tmpl.c_str());
+    diskUnlink(tmpl);
     errno = savedErrno;
     return failed(path, "written");
   }
@@ -342,9 +342,9 @@ Status saveBytes(const fs::path& path, const std::function<void(std::ostream&)>&
 
   fs::path tmp;
   if (Status s = writeTemporaryBeside(path, bytes, tmp); !s) return s;
-  if (::rename(tmp.c_str(), path.c_str()) != 0) {
+  if (diskRename(tmp, path) != 0) {
     const int e = errno;
-    ::unlink(tmp.c_str());
+    diskUnlink(tmp);
     errno = e;
     return failed(path, "written");
   }

@@ -256,6 +256,7 @@ StatusLabel KeyDetailsPanel(const PackIdentity& id, bool dateValid) {
 StatusLabel RecapPanel(std::size_t r, std::size_t i) { return recapStatus(r, i); }
 
 OpenResult OpenPack(Session& session, const std::string& folderName) {
+  const GateActionScope oneWalk;  // each folder of the pack is walked and listed once
   OpenResult result;
   Messages& messages = result.messages;
   PackModel& model = session.model;

@@ -1,4 +1,5 @@
 #include "pack_settings/key_details.h"
+#include "common/file_gate.h"
 
 #include <vector>
 
@@ -82,6 +83,7 @@ DateRegister shownStartDate(const PackIdentity& id) { return DateComboClamp(stor
 KeyDetailsResult ConfirmKeyDetails(PackModel& model, OverviewStatus& overview,
                                    const KeyDetailsEntry& entry, Random& random,
                                    const KeyDetailsPrompts& prompts) {
+  const GateActionScope oneWalk;  // each folder walked and listed once
   KeyDetailsResult r;
   if (entry.author.empty()) r.messages.push_back(warning(kAuthorBlankWarning));
   if (entry.description.empty()) r.messages.push_back(warning(kDescriptionBlankWarning));

@@ -98,6 +98,7 @@ bool importRefused(const PackModel& model, const ImportSource& source) {
 }
 
 PromotionImport importPromotion(PackModel& model, const PackPath& sourcePack, const ImportSource& source) {
+  const GateActionScope oneWalk;  // each folder walked and listed once
   PromotionImport result;
   const PackPath pack = model.packFolder();
   const auto from = findNoCase(sourcePack, PackText(source.fileName));

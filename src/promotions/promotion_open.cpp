@@ -1,4 +1,5 @@
 #include "promotions/promotion_open.h"
+#include "common/file_gate.h"
 
 #include <utility>
 #include <vector>
@@ -25,6 +26,7 @@ std::string missing(const std::string& fileName, const std::string& initials) {
 
 PromotionOpenResult openPromotionFromList(PackModel& model, CheckState& checks,
                                           PromotionOverviewState& overview, const std::string& text) {
+  const GateActionScope oneWalk;  // each folder walked and listed once
   PromotionOpenResult result;
   if (text.empty()) return result;
   const PackPath pack = model.packFolder();

@@ -1,4 +1,5 @@
 #include "promotions/promotion_save.h"
+#include "common/file_gate.h"
 
 #include <cstddef>
 #include <system_error>
@@ -89,6 +90,7 @@ bool saveReplacesRefusedWrestlers(const PackModel& model) {
 PromotionSaveResult savePromotion(PackModel& model, CheckState& checks,
                                   PromotionOverviewState& overview,
                                   const std::function<bool()>& replaceRefusedWrestlers) {
+  const GateActionScope oneWalk;  // each folder walked and listed once
   PromotionSaveResult result;
   if (anyColouredSectionRed(overview)) return result;
   if (saveReplacesRefusedWrestlers(model) && !(replaceRefusedWrestlers && replaceRefusedWrestlers())) {

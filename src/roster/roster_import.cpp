@@ -1,4 +1,5 @@
 #include "roster/roster_import.h"
+#include "common/file_gate.h"
 
 #include <algorithm>
 #include <system_error>
@@ -26,6 +27,7 @@ std::vector<std::string> importPackList(const fs::path& gameFolder, const std::s
 }
 
 ImportLoad loadImportedWrestlers(const PackPath& otherPack) {
+  const GateActionScope oneWalk;  // each folder walked and listed once
   ImportLoad result;
   if (!findNoCase(otherPack, kWrestlersFileName)) {
     result.messages.push_back({MessageIcon::Warning, kImportNoWrestlersFile, ""});

@@ -1,4 +1,5 @@
 #include "roster/roster_save.h"
+#include "common/file_gate.h"
 
 #include <utility>
 #include <vector>
@@ -12,6 +13,7 @@ namespace editor {
 
 RosterSaveResult saveRoster(PackModel& model, CheckState& checks, OverviewStatus& overview,
                             Random& random, const std::function<bool()>& replaceRefused) {
+  const GateActionScope oneWalk;  // each folder walked and listed once
   RosterSaveResult result;
   // The check trims the names it stores; the other files must get them as stored.
   const RenamePlan plan = planStoredRenames(model.roster);

@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 
+#include "common/file_gate.h"
 #include "ui/TextConvert.h"
 
 namespace editor {
@@ -62,6 +63,7 @@ void QtDialogs::message(DialogIcon icon, const QString& text, const QString& tit
   box.setTextFormat(Qt::PlainText);
   lettersNeedAlt(&box);
   box.exec();
+  gateForget();  // the disk may have changed while the box waited
 }
 
 Answer QtDialogs::question(DialogIcon icon, const QString& text, const QString& title) {
@@ -71,7 +73,9 @@ Answer QtDialogs::question(DialogIcon icon, const QString& text, const QString& 
   lettersNeedAlt(&box);
   box.setDefaultButton(QMessageBox::Yes);
   box.setEscapeButton(QMessageBox::No);
-  return box.exec() == QMessageBox::Yes ? Answer::Yes : Answer::No;
+  const bool yes = box.exec() == QMessageBox::Yes;
+  gateForget();  // the disk may have changed while the box waited
+  return yes ? Answer::Yes : Answer::No;
 }
 
 }  // namespace editor

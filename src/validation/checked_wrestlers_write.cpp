@@ -1,4 +1,5 @@
 #include "validation/checked_wrestlers_write.h"
+#include "common/file_gate.h"
 
 #include "common/pack_change.h"
 #include "pack/wrestlers_file.h"
@@ -6,6 +7,7 @@
 namespace editor {
 
 Status writeCheckedWrestlers(PackModel& model) {
+  const GateActionScope oneWalk;  // each folder walked and listed once
   const Status written = model.wrestlersFileRefused
                              ? WrestlersFileWriteAfterRefusal(model.packFolder(), model.roster)
                              : WrestlersFileWrite(model.packFolder(), model.roster);

@@ -1,4 +1,5 @@
 #include "validation/fed_file_check.h"
+#include "common/file_gate.h"
 
 #include <cmath>
 
@@ -235,6 +236,7 @@ void reportOrWrite(Context& c) {
 }  // namespace fedcheck
 
 FedCheckResult FedFileCheck(PackModel& model, CheckState& checks, PromotionCheckReads* reads) {
+  const GateActionScope oneWalk;  // each folder walked and listed once
   using namespace fedcheck;
   FedCheckResult result;
   checks.FedErrors.clear();

@@ -1,4 +1,5 @@
 #include "validation/promotion_walk.h"
+#include "common/file_gate.h"
 
 #include "common/message.h"
 #include "common/paths.h"
@@ -30,6 +31,7 @@ FedWalkStep notChecked(CheckState& checks, const FedTableRow& row, const std::st
 
 FedWalkStep IndividualFedCheck(PackModel& model, CheckState& checks, OverviewStatus& overview,
                                std::size_t FedListNumber, bool& AnyFedErrorsFound) {
+  const GateActionScope oneWalk;  // each folder walked and listed once
   if (FedListNumber >= model.fedTable.size()) {
     FedWalkStep step;
     step.ended = true;

@@ -1,4 +1,5 @@
 #include "validation/wrestlers_check.h"
+#include "common/file_gate.h"
 
 #include <algorithm>
 #include <array>
@@ -488,6 +489,7 @@ bool CheckWrestlersFile(PackModel& model, CheckState& checks, Random& random) {
 
 bool CheckWrestlersFile(PackModel& model, CheckState& checks, Random& random,
                         const RenameMap& renames) {
+  const GateActionScope oneWalk;  // each folder walked and listed once
   // Held by index, so the check's own repairs cannot move him.
   std::vector<std::pair<std::size_t, std::string>> held;
   if (!renames.empty()) {

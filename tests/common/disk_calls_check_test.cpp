@@ -42,6 +42,13 @@ TEST(DiskCallsCheck, plantedCallOutsideCommon_fails) {
       {"pack/x.cpp", "if (::unlink(p.c_str()) != 0) return;", true},
       {"pack/x.cpp", "#include <sys/stat.h>", true},
       {"common/text_file.cpp", "int fd = ::open(name, O_RDONLY); std::ifstream in(p);", false},
+      // Inside the core every change goes through the gate's own disk calls.
+      {"common/text_file.cpp", "if (::unlink(p.c_str()) != 0) return;", true},
+      {"common/pack_change.cpp", "int fd = ::open(p, O_WRONLY | O_CREAT | O_TRUNC, 0600);", true},
+      {"common/pack_change.cpp", "std::error_code ec; fs::remove_all(p, ec);", true},
+      {"common/paths.cpp", "int fd = ::mkstemp(name);", true},
+      {"common/file_gate.cpp", "return ::rename(a.c_str(), b.c_str());", false},
+      {"common/text_file.cpp", "if (diskRename(tmp, path) != 0) diskUnlink(tmp);", false},
       // Members and other names that only look like file calls.
       {"ui/ValueBox.cpp", "void ValueBox::open(const QString& h) { box.open(); ptr->stat(); }", false},
       {"shows/big_shows.cpp", "std::snprintf(text, sizeof text, \"%.0f\", v); myfopen(x);", false},

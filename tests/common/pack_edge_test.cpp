@@ -12,6 +12,7 @@
 #include <iterator>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "championships/championships_rules.h"
@@ -594,8 +595,9 @@ const char* const kPackFolders[] = {"Images", "Images/People", "Images/Screens",
 // folder holds pictures of every name looked for: nothing through it is
 // listed, found, copied, made or written, and the sandbox stays byte for byte.
 TEST(PackEdgeTest, linkedFolderAtEachDepth_nothingThroughItCounts) {
-  for (const char* folder : kPackFolders) {
-    SCOPED_TRACE(folder);
+  for (const char* folder : kPackFolders)
+  for (const bool withinOneAction : {false, true}) {
+    SCOPED_TRACE(std::string(folder) + (withinOneAction ? ", within one action" : ""));
     Edge e(Way::Link);
     const fs::path outside = e.sandbox / "Folder";
     for (const char* sub : {"", "People", "Screens", "Championships", "Recap"}) {
@@ -605,6 +607,8 @@ TEST(PackEdgeTest, linkedFolderAtEachDepth_nothingThroughItCounts) {
     e.sentinels = snapshot(e.sandbox);
     e.placeFolder(folder);
     const PackPath pack = e.pack();
+    std::optional<GateActionScope> action;  // the user acts once the pack stands
+    if (withinOneAction) action.emplace();
 
     // The pack itself holds no "p.jpg": whatever is found came through the link.
     EXPECT_FALSE(findPeoplePicture(pack, "p.jpg").has_value());
@@ -643,8 +647,9 @@ TEST(PackEdgeTest, linkedFolderAtEachDepth_nothingThroughItCounts) {
 // A hidden name at any depth hides everything below it, to every lookup and
 // every write; so does a hidden name of the entry itself.
 TEST(PackEdgeTest, hiddenNameAtEachDepth_nothingBelowCounts) {
-  for (const char* folder : kPackFolders) {
-    SCOPED_TRACE(folder);
+  for (const char* folder : kPackFolders)
+  for (const bool withinOneAction : {false, true}) {
+    SCOPED_TRACE(std::string(folder) + (withinOneAction ? ", within one action" : ""));
     PromotionFixture f;
     const PackPath pack = f.model.packFolder();
     PackPath visible = pack, hidden = pack;
@@ -657,6 +662,8 @@ TEST(PackEdgeTest, hiddenNameAtEachDepth_nothingBelowCounts) {
     }
     fs::create_directories(hidden.disk());
     Edge::writeBytes((hidden / "p.jpg").disk(), "jpg");
+    std::optional<GateActionScope> action;
+    if (withinOneAction) action.emplace();
     for (const PackPath& p : {hidden, hidden / "p.jpg"}) {
       EXPECT_EQ(entryKind(p), EntryKind::Absent) << p.disk();
       EXPECT_FALSE(gateWritable(p)) << p.disk();

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include "common/file_gate.h"
@@ -60,6 +61,51 @@ TEST(Paths, dottedOrEmptyParts_areRefusedByEveryCall) {
   EXPECT_FALSE(isPackEntry(entryNoCase(PackPath::fromDisk(images / "People"), "..")));
   EXPECT_FALSE(saveLines(entryNoCase(PackPath::fromDisk(images / "People"), ".."), {"y"}));
   EXPECT_TRUE(fs::is_directory(images / "People"));
+}
+
+// Within one action each folder is walked and listed once: what the editor
+// changes through the gate shows at once, and what changed beside it shows
+// once the user has been asked something (the one wait within an action).
+TEST(Paths, withinOneAction_changesThroughTheGateShowAndAWaitForgets) {
+  TempDir dir;
+  const fs::path game = dir.path() / "game";
+  const PackPath pack = dataPacksDir(game) / "P";
+  fs::create_directories(pack.disk() / "Images");
+  touch(pack.disk() / "a.txt");
+  const fs::path outside = dir.path() / "outside";
+  fs::create_directories(outside);
+  touch(outside / "p.jpg");
+  auto names = [&] {
+    std::vector<std::string> listed;
+    for (const GateEntry& e : gateList(pack.disk())) listed.push_back(e.path.filename().string());
+    std::sort(listed.begin(), listed.end());
+    return listed;
+  };
+
+  const GateActionScope action;
+  EXPECT_THAT(names(), ::testing::ElementsAre("Images", "a.txt"));
+  ASSERT_TRUE(saveLines(pack / "b.txt", {"x"}));
+  EXPECT_THAT(names(), ::testing::ElementsAre("Images", "a.txt", "b.txt"));
+  EXPECT_TRUE(findNoCase(pack, PackText("B.TXT")));
+  ASSERT_TRUE(removePackFile(pack / "a.txt"));
+  EXPECT_FALSE(isPackFile(pack / "a.txt"));
+  EXPECT_FALSE(findNoCase(pack, PackText("A.TXT")));
+  EXPECT_THAT(names(), ::testing::ElementsAre("Images", "b.txt"));
+  ASSERT_TRUE(gateMakeFolder((pack / "Sub").disk(), "not made"));
+  EXPECT_TRUE(isPackFolder(pack / "Sub"));
+  EXPECT_THAT(names(), ::testing::ElementsAre("Images", "Sub", "b.txt"));
+
+  // "Images" swapped for a link beside the editor: the action goes on with
+  // what it proved, and after a question nothing passes through the link.
+  ASSERT_TRUE(isPackFolder(pack / "Images"));
+  fs::remove_all(pack.disk() / "Images");
+  fs::create_directory_symlink(outside, pack.disk() / "Images");
+  EXPECT_TRUE(isPackFolder(pack / "Images"));
+  gateForget();
+  EXPECT_FALSE(isPackFolder(pack / "Images"));
+  EXPECT_FALSE(isPackFile(pack / "Images" / "p.jpg"));
+  EXPECT_FALSE(saveLines(pack / "Images" / "new.jpg", {"x"}));
+  EXPECT_FALSE(fs::exists(outside / "new.jpg"));
 }
 
 // A pack folder whose name no pack can carry is not listed, so it is never
