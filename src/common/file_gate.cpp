@@ -342,9 +342,9 @@ bool gateReachable(const fs::path& path) {
 
 namespace {
 
-Listing readFolder(const fs::path& dir) {
-  Listing listing;
-  if (entryKind(dir) != EntryKind::Folder) return listing;
+// The folder as read within this action, or read now into `scratch`.
+const Listing& readFolder(const fs::path& dir, Listing& scratch) {
+  if (entryKind(dir) != EntryKind::Folder) return scratch;
   if (memo.on()) {
     if (const auto known = memo.listings.find(dir.native()); known != memo.listings.end()) return known->second;
   }
@@ -355,33 +355,38 @@ Listing readFolder(const fs::path& dir) {
     const EntryKind kind = kindOfListed(*it);
     if (memo.on()) seen.emplace_back(it->path().native(), kind);
     if (hidden(it->path().filename())) {
-      listing.hiddenEntries.push_back(it->path());
+      scratch.hiddenEntries.push_back(it->path());
       continue;
     }
     std::error_code linkError;
     if (kind != EntryKind::Absent)
-      listing.entries.push_back({it->path(), kind});
+      scratch.entries.push_back({it->path(), kind});
     else if (!it->is_symlink(linkError) && !linkError)
-      listing.others.push_back(it->path());
+      scratch.others.push_back(it->path());
   }
   // A folder that could not be read whole is not remembered as read.
-  if (memo.on() && !ec) {
-    for (auto& [path, kind] : seen) memo.kinds.insert_or_assign(std::move(path), kind);
-    memo.listings.emplace(dir.native(), listing);
-  }
-  return listing;
+  if (!memo.on() || ec) return scratch;
+  for (auto& [path, kind] : seen) memo.kinds.insert_or_assign(std::move(path), kind);
+  return memo.listings.emplace(dir.native(), std::move(scratch)).first->second;
 }
 
 }  // namespace
 
-std::vector<GateEntry> gateList(const fs::path& dir) { return readFolder(dir).entries; }
+std::vector<GateEntry> gateList(const fs::path& dir) {
+  Listing scratch;
+  return readFolder(dir, scratch).entries;
+}
 
-std::vector<fs::path> gateListOthers(const fs::path& dir) { return readFolder(dir).others; }
+std::vector<fs::path> gateListOthers(const fs::path& dir) {
+  Listing scratch;
+  return readFolder(dir, scratch).others;
+}
 
 std::optional<GateEntry> gateFind(const fs::path& dir, const std::function<bool(const fs::path& name)>& matches) {
   if (memo.on()) {  // one read of the folder serves every lookup in it
-    for (GateEntry& entry : gateList(dir))
-      if (matches(entry.path.filename())) return std::move(entry);
+    Listing scratch;
+    for (const GateEntry& entry : readFolder(dir, scratch).entries)
+      if (matches(entry.path.filename())) return entry;
     return std::nullopt;
   }
   if (entryKind(dir) != EntryKind::Folder) return std::nullopt;
@@ -521,7 +526,8 @@ void sweepTemporaries(const fs::path& dir, int depth, const std::vector<fs::path
   if (entryKind(dir) != EntryKind::Folder) return;
   // A read-only folder keeps its leftovers (its sub-folders are still swept).
   const bool folderWritable = ownerMayWrite(dir);
-  const Listing listing = readFolder(dir);
+  Listing scratch;
+  const Listing& listing = readFolder(dir, scratch);
   std::vector<fs::path> leftovers, folders;
   for (const fs::path& p : listing.hiddenEntries) {
     const fs::path name = p.filename();
