@@ -207,8 +207,12 @@ WrestlersLoadResult WrestlersFileLoad(Lines&& lines, bool olderForm) {
   }
   BaseTagMigration(result.roster);
   // A 1.3 record has no long name: its last line is always the country.
-  if (olderForm)
+  if (olderForm) {
     for (auto& w : result.roster) w.LongName = w.NormalName;
+    // A normal name that is a country word would be taken for one by the next
+    // open: it is taken now, so that every open shows the same wrestlers.
+    BaseTagMigration(result.roster);
+  }
   return result;
 }
 

@@ -245,13 +245,14 @@ TEST(WrestlersFileLocator, messagesAreTheFullTexts) {
 
 TEST(WrestlersFileLoad, olderForm_isConvertedToTheCurrentRecord) {
   Lines lines = legacyWrestlerLines("Kenji", "Japan", "<DOB=01Jan1990>");
-  for (const auto& [name, country] : {std::pair{"Lower", "japan"}, {"Shout", "UsA"}, {"Far", "Mars"}}) {
+  for (const auto& [name, country] :
+       {std::pair{"Lower", "japan"}, {"Shout", "UsA"}, {"Far", "Mars"}, {"UK", "Mars"}}) {
     const Lines more = legacyWrestlerLines(name, country);
     lines.insert(lines.end(), more.begin(), more.end());
   }
   const auto load = WrestlersFileLoad(lines, true);
   ASSERT_TRUE(load.accepted);
-  ASSERT_EQ(load.roster.size(), 4u);
+  ASSERT_EQ(load.roster.size(), 5u);
 
   WrestlerRecord expected = sampleWrestler("Kenji");
   expected.ProfilePicture = "None";
@@ -270,6 +271,15 @@ TEST(WrestlersFileLoad, olderForm_isConvertedToTheCurrentRecord) {
   EXPECT_EQ(load.roster[2].LongName, "Shout");
   EXPECT_EQ(load.roster[3].WrestlerTags, "");
   EXPECT_EQ(load.roster[3].LongName, "Far");
+  // A normal name that is a country word is taken as one at once, as every
+  // later open would take it: the wrestlers written read back the same.
+  EXPECT_EQ(load.roster[4].WrestlerTags, "<BASE=UK>");
+  EXPECT_EQ(load.roster[4].LongName, "UK");
+  std::ostringstream written;
+  writeWrestlers(load.roster, written);
+  const auto again = WrestlersFileLoad(splitLines(written.str()), false);
+  ASSERT_TRUE(again.accepted);
+  EXPECT_EQ(linesFromRecords(again.roster), linesFromRecords(load.roster));
 }
 
 TEST(BaseTagMigration, appendsTheBaseTag_keepsOtherTagsAndRealLongNames) {
