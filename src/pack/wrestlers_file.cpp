@@ -5,6 +5,7 @@
 #include <system_error>
 #include <utility>
 
+#include "common/large_pages.h"
 #include "common/paths.h"
 #include "common/text.h"
 
@@ -225,6 +226,7 @@ WrestlersLoadResult WrestlersFileLoadBytes(std::string_view bytes, bool olderFor
   // Each record is made as its first line comes and filled while it is in the
   // cache: sizing the roster first would write all of it twice.
   result.roster.reserve(lineCount / kWrestlerRecordLines);
+  preferLargePages(result.roster.data(), result.roster.capacity() * sizeof(WrestlerRecord));
   std::size_t field = 0;
   forEachLine(bytes, [&](std::string_view line) {
     if (field == 0) result.roster.emplace_back();
