@@ -10,7 +10,6 @@
 #include <mutex>
 #include <system_error>
 #include <unordered_map>
-#include <unordered_set>
 
 #include "common/file_faults.h"
 #include "common/pack_change.h"
