@@ -10,6 +10,7 @@
 #include <string>
 
 #include "championships/ChampionshipsScreen.h"
+#include "common/file_gate.h"
 #include "common/paths.h"
 #include "championships/TitleHistoriesScreen.h"
 #include "ui/ErrorLogWindow.h"
@@ -119,6 +120,7 @@ OtherScreens::OtherScreens(Session& session, Services& services, MainWindow& win
 struct EditorApp::Parts : QObject {
   Parts(Services& services, const std::filesystem::path& gameFolder)
       : services(services), window(services.programEnd) {
+    addGameFolder(gameFolder);  // the gate lets through what lies below it
     session.model.gameFolder = gameFolder;
     title = new TitleScreen(session, services, window);
     title->showOverview = [this](QWidget* caller) { others().overviewScreen->showFrom(caller); };
