@@ -11,7 +11,7 @@
 #include <fstream>
 #include <optional>
 #include <set>
-#include <sstream>
+#include <array>
 #include <string_view>
 #include <utility>
 
@@ -510,10 +510,26 @@ enum class EntryState {
   Lost,     // the temporary is gone and the target does not hold the new bytes
 };
 
+// A journal's text, read no further than any journal the editor writes
+// reaches: a larger file (none of its own) reads as one cut short.
+std::string journalText(const fs::path& journal) {
+  constexpr std::size_t kLongestJournal = std::size_t{16} << 20;
+  std::ifstream in(journal, std::ios::binary);
+  std::string text;
+  std::array<char, 65536> chunk;
+  while (in && text.size() < kLongestJournal) {
+    in.read(chunk.data(), static_cast<std::streamsize>(chunk.size()));
+    text.append(chunk.data(), static_cast<std::size_t>(in.gcount()));
+  }
+  return text;
+}
+
 bool matches(const fs::path& file, const Entry& e, bool throughGate) {
   struct stat st {};
   if (::lstat(file.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
   if (throughGate && !gateFile(file)) return false;
+  // No file the editor writes is larger than a text file may be read.
+  if (e.length > readLimit(ReadBound::Text)) return false;
   if (static_cast<std::uint64_t>(st.st_size) != e.length) return false;
   std::ifstream in(file, std::ios::binary);
   std::string bytes(static_cast<std::size_t>(e.length), '\0');
@@ -636,13 +652,7 @@ ChangeRecovery recoverInterruptedChange(const fs::path& pack) {
                                  "please check its files.");
     return r;
   }
-  std::string text;
-  {
-    std::ifstream in(journal, std::ios::binary);
-    std::ostringstream all;
-    all << in.rdbuf();
-    text = std::move(all).str();
-  }
+  const std::string text = journalText(journal);
   if (text.empty()) {
     // Made but not yet written: the journal is whole and synced before any
     // rename, so no file was changed; the sweep takes its temporaries.
@@ -733,10 +743,7 @@ std::vector<fs::path> journalTemporaries(const fs::path& pack) {
   const fs::path journal = pack / kChangeJournalName;
   struct stat js {};
   if (::lstat(journal.c_str(), &js) != 0 || !S_ISREG(js.st_mode)) return named;
-  std::ifstream in(journal, std::ios::binary);
-  std::ostringstream all;
-  all << in.rdbuf();
-  for (const Entry& e : readChangeJournal(std::move(all).str(), pack).entries)
+  for (const Entry& e : readChangeJournal(journalText(journal), pack).entries)
     if (!e.temporary.empty()) named.push_back(e.temporary);
   return named;
 }

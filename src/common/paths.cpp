@@ -24,8 +24,6 @@ bool equalNoCase(std::string_view a, std::string_view b) {
 namespace {
 // The one conversion of a pack text into a name on disk.
 fs::path diskName(const PackText& text) { return fs::path(cp1252ToUtf8(text.bytes())); }
-
-// A folder whose entries may be looked at: one the gate lets through.
 }  // namespace
 
 PackPath PackPath::operator/(const PackText& name) const { return PackPath(disk_ / diskName(name)); }

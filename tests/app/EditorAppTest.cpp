@@ -30,6 +30,13 @@ class EditorAppTest : public ::testing::Test {
  protected:
   EditorAppTest() { PackBuilder(game, "Summer Tour").mainData(kMainDataLines).scenario("d", "a"); }
 
+  // The program started and shown, as main() does.
+  MainWindow* start(EditorApp& program) {
+    EXPECT_TRUE(program.startUp());
+    program.show();
+    return programWindow();
+  }
+
   TempDir temp;
   fs::path game = makeGameFolder(temp.path());
   FakeServices fakes;
@@ -37,9 +44,7 @@ class EditorAppTest : public ::testing::Test {
 
 TEST_F(EditorAppTest, packOpenedBeforeTheOtherScreensAreMade_showsItsOverview) {
   EditorApp program(fakes.services, game);
-  ASSERT_TRUE(program.startUp());
-  program.show();
-  MainWindow* window = programWindow();
+  MainWindow* window = start(program);
   ASSERT_NE(window, nullptr);
   EXPECT_THAT(window->findChildren<OverviewScreen*>(), ::testing::IsEmpty());
 
@@ -55,9 +60,7 @@ TEST_F(EditorAppTest, packOpenedBeforeTheOtherScreensAreMade_showsItsOverview) {
 
 TEST_F(EditorAppTest, titleScreenPainted_theOtherScreensFollowOnce) {
   EditorApp program(fakes.services, game);
-  ASSERT_TRUE(program.startUp());
-  program.show();
-  MainWindow* window = programWindow();
+  MainWindow* window = start(program);
   ASSERT_NE(window, nullptr);
   ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
   window->repaint();

@@ -504,6 +504,34 @@ TEST(PackChange, plantedJournal_refusedEntriesTouchNothingAndAreNamed) {
   EXPECT_EQ(snapshot(pack), before);
 }
 
+// A journal longer than any the editor writes, or one naming a temporary
+// larger than any file it writes, is never read whole: the change is taken as
+// damaged and the pack stays as it stands.
+TEST(PackChange, hugeJournalOrTemporary_isTakenAsDamagedWithoutReadingItWhole) {
+  for (const bool hugeJournal : {true, false}) {
+    SCOPED_TRACE(hugeJournal ? "huge journal" : "huge temporary");
+    Pack p;
+    const fs::path temporary = p.pack / ".a.qz1.zvtmp.AbC123";
+    const std::string bytes = "new a\r\n";
+    std::ofstream(temporary, std::ios::binary) << bytes;
+    JournalEntry entry{p.pack / "a.qz1", temporary, bytes.size(), journalChecksum(bytes)};
+    // Sparse 64 GB files: no disk is used, and a whole read could not be held.
+    constexpr std::uintmax_t kHuge = std::uintmax_t{64} << 30;
+    if (!hugeJournal) {
+      entry.length = kHuge;
+      fs::resize_file(temporary, kHuge);
+    }
+    std::ofstream(p.pack / kChangeJournalName, std::ios::binary) << changeJournalText({entry}, p.pack);
+    if (hugeJournal) fs::resize_file(p.pack / kChangeJournalName, kHuge);
+
+    const ChangeRecovery r = recoverInterruptedChange(p.pack);
+    EXPECT_FALSE(r.status);
+    EXPECT_FALSE(r.completed);
+    EXPECT_EQ(rawBytes(p.pack / "a.qz1"), "old a\r\n");
+    EXPECT_FALSE(fs::exists(p.pack / kChangeJournalName));
+  }
+}
+
 TEST(PackChange, messageNamesTheFiles) {
   EXPECT_EQ(interruptedSaveMessage({"maindata.qz1", "GPW.titles"}),
             "An interrupted save was completed: maindata.qz1, GPW.titles.");
