@@ -37,6 +37,11 @@ std::uintmax_t readLimit(ReadBound bound) {
   return bound == ReadBound::Picture ? 64 * MiB : 256 * MiB;
 }
 
+std::uintmax_t lineBound(std::uintmax_t bytes) {
+  constexpr std::uintmax_t kFewLines = std::uintmax_t{4} << 20;
+  return std::max(kFewLines, bytes / 8);
+}
+
 bool isOtherEntry(const fs::path& path) {
   struct stat st {};
   return gateReachable(path) && ::lstat(path.c_str(), &st) == 0 && !S_ISLNK(st.st_mode) &&
@@ -124,6 +129,13 @@ std::optional<std::string> readThroughGate(const fs::path& path, ReadBound bound
     done += static_cast<std::size_t>(n);
   }
   bytes.resize(done);
+  // Counted before any line is made of them, so that a file of empty lines is
+  // refused rather than exhausting memory.
+  if (wantedLines == 0 && bound == ReadBound::Text &&
+      static_cast<std::uintmax_t>(std::count(bytes.begin(), bytes.end(), '\r')) > lineBound(done)) {
+    why = ReadFault::TooManyLines;
+    return std::nullopt;
+  }
   return bytes;
 }
 
@@ -159,6 +171,10 @@ std::string readFaultMessage(const fs::path& path, ReadFault fault, ReadBound bo
       return "The file '" + name + "' is too large to read (more than " +
              std::to_string(readLimit(bound) >> 20) +
              " MB, far more than any such file holds), so it was not read.";
+    case ReadFault::TooManyLines:
+      return "The file '" + name +
+             "' holds too many lines to read (far more than any such file holds), so it was "
+             "not read.";
     case ReadFault::Missing:
       return "The file '" + name + "' was not found.";
     case ReadFault::PendingChange:
@@ -298,7 +314,7 @@ namespace {
 Status replaceableText(const fs::path& path, const std::optional<std::string>& old,
                        ReadFault fault) {
   const std::string kept = " It was not saved, so that it stays as it was.";
-  if (fault == ReadFault::TooLarge)
+  if (fault == ReadFault::TooLarge || fault == ReadFault::TooManyLines)
     return Status::failure(readFaultMessage(path, fault) + kept);
   if (old && hasLoneLineFeed(*old))
     return Status::failure("The lines of the file '" + shownName(path) +

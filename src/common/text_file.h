@@ -38,9 +38,16 @@ std::size_t countLines(std::string_view bytes);
 // so a larger one is damage (or a trap) and is never read into memory.
 enum class ReadBound { Text, Picture };
 std::uintmax_t readLimit(ReadBound bound);
+// How many lines a text file of that many bytes may hold. Every line read
+// becomes a string of its own, so a file of short lines costs many times its
+// bytes: a few million lines always, otherwise one line per 8 bytes, which
+// keeps what the lines cost within about 4 times the file's bytes.
+std::uintmax_t lineBound(std::uintmax_t bytes);
 
 // Why a read gave nothing.
-enum class ReadFault { None, Missing, Folder, NotAFile, TooLarge, Unreadable, PendingChange };
+enum class ReadFault {
+  None, Missing, Folder, NotAFile, TooLarge, TooManyLines, Unreadable, PendingChange
+};
 
 // Reads a whole file as raw bytes, or nullopt (and why in *fault) when it
 // cannot be read: missing, no regular file, larger than its kind's bound.

@@ -183,6 +183,36 @@ TEST(ReadBytes, hugeOrNoPlainFile_isNamedNeverRead) {
   EXPECT_EQ(std::filesystem::file_size(huge), std::uintmax_t{64} << 30);
 }
 
+// Lines cost more than their bytes: a text file of more lines than its bytes
+// allow is named and never split, and a save does not replace it.
+TEST(ReadBytes, fileOfTooManyLines_isNamedNeverSplit) {
+  TempDir dir;
+  const auto path = dir.path() / "alteregos.qz1";
+  const auto write = [&](std::size_t lines, const std::string& line) {
+    std::string bytes;
+    bytes.reserve(lines * (line.size() + 2));
+    for (std::size_t i = 0; i < lines; ++i) bytes += line + "\r\n";
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+  };
+  const std::size_t few = lineBound(0);
+  write(few, "");
+  EXPECT_EQ(readLines(path).value_or(Lines{}).size(), few);
+  write(few + 1, "");
+  std::string error;
+  EXPECT_FALSE(readLines(path, &error));
+  EXPECT_EQ(error,
+            "The file 'alteregos.qz1' holds too many lines to read (far more than any such file "
+            "holds), so it was not read.");
+  const Status refused = saveLines(path, {"x"});
+  EXPECT_NE(refused.error().find("'alteregos.qz1' holds too many lines"), std::string::npos)
+      << refused.error();
+  EXPECT_EQ(std::filesystem::file_size(path), (few + 1) * 2);
+  // Lines of 6 bytes and their ends are within the bound at any size.
+  write(few + 1, "Name 1");
+  EXPECT_EQ(readLines(path).value_or(Lines{}).size(), few + 1);
+  EXPECT_EQ(readLeadingLines(path, 1), (Lines{"Name 1"}));
+}
+
 // A text file whose lines do not end in CR LF was misread by every reader, so a
 // save refuses to replace it, naming it; a copy (any bytes) is no text write.
 TEST(SaveFile, fileWithLoneLineFeeds_isNeverReplaced) {

@@ -1,6 +1,7 @@
 #include "lifecycle/pack_open.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <fstream>
@@ -489,6 +490,41 @@ TEST_F(PackOpen, hugeFileOrPipeWhereAPackFileMustBe_isNamed) {
       EXPECT_EQ(fs::file_size(path), std::uintmax_t{64} << 30);
     }
   }
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+#define EDITOR_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define EDITOR_ADDRESS_SANITIZER 1
+#endif
+#endif
+
+// A file under the byte bound whose lines are all empty would cost many times
+// its bytes as separate lines: with the address space held to 3 GB, the open
+// of a 128 MB one either loads it or names it, and never aborts.
+TEST_F(PackOpen, fileOfEmptyLines_opensOrIsNamedWithinMemory) {
+#ifdef EDITOR_ADDRESS_SANITIZER
+  GTEST_SKIP() << "the address sanitizer's shadow memory needs more address space than the limit";
+#else
+  PackBuilder b = completePack();
+  std::string empty(std::size_t{128} << 20, '\n');
+  for (std::size_t i = 0; i < empty.size(); i += 2) empty[i] = '\r';
+  b.rawFile("alteregos.qz1", empty);
+  empty = std::string();
+  EXPECT_EXIT(
+      {
+        const rlimit limit{std::uint64_t{3} << 30, std::uint64_t{3} << 30};
+        if (::setrlimit(RLIMIT_AS, &limit) != 0) std::_Exit(2);
+        const OpenResult r = open();
+        std::string all;
+        for (const auto& m : r.messages) all += m.text + "\n";
+        const bool named = all.find("'alteregos.qz1'") != std::string::npos;
+        const bool loaded = session.model.AlterEgos.size() == (std::size_t{64} << 20);
+        std::_Exit(r.opened && (named || loaded) ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "");
+#endif
 }
 
 TEST_F(PackOpen, recapCounts_setTheRecapPanel) {
