@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <optional>
@@ -501,8 +503,9 @@ TEST_F(PackOpen, hugeFileOrPipeWhereAPackFileMustBe_isNamed) {
 #endif
 
 // A file under the byte bound whose lines are all empty would cost many times
-// its bytes as separate lines: with the address space held to 3 GB, the open
-// of a 128 MB one either loads it or names it, and never aborts.
+// its bytes as separate lines: with the address space held to what the process
+// holds plus 5 times the file (its bytes and 4 times them), and never above
+// 3 GB, the open of a 128 MB one either loads it or names it, and never aborts.
 TEST_F(PackOpen, fileOfEmptyLines_opensOrIsNamedWithinMemory) {
 #ifdef EDITOR_ADDRESS_SANITIZER
   GTEST_SKIP() << "the address sanitizer's shadow memory needs more address space than the limit";
@@ -512,17 +515,22 @@ TEST_F(PackOpen, fileOfEmptyLines_opensOrIsNamedWithinMemory) {
   for (std::size_t i = 0; i < empty.size(); i += 2) empty[i] = '\r';
   b.rawFile("alteregos.qz1", empty);
   empty = std::string();
-  EXPECT_EXIT(
-      {
-        const rlimit limit{std::uint64_t{3} << 30, std::uint64_t{3} << 30};
-        if (::setrlimit(RLIMIT_AS, &limit) != 0) std::_Exit(2);
-        const OpenResult r = open();
-        std::string all;
-        for (const auto& m : r.messages) all += m.text + "\n";
-        const bool named = all.find("'alteregos.qz1'") != std::string::npos;
-        const bool loaded = session.model.AlterEgos.size() == (std::size_t{64} << 20);
-        std::_Exit(r.opened && (named || loaded) ? 0 : 1);
-      },
+  // Exits 0 when the open went through with the file loaded or named.
+  const auto openWithinLimit = [&] {
+    std::uint64_t pages = 0;
+    std::ifstream("/proc/self/statm") >> pages;
+    const std::uint64_t held = pages * static_cast<std::uint64_t>(::sysconf(_SC_PAGESIZE));
+    const std::uint64_t cap = std::min(held + 5 * (std::uint64_t{128} << 20), std::uint64_t{3} << 30);
+    const rlimit limit{cap, cap};
+    if (::setrlimit(RLIMIT_AS, &limit) != 0) std::_Exit(2);
+    const OpenResult r = open();
+    std::string all;
+    for (const auto& m : r.messages) all += m.text + "\n";
+    const bool named = all.find("'alteregos.qz1'") != std::string::npos;
+    const bool loaded = session.model.AlterEgos.size() == (std::size_t{64} << 20);
+    std::_Exit(r.opened && (named || loaded) ? 0 : 1);
+  };
+  EXPECT_EXIT(openWithinLimit(),
       ::testing::ExitedWithCode(0), "");
 #endif
 }
