@@ -20,14 +20,17 @@ void warn(Messages& messages, std::string text) {
 }  // namespace
 
 void LoadFedTable(const PackPath& packFolder, const std::vector<std::string>& fedFiles,
-                  FedTable& table, Messages& messages) {
+                  FedTable& table, Messages& messages,
+                  const std::vector<std::optional<std::string>>* read) {
   table.reserve(table.size() + fedFiles.size());
-  for (const auto& name : fedFiles) {
+  for (std::size_t i = 0; i < fedFiles.size(); ++i) {
+    const std::string& name = fedFiles[i];
     FedTableRow row;
     row.ListOfFedFiles = name;
     std::string error;
+    const bool held = read && i < read->size() && (*read)[i];
     // Only three lines are wanted: pick them from the bytes, a missing one reads as "".
-    if (const auto bytes = readFileBytes(packFolder / PackText(name), &error)) {
+    if (const auto bytes = held ? (*read)[i] : readFileBytes(packFolder / PackText(name), &error)) {
       int line = 0;
       forEachLine(*bytes, [&](std::string_view text) {
         ++line;
@@ -73,9 +76,10 @@ StatusLabel AlterEgosPanel(const std::optional<std::size_t>& lineCount) {
 }
 
 void LoadPromotionsStage(PackModel& model, const std::vector<std::string>& fedFiles,
-                         OverviewStatus& overview, Messages& messages) {
+                         OverviewStatus& overview, Messages& messages,
+                         const std::vector<std::optional<std::string>>* read) {
   overview.PromotionsInfo2 = uncheckedStatus();
-  LoadFedTable(model.packFolder(), fedFiles, model.fedTable, messages);
+  LoadFedTable(model.packFolder(), fedFiles, model.fedTable, messages, read);
   overview.PromotionsInfo = PromotionsPanel(fedFiles.size());
   LoadRelationshipsAndAlterEgos(model, messages);
 }

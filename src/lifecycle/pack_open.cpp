@@ -22,6 +22,7 @@
 #include "pack/alter_egos_file.h"
 #include "pack/venues_file.h"
 #include "pack/promotion_file.h"
+#include "pack/record_file.h"
 #include "lifecycle/promotion_upgrade.h"
 #include "pack/wrestlers_file.h"
 
@@ -458,20 +459,22 @@ OpenResult OpenPack(Session& session, const std::string& folderName) {
     readFileBytes(pack / PackText(name), &error);  // never opens what is no file
     warn(messages, error);
   }
-  UpgradePromotionFiles(pack, fedFiles, packStartYearOnDisk(pack), messages);
-  LoadPromotionsStage(model, fedFiles, overview, messages);
+  // The bytes of each promotion file the upgrade left as it was serve the
+  // table, so each is read once.
+  std::vector<std::optional<std::string>> unchangedFeds;
+  UpgradePromotionFiles(pack, fedFiles, packStartYearOnDisk(pack), messages, &unchangedFeds);
+  LoadPromotionsStage(model, fedFiles, overview, messages, &unchangedFeds);
 
   repairImageFolders(pack, messages);
   moveRootPictures(pack, messages);
 
   // Panels.
   overview.KeyDetailsInfo = KeyDetailsPanel(id, dateValid);
-  {
-    const AlterEgosFile alterEgos = readAlterEgosFile(pack);
-    overview.AlterEgosInfo =
-        AlterEgosPanel(alterEgos.exists ? std::optional<std::size_t>(alterEgos.lines.size())
-                                        : std::nullopt);
-  }
+  // From the lines the promotions stage loaded: the file is not read twice.
+  overview.AlterEgosInfo =
+      AlterEgosPanel(isPackEntry(packFilePath(pack, PackText(kAlterEgosFileName)))
+                         ? std::optional<std::size_t>(model.AlterEgos.size())
+                         : std::nullopt);
   overview.RecapInfo = RecapPanel(listFilesWithExtension(pack, kRecapFileExtension).size(),
                                   countRecapPictures(pack));
   overview.VenuesInfo = VenuesInfoLabel(venuesFileState(pack));

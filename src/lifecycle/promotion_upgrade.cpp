@@ -230,13 +230,19 @@ FedUpgradeOutcome FedUpgradeSequence(Lines& fedfile, std::string_view startYear)
 }
 
 Status UpgradePromotionFile(const PackPath& packFolder, const std::string& fedFileName,
-                            std::string_view startYear, bool* rewritten) {
+                            std::string_view startYear, bool* rewritten,
+                            std::optional<std::string>* unchanged) {
   if (rewritten) *rewritten = false;
+  if (unchanged) unchanged->reset();
   std::string error;
-  auto lines = readPromotionFile(packFolder, fedFileName, &error);
-  if (!lines) return Status::failure(error);
+  auto bytes = readPromotionFileBytes(packFolder, fedFileName, &error);
+  if (!bytes) return Status::failure(error);
+  auto lines = std::optional<Lines>(splitLines(*bytes));
   const FedUpgradeOutcome outcome = FedUpgradeSequence(*lines, startYear);
-  if (!outcome.changed) return {};
+  if (!outcome.changed) {
+    if (unchanged) *unchanged = std::move(*bytes);
+    return {};
+  }
   // The championships first: if they cannot be written, the promotion file
   // keeps them inside and the next opening tries again.
   if (outcome.championships) {
@@ -259,9 +265,13 @@ std::string packStartYearOnDisk(const PackPath& packFolder) {
 }
 
 void UpgradePromotionFiles(const PackPath& packFolder, const std::vector<std::string>& fedFiles,
-                           std::string_view startYear, Messages& messages) {
-  for (const auto& name : fedFiles) {
-    Status s = UpgradePromotionFile(packFolder, name, startYear);
+                           std::string_view startYear, Messages& messages,
+                           std::vector<std::optional<std::string>>* unchanged) {
+  if (unchanged) unchanged->assign(fedFiles.size(), std::nullopt);
+  for (std::size_t i = 0; i < fedFiles.size(); ++i) {
+    const std::string& name = fedFiles[i];
+    Status s = UpgradePromotionFile(packFolder, name, startYear, nullptr,
+                                    unchanged ? &(*unchanged)[i] : nullptr);
     if (!s)
       messages.push_back({MessageIcon::Warning,
                           "The promotion file '" + name + "' could not be updated: " + s.error(),

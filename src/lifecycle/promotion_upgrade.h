@@ -45,8 +45,11 @@ FedUpgradeOutcome FedUpgradeSequence(Lines& fedfile, std::string_view startYear)
 // lines changed; the championships file (base + ".titles", replacing any) is
 // written before the promotion file, which is not written if that fails. Used by
 // the open and by the promotion import. `*rewritten` tells whether it was written.
+// `*unchanged` gets the file's bytes when it was read and left as it was, so
+// that the open reads each promotion file once.
 Status UpgradePromotionFile(const PackPath& packFolder, const std::string& fedFileName,
-                            std::string_view startYear, bool* rewritten = nullptr);
+                            std::string_view startYear, bool* rewritten = nullptr,
+                            std::optional<std::string>* unchanged = nullptr);
 
 // GameStartYear from the pack's own "maindata.qz1" on disk; "" without one.
 std::string packStartYearOnDisk(const PackPath& packFolder);
@@ -54,9 +57,12 @@ std::string packStartYearOnDisk(const PackPath& packFolder);
 // Every listed promotion file of the pack, in the list's order. A file that
 // cannot be read or written is reported with a warning naming it; the others
 // go on. An up-to-date pack is not written at all.
+// `unchanged`, when given, gets one entry per listed file: its bytes when it
+// was read and left as it was.
 void UpgradePromotionFiles(const PackPath& packFolder,
                            const std::vector<std::string>& fedFiles, std::string_view startYear,
-                           Messages& messages);
+                           Messages& messages,
+                           std::vector<std::optional<std::string>>* unchanged = nullptr);
 
 // The open's form: lists "*.fed" once and takes the year from the pack's
 // "maindata.qz1" on disk.

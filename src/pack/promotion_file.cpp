@@ -33,13 +33,20 @@ const std::string& fedLine(const Lines& fedfile, int line) {
   return line >= 1 && i < fedfile.size() ? fedfile[i] : empty;
 }
 
-std::optional<Lines> readPromotionFile(const PackPath& packFolder, const std::string& fileName,
-                                       std::string* error) {
+std::optional<std::string> readPromotionFileBytes(const PackPath& packFolder,
+                                                  const std::string& fileName, std::string* error) {
   if (!isBareName(fileName)) {
     if (error) *error = "'" + fileName + "' is not a valid file name.";
     return std::nullopt;
   }
-  return readLines(packFilePath(packFolder, PackText(fileName)), error);
+  return readFileBytes(packFilePath(packFolder, PackText(fileName)), error);
+}
+
+std::optional<Lines> readPromotionFile(const PackPath& packFolder, const std::string& fileName,
+                                       std::string* error) {
+  auto bytes = readPromotionFileBytes(packFolder, fileName, error);
+  if (!bytes) return std::nullopt;
+  return splitLines(*bytes);
 }
 
 void writePromotionLines(const Lines& fedfile, std::ostream& out) { writeLines(fedfile, out); }

@@ -129,6 +129,9 @@ const std::string& fedLine(const Lines& fedfile, int line);
 // without regard to letter case.
 std::optional<Lines> readPromotionFile(const PackPath& packFolder,
                                        const std::string& fileName, std::string* error = nullptr);
+// The same file's bytes, for a reader that keeps them.
+std::optional<std::string> readPromotionFileBytes(const PackPath& packFolder,
+                                                  const std::string& fileName, std::string* error);
 void writePromotionLines(const Lines& fedfile, std::ostream& out);
 // Written whole through the atomic writer, back to the file of that name.
 Status writePromotionFile(const PackPath& packFolder, const std::string& fileName,

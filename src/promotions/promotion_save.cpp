@@ -136,8 +136,11 @@ PromotionSaveResult savePromotion(PackModel& model, CheckState& checks,
   const bool refused = model.wrestlersFileRefused;
   if (wrestlers)
     change.take(refused ? writeCheckedWrestlers(model) : WrestlersFileWrite(pack, model.roster));
-  change.take(writePromotionFile(pack, fedName, open.fedfile));
-  change.take(writeChampionshipsFile(pack, base, open.TitlesFile));
+  // The check's write-back (of the same row, as the Save's) staged these two
+  // from the same lines when they exist: each file is staged once.
+  if (!result.check.wroteFedFile) change.take(writePromotionFile(pack, fedName, open.fedfile));
+  if (!result.check.wroteTitlesFile)
+    change.take(writeChampionshipsFile(pack, base, open.TitlesFile));
   change.take(writePromRelFile(pack, model.PromRelList));
   change.take(open.PGFeudsList.empty() ? deletePackFileIfExists(pack, preGameFeudsFileName(base))
                                        : writePreGameFeudsFile(pack, base, open.PGFeudsList));
