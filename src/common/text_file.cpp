@@ -25,9 +25,14 @@ Lines splitLines(std::string_view bytes) {
 }
 
 std::size_t countLines(std::string_view bytes) {
-  std::size_t n = 0;
-  forEachLine(bytes, [&](std::string_view) { ++n; });
-  return n;
+  // Every CR ends a line; text after the last end (and its LF) is one more.
+  // Counted in one sweep rather than line by line: large files are counted
+  // before they are read into records.
+  const auto ends = static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\r'));
+  const std::size_t last = bytes.rfind('\r');
+  std::size_t rest = last == std::string_view::npos ? 0 : last + 1;
+  if (rest < bytes.size() && last != std::string_view::npos && bytes[rest] == '\n') ++rest;
+  return ends + (rest < bytes.size() ? 1 : 0);
 }
 
 std::uintmax_t readLimit(ReadBound bound) {
@@ -417,8 +422,17 @@ bool isLeftoverTemporaryName(std::string_view name) {
 }
 
 bool hasLoneLineFeed(std::string_view bytes) {
-  for (std::size_t at = bytes.find('\n'); at != std::string_view::npos; at = bytes.find('\n', at + 1))
-    if (at == 0 || bytes[at - 1] != '\r') return true;
+  if (bytes.empty()) return false;
+  if (bytes[0] == '\n') return true;
+  // A sweep without branches, in blocks, rather than a search per line.
+  const auto* b = reinterpret_cast<const unsigned char*>(bytes.data());
+  constexpr std::size_t kBlock = 4096;
+  for (std::size_t from = 1; from < bytes.size(); from += kBlock) {
+    const std::size_t to = std::min(bytes.size(), from + kBlock);
+    unsigned lone = 0;
+    for (std::size_t i = from; i < to; ++i) lone |= unsigned(b[i] == '\n') & unsigned(b[i - 1] != '\r');
+    if (lone) return true;
+  }
   return false;
 }
 
