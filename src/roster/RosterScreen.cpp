@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPalette>
+#include <QStringList>
 
 #include "ui/ErrorLogWindow.h"
 #include "lifecycle/open_wrestlers.h"
@@ -239,13 +240,13 @@ void RosterScreen::ListWrestlers() {
   const std::vector<WrestlerRecord>& roster = session_.model.roster;
   const RosterListing listing =
       editor::ListWrestlers(roster, settings(), FilterContext::of(session_.model.identity));
+  QStringList names;
+  names.reserve(static_cast<qsizetype>(listing.indices.size()));
+  for (std::size_t i : listing.indices) names.append(cp(roster[i].NormalName));
   List1->setUpdatesEnabled(false);
   List1->clear();
-  for (std::size_t i : listing.indices) {
-    auto* item = new QListWidgetItem(cp(roster[i].NormalName));
-    item->setData(Qt::UserRole, QVariant::fromValue<qulonglong>(i));
-    List1->addItem(item);
-  }
+  List1->addItems(names);  // one insertion: item by item is slow on long lists
+  listed_ = listing.indices;
   List1->setUpdatesEnabled(true);
   List1->scrollToTop();
   TotalsLabel->setText(cp(listing.totals()));
@@ -299,7 +300,9 @@ void RosterScreen::showHandOver(const EditedWrestler& edited) {
 
 void RosterScreen::List1Click(QListWidgetItem* item) {
   if (!item || item->text().isEmpty()) return;
-  const auto index = static_cast<std::size_t>(item->data(Qt::UserRole).toULongLong());
+  const int row = List1->row(item);
+  if (row < 0 || static_cast<std::size_t>(row) >= listed_.size()) return;
+  const std::size_t index = listed_[static_cast<std::size_t>(row)];
   PackModel& model = session_.model;
   if (index >= model.roster.size()) return;
 

@@ -24,8 +24,9 @@ struct Services;
 struct Session;
 
 // The pack's wrestlers: a sorted list under a promotion selector, a search and
-// a filter, with Select and Delete Mode. Each List1 row carries the model index
-// of its wrestler (Qt::UserRole), so a click acts on that wrestler alone.
+// a filter, with Select and Delete Mode. The model index of each List1 row's
+// wrestler is kept beside the list (filled in one step), so a click acts on
+// that wrestler alone.
 class RosterScreen : public QWidget {
   Q_OBJECT
 
@@ -108,6 +109,7 @@ class RosterScreen : public QWidget {
 
   Session& session_;
   Services& services_;
+  std::vector<std::size_t> listed_;  // List1's row -> index in the roster
   MainWindow& window_;
 };
 
