@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "championships/ChampionshipsScreen.h"
+#include "PaintWait.h"
 #include "large_pack.h"
 #include "ui/ErrorLogWindow.h"
 #include "ui/session.h"
@@ -77,9 +78,10 @@ void BM_ShowTitleEveryWrestler(benchmark::State& state) {
   OpenScreen& s = openScreen();
   s.choose();
   setChecked(s.screen->Check1, false);
+  bench::PaintWait paint(s.screen);
   for (auto _ : state) {
     s.screen->ShowTitleRecord();
-    benchmark::DoNotOptimize(s.screen->Champion1Combo->count());
+    if (!paint.painted()) state.SkipWithError("the screen was not painted");
   }
   state.counters["names"] = s.screen->Champion1Combo->count() - 2;
 }

@@ -1,12 +1,14 @@
 // The roster screen on the large synthetic pack: its opening, and the whole
 // rebuild of the list (computed and List1 filled) as every keystroke in the
-// search does, beside filling a bare list with the same names.
+// search does, beside filling a bare list with the same names; each until the
+// list is laid out and painted.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QListWidget>
 
 #include "ui/TextConvert.h"
+#include "PaintWait.h"
 #include "large_pack.h"
 #include "ui/session.h"
 #include "roster/RosterScreen.h"
@@ -37,9 +39,10 @@ struct RosterPack {
 void BM_RosterScreenOpen(benchmark::State& state) {
   RosterPack& pack = RosterPack::get();
   pack.window.show();
+  bench::PaintWait paint(pack.roster->List1->viewport());
   for (auto _ : state) {
     pack.roster->open(nullptr);
-    benchmark::DoNotOptimize(pack.roster->List1->count());
+    if (!paint.painted()) state.SkipWithError("the list was not painted");
   }
   state.counters["rows"] = pack.roster->List1->count();
 }
@@ -49,9 +52,10 @@ void BM_RosterScreenRebuild(benchmark::State& state) {
   RosterPack& pack = RosterPack::get();
   pack.roster->open(nullptr);
   pack.window.show();
+  bench::PaintWait paint(pack.roster->List1->viewport());
   for (auto _ : state) {
     pack.roster->ListWrestlers();
-    benchmark::DoNotOptimize(pack.roster->List1->count());
+    if (!paint.painted()) state.SkipWithError("the list was not painted");
   }
   state.counters["rows"] = pack.roster->List1->count();
 }
@@ -62,12 +66,13 @@ void BM_FillNameListRaw(benchmark::State& state) {
   const auto& roster = RosterPack::get().session.model.roster;
   QListWidget list;
   list.show();
+  bench::PaintWait paint(list.viewport());
   for (auto _ : state) {
     list.setUpdatesEnabled(false);
     list.clear();
     for (const WrestlerRecord& w : roster) list.addItem(fromCp1252(w.NormalName));
     list.setUpdatesEnabled(true);
-    benchmark::DoNotOptimize(list.count());
+    if (!paint.painted()) state.SkipWithError("the list was not painted");
   }
   state.counters["rows"] = list.count();
 }

@@ -8,6 +8,7 @@
 #include "championships/TitleHistoriesScreen.h"
 #include "championships/title_history.h"
 #include "common/text_file.h"
+#include "PaintWait.h"
 #include "large_pack.h"
 #include "ui/session.h"
 #include "promotions/promotion_open.h"
@@ -34,9 +35,11 @@ void BM_OpenTitleHistories3000(benchmark::State& state) {
   MainWindow window(real.services.programEnd);
   auto* screen = new TitleHistoriesScreen(session, real.services, window);
   window.show();
+  bench::PaintWait paint(screen);
   for (auto _ : state) {
     screen->openFrom(nullptr);
     if (screen->entries().size() != 3000) state.SkipWithError("entries lost");
+    if (!paint.painted()) state.SkipWithError("the screen was not painted");
   }
   std::filesystem::remove(file);
 }

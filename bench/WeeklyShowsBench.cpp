@@ -1,6 +1,6 @@
 // The weekly shows editor on the large synthetic pack: its opening (the
 // people lists filled from the roster), the commentary box's name list, and
-// the whole Confirm.
+// the whole Confirm; the first two until the screen or the box is painted.
 #include <benchmark/benchmark.h>
 
 #include <QComboBox>
@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "common/paths.h"
+#include "PaintWait.h"
 #include "large_pack.h"
 #include "ui/ErrorLogWindow.h"
 #include "ui/session.h"
@@ -70,9 +71,10 @@ struct ShowsPack {
 void BM_WeeklyShowsOpen(benchmark::State& state) {
   ShowsPack& pack = ShowsPack::get();
   pack.contractAll(state.range(0) == 1);
+  bench::PaintWait paint(pack.screen);
   for (auto _ : state) {
     pack.screen->openFrom(pack.caller);
-    benchmark::DoNotOptimize(pack.screen->Interviewer1Combo->count());
+    if (!paint.painted()) state.SkipWithError("the screen was not painted");
   }
   state.counters["wrestlers"] = static_cast<double>(pack.session.model.roster.size());
   state.counters["offered"] = pack.screen->Interviewer1Combo->count();
@@ -85,9 +87,10 @@ void BM_CommentaryBoxOpen(benchmark::State& state) {
   pack.contractAll(state.range(0) == 1);
   pack.screen->openFrom(pack.caller);
   PickerBox* box = pack.screen->picker;
+  bench::PaintWait paint(box->BoxList1->viewport());
   for (auto _ : state) {
     emit pack.screen->CommTeam->clicked();
-    benchmark::DoNotOptimize(box->BoxList1->count());
+    if (!paint.painted()) state.SkipWithError("the box was not painted");
     state.PauseTiming();
     box->cancelClicked();
     state.ResumeTiming();

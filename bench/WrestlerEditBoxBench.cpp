@@ -5,6 +5,7 @@
 #include <QListWidget>
 #include <QWidget>
 
+#include "PaintWait.h"
 #include "large_pack.h"
 #include "roster/roster_list.h"
 #include "roster/wrestler_handover.h"
@@ -27,10 +28,14 @@ void openKind(benchmark::State& state, EditBoxKind kind) {
       *LoadWrestlerIntoEditor(model, index, promotionSelectorItems(model.roster, model.fedTable));
   QWidget screen;
   WrestlerEditBox box(&screen, model, real.services, "Ringside Archive");
+  screen.show();
+  bench::PaintWait paint(box.BoxList1->viewport());
   for (auto _ : state) {
     box.open(kind, e);
-    benchmark::DoNotOptimize(box.BoxList1->count());
+    if (!paint.painted()) state.SkipWithError("the list was not painted");
+    state.PauseTiming();
     box.BoxCancelClick();
+    state.ResumeTiming();
   }
   state.counters["rows"] = box.BoxList1->count();
 }

@@ -7,13 +7,16 @@
 
 #include "pack/promotion_file.h"
 #include "shows/big_shows.h"
+#include "io_count.h"
+#include "large_pack.h"
 
 namespace {
 using namespace editor;
 namespace fs = std::filesystem;
 
 void BM_BigShowsConfirm(benchmark::State& state) {
-  const fs::path images = fs::temp_directory_path() / "big_shows_bench_images";
+  const PackPath pack = LargePack::get().scratchPack("Big Shows Bench");
+  const fs::path images = pack.disk() / "Images";
   fs::create_directories(images);
   for (int i = 0; i < 200; ++i) std::ofstream(images / ("logo" + std::to_string(i) + ".jpg")) << "x";
   Lines fed(164);
@@ -26,14 +29,15 @@ void BM_BigShowsConfirm(benchmark::State& state) {
                               {"Wednesday", "1", "January", "2025"}, "30"};
   const DateRegister start{"Monday", "1", "January", "2024"};
   std::string errors;
+  bench::CountIo io(state, /*mustWork=*/false);  // it only asks whether the logos exist
   for (auto _ : state) {
     BigShowMonths months = pristine;
     DateRegisters regs;
-    const auto result = confirmBigShows(months, fields, fed, start, PackPath::fromDisk(images), regs, errors);
+    const auto result = confirmBigShows(months, fields, fed, start, pack / "Images", regs, errors);
     if (!result.ok) state.SkipWithError(errors.c_str());
     benchmark::DoNotOptimize(result.count);
+    state.counters["shows_confirmed"] = static_cast<double>(result.count);
   }
-  fs::remove_all(images);
 }
 BENCHMARK(BM_BigShowsConfirm)->Unit(benchmark::kMicrosecond);
 

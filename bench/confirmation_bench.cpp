@@ -1,17 +1,14 @@
 // "Confirm Data Pack" on the large synthetic pack: every step of the sequence
 // (wrestlers check and write, each promotion's check and write-back, both team
-// name passes) without the timer's waits, beside reading and writing the same
-// files' bytes raw, so the ratio holds on any machine.
+// name passes) without the timer's waits, beside its raw twin: a plain read of
+// every file it reads and the writes it makes (recorded from a confirmation),
+// so the ratio holds on any machine.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <string>
-#include <string_view>
-#include <utility>
-#include <vector>
 
 #include "common/random.h"
-#include "common/text_file.h"
+#include "io_count.h"
 #include "large_pack.h"
 #include "ui/session.h"
 #include "validation/confirmation_sequence.h"
@@ -20,53 +17,36 @@ namespace {
 namespace fs = std::filesystem;
 using namespace editor;
 
-// The opened pack, and every file of its folder for the raw floor.
-struct OpenedPack {
-  static OpenedPack& get() {
-    static OpenedPack pack;
-    return pack;
+Session& openedPack() {
+  static Session session = LargePack::get().open();
+  return session;
+}
+
+bool confirm(Session& session) {
+  EngineRandom random;
+  ConfirmationSequence seq(session, realConfirmationSteps(random, [] { return false; }));
+  seq.start();
+  while (seq.timerEnabled()) {
+    if (seq.tick().errorLog) break;
   }
-  OpenedPack() : session(LargePack::get().open()) {
-    for (const auto& entry : fs::directory_iterator(session.model.packFolder()))
-      if (entry.is_regular_file()) files.emplace_back(entry.path(), *readBytes(entry.path()));
-  }
-  Session session;
-  std::vector<std::pair<fs::path, std::string>> files;  // with the bytes as written
-};
+  return seq.verified();
+}
 
 void BM_ConfirmDataPack(benchmark::State& state) {
-  OpenedPack& pack = OpenedPack::get();
-  EngineRandom random;
-  for (auto _ : state) {
-    ConfirmationSequence seq(pack.session, realConfirmationSteps(random, [] { return false; }));
-    seq.start();
-    while (seq.timerEnabled()) {
-      if (seq.tick().errorLog) break;
-    }
-    if (!seq.verified()) state.SkipWithError("the pack was not verified");
-  }
+  Session& session = openedPack();
+  bench::CountIo io(state);
+  for (auto _ : state)
+    if (!confirm(session)) state.SkipWithError("the pack was not verified");
 }
 BENCHMARK(BM_ConfirmDataPack)->Unit(benchmark::kMillisecond);
 
-// The floor: every file of the pack read once and written back once, its
-// bytes changed each pass (a writer skips bytes a file holds already). The
-// files are put back afterwards, untimed.
-void BM_ReadAndWritePackFilesRaw(benchmark::State& state) {
-  OpenedPack& pack = OpenedPack::get();
-  for (auto _ : state) {
-    for (const auto& [file, original] : pack.files) {
-      const auto bytes = readBytes(file);
-      const bool grown = bytes && bytes->size() > original.size();
-      if (!bytes || !saveFile(file, [&](std::ostream& out) {
-            out << std::string_view(*bytes).substr(0, original.size());
-            if (!grown) out << ' ';
-          }))
-        state.SkipWithError("a file could not be read or written");
-    }
-  }
-  for (const auto& [file, original] : pack.files)
-    (void)saveFile(file, [&](std::ostream& out) { out << original; });
+void BM_ConfirmDataPackRaw(benchmark::State& state) {
+  Session& session = openedPack();
+  confirm(session);  // the first writes back what the open left to it; the rest write what this one does
+  const bench::FileWork work =
+      bench::recordFileWork(session.model.packFolder(), [&] { confirm(session); });
+  bench::runRawTwin(state, work);
 }
-BENCHMARK(BM_ReadAndWritePackFilesRaw)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ConfirmDataPackRaw)->Unit(benchmark::kMillisecond);
 
 }  // namespace

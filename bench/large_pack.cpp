@@ -37,6 +37,13 @@ editor::PackPath LargePack::packFolder() const {
   return editor::packDir(game_, editor::PackText(name_));
 }
 
+editor::PackPath LargePack::scratchPack(const std::string& name) const {
+  const fs::path folder = game_ / "Data Packs" / name;
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  return editor::packDir(game_, editor::PackText(name));
+}
+
 Session LargePack::open() const {
   Session session;
   session.model.gameFolder = game_;

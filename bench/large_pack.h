@@ -21,6 +21,10 @@ class LargePack {
   // A session with the pack opened; throws when it does not open.
   Session open() const;
 
+  // A new empty pack folder of that name beside the large pack, which the
+  // gate accepts (a folder below no game folder is refused by every read).
+  editor::PackPath scratchPack(const std::string& name) const;
+
   LargePack(const LargePack&) = delete;
   LargePack& operator=(const LargePack&) = delete;
   ~LargePack();

@@ -1,11 +1,11 @@
-// Opening the large synthetic pack, beside reading the same files' bytes raw:
-// the ratio of the two holds on any machine.
+// Opening the large synthetic pack, beside its raw twin: a plain read of each
+// file the open reads (recorded from an open), so the ratio holds on any machine.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
-#include <vector>
+#include <string>
 
-#include "common/text_file.h"
+#include "io_count.h"
 #include "large_pack.h"
 #include "lifecycle/pack_open.h"
 #include "ui/session.h"
@@ -14,36 +14,28 @@ namespace {
 namespace fs = std::filesystem;
 using namespace editor;
 
-// Every file of the pack, as the raw read takes them.
-const std::vector<fs::path>& packFiles() {
-  static const std::vector<fs::path> files = [] {
-    std::vector<fs::path> found;
-    for (const auto& entry : fs::recursive_directory_iterator(LargePack::get().packFolder()))
-      if (entry.is_regular_file()) found.push_back(entry.path());
-    return found;
-  }();
-  return files;
+bool openLargePack() {
+  const LargePack& pack = LargePack::get();
+  Session session;
+  session.model.gameFolder = pack.gameFolder();
+  OpenResult result = OpenPack(session, pack.name());
+  benchmark::DoNotOptimize(session.model.roster.data());
+  return result.opened && result.messages.empty();
 }
 
 void BM_OpenLargePack(benchmark::State& state) {
-  const LargePack& pack = LargePack::get();
-  for (auto _ : state) {
-    Session session;
-    session.model.gameFolder = pack.gameFolder();
-    OpenResult result = OpenPack(session, pack.name());
-    if (!result.opened || !result.messages.empty()) state.SkipWithError("the pack did not open cleanly");
-    benchmark::DoNotOptimize(session.model.roster.data());
-  }
+  bench::CountIo io(state);
+  for (auto _ : state)
+    if (!openLargePack()) state.SkipWithError("the pack did not open cleanly");
 }
 BENCHMARK(BM_OpenLargePack)->Unit(benchmark::kMillisecond);
 
 void BM_ReadLargePackBytes(benchmark::State& state) {
-  const std::vector<fs::path>& files = packFiles();
-  for (auto _ : state) {
-    std::size_t total = 0;
-    for (const auto& file : files) total += readBytes(file).value_or(std::string()).size();
-    benchmark::DoNotOptimize(total);
-  }
+  openLargePack();  // its first open repairs; the second is what every later one does
+  const bench::FileWork work =
+      bench::recordFileWork(LargePack::get().packFolder(), [] { openLargePack(); });
+  if (!work.written.empty()) state.SkipWithError("the open wrote files");
+  bench::runRawTwin(state, work);
 }
 BENCHMARK(BM_ReadLargePackBytes)->Unit(benchmark::kMillisecond);
 

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "common/text_file.h"
+#include "io_count.h"
 #include "large_pack.h"
 #include "optional_sections/alter_egos_editing.h"
 #include "optional_sections/venue_editing.h"
@@ -75,7 +76,9 @@ BENCHMARK(BM_AlterEgosSearch)->Unit(benchmark::kMillisecond);
 
 void BM_AlterEgosBytesRaw(benchmark::State& state) {
   const std::filesystem::path file = LargePack::get().packFolder() / "alteregos.qz1";
-  for (auto _ : state) benchmark::DoNotOptimize(readBytes(file));
+  std::string buffer;
+  bench::CountIo io(state);
+  for (auto _ : state) benchmark::DoNotOptimize(bench::rawRead(file, buffer));
 }
 BENCHMARK(BM_AlterEgosBytesRaw)->Unit(benchmark::kMillisecond);
 

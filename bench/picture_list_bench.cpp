@@ -7,6 +7,8 @@
 #include <string>
 
 #include "common/paths.h"
+#include "io_count.h"
+#include "large_pack.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -14,9 +16,7 @@ using namespace editor;
 
 const fs::path& pictureFolder() {
   static const fs::path folder = [] {
-    const fs::path dir = fs::temp_directory_path() / "editor_bench_pictures";
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    const fs::path dir = LargePack::get().scratchPack("Pictures Bench").disk();
     const char* extensions[] = {".jpg", ".GIF", ".bmp", ".png"};  // one in four is left out
     for (int i = 0; i < 2000; ++i)
       std::ofstream(dir / ("bg_Picture " + std::to_string(2000 - i) + extensions[i % 4])) << "x";
@@ -27,10 +27,13 @@ const fs::path& pictureFolder() {
 
 void BM_File1PictureListing(benchmark::State& state) {
   pictureFolder();  // made once, outside the timing
+  bench::CountIo io(state, /*mustWork=*/false);
   for (auto _ : state) {
     auto names = File1(PackPath::fromDisk(pictureFolder()), "bg_*.jpg;bg_*.gif;bg_*.bmp");
+    // A listing reads no file: its proof of work is the count of names.
     if (names.size() != 1500) state.SkipWithError("unexpected listing");
     benchmark::DoNotOptimize(names.data());
+    state.counters["names_listed"] = static_cast<double>(names.size());
   }
 }
 BENCHMARK(BM_File1PictureListing)->Unit(benchmark::kMillisecond);

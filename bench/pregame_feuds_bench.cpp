@@ -1,12 +1,13 @@
 // The pre-game feuds wizard on the large synthetic pack (10,000 wrestlers, 10
-// feuds a promotion): the participant offer, an Accept and Confirm, beside
-// reading the promotion's feuds file raw.
+// feuds a promotion): the participant offer, an Accept and Confirm (all in
+// memory), beside a plain read of the promotion's feuds file.
 #include <benchmark/benchmark.h>
 
 #include <stdexcept>
 
 #include "common/paths.h"
 #include "common/text_file.h"
+#include "io_count.h"
 #include "large_pack.h"
 #include "ui/session.h"
 #include "pack/promotion_file.h"
@@ -39,6 +40,7 @@ void BM_ParticipantOffer(benchmark::State& state) {
   FeudsPack& pack = FeudsPack::get();
   const PackModel& m = pack.session.model;
   const OpenPromotion& open = m.openPromotion;
+  bench::CountIo io(state, /*mustWork=*/false);  // in memory only
   for (auto _ : state) {
     auto offer = participantOffer(m.roster, open.PromEditing, "Male", open.PGFeudsList, std::nullopt);
     benchmark::DoNotOptimize(offer.data());
@@ -55,6 +57,7 @@ void BM_AcceptFeud(benchmark::State& state) {
   m.openPromotion = pack.pristine;
   const FeudDraft draft = loadFeud(m.openPromotion.PGFeudsList[0], m.roster, m.identity);
   const std::string name = openFeudsFileName(m);
+  bench::CountIo io(state, /*mustWork=*/false);
   for (auto _ : state) {
     const FeudAcceptance r = acceptFeud(m, draft, 0u, name);
     if (!r.stored) state.SkipWithError("the feud is refused");
@@ -65,6 +68,7 @@ BENCHMARK(BM_AcceptFeud)->Unit(benchmark::kMillisecond);
 void BM_ConfirmFeuds(benchmark::State& state) {
   FeudsPack& pack = FeudsPack::get();
   PackModel& m = pack.session.model;
+  bench::CountIo io(state, /*mustWork=*/false);
   for (auto _ : state) {
     state.PauseTiming();
     m.openPromotion = pack.pristine;
@@ -75,13 +79,12 @@ void BM_ConfirmFeuds(benchmark::State& state) {
 }
 BENCHMARK(BM_ConfirmFeuds)->Unit(benchmark::kMillisecond);
 
+// The Confirm works in memory: its yardstick is a plain read of the feuds file.
 void BM_ReadFeudsFileRaw(benchmark::State& state) {
   const FeudsPack& pack = FeudsPack::get();
-  for (auto _ : state) {
-    auto bytes = readBytes(pack.feudsFile);
-    if (!bytes) state.SkipWithError("the feuds file cannot be read");
-    benchmark::DoNotOptimize(bytes->size());
-  }
+  std::string buffer;
+  bench::CountIo io(state);
+  for (auto _ : state) benchmark::DoNotOptimize(bench::rawRead(pack.feudsFile, buffer));
 }
 BENCHMARK(BM_ReadFeudsFileRaw)->Unit(benchmark::kMicrosecond);
 

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "common/text_file.h"
+#include "io_count.h"
 #include "large_pack.h"
 #include "rules/authority_figures.h"
 #include "promotion_details/balance_comparison.h"
@@ -90,6 +91,7 @@ BENCHMARK(BM_AuthorityFigureOffer)->Unit(benchmark::kMillisecond);
 void BM_BalanceComparison(benchmark::State& state) {
   const PackModel& model = OpenedPack::get().session.model;
   std::size_t rows = 0;
+  bench::CountIo io(state);
   for (auto _ : state) {
     const ComparisonTable table = balanceComparison(model);
     rows = table.rows.size();
@@ -99,16 +101,12 @@ void BM_BalanceComparison(benchmark::State& state) {
 }
 BENCHMARK(BM_BalanceComparison)->Unit(benchmark::kMillisecond);
 
-// The yardstick: reading every promotion file's bytes raw and whole.
+// Its raw twin: the files the comparison reads, read whole with plain calls.
 void BM_BalanceComparisonFilesRaw(benchmark::State& state) {
   const PackModel& model = OpenedPack::get().session.model;
-  const auto pack = model.packFolder();
-  for (auto _ : state) {
-    for (const FedTableRow& row : model.fedTable) {
-      auto bytes = readBytes(pack / PackText(row.ListOfFedFiles));
-      benchmark::DoNotOptimize(bytes);
-    }
-  }
+  bench::runRawTwin(state, bench::recordFileWork(model.packFolder(), [&] {
+                      benchmark::DoNotOptimize(balanceComparison(model).rows.size());
+                    }));
 }
 BENCHMARK(BM_BalanceComparisonFilesRaw)->Unit(benchmark::kMillisecond);
 

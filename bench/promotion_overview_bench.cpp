@@ -1,9 +1,10 @@
 // The promotion list and overview on the large synthetic pack: the list's
 // rebuild, opening a promotion (read and check), Save, and Save after a change
-// of initials (which writes the wrestlers file), beside reading raw the files
-// an open reads.
+// of initials (which writes the wrestlers file), each beside its raw twin (the
+// files that action reads and writes, recorded, done with plain system calls).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -12,6 +13,7 @@
 
 #include "common/paths.h"
 #include "common/text_file.h"
+#include "io_count.h"
 #include "large_pack.h"
 #include "ui/session.h"
 #include "promotions/initials_change.h"
@@ -33,25 +35,27 @@ struct OpenedPack {
   OpenedPack() : session(LargePack::get().open()) {
     initials = session.model.fedTable.at(0).ListOfFedInitials;
     open();
-    const fs::path pack = session.model.packFolder();
-    const FedTableRow& row = session.model.fedTable.at(0);
-    for (const std::string& name : {row.ListOfFedFiles, championshipsFileName(row.FedBaseName()),
-                                    preGameFeudsFileName(row.FedBaseName())})
-      readByOpen.push_back(pack / name);
-    // The open checks the promotion against every saved promotion and
-    // championships file of the pack.
-    for (const auto& ext : {".fed", ".titles"})
-      for (const auto& name : listFilesWithExtension(session.model.packFolder(), ext))
-        readByOpen.push_back(pack / name);
   }
   void open() {
     const auto r = openPromotionFromList(session.model, session.checks, session.promotionOverview, initials);
     if (r.outcome != PromotionOpenResult::Outcome::Opened || !session.checks.FedErrors.empty())
       throw std::runtime_error("the first promotion does not open clean");
   }
+  bool save() {
+    return savePromotion(session.model, session.checks, session.promotionOverview, {}).outcome ==
+           PromotionSaveResult::Outcome::Saved;
+  }
+  // Renames the open promotion back and forth.
+  void changeInitials() {
+    const std::string next = renamed ? initials : initials + "X";
+    changeOpenPromotionInitials(session.model, next);
+    session.model.openPromotion.fedfile[fedIdx(fed_line::FedInitials)] = next;
+    renamed = !renamed;
+  }
+  fs::path folder() const { return session.model.packFolder(); }
   Session session;
   std::string initials;
-  std::vector<fs::path> readByOpen;
+  bool renamed = false;
 };
 
 void BM_PromotionListRebuild(benchmark::State& state) {
@@ -66,74 +70,66 @@ BENCHMARK(BM_PromotionListRebuild)->Unit(benchmark::kMillisecond);
 
 void BM_OpenPromotion(benchmark::State& state) {
   OpenedPack& pack = OpenedPack::get();
+  bench::CountIo io(state);
   for (auto _ : state) pack.open();
 }
 BENCHMARK(BM_OpenPromotion)->Unit(benchmark::kMillisecond);
 
-// The floor of an open, a check and a Save that changes nothing: reading the
-// files they read.
-void BM_ReadOpenedFilesRaw(benchmark::State& state) {
-  const OpenedPack& pack = OpenedPack::get();
-  for (auto _ : state) {
-    std::size_t total = 0;
-    for (const fs::path& file : pack.readByOpen) total += readBytes(file).value_or("").size();
-    benchmark::DoNotOptimize(total);
-  }
-  state.counters["files"] = static_cast<double>(pack.readByOpen.size());
+void BM_OpenPromotionRaw(benchmark::State& state) {
+  OpenedPack& pack = OpenedPack::get();
+  bench::runRawTwin(state, bench::recordFileWork(pack.folder(), [&] { pack.open(); }));
 }
-BENCHMARK(BM_ReadOpenedFilesRaw)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenPromotionRaw)->Unit(benchmark::kMillisecond);
 
 void BM_SavePromotion(benchmark::State& state) {
   OpenedPack& pack = OpenedPack::get();
-  Session& s = pack.session;
-  for (auto _ : state) {
-    const auto r = savePromotion(s.model, s.checks, s.promotionOverview, {});
-    if (r.outcome != PromotionSaveResult::Outcome::Saved) state.SkipWithError("not saved");
-  }
+  bench::CountIo io(state);
+  for (auto _ : state)
+    if (!pack.save()) state.SkipWithError("not saved");
 }
 BENCHMARK(BM_SavePromotion)->Unit(benchmark::kMillisecond);
+
+void BM_SavePromotionRaw(benchmark::State& state) {
+  OpenedPack& pack = OpenedPack::get();
+  pack.save();
+  bench::runRawTwin(state, bench::recordFileWork(pack.folder(), [&] { pack.save(); }));
+}
+BENCHMARK(BM_SavePromotionRaw)->Unit(benchmark::kMillisecond);
 
 // Each pass renames the promotion back and forth, so "wrestlers.qz1" is written
 // with other contracts every time.
 void BM_SaveAfterChangeOfInitials(benchmark::State& state) {
   OpenedPack& pack = OpenedPack::get();
-  Session& s = pack.session;
-  const std::string other = pack.initials + "X";
-  bool renamed = false;
+  bench::CountIo io(state);
   for (auto _ : state) {
     state.PauseTiming();
-    const std::string& next = renamed ? pack.initials : other;
-    changeOpenPromotionInitials(s.model, next);
-    s.model.openPromotion.fedfile[fedIdx(fed_line::FedInitials)] = next;
-    renamed = !renamed;
+    pack.changeInitials();
     state.ResumeTiming();
-    const auto r = savePromotion(s.model, s.checks, s.promotionOverview, {});
-    if (r.outcome != PromotionSaveResult::Outcome::Saved) state.SkipWithError("not saved");
+    if (!pack.save()) state.SkipWithError("not saved");
   }
-  state.counters["wrestlers"] = static_cast<double>(s.model.roster.size());
+  if (pack.renamed) {
+    const bench::NoCount quiet;
+    pack.changeInitials();
+    pack.save();
+  }
+  state.counters["wrestlers"] = static_cast<double>(pack.session.model.roster.size());
 }
 BENCHMARK(BM_SaveAfterChangeOfInitials)->Unit(benchmark::kMillisecond);
 
-// Its floor: the same reads, and the wrestlers file and the promotion file
-// written with changed bytes (beside the pack, so the pack stays as it is).
+// Its twin writes what the Save that renamed wrote, then the pack is renamed
+// back and anything the twin left under the new name removed, untimed.
 void BM_SaveAfterChangeOfInitialsRaw(benchmark::State& state) {
-  const OpenedPack& pack = OpenedPack::get();
-  const fs::path packFolder = pack.session.model.packFolder();
-  const fs::path scratch = LargePack::get().gameFolder();
-  std::string wrestlers = *readBytes(packFolder / "wrestlers.qz1");
-  std::string fed = *readBytes(pack.readByOpen.at(0));
-  for (auto _ : state) {
-    std::size_t total = 0;
-    for (const fs::path& file : pack.readByOpen) total += readBytes(file).value_or("").size();
-    benchmark::DoNotOptimize(total);
-    for (auto [bytes, name] : {std::pair{&wrestlers, "raw.qz1"}, std::pair{&fed, "raw.fed"}}) {
-      bytes->front() = bytes->front() == 'x' ? 'y' : 'x';
-      if (!saveFile(scratch / name, [&](std::ostream& out) { out << *bytes; }))
-        state.SkipWithError("a file could not be written");
-    }
-  }
-  fs::remove(scratch / "raw.qz1");
-  fs::remove(scratch / "raw.fed");
+  OpenedPack& pack = OpenedPack::get();
+  std::vector<fs::path> before;
+  for (const auto& entry : fs::directory_iterator(pack.folder())) before.push_back(entry.path());
+  pack.changeInitials();
+  const bench::FileWork work = bench::recordFileWork(pack.folder(), [&] { pack.save(); });
+  bench::runRawTwin(state, work);
+  const bench::NoCount quiet;
+  pack.changeInitials();
+  pack.save();
+  for (const auto& entry : fs::directory_iterator(pack.folder()))
+    if (std::find(before.begin(), before.end(), entry.path()) == before.end()) fs::remove(entry.path());
 }
 BENCHMARK(BM_SaveAfterChangeOfInitialsRaw)->Unit(benchmark::kMillisecond);
 
@@ -151,10 +147,12 @@ void BM_ImportPromotion271(benchmark::State& state) {
   if (!saveLines(source / "imp.fed", old)) throw std::runtime_error("cannot write the source pack");
   const ImportSource from{"imp.fed", "IMP"};
   const fs::path target = s.model.packFolder();
+  bench::CountIo io(state);
   for (auto _ : state) {
     const PromotionImport r = importPromotion(s.model, PackPath::fromDisk(source), from);
     if (!r.rowAdded || !r.problems.empty()) state.SkipWithError("not imported");
     state.PauseTiming();
+    const bench::NoCount quiet;
     s.model.fedTable.pop_back();
     fs::remove(target / "imp.fed");
     fs::remove(target / "imp.titles");

@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "common/text_file.h"
+#include "io_count.h"
 #include "large_pack.h"
 #include "pack/promrel_file.h"
 #include "relationships_feuds/relationships_editor.h"
@@ -58,11 +59,9 @@ BENCHMARK(BM_RelationshipsConfirm)->Unit(benchmark::kMillisecond);
 // The yardstick: reading "promrel.qz1"'s bytes raw, which the open does once.
 void BM_RelationshipsFileRaw(benchmark::State& state) {
   const auto path = LargePack::get().packFolder() / kPromRelFileName;
-  for (auto _ : state) {
-    auto bytes = readBytes(path);
-    if (!bytes) state.SkipWithError("no relationships file");
-    benchmark::DoNotOptimize(bytes);
-  }
+  std::string buffer;
+  bench::CountIo io(state);
+  for (auto _ : state) benchmark::DoNotOptimize(bench::rawRead(path, buffer));
 }
 BENCHMARK(BM_RelationshipsFileRaw)->Unit(benchmark::kMillisecond);
 

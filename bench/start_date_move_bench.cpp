@@ -1,7 +1,8 @@
 // The key details' Confirm with a new start date on the large synthetic pack:
-// the whole move and every write, beside reading and writing the same files'
-// bytes raw, so the ratio holds on any machine. Each run starts from the pack
-// as written; putting it back is not timed.
+// the whole move and every write, beside its raw twin (the files one move reads
+// and writes, recorded, done with plain system calls), so the ratio holds on
+// any machine. Each run starts from the pack as written; putting it back is
+// neither timed nor counted.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -11,6 +12,7 @@
 
 #include "common/random.h"
 #include "common/text_file.h"
+#include "io_count.h"
 #include "large_pack.h"
 #include "ui/session.h"
 #include "pack_settings/key_details.h"
@@ -29,6 +31,7 @@ struct MovePack {
       if (entry.is_regular_file()) files.emplace_back(entry.path(), *readBytes(entry.path()));
   }
   void restore() const {
+    const bench::NoCount quiet;
     for (const auto& [path, bytes] : files)
       (void)saveFile(path, [&](std::ostream& out) { out << bytes; });
   }
@@ -36,28 +39,33 @@ struct MovePack {
   std::vector<std::pair<fs::path, std::string>> files;
 };
 
-void runMove(benchmark::State& state, const DateRegister& newDate) {
-  MovePack& pack = MovePack::get();
+bool move(Session& session, const DateRegister& newDate) {
   EngineRandom random;
   KeyDetailsPrompts prompts;
   prompts.yes = [](const std::string&) { return true; };
+  const PackIdentity& id = session.model.identity;
+  const KeyDetailsEntry entry{id.DataPackAuthor, id.DataPackDesc, newDate, shownStartDate(id)};
+  return ConfirmKeyDetails(session.model, session.overview, entry, random, prompts).done;
+}
+
+const DateRegister kMonthForwards{"Wednesday", "1", "June", "2022"};
+
+void runMove(benchmark::State& state, const DateRegister& newDate) {
+  MovePack& pack = MovePack::get();
+  bench::CountIo io(state);
   for (auto _ : state) {
     state.PauseTiming();
     pack.restore();
     Session session = pack.session;
-    const PackIdentity& id = session.model.identity;
-    const KeyDetailsEntry entry{id.DataPackAuthor, id.DataPackDesc, newDate, shownStartDate(id)};
     state.ResumeTiming();
-    const KeyDetailsResult r =
-        ConfirmKeyDetails(session.model, session.overview, entry, random, prompts);
-    if (!r.done) state.SkipWithError("the move did not complete");
+    if (!move(session, newDate)) state.SkipWithError("the move did not complete");
   }
   pack.restore();
 }
 
 // A month forwards from Sunday 1 May 2022.
 void BM_StartDateMoveMonthForwards(benchmark::State& state) {
-  runMove(state, {"Wednesday", "1", "June", "2022"});
+  runMove(state, kMonthForwards);
 }
 BENCHMARK(BM_StartDateMoveMonthForwards)->Unit(benchmark::kMillisecond);
 
@@ -67,19 +75,15 @@ void BM_StartDateMoveEveryWalkToItsLimit(benchmark::State& state) {
 }
 BENCHMARK(BM_StartDateMoveEveryWalkToItsLimit)->Unit(benchmark::kMillisecond);
 
-// The floor: the same files read once and written back once.
+// The raw twin of the month forwards.
 void BM_StartDateMoveFilesRaw(benchmark::State& state) {
   MovePack& pack = MovePack::get();
-  for (auto _ : state) {
-    for (const auto& [path, original] : pack.files) {
-      const auto bytes = readBytes(path);
-      if (!bytes || !saveFile(path, [&](std::ostream& out) { out << *bytes << ' '; }))
-        state.SkipWithError("a file could not be read or written");
-    }
-    state.PauseTiming();
-    pack.restore();
-    state.ResumeTiming();
-  }
+  pack.restore();
+  Session session = pack.session;
+  const bench::FileWork work =
+      bench::recordFileWork(session.model.packFolder(), [&] { move(session, kMonthForwards); });
+  bench::runRawTwin(state, work);
+  pack.restore();
 }
 BENCHMARK(BM_StartDateMoveFilesRaw)->Unit(benchmark::kMillisecond);
 

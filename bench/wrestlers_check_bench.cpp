@@ -1,5 +1,6 @@
-// The wrestlers check of the large synthetic pack's roster, beside reading the
-// same wrestlers file's bytes raw: the ratio of the two holds on any machine.
+// The wrestlers check of the large synthetic pack's roster, beside its raw twin
+// (the files it reads and writes, recorded, done with plain system calls): the
+// ratio of the two holds on any machine.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -7,6 +8,7 @@
 
 #include "common/random.h"
 #include "common/text_file.h"
+#include "io_count.h"
 #include "large_pack.h"
 #include "ui/session.h"
 #include "validation/wrestlers_check.h"
@@ -29,6 +31,7 @@ struct CheckedPack {
 void BM_CheckWrestlers(benchmark::State& state) {
   CheckedPack& pack = CheckedPack::get();
   EngineRandom random;
+  bench::CountIo io(state, /*mustWork=*/false);
   for (auto _ : state) {
     // A valid roster is left as it was, so every pass does the same work.
     CheckState checks;
@@ -41,14 +44,21 @@ void BM_CheckWrestlers(benchmark::State& state) {
 }
 BENCHMARK(BM_CheckWrestlers)->Unit(benchmark::kMillisecond);
 
-void BM_ReadWrestlersFileRaw(benchmark::State& state) {
-  const CheckedPack& pack = CheckedPack::get();
-  for (auto _ : state) {
-    auto bytes = readBytes(pack.wrestlersFile);
-    if (!bytes) state.SkipWithError("the wrestlers file cannot be read");
-    benchmark::DoNotOptimize(bytes->data());
+void BM_CheckWrestlersRaw(benchmark::State& state) {
+  CheckedPack& pack = CheckedPack::get();
+  EngineRandom random;
+  CheckState checks;
+  const bench::FileWork work = bench::recordFileWork(
+      pack.model.packFolder(), [&] { CheckWrestlersFile(pack.model, checks, random); });
+  if (work.read.empty() && work.written.empty()) {
+    // The check works in memory: its yardstick is a plain read of the file.
+    std::string buffer;
+    bench::CountIo io(state);
+    for (auto _ : state) benchmark::DoNotOptimize(bench::rawRead(pack.wrestlersFile, buffer));
+    return;
   }
+  bench::runRawTwin(state, work);
 }
-BENCHMARK(BM_ReadWrestlersFileRaw)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CheckWrestlersRaw)->Unit(benchmark::kMillisecond);
 
 }  // namespace

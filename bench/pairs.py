@@ -1,0 +1,49 @@
+#!/usr/bin/env python3
+"""Prints each benchmark of several runs (JSON files of --benchmark_out) with
+its median real time and spread (lowest-highest), its files read and written
+and syncs, and for each pair of bench/PAIRS.md the ratio of action to twin.
+Usage: bench/pairs.py run1.json run2.json run3.json"""
+import json
+import re
+import statistics
+import sys
+from pathlib import Path
+
+runs = [json.load(open(p))["benchmarks"] for p in sys.argv[1:]]
+times, counters = {}, {}
+for run in runs:
+    for b in run:
+        if b.get("error_occurred"):
+            times.setdefault(b["name"], []).append(float("nan"))
+            continue
+        scale = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}[b["time_unit"]]
+        times.setdefault(b["name"], []).append(b["real_time"] * scale)
+        counters[b["name"]] = b
+
+
+def fmt(name):
+    t = times.get(name)
+    if not t:
+        return "-"
+    return f"{statistics.median(t):.3f} ms ({min(t):.3f}-{max(t):.3f})"
+
+
+def io(name):
+    b = counters.get(name, {})
+    return "/".join(f"{b.get(k, 0):g}" for k in ("files_read", "files_written", "syncs"))
+
+
+print("| benchmark | median (spread) | read/written/syncs |")
+print("|---|---|---|")
+for name in times:
+    print(f"| {name} | {fmt(name)} | {io(name)} |")
+
+table = Path(__file__).with_name("PAIRS.md").read_text()
+pairs = re.findall(r"^\| `(BM_[^`]+)` \| `(BM_[^`]+)` \|", table, re.M)
+print()
+print("| action | twin | action | twin | ratio |")
+print("|---|---|---|---|---|")
+for action, twin in pairs:
+    a, t = times.get(action), times.get(twin)
+    ratio = f"{statistics.median(a) / statistics.median(t):.1f}" if a and t else "-"
+    print(f"| {action} | {twin} | {fmt(action)} | {fmt(twin)} | {ratio} |")
