@@ -4,7 +4,9 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 
+#include "common/file_faults.h"
 #include "common/text_file.h"
 #include "promotions/initials_change.h"
 #include "promotions/promotion_delete.h"
@@ -208,6 +210,26 @@ TEST_F(PromotionSaveTest, clean_writesEachFileWhole) {
                                                                   validPromRel("XYZ", "QQQ")})));
   EXPECT_EQ(bytesOf(pack() / "wrestlers.qz1"), wrestlers);  // no change of initials
   EXPECT_EQ(bytesOf(pack() / "xyz.fed"), joinLines(validFedFile("XYZ")));
+}
+
+// The check's write-back joins the Save's change: each file is written into
+// it once (a second write would throw away a synced temporary).
+TEST_F(PromotionSaveTest, changed_writesEachFileOnce) {
+  f.line(L::FedDescription) = "A new description";
+  f.title(0).TitleName = "Renamed";
+  std::map<std::string, int> writes;
+  setFileFault([&](const fs::path& p) {
+    ++writes[p.filename().string()];
+    return false;
+  });
+  const SaveOutcome outcome = save().outcome;
+  setFileFault({});
+  ASSERT_EQ(outcome, SaveOutcome::Saved);
+  EXPECT_EQ(writes["abc.fed"], 1);
+  EXPECT_EQ(writes["abc.titles"], 1);
+  EXPECT_EQ(writes["promrel.qz1"], 1);
+  EXPECT_THAT(bytesOf(pack() / "abc.fed"), HasSubstr("\r\nA new description\r\n"));
+  EXPECT_THAT(bytesOf(pack() / "abc.titles"), HasSubstr("Renamed"));
 }
 
 TEST_F(PromotionSaveTest, afterChangeOfInitials_writesWrestlersThenSetsOGinitials) {
