@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QListWidget>
+#include <QStringList>
 
 #include "ui/TextConvert.h"
 #include "PaintWait.h"
@@ -61,16 +62,21 @@ void BM_RosterScreenRebuild(benchmark::State& state) {
 }
 BENCHMARK(BM_RosterScreenRebuild)->Unit(benchmark::kMillisecond);
 
-// The floor of both: a bare shown list emptied and filled with every name.
+// The floor of both: a bare shown list emptied and filled with every name in
+// one step.
 void BM_FillNameListRaw(benchmark::State& state) {
   const auto& roster = RosterPack::get().session.model.roster;
   QListWidget list;
+  list.setUniformItemSizes(true);  // as the roster's list is
   list.show();
   bench::PaintWait paint(list.viewport());
   for (auto _ : state) {
     list.setUpdatesEnabled(false);
     list.clear();
-    for (const WrestlerRecord& w : roster) list.addItem(fromCp1252(w.NormalName));
+    QStringList names;
+    names.reserve(static_cast<qsizetype>(roster.size()));
+    for (const WrestlerRecord& w : roster) names.append(fromCp1252(w.NormalName));
+    list.addItems(names);
     list.setUpdatesEnabled(true);
     if (!paint.painted()) state.SkipWithError("the list was not painted");
   }

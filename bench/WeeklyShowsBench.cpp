@@ -71,6 +71,7 @@ struct ShowsPack {
 void BM_WeeklyShowsOpen(benchmark::State& state) {
   ShowsPack& pack = ShowsPack::get();
   pack.contractAll(state.range(0) == 1);
+  pack.window.show();
   bench::PaintWait paint(pack.screen);
   for (auto _ : state) {
     pack.screen->openFrom(pack.caller);
@@ -87,10 +88,14 @@ void BM_CommentaryBoxOpen(benchmark::State& state) {
   pack.contractAll(state.range(0) == 1);
   pack.screen->openFrom(pack.caller);
   PickerBox* box = pack.screen->picker;
+  pack.window.show();
   bench::PaintWait paint(box->BoxList1->viewport());
   for (auto _ : state) {
     emit pack.screen->CommTeam->clicked();
-    if (!paint.painted()) state.SkipWithError("the box was not painted");
+    if (!paint.painted()) {
+      state.SkipWithError("the box was not painted");
+      break;
+    }
     state.PauseTiming();
     box->cancelClicked();
     state.ResumeTiming();

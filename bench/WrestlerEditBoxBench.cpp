@@ -32,7 +32,10 @@ void openKind(benchmark::State& state, EditBoxKind kind) {
   bench::PaintWait paint(box.BoxList1->viewport());
   for (auto _ : state) {
     box.open(kind, e);
-    if (!paint.painted()) state.SkipWithError("the list was not painted");
+    if (!paint.painted()) {
+      state.SkipWithError("the list was not painted");
+      break;
+    }
     state.PauseTiming();
     box.BoxCancelClick();
     state.ResumeTiming();

@@ -71,6 +71,8 @@ void AlterEgosScreen::buildControls() {
   setBackColour(List1, Navy);
   setForeColour(List1, White);
   setEditorFont(List1, kTextPoints);
+  // Rows of one height: a list of thousands of names lays out at once.
+  List1->setUniformItemSizes(true);
   placeTwips(List1, kLeft, 2160, 6240, 7440);
   onUserChoice(List1, ListRole::AlterEgoPeople, [this] { ChoosePerson(); });
 

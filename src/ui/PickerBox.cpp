@@ -68,6 +68,8 @@ PickerBox::PickerBox(QWidget* screen) : QObject(screen) {
   setBackColour(BoxList1, Navy);
   setForeColour(BoxList1, White);
   setEditorFont(BoxList1, 12);
+  // Rows of one height: a list of thousands of names lays out at once.
+  BoxList1->setUniformItemSizes(true);
 
   BoxImage = makeLabel(screen, QStringLiteral("BoxImage"));
   BoxImage->setFrameStyle(QFrame::Box | QFrame::Plain);

@@ -52,6 +52,8 @@ QListWidget* makeList(QWidget* screen, const char* name) {
   setBackColour(list, Navy);
   setForeColour(list, White);
   setEditorFont(list, 12);
+  // Rows of one height: a list of thousands of names lays out at once.
+  list->setUniformItemSizes(true);
   return list;
 }
 
