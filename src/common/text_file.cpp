@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <memory>
 #include <sstream>
 
 #include "common/file_faults.h"
@@ -104,36 +105,36 @@ std::optional<std::string> readThroughGate(const fs::path& path, ReadBound bound
     why = ReadFault::TooLarge;
     return std::nullopt;
   }
+  // Read through a chunk that is never zero-filled, into a string that holds
+  // only what was read: no byte is written twice, and a few leading lines
+  // cost one chunk, not a cleared 64 KiB.
   constexpr std::size_t kChunk = 65536;
+  const std::unique_ptr<char[]> chunk(new char[kChunk]);
   std::string bytes;
-  bytes.resize(wantedLines == 0 ? static_cast<std::size_t>(st.st_size) : kChunk);
-  std::size_t done = 0, lineEnds = 0;
+  if (wantedLines == 0) bytes.reserve(static_cast<std::size_t>(st.st_size));
+  std::size_t lineEnds = 0;
   // A file that grows while it is read is read on, up to the bound.
   for (;;) {
-    if (done == bytes.size()) {
-      if (bytes.size() > limit) {
-        why = ReadFault::TooLarge;
-        return std::nullopt;
-      }
-      bytes.resize(std::min<std::uintmax_t>(limit + 1, bytes.size() + kChunk));
-    }
-    const ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
+    const std::size_t room =
+        static_cast<std::size_t>(std::min<std::uintmax_t>(kChunk, limit + 1 - bytes.size()));
+    const ssize_t n = ::read(fd, chunk.get(), room);
     if (n < 0) {
       if (errno == EINTR) continue;
       why = ReadFault::Unreadable;
       return std::nullopt;
     }
     if (n == 0) break;
-    if (wantedLines != 0) {
-      lineEnds += static_cast<std::size_t>(
-          std::count(bytes.data() + done, bytes.data() + done + n, '\r'));
-      done += static_cast<std::size_t>(n);
-      if (lineEnds >= wantedLines) break;
-      continue;
+    bytes.append(chunk.get(), static_cast<std::size_t>(n));
+    if (bytes.size() > limit) {
+      why = ReadFault::TooLarge;
+      return std::nullopt;
     }
-    done += static_cast<std::size_t>(n);
+    if (wantedLines != 0) {
+      lineEnds += static_cast<std::size_t>(std::count(chunk.get(), chunk.get() + n, '\r'));
+      if (lineEnds >= wantedLines) break;
+    }
   }
-  bytes.resize(done);
+  const std::size_t done = bytes.size();
   // Counted before any line is made of them, so that a file of empty lines is
   // refused rather than exhausting memory.
   if (wantedLines == 0 && bound == ReadBound::Text &&
