@@ -112,12 +112,15 @@ struct GateMemo {
   std::unordered_map<std::string, bool> present;
   // Folders read whole: every entry of theirs has its kind above.
   std::unordered_map<std::string, Listing> listings;
+  // Files read whole (see gateKeepBytes).
+  std::unordered_map<std::string, std::string> bytes;
 
   bool on() const { return depth > 0; }
   void forget() {
     kinds.clear();
     present.clear();
     listings.clear();
+    bytes.clear();
   }
 };
 thread_local GateMemo memo;
@@ -219,6 +222,16 @@ GateActionScope::~GateActionScope() {
 }
 
 void gateForget() { memo.forget(); }
+
+const std::string* gateKeptBytes(const std::string& key) {
+  if (!memo.on()) return nullptr;
+  const auto kept = memo.bytes.find(key);
+  return kept == memo.bytes.end() ? nullptr : &kept->second;
+}
+
+void gateKeepBytes(const std::string& key, const std::string& bytes) {
+  if (memo.on()) memo.bytes.insert_or_assign(key, bytes);
+}
 
 int diskRename(const fs::path& from, const fs::path& to) {
   memo.forget();

@@ -69,6 +69,11 @@ class GateActionScope {
 // What the gate remembers is forgotten: the user was asked something within
 // an action, and may have changed the disk while the question waited.
 void gateForget();
+// Within an action, the bytes of a file read whole, kept under `key` (its path
+// and how it was read), so that an action reading a file again reads it once.
+// Forgotten with the rest; nothing is kept outside a scope.
+const std::string* gateKeptBytes(const std::string& key);
+void gateKeepBytes(const std::string& key, const std::string& bytes);
 
 // Every change to the disk the core makes, so that none is missed by what the
 // gate remembers. Each returns what its system call returns and leaves its

@@ -82,6 +82,15 @@ std::optional<std::string> readThroughGate(const fs::path& path, ReadBound bound
     why = absentFault(path);
     return std::nullopt;
   }
+  // Bytes read whole earlier in this action, with no change to the disk since,
+  // passed every check below then.
+  std::string keptAs;
+  if (wantedLines == 0) {
+    keptAs = path.native();
+    keptAs += '\0';
+    keptAs += static_cast<char>('0' + static_cast<int>(bound));
+    if (const std::string* kept = gateKeptBytes(keptAs)) return *kept;
+  }
   const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) {
     why = ReadFault::Unreadable;
@@ -142,6 +151,7 @@ std::optional<std::string> readThroughGate(const fs::path& path, ReadBound bound
     why = ReadFault::TooManyLines;
     return std::nullopt;
   }
+  if (!keptAs.empty()) gateKeepBytes(keptAs, bytes);
   return bytes;
 }
 

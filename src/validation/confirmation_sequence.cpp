@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "common/file_gate.h"
 #include "common/paths.h"
 #include "common/text_file.h"
 #include "pack/promotion_file.h"
@@ -57,6 +58,9 @@ void ConfirmationSequence::start() {
 ConfirmationSequence::TickResult ConfirmationSequence::tick() {
   if (!timerEnabled_) return {};
   timerEnabled_ = false;
+  // One step is one action: a file it reads again is read once, until it
+  // changes something on the disk.
+  const GateActionScope oneStep;
   if (caption_ == cap::CheckingWrestlers) return wrestlersStep();
   if (caption_.starts_with(cap::CheckingPromotions)) return promotionsStep();
   if (caption_ == cap::UpdatingChampionships)

@@ -108,6 +108,26 @@ TEST(Paths, withinOneAction_changesThroughTheGateShowAndAWaitForgets) {
   EXPECT_FALSE(fs::exists(outside / "new.jpg"));
 }
 
+// Within one action a file is read once; a change through the editor, or a
+// question to the user, has it read again.
+TEST(Paths, actionReadsAFileOnceUntilTheDiskChanges) {
+  TempDir dir;
+  const PackPath pack = dataPacksDir(dir.path() / "game") / "P";
+  fs::create_directories(pack.disk());
+  const fs::path file = (pack / "a.txt").disk();
+  std::ofstream(file) << "one\r\n";
+
+  const GateActionScope action;
+  EXPECT_EQ(readBytes(file), "one\r\n");
+  std::ofstream(file) << "two\r\n";  // beside the editor: the action goes on with what it read
+  EXPECT_EQ(readBytes(file), "one\r\n");
+  ASSERT_TRUE(saveLines(pack / "a.txt", {"three"}));
+  EXPECT_EQ(readBytes(file), "three\r\n");
+  std::ofstream(file) << "four\r\n";
+  gateForget();
+  EXPECT_EQ(readBytes(file), "four\r\n");
+}
+
 // A pack folder whose name no pack can carry is not listed, so it is never
 // offered to be opened or deleted.
 TEST(Paths, listSubfolders_leavesOutNamesNoPackCanCarry) {
