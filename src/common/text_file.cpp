@@ -151,7 +151,9 @@ std::optional<std::string> readThroughGate(const fs::path& path, ReadBound bound
     why = ReadFault::TooManyLines;
     return std::nullopt;
   }
-  if (!keptAs.empty()) gateKeepBytes(keptAs, bytes);
+  // A file far larger than any pack's is not kept twice in memory.
+  constexpr std::size_t kKeptAtMost = std::size_t{16} << 20;
+  if (!keptAs.empty() && done <= kKeptAtMost) gateKeepBytes(keptAs, bytes);
   return bytes;
 }
 
