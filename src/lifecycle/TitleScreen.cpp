@@ -2,6 +2,9 @@
 
 #include <QComboBox>
 #include <QFile>
+#include <QImage>
+#include <QPixmap>
+#include <QResource>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -9,6 +12,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <algorithm>
+#include <cstring>
 
 #include "common/date_service.h"
 #include "common/paths.h"
@@ -34,6 +38,26 @@ namespace {
 constexpr double kTextPoints = 14.25;
 constexpr double kButtonPoints = 18;
 const char* const kCancelEntry = "- Cancel";
+
+// The background is kept as raw pixels of the screen's size, stored
+// uncompressed: shown with no decoding and, where the bytes lie aligned, no copy.
+QPixmap titleBackground() {
+  const QSize size = screenSize();
+  const QResource raw(QStringLiteral(":/pixels/title_background.bgrx"));
+  const qint64 rowBytes = qint64{size.width()} * 4;
+  if (raw.compressionAlgorithm() != QResource::NoCompression || raw.size() != rowBytes * size.height())
+    return {};
+  const uchar* bytes = raw.data();
+  constexpr bool kLittleEndian = Q_BYTE_ORDER == Q_LITTLE_ENDIAN;
+  if (kLittleEndian && reinterpret_cast<quintptr>(bytes) % 4 == 0)
+    return QPixmap::fromImage(QImage(bytes, size.width(), size.height(), QImage::Format_RGB32));
+  // Unaligned, or big-endian (B G R X taken as R G B X, then swapped back): a copy.
+  QImage image(size, kLittleEndian ? QImage::Format_RGB32 : QImage::Format_RGBX8888);
+  for (int y = 0; y < size.height(); ++y)
+    std::memcpy(image.scanLine(y), bytes + y * rowBytes, static_cast<std::size_t>(rowBytes));
+  if (!kLittleEndian) image = std::move(image).rgbSwapped();
+  return QPixmap::fromImage(std::move(image));
+}
 const char* const kPackListPrompt = "Which Data Pack would you like to edit?";
 const char* const kVersionText = "v1.0 - 14 March 2025";
 
@@ -99,7 +123,7 @@ void TitleScreen::buildControls() {
 
   auto* background = new QLabel(this);
   background->setObjectName(QStringLiteral("Background"));
-  background->setPixmap(QPixmap(QStringLiteral(":/images/title_background.png")));
+  background->setPixmap(titleBackground());
   background->setGeometry(QRect(QPoint(0, 0), screenSize()));
 
   Shape1 = makeFilledBox(this, "Shape1", Black);

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <QComboBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -112,6 +113,18 @@ TEST_F(TitleScreenTest, startUp_showsTheStartStateWithItsPickers) {
   EXPECT_FALSE(title->ComboDay->isEnabled());
   EXPECT_EQ(title->List1->geometry(), QRect(504, 328, 473, 186));
   EXPECT_EQ(title->Label3->text(), QStringLiteral("Exit"));
+}
+
+// The background, kept as raw pixels, fills the screen with the picture's own
+// colours (its corners and the rule below the name).
+TEST_F(TitleScreenTest, background_showsThePictureAtTheScreensSize) {
+  const auto* background = title->findChild<QLabel*>(QStringLiteral("Background"));
+  ASSERT_NE(background, nullptr);
+  const QImage picture = background->pixmap().toImage();
+  ASSERT_EQ(picture.size(), QSize(1000, 721));
+  EXPECT_EQ(picture.pixelColor(0, 0), QColor(0x0a, 0x1a, 0x66));
+  EXPECT_EQ(picture.pixelColor(999, 720), QColor(0x00, 0x00, 0x18));
+  EXPECT_EQ(picture.pixelColor(500, 211), QColor(0x45, 0x4d, 0x7b));
 }
 
 TEST_F(TitleScreenTest, edit_listsPacksSortedAfterCancelAndRebuildsEachTime) {
