@@ -300,6 +300,7 @@ OpenResult OpenPack(Session& session, const std::string& folderName) {
   id.DataPackDesc = scenario.description;
   id.DataPackAuthor = scenario.author;
   if (scenario.loneLineFeeds) warn(messages, loneLineFeedMessage(kScenarioFileName));
+  if (!scenario.problem.empty()) warn(messages, scenario.problem);
 
   // Main data: the pack's own, or the game's default in its place.
   model.maindata.clear();

@@ -208,6 +208,7 @@ bool VenuesScreen::open() {
     return false;
   }
   if (file.loneLineFeeds) services_.dialogs.warning(lines(file.problem));
+  if (!file.warning.empty()) services_.dialogs.warning(lines(file.warning));
   venues_ = std::move(file.records);
   hidePanel();
   if (file.exists) {

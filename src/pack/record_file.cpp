@@ -6,13 +6,6 @@
 
 namespace editor {
 
-std::string incompleteRecordFileMessage(const std::string& fileName, std::size_t lineCount,
-                                        std::size_t recordLines) {
-  return "The file '" + fileName + "' has " + std::to_string(lineCount) +
-         " lines, which is not a whole number of records of " + std::to_string(recordLines) +
-         " lines. Its last record is incomplete.";
-}
-
 PackPath packFilePath(const PackPath& folder, const PackText& name) {
   return entryNoCase(folder, name);
 }

@@ -27,7 +27,7 @@ bool readWhole(const PackPath& pack, const std::string& name, std::vector<R>& re
     problems.push_back(file.status.error());
     return false;
   }
-  if (!file.complete) {
+  if (!file.complete || file.misread != Misread::None) {
     problems.push_back(file.problem + " Its team names were not updated.");
     return false;
   }

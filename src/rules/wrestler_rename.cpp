@@ -307,7 +307,9 @@ Status WrestlerRenamePropagation(PackModel& model, const RenameMap& renames) {
   std::vector<File> files;
   auto read = [&files](const fs::path& path) -> Status {
     std::string error;
-    std::optional<Lines> lines = readLines(path, &error);
+    // A file not read whole could hide the old name in a misread line: the
+    // rename stops here rather than call itself carried.
+    std::optional<Lines> lines = readWholeLines(path, &error);
     if (!lines) return Status::failure(error);
     files.push_back({path, *lines, std::move(*lines)});
     return {};

@@ -10,7 +10,12 @@
 #include <QListWidget>
 #include <QTimer>
 
+#include "ui/TypingLimiter.h"
+
 namespace editor {
+
+// The limit Qt gives every new box.
+constexpr int kQtDefaultMaxLength = 32767;
 
 namespace {
 const QString kActionName = QStringLiteral("controlAction");
@@ -210,6 +215,9 @@ void setChecked(QCheckBox* box, bool checked) {
 }
 
 void setEditText(QLineEdit* edit, const QString& text) {
+  // Qt's default limit cuts what the program sets; a venue box keeps its own.
+  if (text.size() > edit->maxLength() && edit->maxLength() == kQtDefaultMaxLength)
+    liftLengthLimit(edit);
   edit->setText(text);
   runAction(edit);
 }
