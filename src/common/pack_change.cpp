@@ -390,10 +390,6 @@ Status removePackEntry(const fs::path& path, const std::string& failure) {
   if (!change) {
     if (Status finished = finishPendingChangeOf(path); !finished) return finished;
   }
-  // A text file not read whole is never deleted from what was misread of it.
-  if (isPackTextFileName(path.filename().string())) {
-    if (Status whole = changeableAsRead(path); !whole) return change ? change->end(whole) : whole;
-  }
   // A link or a hidden name is no pack entry: there is nothing of the pack to delete.
   if (entryKind(path) == EntryKind::Absent) return {};
   if (Status writable = checkWritable(path); !writable) return change ? change->end(writable) : writable;

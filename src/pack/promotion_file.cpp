@@ -52,8 +52,9 @@ Status writePromotionFile(const PackPath& packFolder, const std::string& fileNam
 }
 
 Status deletePackFileIfExists(const PackPath& packFolder, const std::string& name) {
-  // The exact name when none is found: a pipe or a device there is named, not passed by.
-  return removePackEntry(packFilePath(packFolder, PackText(name)), notDeletedMessage(name));
+  const auto path = findNoCase(packFolder, PackText(name));
+  if (!path) return {};
+  return removePackEntry(*path, notDeletedMessage(name));
 }
 
 RecordFile<TitleRecord> titlesFromBytes(std::string_view bytes, const std::string& fileName) {

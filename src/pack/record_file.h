@@ -63,6 +63,11 @@ PackPath packFilePath(const PackPath& folder, const PackText& name);
 // file is refused. The error names the file.
 Status deletePackFile(const PackPath& folder, const PackText& name);
 
+// Deletes the file because the list read from it was emptied: the writer's
+// gate decides first, so a file not read whole (or a pipe in its place) is
+// never deleted from what was misread, and the failure names it and why.
+Status deleteEmptiedFile(const PackPath& folder, const PackText& name);
+
 // Reads `name` in `folder`, found without regard to letter case.
 template <class R>
 RecordFile<R> readRecordFile(const PackPath& folder, const PackText& packName) {

@@ -139,7 +139,7 @@ PromotionSaveResult savePromotion(PackModel& model, CheckState& checks,
   change.take(writePromotionFile(pack, fedName, open.fedfile));
   change.take(writeChampionshipsFile(pack, base, open.TitlesFile));
   change.take(writePromRelFile(pack, model.PromRelList));
-  change.take(open.PGFeudsList.empty() ? deletePackFileIfExists(pack, preGameFeudsFileName(base))
+  change.take(open.PGFeudsList.empty() ? deleteEmptiedFile(pack, PackText(preGameFeudsFileName(base)))
                                        : writePreGameFeudsFile(pack, base, open.PGFeudsList));
   if (venues) change.take(writeVenuesFile(pack, *venues));
   if (Status s = change.commit(); !s) {
