@@ -438,13 +438,14 @@ bool endsWithNoCase(std::string_view name, std::string_view suffix) {
 
 std::size_t paddedRecordLines(std::string_view fileName) {
   // Their readers keep a cut last record with its missing fields empty, so a
-  // write of what was read would add lines.
+  // write of what was read would add lines. (The title histories' reader
+  // stops at an empty title and its screen asks before lines are dropped.)
   struct Kind {
     std::string_view suffix;
     std::size_t lines;
   };
   static constexpr Kind kinds[] = {
-      {".titles", 20}, {"-feuds.qz1", 12}, {".history", 3}, {".recap", 3}};
+      {".titles", 20}, {"-feuds.qz1", 12}, {".recap", 3}};
   for (const Kind& kind : kinds)
     if (endsWithNoCase(fileName, kind.suffix)) return kind.lines;
   return 0;

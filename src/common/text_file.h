@@ -114,7 +114,8 @@ bool isLeftoverTemporaryName(std::string_view name);
 enum class Misread { None, LoneLineFeed, CutRecords, TooLarge, NotAFile };
 
 // The record size whose whole multiple a file's line count must be, for the
-// kinds whose reader pads a cut last record (their writer would add lines);
+// kinds whose reader pads a cut last record (titles, feuds, recap: their
+// writer would add lines);
 // 0 for any other file.
 std::size_t paddedRecordLines(std::string_view fileName);
 // True for the pack's text files (by extension); pictures are not.

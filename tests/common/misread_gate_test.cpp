@@ -35,7 +35,6 @@ TEST(MisreadGate, fileNotReadWhole_isNeitherReplacedNorDeleted) {
       {"a-feuds.qz1", "F1\r\nF2\nF3\r\n", {}, "do not end in CR LF"},
       {"a.titles", crlfLines(21), Lines(20, "x"), "has 21 lines, which is not a whole number of records of 20"},
       {"a.recap", crlfLines(4), Lines(6, "x"), "has 4 lines, which is not a whole number of records of 3"},
-      {"a.history", crlfLines(2), {}, "has 2 lines, which is not a whole number of records of 3"},
   };
   for (const Case& c : cases) {
     const fs::path path = pack / c.name;
