@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -127,6 +128,7 @@ struct PackChange::State {
   Status failure;
   std::vector<std::string> done;
   bool journalKept = false;
+  bool renamed = false;  // a rename or delete of the commit has run
   int step = 0;
   State* previous = nullptr;
 
@@ -171,7 +173,10 @@ struct PackChange::State {
     if (changeStepFails(step++) || faultAt(path))
       return failedStep(path, "written", EIO);
     const std::string text = changeJournalText(entries, pack);
-    const int fd = diskCreate(path, O_WRONLY | O_TRUNC | O_CLOEXEC, 0600);
+    // Written aside and renamed into place: a journal on disk is always whole
+    // as written, so an empty or cut one is damage, never a save cut short.
+    std::string aside = (pack / ".save.zvtmp.XXXXXX").string();
+    const int fd = diskMakeTemporary(aside);
     if (fd < 0) return failedStep(path, "written", errno);
     std::size_t put = 0;
     bool ok = true;
@@ -184,9 +189,10 @@ struct PackChange::State {
     ok = ok && ::fsync(fd) == 0;
     const int error = errno;
     ok = ::close(fd) == 0 && ok;
-    if (!ok) {
-      diskUnlink(path);
-      return failedStep(path, "written", error);
+    if (!ok || diskRename(aside, path) != 0) {
+      const int failed = ok ? errno : error;
+      diskUnlink(aside);
+      return failedStep(path, "written", failed);
     }
     if (Status synced = syncFolder(pack); !synced) {
       diskUnlink(path);
@@ -226,7 +232,9 @@ bool PackChange::take(const Status& step) {
 
 const Status& PackChange::failure() const { return state_->failure; }
 
-bool PackChange::pending() const { return state_->journalKept; }
+bool PackChange::made() const {
+  return state_->failure.ok() || state_->journalKept || state_->renamed;
+}
 
 std::vector<std::string> PackChange::files() const { return state_->named; }
 
@@ -245,12 +253,15 @@ std::vector<std::string> PackChange::notDone() const {
 
 std::string PackChange::failureReport() const {
   const std::string& error = state_->failure.error();
-  if (!state_->journalKept) return error + kCrLf + kCrLf + "No file has been changed.";
+  if (!made()) return error + kCrLf + kCrLf + "No file has been changed.";
   const std::vector<std::string> rest = notDone();
   if (rest.empty())
     return error + kCrLf + kCrLf + "Every file has been written: " + joined(state_->done) +
-           ". The rest of the save is cleared before the next save or when the Data Pack is "
-           "next opened.";
+           (state_->journalKept
+                ? ". The rest of the save is cleared before the next save or when the Data Pack "
+                  "is next opened."
+                : ", but the change may not last a power loss; please open the Data Pack again "
+                  "to check it.");
   return error + kCrLf + kCrLf + "Files already written: " +
          (state_->done.empty() ? std::string("none") : joined(state_->done)) + ". The others (" +
          joined(rest) +
@@ -300,6 +311,7 @@ Status PackChange::commit() {
       if (stepFails || diskRename(e.temporary, e.target) != 0)
         return fail(failedStep(e.target, "written", stepFails ? EIO : errno));
     }
+    s.renamed = true;
     s.done.push_back(s.shown(e.target));
   }
   // Every rename ran; until the folders are synced the journal stays, so that
@@ -331,7 +343,8 @@ Status PackChange::commit() {
 Status finishPendingChange(const fs::path& pack) {
   if (!present(pack / kChangeJournalName)) return {};
   const ChangeRecovery earlier = recoverInterruptedChange(pack);
-  if (earlier.status) return {};
+  // Finished, even if its last folder sync failed: every file is new.
+  if (earlier.status || earlier.completed) return {};
   return Status::failure("An earlier save of this Data Pack could not be finished, so nothing "
                          "else is read from it or written to it: " +
                          earlier.status.error());
@@ -621,6 +634,39 @@ std::string unfinishedMessage(const std::vector<Entry>& entries,
   return text;
 }
 
+// The targets of the temporaries in the pack and its folders: the files a
+// change whose record is lost could have held.
+void temporaryTargets(const fs::path& dir, const fs::path& pack, int depth,
+                      std::vector<std::string>& names) {
+  std::error_code ec;
+  std::vector<fs::path> folders;
+  for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    std::error_code kind;
+    if (it->is_directory(kind) && !it->is_symlink(kind) && name[0] != '.') {
+      folders.push_back(it->path());
+    } else if (isLeftoverTemporaryName(name) && it->path().filename() != kChangeJournalName &&
+               name.rfind(".save.zvtmp.", 0) != 0) {
+      const std::string target = name.substr(1, name.rfind(".zvtmp.") - 1);
+      names.push_back(shownPath(dir / target, pack));
+    }
+  }
+  if (depth > 0)
+    for (const fs::path& folder : folders) temporaryTargets(folder, pack, depth - 1, names);
+}
+
+std::string unknownChangeMessage(const fs::path& pack) {
+  std::vector<std::string> names;
+  temporaryTargets(pack, pack, 3, names);
+  std::sort(names.begin(), names.end());
+  std::string text =
+      "An interrupted save of this Data Pack could not be completed: the record of its "
+      "changes is empty or cannot be read, so which of its files it had already written "
+      "cannot be told. The Data Pack has been left as it stands; please check its files.";
+  if (!names.empty()) text += std::string(kCrLf) + "It may have changed: " + joined(names) + ".";
+  return text;
+}
+
 }  // namespace
 
 ChangeRecovery recoverInterruptedChange(const fs::path& pack) {
@@ -654,17 +700,17 @@ ChangeRecovery recoverInterruptedChange(const fs::path& pack) {
   }
   const std::string text = journalText(journal);
   if (text.empty()) {
-    // Made but not yet written: the journal is whole and synced before any
-    // rename, so no file was changed; the sweep takes its temporaries.
+    // The journal is renamed into place whole, so an empty one (or one that
+    // cannot be read) is damaged: the renames may have run. The files it
+    // could have named are those its temporaries stand beside; the sweep
+    // then takes the temporaries.
     if (changeStepFails(0) || diskUnlink(journal) != 0) {
       r.status = Status::failure(failedStep(journal, "deleted", EIO).error());
       r.kept = true;
       return r;
     }
-    r.status = syncFolder(pack);
-    if (r.status)
-      r.status = Status::failure("An interrupted save of this Data Pack was stopped before it "
-                                 "changed any file. No file of the Data Pack was changed.");
+    (void)syncFolder(pack);  // the pack is left as it stands either way
+    r.status = Status::failure(unknownChangeMessage(pack));
     return r;
   }
   const ChangeJournal parsed = readChangeJournal(text, pack);
@@ -734,7 +780,9 @@ ChangeRecovery recoverInterruptedChange(const fs::path& pack) {
   }
   r.completed = true;
   if (Status synced = syncFolder(pack); !synced)
-    r.status = Status::failure(interruptedSaveMessage(r.files) + kCrLf + synced.error());
+    r.status = Status::failure(interruptedSaveMessage(r.files) +
+                               " It may not last a power loss; please open the Data Pack "
+                               "again to check it." + kCrLf + synced.error());
   return r;
 }
 

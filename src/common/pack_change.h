@@ -35,10 +35,13 @@ class PackChange {
   // The failure names the file.
   Status commit();
 
-  // After a failed commit: the journal stayed in the pack, so the change is
-  // decided and is finished before the pack's next write or at its next open.
-  // The action's model takes the change as made.
-  bool pending() const;
+  // After commit(): whether the change is made, so that the action's model
+  // takes it. A failed commit made it all the same once its first rename ran:
+  // then either the journal stayed and the rest is finished before the pack's
+  // next write or at its next open, or every file is new but may not last a
+  // power loss (a folder sync or the journal's removal failed). False only
+  // when no file of the change was changed.
+  bool made() const;
 
   // Takes the result of one write or delete of the action: a failure the change
   // did not see itself (a refused name) ends it as its own failures do.

@@ -172,7 +172,7 @@ PromotionImport importPromotion(PackModel& model, const PackPath& sourcePack, co
     result.failure = change.failureReport();
     result.problems.clear();
     // A pending change is decided: the row goes in with its files.
-    if (!change.pending()) return result;
+    if (!change.made()) return result;
   }
   model.fedTable.push_back({source.fileName, source.initials, source.initials,
                             fedLine(fedfile2, fed_line::FedLevel), fedLine(fedfile2, fed_line::FedCountry)});

@@ -144,7 +144,7 @@ PromotionSaveResult savePromotion(PackModel& model, CheckState& checks,
   if (venues) change.take(writeVenuesFile(pack, *venues));
   if (Status s = change.commit(); !s) {
     result.outcome = PromotionSaveResult::Outcome::Failed;
-    if (!change.pending()) {
+    if (!change.made()) {
       model.wrestlersFileRefused = refused;
       result.failure = failureReport(s.error(), {}, pending);
       return result;

@@ -78,7 +78,7 @@ Messages writeImport(PackModel& model, const PackPath& otherPack,
   }
   if (writeWrestlers && change.failure()) change.take(writeCheckedWrestlers(model));
   if (const Status committed = change.commit(); !committed) {
-    if (!change.pending()) model.wrestlersFileRefused = refused;
+    if (!change.made()) model.wrestlersFileRefused = refused;
     messages.push_back({MessageIcon::Warning, change.failureReport(), ""});
     return messages;
   }

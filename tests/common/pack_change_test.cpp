@@ -230,7 +230,7 @@ TEST(PackChange, unreplaceableTargetStopsTheCommitBeforeAnyRename) {
     PackChange change(p.pack);
     ASSERT_TRUE(p.change(change));
     EXPECT_FALSE(change.commit());
-    EXPECT_FALSE(change.pending());
+    EXPECT_FALSE(change.made());
     EXPECT_EQ(change.failureReport().find(c.told), 0u) << change.failureReport();
     EXPECT_NE(change.failureReport().find("No file has been changed."), std::string::npos);
     EXPECT_EQ(snapshot(p.pack), before);
@@ -248,7 +248,7 @@ TEST(PackChange, pendingChangeIsFinishedBeforeTheNextWrite) {
       ASSERT_TRUE(p.change(change));
       StepHook failSecondRename([](int step) { return step == 5; });
       ASSERT_FALSE(change.commit());
-      EXPECT_TRUE(change.pending());
+      EXPECT_TRUE(change.made());
     }
     ASSERT_EQ(rawBytes(p.pack / "b.qz1"), "old b\r\n");
     if (inChange) {
@@ -435,9 +435,11 @@ TEST(PackChange, journalCutAtEachByte_reportedAndNothingMoved) {
     ASSERT_FALSE(r.status);
     EXPECT_EQ(packFiles(i.pack), i.standing);
     EXPECT_FALSE(fs::exists(i.pack / kChangeJournalName));
-    // An empty journal is one made but not yet written: no rename had run.
+    // The journal is renamed into place whole: an empty one is damage, and
+    // which renames ran cannot be told.
     if (cut == 0) {
-      EXPECT_NE(r.status.error().find("No file of the Data Pack was changed."), std::string::npos);
+      EXPECT_NE(r.status.error().find("is empty or cannot be read"), std::string::npos);
+      EXPECT_EQ(r.status.error().find("No file"), std::string::npos);
       continue;
     }
     EXPECT_NE(r.status.error().find("the record of its changes is damaged"), std::string::npos);
@@ -648,16 +650,26 @@ TEST(PackChange, sweepRemovesTemporariesOfEveryKindAsEntries) {
   EXPECT_EQ(snapshot(p.pack).size(), 6u);  // the pack's own four files and two folders
 }
 
-// A journal made but not yet written: nothing was renamed, and it says so.
-TEST(PackChange, emptyJournal_saysNoFileWasChanged) {
+// The journal is renamed into place whole, so an empty one is damage: the
+// renames may have run. It is never read as "nothing changed": the files its
+// temporaries stand beside are named, and the sweep then takes them.
+TEST(PackChange, emptyJournal_isAnUnknownStateNamingTheFilesItCouldHaveHeld) {
   Pack p;
+  std::ofstream(p.pack / ".b.qz1.zvtmp.Abc123", std::ios::binary) << "new b\r\n";
+  std::ofstream(p.pack / "Images" / "Recap" / ".y.jpg.zvtmp.Abc124", std::ios::binary) << "pic";
   const auto before = snapshot(p.pack);
   std::ofstream(p.pack / kChangeJournalName, std::ios::binary).flush();
   const ChangeRecovery r = recoverInterruptedChange(p.pack);
-  EXPECT_EQ(r.status.error(), "An interrupted save of this Data Pack was stopped before it changed "
-                              "any file. No file of the Data Pack was changed.");
+  EXPECT_EQ(r.status.error(),
+            "An interrupted save of this Data Pack could not be completed: the record of its "
+            "changes is empty or cannot be read, so which of its files it had already written "
+            "cannot be told. The Data Pack has been left as it stands; please check its files."
+            "\r\nIt may have changed: Images\\Recap\\y.jpg, b.qz1.");
+  EXPECT_EQ(r.status.error().find("No file"), std::string::npos);
   EXPECT_FALSE(r.kept);
   EXPECT_EQ(snapshot(p.pack), before);
+  removeLeftoverTemporaries(p.pack, 3);
+  EXPECT_EQ(snapshot(p.pack).size(), before.size() - 2);
 }
 
 // A folder sync that fails is a failed write: the commit reports it and keeps
@@ -680,8 +692,41 @@ TEST(PackChange, failedFolderSync_isReportedAsAFailedWrite) {
     });
     EXPECT_FALSE(change.commit());
   }
-  EXPECT_TRUE(change.pending());
+  EXPECT_TRUE(change.made());
   EXPECT_TRUE(recoverInterruptedChange(p.pack).completed);
+}
+
+// The pack folder's sync after the journal's removal fails: every file is new
+// and the journal gone, so the change is made, only not sure to last.
+TEST(PackChange, failedLastFolderSync_isMadeButMayNotLastAPowerLoss) {
+  Pack p;
+  PackChange change(p.pack);
+  ASSERT_TRUE(p.change(change));
+  const auto after = [&] {
+    Pack whole;
+    PackChange done(whole.pack);
+    EXPECT_TRUE(whole.change(done));
+    EXPECT_TRUE(done.commit());
+    return snapshot(whole.pack);
+  }();
+  {
+    bool journalSeen = false;
+    FolderSyncFault fails([&](const fs::path& dir) {
+      if (fs::exists(p.pack / kChangeJournalName)) journalSeen = true;
+      return journalSeen && dir == p.pack && !fs::exists(p.pack / kChangeJournalName);
+    });
+    EXPECT_FALSE(change.commit());
+  }
+  EXPECT_TRUE(change.made());
+  const std::string report = change.failureReport();
+  EXPECT_EQ(report.find("The folder '"), 0u) << report;
+  EXPECT_NE(report.find("Every file has been written: a.qz1, b.qz1, c.qz1, gone.qz1, "
+                        "Images\\Recap\\x.jpg, but the change may not last a power loss"),
+            std::string::npos)
+      << report;
+  EXPECT_EQ(report.find("No file has been changed"), std::string::npos) << report;
+  EXPECT_EQ(snapshot(p.pack), after);
+  EXPECT_FALSE(recoverInterruptedChange(p.pack).completed);
 }
 
 }  // namespace
