@@ -91,6 +91,11 @@ TEST(TrimmedNames, aCheckStoppedByErrors_leavesTheNamesAsOnDisk) {
   ASSERT_NO_FATAL_FAILURE(pack.open(dir.path() / "game", session));
   const std::string files = pack.filesNotClean();
   session.model.roster.back().Gender = "Neither";
+  // A manager named by a trimmed name keeps it, as his wrestler does.
+  WrestlerRecord& managed =
+      session.model.roster.front().NormalName == "Quinn Quarry " ? session.model.roster[1]
+                                                                 : session.model.roster.front();
+  managed.ManagerName = "Quinn Quarry ";
   std::vector<std::string> names;
   for (const WrestlerRecord& w : session.model.roster) names.push_back(w.NormalName);
 
@@ -100,6 +105,7 @@ TEST(TrimmedNames, aCheckStoppedByErrors_leavesTheNamesAsOnDisk) {
   std::vector<std::string> after;
   for (const WrestlerRecord& w : session.model.roster) after.push_back(w.NormalName);
   EXPECT_EQ(after, names);
+  EXPECT_EQ(managed.ManagerName, "Quinn Quarry ");
   EXPECT_EQ(pack.filesNotClean(), files);
   bool anyErrors = false;
   for (std::size_t row = 0; row < session.model.fedTable.size(); ++row) {
