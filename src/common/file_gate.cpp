@@ -509,6 +509,16 @@ bool gateRemoveEmptyFolder(const fs::path& dir) {
   return diskRmdir(dir) == 0;
 }
 
+bool gateMakeMark(const fs::path& mark) {
+  if (!mark.has_parent_path() || !hidden(mark.filename()) || entryKind(mark.parent_path()) != EntryKind::Folder ||
+      faultAt(mark))
+    return false;
+  const int fd = diskCreate(mark, O_WRONLY | O_NOFOLLOW | O_CLOEXEC, 0666);
+  if (fd < 0) return false;
+  const bool synced = ::fsync(fd) == 0;
+  return ::close(fd) == 0 && synced;
+}
+
 std::vector<fs::path> gateHiddenFolders(const fs::path& dir) {
   std::vector<fs::path> folders;
   if (entryKind(dir) != EntryKind::Folder) return folders;

@@ -140,6 +140,12 @@ bool gateRenameFolder(const std::filesystem::path& from, const std::filesystem::
 // Removes an empty real folder; false when it could not.
 bool gateRemoveEmptyFolder(const std::filesystem::path& dir);
 
+// Makes an empty file under a hidden name of the editor's own (`mark`, one
+// part) in a real folder that passes the gate, and syncs it. False when it
+// could not. The gate's listings never show it, and the sweep of leftover
+// temporaries leaves it.
+bool gateMakeMark(const std::filesystem::path& mark);
+
 // The entries of a folder of the editor's own making whose names the gate
 // hides (a pack delete's leftover), regardless of the hidden rule: real
 // folders only, links never entered.

@@ -255,8 +255,9 @@ void TitleScreen::Command2_Click() {
   for (const ListedName& name : listSubfolders(dataPacksDir(session_.model.gameFolder))) {
     const QByteArray onDisk = QByteArray::fromStdString(name.onDisk.disk().filename().native());
     // A name the code page cannot hold is shown as the system shows it.
-    entries.push_back({name.text ? *name.text : shownName(name.onDisk),
-                       name.text ? fromCp1252(*name.text) : QFile::decodeName(onDisk), onDisk});
+    QString shown = name.text ? fromCp1252(*name.text) : QFile::decodeName(onDisk);
+    if (packDeleteWasStopped(name.onDisk)) shown += QString::fromLatin1(kStoppedDeleteListMark);
+    entries.push_back({name.text ? *name.text : shownName(name.onDisk), shown, onDisk});
   }
   entries.push_back({kCancelEntry, QString::fromLatin1(kCancelEntry), QByteArray()});
   std::stable_sort(entries.begin(), entries.end(),

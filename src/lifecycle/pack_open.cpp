@@ -18,6 +18,7 @@
 #include "common/text_file.h"
 #include "lifecycle/open_promotions.h"
 #include "lifecycle/open_wrestlers.h"
+#include "lifecycle/pack_deletion.h"
 #include "lifecycle/v13_conversion.h"
 #include "pack/alter_egos_file.h"
 #include "pack/venues_file.h"
@@ -273,6 +274,9 @@ OpenResult OpenPack(Session& session, const std::string& folderName) {
     warn(messages, packFolderIsLinkMessage(folderName));
     return result;
   }
+
+  // What a stopped delete left still opens, so that it can be deleted again.
+  if (packDeleteWasStopped(pack)) warn(messages, stoppedDeleteMessage(folderName));
 
   // Start.
   PackIdentity& id = model.identity;
