@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "common/pack_change.h"
 #include "pack/alter_egos_file.h"
 #include "pack/main_data.h"
 #include "pack/record_file.h"
@@ -411,6 +412,26 @@ TEST_F(PackOpen, newPromotionWithInitials1_GPW_keepsGPWAtTheNextOpen) {
   std::set<std::pair<std::string, std::string>> rows;
   for (const FedTableRow& row : session.model.fedTable) rows.insert({row.ListOfFedFiles, row.ListOfFedInitials});
   EXPECT_EQ(rows, (std::set<std::pair<std::string, std::string>>{{"GPW.fed", "GPW"}, {"_1_gpw.fed", "1_GPW"}}));
+}
+
+// A journal that names a folder ("D Images", or a write over it) can never be
+// carried out: the open drops it with a message, opens the pack, and the next
+// open says nothing of it.
+TEST_F(PackOpen, journalNamingAFolder_isDroppedAndThePackOpens) {
+  PackBuilder b = completePack();
+  b.imagesTree().file("Images/a.jpg", {"picture"});
+  std::ofstream(b.folder() / kChangeJournalName, std::ios::binary)
+      << changeJournalText({JournalEntry{b.folder() / "Images", {}, 0, 0}}, b.folder());
+  const OpenResult first = open();
+  ASSERT_TRUE(first.opened);
+  ASSERT_FALSE(first.messages.empty());
+  EXPECT_NE(first.messages[0].text.find("the record of its changes is damaged"), std::string::npos)
+      << first.messages[0].text;
+  EXPECT_EQ(bytesOf(b.folder() / "Images" / "a.jpg"), "picture\r\n");
+  EXPECT_FALSE(fs::exists(b.folder() / kChangeJournalName));
+  const OpenResult second = open();
+  ASSERT_TRUE(second.opened);
+  for (const Message& m : second.messages) EXPECT_EQ(m.text.find("interrupted save"), std::string::npos) << m.text;
 }
 
 struct FolderCase {
