@@ -31,11 +31,8 @@ using Entry = JournalEntry;
 
 constexpr std::string_view kJournalHeader = "zv-change 2";
 
-std::string joined(const std::vector<std::string>& names) {
-  std::string text;
-  for (const std::string& n : names) text += (text.empty() ? "" : ", ") + n;
-  return text;
-}
+// Every list of a change's files: at most about twenty, then how many more.
+std::string joined(const std::vector<std::string>& names) { return listedNames(names); }
 
 std::uint64_t checksum(std::string_view bytes) { return journalChecksum(bytes); }
 
@@ -112,6 +109,14 @@ int replaceable(const fs::path& target, bool deleted) {
 }
 
 thread_local PackChange::State* openChange = nullptr;
+
+// Removes a change's journal; its own error when it cannot (an immutable file
+// gives EPERM), and none when it is gone already.
+int removeJournal(const fs::path& journal, int step) {
+  if (changeStepFails(step)) return EIO;
+  if (unreplaceableAt(journal)) return EPERM;
+  return diskUnlink(journal) == 0 || errno == ENOENT ? 0 : errno;
+}
 
 }  // namespace
 
@@ -262,10 +267,17 @@ std::string PackChange::failureReport() const {
                   "is next opened."
                 : ", but the change may not last a power loss; please open the Data Pack again "
                   "to check it.");
+  // A delete still to come is said as one.
+  std::vector<std::string> toWrite, toDelete;
+  for (const Entry& e : state_->entries)
+    if (std::find(rest.begin(), rest.end(), state_->shown(e.target)) != rest.end())
+      (e.temporary.empty() ? toDelete : toWrite).push_back(state_->shown(e.target));
+  std::string others;
+  if (!toWrite.empty()) others = "(" + joined(toWrite) + ") will be written";
+  if (!toDelete.empty()) others += (others.empty() ? "(" : " and (") + joined(toDelete) + ") will be deleted";
   return error + kCrLf + kCrLf + "Files already written: " +
-         (state_->done.empty() ? std::string("none") : joined(state_->done)) + ". The others (" +
-         joined(rest) +
-         ") will be written before the next save or when the Data Pack is next opened.";
+         (state_->done.empty() ? std::string("none") : joined(state_->done)) + ". The others " +
+         others + " before the next save or when the Data Pack is next opened.";
 }
 
 Status PackChange::commit() {
@@ -343,7 +355,8 @@ Status PackChange::commit() {
 Status finishPendingChange(const fs::path& pack) {
   if (!present(pack / kChangeJournalName)) return {};
   const ChangeRecovery earlier = recoverInterruptedChange(pack);
-  // Finished, even if its last folder sync failed: every file is new.
+  // Finished, even if its last folder sync failed: every file is new; and a
+  // completed change whose record stays changes nothing more.
   if (earlier.status || earlier.completed) return {};
   return Status::failure("An earlier save of this Data Pack could not be finished, so nothing "
                          "else is read from it or written to it: " +
@@ -567,6 +580,8 @@ EntryState stateOf(const Entry& e) {
   if (!gateReachable(e.target)) return EntryState::Refused;
   struct stat st {};
   const bool targetThere = ::lstat(e.target.c_str(), &st) == 0;
+  // No change writes or deletes a folder: such an entry can never be carried out.
+  if (targetThere && S_ISDIR(st.st_mode)) return EntryState::Refused;
   if (e.temporary.empty()) {
     if (!targetThere) return EntryState::New;
     return gateWritable(e.target) ? EntryState::Ready : refusal(e.target);
@@ -594,6 +609,15 @@ void removeTemporary(const fs::path& temporary) {
   diskUnlink(temporary);
 }
 
+// What the user makes writable for a blocked entry: the file, or its folder.
+std::string writableHint(const fs::path& target, const fs::path& pack) {
+  struct stat st {};
+  if (::lstat(target.c_str(), &st) == 0 && S_ISREG(st.st_mode) && (st.st_mode & S_IWUSR) == 0)
+    return "the file '" + shownPath(target, pack) + "'";
+  const fs::path folder = target.parent_path();
+  return "the folder '" + (folder.lexically_normal() == pack.lexically_normal() ? shownName(pack) : shownPath(folder, pack)) + "'";
+}
+
 void addLine(std::string& text, const char* label, const std::vector<std::string>& names) {
   if (!names.empty()) text += std::string(kCrLf) + label + joined(names) + ".";
 }
@@ -603,14 +627,21 @@ void addLine(std::string& text, const char* label, const std::vector<std::string
 std::string unfinishedMessage(const std::vector<Entry>& entries,
                               const std::vector<EntryState>& states, const fs::path& pack,
                               bool damaged, bool kept) {
-  std::vector<std::string> written, old, missing, refused, damagedCopies;
+  std::vector<std::string> written, old, missing, refused, damagedCopies, readOnly;
+  bool impossible = false;
   for (std::size_t i = 0; i < entries.size(); ++i) {
     const Entry& e = entries[i];
     const std::string name = shownPath(e.target, pack);
     switch (states[i]) {
       case EntryState::New: written.push_back(name); break;
       case EntryState::Refused:
-      case EntryState::Blocked: refused.push_back(name); break;
+        impossible = true;
+        refused.push_back(name);
+        break;
+      case EntryState::Blocked:
+        refused.push_back(name);
+        readOnly.push_back(writableHint(e.target, pack));
+        break;
       default:
         if (!e.temporary.empty() && !targetThere(e))
           missing.push_back(name);
@@ -621,7 +652,11 @@ std::string unfinishedMessage(const std::vector<Entry>& entries,
     }
   }
   std::string text = "An interrupted save of this Data Pack could not be completed";
-  text += damaged ? ": the record of its changes is damaged." : ".";
+  // An entry no change could make (a folder, a link or a hidden name as its
+  // target) is a damaged record too: it would hold the pack for good.
+  text += damaged ? ": the record of its changes is damaged."
+          : impossible ? ": the record of its changes is damaged (it names a folder, a link or a hidden name, which no save changes)."
+                       : ".";
   text += kept ? " It will be tried again when the Data Pack is next opened."
                : " The Data Pack has been left as it stands; please check these files.";
   text += kCrLf;
@@ -631,6 +666,9 @@ std::string unfinishedMessage(const std::vector<Entry>& entries,
   addLine(text, "New copy damaged or missing, so not used: ", damagedCopies);
   addLine(text, "Refused (a link, a hidden name or a read-only file or folder): ", refused);
   if (damaged) text += std::string(kCrLf) + "The damaged record may have named other files too.";
+  if (kept && !readOnly.empty())
+    text += std::string(kCrLf) + "To finish it, make these writable, then open the Data Pack again: " +
+            joined(readOnly) + ".";
   return text;
 }
 
@@ -704,8 +742,8 @@ ChangeRecovery recoverInterruptedChange(const fs::path& pack) {
     // cannot be read) is damaged: the renames may have run. The files it
     // could have named are those its temporaries stand beside; the sweep
     // then takes the temporaries.
-    if (changeStepFails(0) || diskUnlink(journal) != 0) {
-      r.status = Status::failure(failedStep(journal, "deleted", EIO).error());
+    if (const int error = removeJournal(journal, 0)) {
+      r.status = Status::failure(failedStep(journal, "deleted", error).error());
       r.kept = true;
       return r;
     }
@@ -773,9 +811,14 @@ ChangeRecovery recoverInterruptedChange(const fs::path& pack) {
                                  synced.error());
       return r;
     }
-  if (changeStepFails(step) || diskUnlink(journal) != 0) {
-    r.status = Status::failure(interruptedSaveMessage(r.files) + kCrLf +
-                               failedStep(journal, "deleted", EIO).error());
+  if (const int error = removeJournal(journal, step)) {
+    // Every file is in place: the record that stays is run again harmlessly.
+    r.completed = true;
+    r.status = Status::failure(
+        "An interrupted save was completed (" + joined(r.files) + "), but its record '" +
+        shownName(journal) + "' in the Data Pack's folder could not be deleted (" +
+        std::strerror(error) + "), so saves of several files of this Data Pack may fail until "
+        "that file is deleted.");
     return r;
   }
   r.completed = true;

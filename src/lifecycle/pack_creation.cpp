@@ -69,7 +69,8 @@ std::string cleanPackName(std::string_view typed) { return trim(typed); }
 
 std::optional<std::string> packNameProblem(std::string_view name, const fs::path& gameFolder) {
   if (name.empty()) return kPackNameBlankMessage;
-  if (name == kReservedPackName) return kPackNameReservedMessage;
+  // The game's platform ignores letter case, and keeps device names for itself.
+  if (toLower(name) == toLower(kReservedPackName) || isReservedDeviceName(name)) return kPackNameReservedMessage;
   for (char c : name)
     if (c != ' ' && !isAsciiLetterOrDigit(c)) return kPackNameSymbolsMessage;
   // Letters, digits and inner blanks only: always a bare name from here on.

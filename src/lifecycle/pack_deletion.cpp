@@ -86,6 +86,14 @@ PackDeletion deletePack(const fs::path& gameFolder, const std::string& packName)
     return result;
   }
 
+  // A read-only "Data Packs" keeps its packs, as a read-only folder keeps its
+  // files (the mode bits decide, so it holds for the superuser).
+  if (!gateFolderWritable(realPacks)) {
+    result.message = "The Data Pack '" + packName + "' was not deleted: the folder '" +
+                     shownName(realPacks) + "' is read-only.";
+    return result;
+  }
+
   // The pack first leaves the list in one rename, under a hidden name of the
   // editor's own, so a kill midway never leaves half a pack to be opened.
   // Hidden folders left by such kills go first.

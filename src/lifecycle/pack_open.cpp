@@ -89,7 +89,7 @@ void moveReplacing(const PackPath& from, const PackPath& to, Messages& messages)
 std::vector<std::string> stripCompanionPrefixes(const PackPath& pack, Messages& messages) {
   std::vector<std::string> prefixed, renamed;
   for (ListedName& file : listPackFiles(pack))
-    if (file.text && file.text->rfind("1_", 0) == 0) prefixed.push_back(std::move(*file.text));
+    if (file.text && hasStrippedPrefix(*file.text)) prefixed.push_back(std::move(*file.text));
   if (prefixed.empty()) return renamed;
   std::sort(prefixed.begin(), prefixed.end());
   for (const char* ending : {kRecapFileExtension, kPreGameHistoryFileExtension,
@@ -97,7 +97,7 @@ std::vector<std::string> stripCompanionPrefixes(const PackPath& pack, Messages& 
                              kPromotionFileExtension}) {
     for (const auto& name : prefixed) {
       if (!endsWithNoCase(name, ending)) continue;
-      const std::string target = name.substr(2);
+      const std::string target = name.substr(kStrippedPrefix.size());
       if (!isBareName(target)) continue;
       const std::size_t before = messages.size();
       moveReplacing(pack / PackText(name), childNoCase(pack, target), messages);

@@ -70,8 +70,7 @@ std::optional<std::vector<VenueRecord>> renamedVenues(const PackPath& pack,
 }
 
 std::string joined(const std::vector<std::string>& names) {
-  std::string text;
-  for (const std::string& n : names) text += (text.empty() ? "" : ", ") + n;
+  const std::string text = listedNames(names);
   return text.empty() ? "none" : text;
 }
 

@@ -45,6 +45,20 @@ class LettersNeedAlt : public QObject {
 
 void lettersNeedAlt(QMessageBox* box) { new LettersNeedAlt(box); }
 
+void setTextFittingTheScreen(QMessageBox* box, const QString& text) {
+  // A box taller than the screen puts its buttons out of reach.
+  constexpr int kMostLines = 25;
+  constexpr int kMostCharacters = 1500;
+  const QStringList lines = text.split(QLatin1Char('\n'));
+  if (lines.size() <= kMostLines && text.size() <= kMostCharacters) {
+    box->setText(text);
+    return;
+  }
+  box->setText(lines.mid(0, kMostLines).join(QLatin1Char('\n')).left(kMostCharacters) +
+               QStringLiteral("\n\n(The whole message is under \"Show Details...\".)"));
+  box->setDetailedText(text);
+}
+
 void Dialogs::show(const Message& shown) {
   const DialogIcon icon = shown.icon == MessageIcon::Warning       ? DialogIcon::Warning
                           : shown.icon == MessageIcon::Information ? DialogIcon::Information
@@ -59,17 +73,19 @@ void Dialogs::showAll(const Messages& messages) {
 }
 
 void QtDialogs::message(DialogIcon icon, const QString& text, const QString& title) {
-  QMessageBox box(boxIcon(icon), title, text, QMessageBox::Ok, QApplication::activeWindow());
+  QMessageBox box(boxIcon(icon), title, QString(), QMessageBox::Ok, QApplication::activeWindow());
   box.setTextFormat(Qt::PlainText);
+  setTextFittingTheScreen(&box, text);
   lettersNeedAlt(&box);
   box.exec();
   gateForget();  // the disk may have changed while the box waited
 }
 
 Answer QtDialogs::question(DialogIcon icon, const QString& text, const QString& title) {
-  QMessageBox box(boxIcon(icon), title, text, QMessageBox::Yes | QMessageBox::No,
+  QMessageBox box(boxIcon(icon), title, QString(), QMessageBox::Yes | QMessageBox::No,
                   QApplication::activeWindow());
   box.setTextFormat(Qt::PlainText);
+  setTextFittingTheScreen(&box, text);
   lettersNeedAlt(&box);
   box.setDefaultButton(QMessageBox::Yes);
   box.setEscapeButton(QMessageBox::No);

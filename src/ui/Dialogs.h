@@ -49,4 +49,9 @@ class QtDialogs : public Dialogs {
 // Makes the box's button letters work only with Alt (QtDialogs does it to each box).
 void lettersNeedAlt(QMessageBox* box);
 
+// Sets the box's text so that the box fits the screen: a long text shows its
+// first lines, and the whole of it under the box's details (QtDialogs does it
+// to each box).
+void setTextFittingTheScreen(QMessageBox* box, const QString& text);
+
 }  // namespace editor

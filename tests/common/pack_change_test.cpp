@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -197,9 +199,9 @@ TEST(PackChange, failedStepLeavesOldFilesOrRecoveryGivesNewOnes) {
       EXPECT_NE(report.find("No file has been changed."), std::string::npos);
     }
     if (failing == 5) {
-      EXPECT_NE(report.find("Files already written: a.qz1. The others (b.qz1, c.qz1, gone.qz1, "
-                            "Images\\Recap\\x.jpg) will be written before the next save or when "
-                            "the Data Pack is next opened."),
+      EXPECT_NE(report.find("Files already written: a.qz1. The others (b.qz1, c.qz1) will be "
+                            "written and (gone.qz1, Images\\Recap\\x.jpg) will be deleted before "
+                            "the next save or when the Data Pack is next opened."),
                 std::string::npos)
           << report;
     }
@@ -557,7 +559,7 @@ TEST(PackChange, journalsAboveThePack_noReadOrSaveOfThePackTouchesTheirTargets) 
                                                    {game, game / "Data" / "maindata.qz1"},
                                                    {above, above / "outside.qz1"}};
   for (const auto& [folder, target] : planted) {
-    ASSERT_TRUE(saveLines(target, {"keep"}));
+    std::ofstream(target, std::ios::binary) << "keep\r\n";
     std::ofstream(folder / kChangeJournalName, std::ios::binary)
         << changeJournalText({JournalEntry{target, {}, 0, 0}}, folder);
   }
@@ -616,6 +618,11 @@ TEST(PackChange, recoveryStoppedByReadOnlyTarget_keptThroughTheSweepAndCompleted
   EXPECT_NE(stopped.status.error().find("Refused (a link, a hidden name or a read-only file or "
                                         "folder): b.qz1."),
             std::string::npos);
+  // What the user can do about it.
+  EXPECT_NE(stopped.status.error().find("To finish it, make these writable, then open the Data "
+                                        "Pack again: the file 'b.qz1'."),
+            std::string::npos)
+      << stopped.status.error();
   removeLeftoverTemporaries(p.pack, 3);  // the open's sweep
   EXPECT_EQ(snapshot(p.pack), pending);
   EXPECT_FALSE(readBytes(p.pack / "c.qz1"));  // no read shows what the change replaces
@@ -727,6 +734,147 @@ TEST(PackChange, failedLastFolderSync_isMadeButMayNotLastAPowerLoss) {
   EXPECT_EQ(report.find("No file has been changed"), std::string::npos) << report;
   EXPECT_EQ(snapshot(p.pack), after);
   EXPECT_FALSE(recoverInterruptedChange(p.pack).completed);
+}
+
+// Start-up takes "Data Packs" in any letter case, so the journal's rule does
+// too: a read finishes the pending change first, and a single-file save is
+// made after it, never undone by it.
+TEST(PackChange, dataPacksInSmallLetters_readsAndSavesFinishThePendingChangeFirst) {
+  for (const bool save : {false, true}) {
+    SCOPED_TRACE(save ? "save" : "read");
+    TempDir dir;
+    const fs::path pack = dir.path() / "data packs" / "P";
+    fs::create_directories(pack);
+    ASSERT_TRUE(saveLines(pack / "a.qz1", {"old a"}));
+    ASSERT_TRUE(saveLines(pack / "b.qz1", {"old b"}));
+    {
+      PackChange change(pack);
+      ASSERT_TRUE(saveLines(pack / "a.qz1", {"new a"}));
+      ASSERT_TRUE(saveLines(pack / "b.qz1", {"new b"}));
+      StepHook failSecondRename([](int step) { return step == 4; });
+      ASSERT_FALSE(change.commit());
+      ASSERT_TRUE(change.made());
+    }
+    ASSERT_EQ(rawBytes(pack / "b.qz1"), "old b\r\n");
+    EXPECT_EQ(packFolderOf(pack / "b.qz1"), pack);
+    EXPECT_EQ(packFolderOf(dir.path() / "DATA PACKS" / "Q" / "Images" / "x.jpg"), dir.path() / "DATA PACKS" / "Q");
+    if (save) {
+      ASSERT_TRUE(saveLines(pack / "b.qz1", {"mine"}));
+      EXPECT_FALSE(recoverInterruptedChange(pack).completed);
+      EXPECT_EQ(rawBytes(pack / "b.qz1"), "mine\r\n");
+    } else {
+      EXPECT_EQ(readLines(pack / "b.qz1"), Lines{"new b"});
+    }
+    EXPECT_FALSE(fs::exists(pack / kChangeJournalName));
+  }
+}
+
+// No save writes or deletes a folder, so a journal naming one (a write over
+// it, or its delete) can never be carried out: it is taken as damaged and
+// dropped, never kept to lock the pack for good.
+TEST(PackChange, journalNamingAFolder_isDamagedAndDroppedNeverALock) {
+  for (const bool deleted : {false, true}) {
+    SCOPED_TRACE(deleted ? "D Images" : "W Images");
+    Pack p;
+    const std::string bytes = "new\r\n";
+    JournalEntry entry{p.pack / "Images", {}, 0, 0};
+    if (!deleted) {
+      entry.temporary = p.pack / ".Images.zvtmp.AbC123";
+      std::ofstream(entry.temporary, std::ios::binary) << bytes;
+      entry.length = bytes.size();
+      entry.sum = journalChecksum(bytes);
+    }
+    std::ofstream(p.pack / kChangeJournalName, std::ios::binary) << changeJournalText({entry}, p.pack);
+    auto before = snapshot(p.pack);
+    before.erase(kChangeJournalName);
+    before.erase(".Images.zvtmp.AbC123");
+
+    const ChangeRecovery r = recoverInterruptedChange(p.pack);
+    ASSERT_FALSE(r.status);
+    EXPECT_FALSE(r.kept);
+    EXPECT_NE(r.status.error().find("the record of its changes is damaged"), std::string::npos) << r.status.error();
+    EXPECT_NE(r.status.error().find("): Images."), std::string::npos) << r.status.error();
+    EXPECT_EQ(r.status.error().find("tried again"), std::string::npos) << r.status.error();
+    EXPECT_EQ(snapshot(p.pack), before);
+    // The pack reads and saves again.
+    EXPECT_TRUE(finishPendingChange(p.pack));
+    EXPECT_EQ(readLines(p.pack / "a.qz1"), Lines{"old a"});
+    EXPECT_TRUE(saveLines(p.pack / "a.qz1", {"later"}));
+  }
+}
+
+// A journal naming thousands of files is reported by the first twenty and
+// how many more, so its box fits the screen.
+TEST(PackChange, journalNamingManyFiles_messageListsTwentyAndHowManyMore) {
+  Pack p;
+  std::vector<JournalEntry> entries;
+  for (int i = 0; i < 20000; ++i) entries.push_back({p.pack / ("f" + std::to_string(100000 + i) + ".qz1"), {}, 0, 0});
+  entries.push_back({p.pack / "Images", {}, 0, 0});
+  std::ofstream(p.pack / kChangeJournalName, std::ios::binary) << changeJournalText(entries, p.pack);
+  const ChangeRecovery r = recoverInterruptedChange(p.pack);
+  ASSERT_FALSE(r.status);
+  EXPECT_NE(r.status.error().find("Already saved: f100000.qz1, f100001.qz1, "), std::string::npos);
+  EXPECT_NE(r.status.error().find("f100019.qz1 and 19980 more."), std::string::npos) << r.status.error();
+  EXPECT_EQ(r.status.error().find("f100020.qz1"), std::string::npos);
+  EXPECT_LT(r.status.error().size(), 2000u);
+  const std::string completed = interruptedSaveMessage(r.files);
+  EXPECT_EQ(completed.find("f100020.qz1"), std::string::npos);
+  EXPECT_NE(completed.find("f100019.qz1 and 19981 more."), std::string::npos) << completed;
+}
+
+// A journal the system will not let go (an immutable file) is named with its
+// own error, in one true sentence: every file is in place, and the pack reads.
+TEST(PackChange, journalThatCannotBeDeleted_namesItsRealErrorInOneTrueSentence) {
+  {
+    Pack p;
+    {
+      PackChange change(p.pack);
+      ASSERT_TRUE(p.change(change));
+      StepHook keepJournal([](int step) { return step == 9; });  // the journal's removal
+      ASSERT_FALSE(change.commit());
+    }
+    ASSERT_TRUE(fs::exists(p.pack / kChangeJournalName));
+    UnreplaceablePaths immutable(named(kChangeJournalName));
+    const ChangeRecovery r = recoverInterruptedChange(p.pack);
+    ASSERT_FALSE(r.status);
+    EXPECT_TRUE(r.completed);
+    EXPECT_FALSE(r.kept);
+    EXPECT_NE(r.status.error().find("(" + std::string(std::strerror(EPERM)) + ")"), std::string::npos) << r.status.error();
+    EXPECT_EQ(r.status.error().find(std::strerror(EIO)), std::string::npos) << r.status.error();
+    EXPECT_EQ(r.status.error().find("could not be finished"), std::string::npos) << r.status.error();
+    EXPECT_EQ(r.status.error().find("could not be completed"), std::string::npos) << r.status.error();
+    // The change is made: reads see it, and say nothing false about it.
+    EXPECT_TRUE(finishPendingChange(p.pack));
+    EXPECT_EQ(readLines(p.pack / "c.qz1"), Lines{"new c"});
+  }
+  {
+    Pack p;
+    std::ofstream(p.pack / kChangeJournalName, std::ios::binary).flush();
+    UnreplaceablePaths immutable(named(kChangeJournalName));
+    const ChangeRecovery r = recoverInterruptedChange(p.pack);
+    EXPECT_EQ(r.status.error(), "The file '" + std::string(kChangeJournalName) + "' could not be deleted (" +
+                                    std::strerror(EPERM) + ").");
+  }
+}
+
+// The sweep keeps a leftover folder whose contents are read-only, as it keeps
+// a read-only file: the mode bits decide, so it holds for the superuser.
+TEST(PackChange, sweepKeepsALeftoverFolderWhoseContentsAreReadOnly) {
+  Pack p;
+  const fs::path lockedFile = p.pack / ".d.qz1.zvtmp.Dir002";
+  const fs::path lockedFolder = p.pack / ".e.qz1.zvtmp.Dir003";
+  const fs::path free = p.pack / ".f.qz1.zvtmp.Dir004";
+  for (const fs::path& dir : {lockedFile, lockedFolder, free}) {
+    fs::create_directories(dir / "inner");
+    std::ofstream(dir / "inner" / "x.qz1") << "x";
+  }
+  fs::permissions(lockedFile / "inner" / "x.qz1", fs::perms::owner_write, fs::perm_options::remove);
+  fs::permissions(lockedFolder / "inner", fs::perms::owner_write, fs::perm_options::remove);
+  removeLeftoverTemporaries(p.pack, 3);
+  fs::permissions(lockedFolder / "inner", fs::perms::owner_write, fs::perm_options::add);
+  EXPECT_TRUE(fs::exists(lockedFile / "inner" / "x.qz1"));
+  EXPECT_TRUE(fs::exists(lockedFolder / "inner" / "x.qz1"));
+  EXPECT_FALSE(fs::exists(free));
 }
 
 }  // namespace

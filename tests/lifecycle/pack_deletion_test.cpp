@@ -158,6 +158,27 @@ TEST(PackDeletion, readOnlyFolders_keepTheirFilesAndNameThem) {
   }
 }
 
+// A read-only "Data Packs" keeps its packs whole: the mode bits decide, so it
+// holds for the superuser too.
+TEST(PackDeletion, readOnlyDataPacks_keepsThePackWhole) {
+  TempDir tmp;
+  const fs::path game = makeGameWithPack(tmp.path());
+  const fs::path packs = dataPacksDir(game);
+  const auto before = [&] {
+    std::vector<std::string> names;
+    for (const auto& e : fs::recursive_directory_iterator(packs)) names.push_back(e.path().string());
+    return names;
+  };
+  const std::vector<std::string> all = before();
+  fs::permissions(packs, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                  fs::perm_options::remove);
+  const PackDeletion d = deletePack(game, "Doomed");
+  fs::permissions(packs, fs::perms::owner_all, fs::perm_options::add);
+  EXPECT_NE(d.outcome, PackDeletion::Outcome::Complete);
+  EXPECT_EQ(d.message, "The Data Pack 'Doomed' was not deleted: the folder 'Data Packs' is read-only.");
+  EXPECT_EQ(before(), all);
+}
+
 // Killed at any moment, the delete leaves the whole pack or no pack in the
 // list, never half of one; the next delete clears what a kill left hidden.
 TEST(PackDeletion, killedMidway_leavesTheWholePackOrNone) {

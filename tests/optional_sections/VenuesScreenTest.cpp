@@ -138,7 +138,10 @@ TEST_F(VenuesScreenTest, importReadsTheDefaultFileOnlyWhenThereIsOne) {
   EXPECT_THAT(boxes(), ElementsAre(warningBox("No default Venues file has been found!")));
   EXPECT_TRUE(noFileStateShown());
 
-  ASSERT_TRUE(writeVenuesFile(PackPath::fromDisk(game / "Data"), {sampleVenue("Default Dome"), sampleVenue("Barn")}));
+  // The game's own folder is never the editor's to write: the file is made aside.
+  fs::create_directories(game / "scratch");
+  ASSERT_TRUE(writeVenuesFile(PackPath::fromDisk(game / "scratch"), {sampleVenue("Default Dome"), sampleVenue("Barn")}));
+  fs::rename(game / "scratch" / "venues.txt", game / "Data" / "venues.txt");
   click(screen.NoFileLabel3);
   EXPECT_TRUE(boxes().empty());
   EXPECT_TRUE(listStateShown());
