@@ -104,7 +104,7 @@ void ChampionshipsScreen::buildControls() {
   caption(this, "Label4", "Select a Title / Option:", 765, 960, 3400);
   TitlesCombo = navyCombo(this, "TitlesCombo", 11.25);
   placeTwips(TitlesCombo, 4320, 960, 9900, 390);
-  onUserChoice(TitlesCombo, [this] { TitlesCombo_Click(); });
+  onUserCommand(TitlesCombo, [this] { TitlesCombo_Click(); });
 
   TitlePicture = new LabelButton(QString(), this);
   TitlePicture->setObjectName(QStringLiteral("TitlePicture"));
