@@ -352,6 +352,7 @@ void ChampionshipsScreen::rebuildSelector(const std::string& select) {
 }
 
 void ChampionshipsScreen::TitlesCombo_Click() {
+  const bool chosenByKeys = TitlesCombo->hasFocus();
   ConfirmChangesLabel->setEnabled(false);
   Label34->setEnabled(true);
   if (picker->isOpen()) return;
@@ -379,6 +380,9 @@ void ChampionshipsScreen::TitlesCombo_Click() {
   }
   InterimBoxChanged = false;
   MarkTitleChanged();
+  // The selector is locked now: the focus goes on to the title it shows.
+  if (chosenByKeys && TitleNameTxt->isVisible() && TitleNameTxt->isEnabled())
+    TitleNameTxt->setFocus(Qt::OtherFocusReason);
 }
 
 void ChampionshipsScreen::MarkTitleChanged() {

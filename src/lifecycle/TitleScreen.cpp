@@ -179,12 +179,13 @@ void TitleScreen::fillDayNumbers() {
 }
 
 void TitleScreen::showStartState() {
+  // The buttons first, so that the focus the wizard leaves goes back to them.
+  Command1->show();
+  Command2->show();
   for (QWidget* control : std::initializer_list<QWidget*>{
            Label2, Text1, ComboDay, ComboNumber, ComboMonth, ComboYear, List1, LabelButton1,
            LabelButton2, LabelButtonGreen, LabelButtonRed})
     control->hide();
-  Command1->show();
-  Command2->show();
 }
 
 bool TitleScreen::startUp() {

@@ -342,8 +342,10 @@ class CommandDropDownKeys : public QObject {
 
 void onUserCommand(QComboBox* box, std::function<void()> action) {
   onUserChoice(box, std::move(action));
-  if (box->findChild<CommandDropDownKeys*>(QString(), Qt::FindDirectChildrenOnly) == nullptr)
-    new CommandDropDownKeys(box);
+  static constexpr const char* kCommandKeys = "editorCommandKeys";
+  if (box->property(kCommandKeys).toBool()) return;
+  box->setProperty(kCommandKeys, true);
+  new CommandDropDownKeys(box);
 }
 
 void closeOnEscape(QWidget* window, std::function<void()> close) {

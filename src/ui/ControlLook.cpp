@@ -285,9 +285,10 @@ class WheelUpRaises : public QObject {
 
 void wheelUpRaises(QAbstractSlider* bar) {
   new WheelUpRaises(bar);
-  // A scroll bar's keys run against its value (Left and Up scroll back); as a
-  // value control, Right and Up raise it, as its arrows and the wheel do.
-  bar->setInvertedControls(false);
+  // A horizontal scroll bar's keys run against its value (Right and Up scroll
+  // back); as a value control, Right and Up raise it, as its arrows and the
+  // wheel do. A vertical one turns its own steps round where it is made.
+  if (bar->orientation() == Qt::Horizontal) bar->setInvertedControls(false);
 }
 
 void wheelOnlyWithFocus(QWidget* control) {

@@ -24,8 +24,8 @@ void installControlLook(QApplication& app);
 void wheelOnlyWithFocus(QWidget* control);
 
 // A wheel turn up raises the value one step a notch, whichever way the bar
-// lies; a horizontal bar's own wheel handling would lower it. Right and Up
-// raise it too, Left and Down lower it.
+// lies; a horizontal bar's own wheel handling would lower it. On a horizontal
+// bar Right and Up raise it too, Left and Down lower it.
 void wheelUpRaises(QAbstractSlider* bar);
 
 // The selected entry of a list, under white text (5.4:1).

@@ -129,6 +129,9 @@ class FocusGuard : public QObject {
       case QEvent::Hide:
         hidden(w);
         break;
+      case QEvent::EnabledChange:
+        disabled(w);
+        break;
       case QEvent::KeyPress:
       case QEvent::KeyRelease:
       case QEvent::ShortcutOverride:
@@ -158,14 +161,13 @@ class FocusGuard : public QObject {
   // A control shown while the focus is elsewhere on its screen remembers
   // where the focus was, to give it back when it hides.
   void noteOpener(QWidget* w) {
-    QWidget* focus = QApplication::focusWidget();
-    if (w->isWindow() || focus == nullptr || within(focus, w) || !onShownScreen(w) ||
-        screenOf(focus) != screenOf(w))
-      return;
     // Where the focus stands in for a control hidden or disabled on the way,
     // that control opened it.
-    if (focus == standIn_ && displaced_ != nullptr && screenOf(displaced_) == screenOf(w)) focus = displaced_;
-    openers_.insert(w, Shown{w, focus});
+    QWidget* opener = owner();
+    if (w->isWindow() || opener == nullptr || within(opener, w) || !onShownScreen(w) ||
+        screenOf(opener) != screenOf(w))
+      return;
+    openers_.insert(w, Shown{w, opener});
   }
 
   QWidget* openerOf(QWidget* w) const {
@@ -182,21 +184,26 @@ class FocusGuard : public QObject {
 
   void focusChanged(QWidget* old, QWidget* now) {
     if (moving_) return;
-    standIn_ = nullptr;
-    displaced_ = nullptr;
-    if (now != nullptr) {
-      if (onShownScreen(now) && !usable(now)) moveAway(now);
-      // Disabling the control that had it sent it on in the order of making.
-      else if (old != nullptr && old->isVisible() && !old->isEnabled() && onShownScreen(old) &&
-               screenOf(old) == screenOf(now))
-        moveAway(old);
+    if (now != nullptr && onShownScreen(now) && !usable(now)) {
+      moveAway(now);
       return;
     }
-    // Dropped within a window that is still active.
-    if (old != nullptr && old->window() == QApplication::activeWindow() && onShownScreen(old)) {
-      if (usable(old)) old->setFocus(Qt::OtherFocusReason);
-      else moveAway(old);
-    }
+    // The user or the screen chose where it goes; kept a moment, in case it
+    // was the window passing it on from a control just disabled.
+    // (The window disables a control before it passes its focus on.)
+    last_ = old != nullptr && !old->isEnabled() ? Change{old, now, standIn_, displaced_} : Change{};
+    standIn_ = nullptr;
+    displaced_ = nullptr;
+  }
+
+  // Disabling the control that had the focus sent it on in the order of
+  // making, or dropped it: it goes on as the rule says instead.
+  void disabled(QWidget* w) {
+    if (w->isEnabled() || last_.old != w || QApplication::focusWidget() != last_.now || !onShownScreen(w)) return;
+    standIn_ = last_.standIn;
+    displaced_ = last_.displaced;
+    last_ = {};
+    moveAway(w);
   }
 
   void moveAway(QWidget* lost) {
@@ -213,13 +220,13 @@ class FocusGuard : public QObject {
         }
       if (to == nullptr && !chain.empty() && !within(chain.front(), lost)) to = chain.front();
     }
+    // A stand-in taken away in turn keeps the control first displaced.
+    if (lost != standIn_ || displaced_ == nullptr) displaced_ = lost;
+    standIn_ = to;
     if (to == nullptr) return;
     moving_ = true;
     to->setFocus(Qt::OtherFocusReason);
     moving_ = false;
-    // A stand-in taken away in turn keeps the control first displaced.
-    if (lost != standIn_ || displaced_ == nullptr) displaced_ = lost;
-    standIn_ = to;
   }
 
  public:
@@ -227,12 +234,18 @@ class FocusGuard : public QObject {
 
   QWidget* owner() const {
     QWidget* focus = QApplication::focusWidget();
-    return focus != nullptr && focus == standIn_ && displaced_ != nullptr ? displaced_.data() : focus;
+    const bool standingIn = focus == nullptr || focus == standIn_ || !usable(focus);
+    return standingIn && displaced_ != nullptr ? displaced_.data() : focus;
   }
 
  private:
 
+  struct Change {
+    QPointer<QWidget> old, now, standIn, displaced;
+  };
+
   QHash<QWidget*, Shown> openers_;
+  Change last_;  // the last move of the focus not made here
   bool moving_ = false;
   QPointer<QWidget> standIn_;    // where the focus went last when its control was taken away
   QPointer<QWidget> displaced_;  // and that control
@@ -302,7 +315,6 @@ void BoxFocus::closed() {
   // it closed; a focus the user moved meanwhile stays where it is.
   QPointer<QWidget> at = QApplication::focusWidget();
   waiting_ = back;
-  waitingAt_ = at;
   back->installEventFilter(this);
   QTimer::singleShot(0, back, [this, back, giveBack, at] {
     if (waiting_ != back) return;
@@ -318,7 +330,9 @@ bool BoxFocus::eventFilter(QObject* watched, QEvent* event) {
     QWidget* back = waiting_;
     waiting_ = nullptr;
     back->removeEventFilter(this);
-    if (QApplication::focusWidget() == waitingAt_) back->setFocus(Qt::ActiveWindowFocusReason);
+    // Still within the closing (the timer below has not run): nothing the
+    // user did has moved the focus since.
+    back->setFocus(Qt::ActiveWindowFocusReason);
     return QObject::eventFilter(watched, event);
   }
   if (event->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(event)->key() != Qt::Key_Escape ||

@@ -75,8 +75,7 @@ class BoxFocus : public QObject {
   LabelButton* cancel_;
   LabelButton* close_ = nullptr;
   QPointer<QWidget> opener_;
-  QPointer<QWidget> waiting_;    // the opener the focus goes back to once usable again
-  QPointer<QWidget> waitingAt_;  // unless the focus has left where the closing put it
+  QPointer<QWidget> waiting_;  // the opener the focus goes back to once usable again
 };
 
 }  // namespace editor

@@ -33,8 +33,15 @@ void LabelButton::paintEvent(QPaintEvent* event) {
   if (!hasFocus()) return;
   // Round the caption, never through it: on a tight label the mark keeps
   // clear of the text even where that leaves a side unseen.
-  const int flags = static_cast<int>(alignment()) | (wordWrap() ? Qt::TextWordWrap : 0);
-  const QRect caption = text().isEmpty() ? QRect() : fontMetrics().boundingRect(contentsRect(), flags, text());
+  QRect caption;
+  if (!text().isEmpty()) {
+    const QFontMetrics metrics = fontMetrics();
+    const int flags = static_cast<int>(alignment()) | (wordWrap() ? Qt::TextWordWrap : 0);
+    caption = metrics.boundingRect(contentsRect(), flags, text());
+    // One line: its ink, so the mark may stand in the line's own spacing.
+    if (!wordWrap() && !text().contains(QLatin1Char('\n')))
+      caption = metrics.tightBoundingRect(text()).translated(caption.left(), caption.top() + metrics.ascent());
+  }
   QPainter painter(this);
   drawFocusMark(painter, focusMarkRect(rect(), caption, 3), palette().color(foregroundRole()));
 }
