@@ -188,9 +188,9 @@ class FocusGuard : public QObject {
       moveAway(now);
       return;
     }
-    // The user or the screen chose where it goes; kept a moment, in case it
-    // was the window passing it on from a control just disabled.
-    // (The window disables a control before it passes its focus on.)
+    // The user or the screen chose where it goes; or the window passed it on
+    // from a control it has just disabled (it disables it first), which the
+    // control's EnabledChange, sent next, corrects.
     last_ = old != nullptr && !old->isEnabled() ? Change{old, now, standIn_, displaced_} : Change{};
     standIn_ = nullptr;
     displaced_ = nullptr;
@@ -239,7 +239,6 @@ class FocusGuard : public QObject {
   }
 
  private:
-
   struct Change {
     QPointer<QWidget> old, now, standIn, displaced;
   };
