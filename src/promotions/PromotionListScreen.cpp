@@ -224,6 +224,9 @@ void PromotionListScreen::showImportControls(bool importing) {
   for (LabelButton* button : {Label3, Label4, Label2}) button->setEnabled(!importing);
   List1->setVisible(!importing);
   List2->setVisible(importing);
+  // The list stands in for the buttons it locks; leaving it gives the focus
+  // back to "Import Promotion".
+  if (importing) List2->setFocus(Qt::OtherFocusReason);
 }
 
 void PromotionListScreen::Label2_Click() {
