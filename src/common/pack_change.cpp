@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <mutex>
 #include <optional>
 #include <set>
 #include <array>
@@ -352,11 +353,38 @@ Status PackChange::commit() {
   return {};
 }
 
+namespace {
+
+// What recoveries run by a read or a write did, until a message or an open
+// takes it.
+std::mutex notesGuard;
+Messages recoveryNotes;
+
+void addRecoveryNote(MessageIcon icon, std::string text) {
+  const std::lock_guard<std::mutex> hold(notesGuard);
+  recoveryNotes.push_back({icon, std::move(text), {}});
+}
+
+}  // namespace
+
+Messages takeRecoveryNotes() {
+  const std::lock_guard<std::mutex> hold(notesGuard);
+  Messages taken;
+  taken.swap(recoveryNotes);
+  return taken;
+}
+
 Status finishPendingChange(const fs::path& pack) {
-  if (!present(pack / kChangeJournalName)) return {};
+  if (!present(pack / kChangeJournalName) && !present(pack / kChangeFinishedName)) return {};
   const ChangeRecovery earlier = recoverInterruptedChange(pack);
-  // Finished, even if its last folder sync failed: every file is new; and a
-  // completed change whose record stays changes nothing more.
+  // Finished, even if its last folder sync failed: every file is new. The
+  // read or write goes on; the user is told at the next message.
+  if (earlier.completed) {
+    if (earlier.status)
+      addRecoveryNote(MessageIcon::Information, interruptedSaveMessage(earlier.files));
+    else
+      addRecoveryNote(MessageIcon::Warning, earlier.status.error());
+  }
   if (earlier.status || earlier.completed) return {};
   return Status::failure("An earlier save of this Data Pack could not be finished, so nothing "
                          "else is read from it or written to it: " +
@@ -705,9 +733,42 @@ std::string unknownChangeMessage(const fs::path& pack) {
   return text;
 }
 
+// The files a recovery cut after its journal became the finished mark had
+// put in place; the mark goes.
+std::vector<std::string> takeFinishedMark(const fs::path& pack) {
+  std::vector<std::string> files;
+  const fs::path mark = pack / kChangeFinishedName;
+  struct stat ms {};
+  if (!gateFolder(pack) || ::lstat(mark.c_str(), &ms) != 0 || !S_ISREG(ms.st_mode)) return files;
+  for (const Entry& e : readChangeJournal(journalText(mark), pack).entries)
+    files.push_back(shownPath(e.target, pack));
+  if (diskUnlink(mark) == 0) (void)syncFolder(pack);
+  return files;
+}
+
+ChangeRecovery recoverJournal(const fs::path& pack);
+
 }  // namespace
 
 ChangeRecovery recoverInterruptedChange(const fs::path& pack) {
+  const std::vector<std::string> finishedBefore = takeFinishedMark(pack);
+  ChangeRecovery r = recoverJournal(pack);
+  if (finishedBefore.empty()) return r;
+  if (r.completed) {
+    r.files.insert(r.files.begin(), finishedBefore.begin(), finishedBefore.end());
+  } else if (r.status) {
+    r.completed = true;
+    r.files = finishedBefore;
+  } else {
+    // This one's failure is the caller's to tell: the earlier one waits.
+    addRecoveryNote(MessageIcon::Information, interruptedSaveMessage(finishedBefore));
+  }
+  return r;
+}
+
+namespace {
+
+ChangeRecovery recoverJournal(const fs::path& pack) {
   ChangeRecovery r;
   if (!gateFolder(pack)) return r;
   const fs::path journal = pack / kChangeJournalName;
@@ -811,7 +872,14 @@ ChangeRecovery recoverInterruptedChange(const fs::path& pack) {
                                  synced.error());
       return r;
     }
-  if (const int error = removeJournal(journal, step)) {
+  // The journal becomes the finished mark, which goes only once its rename
+  // is synced: a recovery cut before then is still reported by the next open.
+  const fs::path finished = pack / kChangeFinishedName;
+  const int error = changeStepFails(step)     ? EIO
+                    : unreplaceableAt(journal) ? EPERM
+                    : diskRename(journal, finished) == 0 ? 0
+                                                         : errno;
+  if (error) {
     // Every file is in place: the record that stays is run again harmlessly.
     r.completed = true;
     r.status = Status::failure(
@@ -826,8 +894,11 @@ ChangeRecovery recoverInterruptedChange(const fs::path& pack) {
     r.status = Status::failure(interruptedSaveMessage(r.files) +
                                " It may not last a power loss; please open the Data Pack "
                                "again to check it." + kCrLf + synced.error());
+  if (!changeStepFails(step + 1)) diskUnlink(finished);
   return r;
 }
+
+}  // namespace
 
 std::vector<fs::path> journalTemporaries(const fs::path& pack) {
   std::vector<fs::path> named;

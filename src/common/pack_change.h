@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/message.h"
 #include "common/status.h"
 
 namespace editor {
@@ -154,6 +155,14 @@ struct ChangeRecovery {
 // file was changed. Every path goes through the file gate. Safe to run again
 // after a kill midway.
 ChangeRecovery recoverInterruptedChange(const std::filesystem::path& packFolder);
+// The name a recovery gives the journal once every file of its change is in
+// place, until that is synced: found by an open or a read, it is reported as
+// a completed change and removed. Not of a temporary's shape: the sweep
+// leaves it.
+inline constexpr const char* kChangeFinishedName = ".save.zvdone";
+// What recoveries run by a read or a write (finishPendingChange) did, each
+// taken once: by the next open, or shown before the program's next message.
+Messages takeRecoveryNotes();
 // The open's message for a completed change.
 std::string interruptedSaveMessage(const std::vector<std::string>& files);
 }  // namespace editor

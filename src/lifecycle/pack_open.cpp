@@ -288,6 +288,8 @@ OpenResult OpenPack(Session& session, const std::string& folderName) {
   // One that cannot be finished leaves the pack as it stands, and the user is
   // told which files are old, new or missing: the pack still opens.
   const ChangeRecovery recovered = recoverInterruptedChange(pack);
+  // What recoveries run by earlier reads and writes did, not yet told.
+  for (Message& note : takeRecoveryNotes()) messages.push_back(std::move(note));
   if (recovered.kept) {
     // Its files would show, and a save would write back, what it replaces.
     warn(messages, recovered.status.error() + kCrLf + kCrLf + kPendingChangeNotOpenedMessage);

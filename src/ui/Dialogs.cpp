@@ -5,6 +5,7 @@
 #include <QMessageBox>
 
 #include "common/file_gate.h"
+#include "common/pack_change.h"
 #include "ui/TextConvert.h"
 
 namespace editor {
@@ -59,6 +60,23 @@ void setTextFittingTheScreen(QMessageBox* box, const QString& text) {
   box->setDetailedText(text);
 }
 
+void Dialogs::showRecoveryNotes() {
+  for (const Message& note : takeRecoveryNotes()) {
+    showBox(note.icon == MessageIcon::Warning ? DialogIcon::Warning : DialogIcon::Information,
+            fromCp1252Lines(note.text), QString::fromLatin1(kProgramTitle));
+  }
+}
+
+void Dialogs::message(DialogIcon icon, const QString& text, const QString& title) {
+  showRecoveryNotes();
+  showBox(icon, text, title);
+}
+
+Answer Dialogs::question(DialogIcon icon, const QString& text, const QString& title) {
+  showRecoveryNotes();
+  return askBox(icon, text, title);
+}
+
 void Dialogs::show(const Message& shown) {
   const DialogIcon icon = shown.icon == MessageIcon::Warning       ? DialogIcon::Warning
                           : shown.icon == MessageIcon::Information ? DialogIcon::Information
@@ -72,7 +90,7 @@ void Dialogs::showAll(const Messages& messages) {
   for (const Message& shown : messages) show(shown);
 }
 
-void QtDialogs::message(DialogIcon icon, const QString& text, const QString& title) {
+void QtDialogs::showBox(DialogIcon icon, const QString& text, const QString& title) {
   QMessageBox box(boxIcon(icon), title, QString(), QMessageBox::Ok, QApplication::activeWindow());
   box.setTextFormat(Qt::PlainText);
   setTextFittingTheScreen(&box, text);
@@ -81,7 +99,7 @@ void QtDialogs::message(DialogIcon icon, const QString& text, const QString& tit
   gateForget();  // the disk may have changed while the box waited
 }
 
-Answer QtDialogs::question(DialogIcon icon, const QString& text, const QString& title) {
+Answer QtDialogs::askBox(DialogIcon icon, const QString& text, const QString& title) {
   QMessageBox box(boxIcon(icon), title, QString(), QMessageBox::Yes | QMessageBox::No,
                   QApplication::activeWindow());
   box.setTextFormat(Qt::PlainText);

@@ -1,7 +1,10 @@
 #include "common/pack_change.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
@@ -322,6 +325,55 @@ TEST(PackChange, recoveryInterruptedAtEachStepRecoversAgain) {
     EXPECT_FALSE(fs::exists(p.pack / "gone.qz1"));
     EXPECT_FALSE(fs::exists(p.pack / kChangeJournalName));
     EXPECT_FALSE(recoverInterruptedChange(p.pack).completed);
+  }
+}
+
+// A recovery killed once every file is in place, its journal already the
+// finished mark, is still told: by the next open, or (run by a read or write)
+// at the program's next message. Told once.
+TEST(PackChange, recoveryKilledAfterItsJournalWentIsStillToldOnce) {
+  for (const bool byRead : {false, true}) {
+    SCOPED_TRACE(byRead);
+    takeRecoveryNotes();  // what earlier tests' reads left
+    Pack p;
+    {
+      PackChange change(p.pack);
+      ASSERT_TRUE(p.change(change));
+      StepHook failSecondRename([](int step) { return step == 5; });
+      ASSERT_FALSE(change.commit());
+    }
+    // Five renames and deletes, the journal made the mark, then the mark's removal.
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+      setChangeStepHook([](int step) {
+        if (step == 6) ::raise(SIGKILL);
+        return false;
+      });
+      recoverInterruptedChange(p.pack);
+      ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    ASSERT_FALSE(fs::exists(p.pack / kChangeJournalName));
+    ASSERT_TRUE(fs::exists(p.pack / kChangeFinishedName));
+    EXPECT_EQ(rawBytes(p.pack / "b.qz1"), "new b\r\n");
+
+    if (byRead) {
+      ASSERT_EQ(readLines(p.pack / "a.qz1"), Lines{"new a"});
+      EXPECT_EQ(takeRecoveryNotes(),
+                (Messages{{MessageIcon::Information, interruptedSaveMessage(kChanged), {}}}));
+    } else {
+      const ChangeRecovery r = recoverInterruptedChange(p.pack);
+      EXPECT_TRUE(r.status);
+      EXPECT_TRUE(r.completed);
+      EXPECT_EQ(r.files, kChanged);
+    }
+    EXPECT_FALSE(fs::exists(p.pack / kChangeFinishedName));
+    EXPECT_FALSE(recoverInterruptedChange(p.pack).completed);
+    ASSERT_TRUE(readLines(p.pack / "a.qz1"));
+    const Messages left = takeRecoveryNotes();
+    EXPECT_TRUE(left.empty()) << (left.empty() ? "" : left.front().text);
   }
 }
 

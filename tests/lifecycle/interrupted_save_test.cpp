@@ -633,6 +633,8 @@ TEST(InterruptedStartDateMove, failedRenameThenParametersConfirm_theConfirmStays
   Lines stored = s.model.maindata;
   stored[idx(maindata_line::PrimaryStartViewersL4)] = "16";
   ASSERT_TRUE(writeMainData(s.model.packFolder(), stored));
+  // The write's recovery is told at the next message, once.
+  EXPECT_TRUE(toldInterrupted(takeRecoveryNotes()));
 
   const Opened o = openWithTheCore(game);
   EXPECT_FALSE(toldInterrupted(o.messages));
@@ -658,6 +660,7 @@ TEST(InterruptedStartDateMove, failedRenameThenPromotionOpenedAndSaved_everyFile
   ASSERT_EQ(openPromotionFromList(s.model, s.checks, s.promotionOverview, "GPW").outcome,
             PromotionOpenResult::Outcome::Opened);
   EXPECT_FALSE(fs::exists(packOf(game) / kChangeJournalName));
+  EXPECT_TRUE(toldInterrupted(takeRecoveryNotes()));  // the read's recovery, told once
   s.model.openPromotion.PGFeudsList.clear();  // the promotion's change: its feuds go
   ASSERT_EQ(savePromotion(s.model, s.checks, s.promotionOverview, [] { return true; }).outcome,
             PromotionSaveResult::Outcome::Saved);
@@ -780,7 +783,12 @@ TEST(InterruptedPackDelete, killedAtEachStep_packWholeOrGoneWithNoLeftover) {
     finishInterruptedPackDeletes(game);
     // Before its first step the pack is untouched; once it has left the list
     // it is gone whole.
-    const Snapshot now = snapshot(game / "Data Packs");
+    Snapshot now = snapshot(game / "Data Packs");
+    // Stopped before the pack left the list, the pack stands whole, marked
+    // with the delete's own mark, as a pack whose delete was stopped.
+    const std::string mark = std::string(kPack) + "/.zvdelete";
+    EXPECT_EQ(now.count(mark) == 1, packDeleteWasStopped(packDir(game, PackText(kPack))));
+    now.erase(mark);
     if (k == 0) {
       EXPECT_EQ(now, before);
     }
