@@ -18,6 +18,7 @@
 #include "common/file_faults.h"
 #include "common/file_gate.h"
 #include "common/message.h"
+#include "common/pack_lock.h"
 #include "common/paths.h"
 #include "common/text_file.h"
 
@@ -129,6 +130,7 @@ struct PackChange::State {
   bool journalKept = false;
   int step = 0;
   State* previous = nullptr;
+  PackLock lock;  // no other copy of the editor writes or recovers the pack meanwhile
 
   std::string shown(const fs::path& target) const { return shownPath(target, pack); }
 
@@ -207,6 +209,11 @@ PackChange::PackChange(fs::path packFolder) {
   state_->previous = openChange;
   openChange = state_;
   outer_ = true;
+  state_->lock = PackLock(state_->pack);
+  if (state_->lock.busy()) {
+    state_->failure = Status::failure(kPackOpenElsewhereMessage);
+    return;
+  }
   // Its renames would undo this change's writes of the same files.
   if (Status finished = finishPendingChange(state_->pack); !finished) state_->failure = finished;
 }
@@ -330,6 +337,7 @@ Status PackChange::commit() {
 
 Status finishPendingChange(const fs::path& pack) {
   if (!present(pack / kChangeJournalName)) return {};
+  if (packOpenElsewhere(pack)) return Status::failure(kPackOpenElsewhereMessage);
   const ChangeRecovery earlier = recoverInterruptedChange(pack);
   if (earlier.status) return {};
   return Status::failure("An earlier save of this Data Pack could not be finished, so nothing "
@@ -626,6 +634,12 @@ std::string unfinishedMessage(const std::vector<Entry>& entries,
 ChangeRecovery recoverInterruptedChange(const fs::path& pack) {
   ChangeRecovery r;
   if (!gateFolder(pack)) return r;
+  const PackLock lock(pack);  // another copy's journal may be one it is writing now
+  if (lock.busy()) {
+    r.kept = true;
+    r.status = Status::failure(kPackOpenElsewhereMessage);
+    return r;
+  }
   const fs::path journal = pack / kChangeJournalName;
   struct stat js {};
   if (::lstat(journal.c_str(), &js) != 0) return r;
