@@ -97,7 +97,28 @@ void PackLock::release() {
   held.erase(known);
 }
 
+void PackLock::share() {
+  if (state_ != State::Held && state_ != State::Unsupported) return;
+  std::lock_guard<std::mutex> guard(heldMutex());
+  ++heldFolders().at({device_, inode_}).holders;
+}
+
 PackLock::~PackLock() { release(); }
+
+PackLock::PackLock(const PackLock& other) : state_(other.state_), device_(other.device_), inode_(other.inode_) {
+  share();
+}
+
+PackLock& PackLock::operator=(const PackLock& other) {
+  if (this != &other) {
+    release();
+    state_ = other.state_;
+    device_ = other.device_;
+    inode_ = other.inode_;
+    share();
+  }
+  return *this;
+}
 
 PackLock::PackLock(PackLock&& other) noexcept
     : state_(std::exchange(other.state_, State::None)), device_(other.device_), inode_(other.inode_) {}

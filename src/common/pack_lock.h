@@ -24,8 +24,9 @@ class PackLock {
   ~PackLock();
   PackLock(PackLock&& other) noexcept;
   PackLock& operator=(PackLock&& other) noexcept;
-  PackLock(const PackLock&) = delete;
-  PackLock& operator=(const PackLock&) = delete;
+  // One more holder of the same lock.
+  PackLock(const PackLock& other);
+  PackLock& operator=(const PackLock& other);
 
   // Another copy of the editor holds the folder: nothing of it is read or changed.
   bool busy() const { return state_ == State::Busy; }
@@ -35,6 +36,7 @@ class PackLock {
  private:
   enum class State { None, Held, Busy, Unsupported };
   void release();
+  void share();
 
   State state_ = State::None;
   std::uint64_t device_ = 0;

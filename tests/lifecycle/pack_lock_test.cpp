@@ -24,6 +24,7 @@
 #include "pack/main_data.h"
 #include "promotions/promotion_import.h"
 #include "roster/roster_import.h"
+#include "support/lock_probe.h"
 #include "support/temp_dir.h"
 #include "ui/session.h"
 
@@ -198,12 +199,27 @@ TEST(PackLock, listCleanUpPassesByFoldersAnotherCopyHolds) {
   for (const fs::path& folder : held) EXPECT_FALSE(fs::exists(folder)) << folder;
 }
 
-// Within one copy the lock is the copy's own: two holders of the same pack
-// both go on, and a change and its recovery run under the open's lock.
+// Within one copy the lock is the copy's own: every holder of the same pack
+// goes on, and the lock goes with the last of them.
 TEST(PackLock, oneCopyHoldsItsPackMoreThanOnce) {
   TempDir dir;
   const fs::path game = copyDemoGame(dir.path());
   const PackPath pack = packDir(game, PackText(kPack));
+  fs::copy(pack.disk(), dataPacksDir(game).disk() / "Other", fs::copy_options::recursive);
+  {
+    Session a;
+    a.model.gameFolder = game;
+    ASSERT_TRUE(OpenPack(a, kPack).opened);
+    EXPECT_TRUE(packLockTaken(pack));
+    const Session copy = a;
+    ASSERT_TRUE(OpenPack(a, "Other").opened);  // a leaves the pack; its copy holds it
+    EXPECT_TRUE(packLockTaken(pack));
+    EXPECT_TRUE(packLockTaken(packDir(game, PackText("Other"))));
+    EXPECT_FALSE(OpenPack(a, "No Such Pack").opened);  // a failed open leaves the pack too
+    EXPECT_FALSE(packLockTaken(packDir(game, PackText("Other"))));
+  }
+  EXPECT_FALSE(packLockTaken(pack));
+
   Session a, b;
   a.model.gameFolder = b.model.gameFolder = game;
   ASSERT_TRUE(OpenPack(a, kPack).opened);
