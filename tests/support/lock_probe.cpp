@@ -14,4 +14,16 @@ bool packLockTaken(const std::filesystem::path& folder) {
   return taken;
 }
 
+OtherCopyLock::OtherCopyLock(const std::filesystem::path& folder)
+    : fd_(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+  if (fd_ >= 0 && ::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
+    ::close(fd_);
+    fd_ = -1;
+  }
+}
+
+OtherCopyLock::~OtherCopyLock() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
 }  // namespace editor
