@@ -15,6 +15,7 @@
 
 #include "common/file_faults.h"
 #include "common/pack_change.h"
+#include "common/pack_lock.h"
 #include "common/paths.h"
 #include "common/text.h"
 #include "common/text_file.h"
@@ -666,6 +667,9 @@ void sweepTemporaries(const fs::path& dir, int depth, const std::set<fs::path>& 
 }  // namespace
 
 void removeLeftoverTemporaries(const fs::path& dir, int depth) {
+  // Another copy's change may be writing its temporaries and journal now.
+  const PackLock lock(dir);
+  if (lock.busy()) return;
   // A journal still on disk is a change that is not finished: it and the
   // temporaries it names stay for the recovery to carry out.
   const std::vector<fs::path> named = journalTemporaries(dir);

@@ -165,7 +165,8 @@ std::vector<std::filesystem::path> gateHiddenFolders(const std::filesystem::path
 // Removes the temporaries a write killed midway leaves (hidden, of the
 // writer's own shape, whatever kind of entry) from a folder the gate lets
 // through and its real sub-folders, `depth` levels down. A change's journal in
-// `dir` and the temporaries it names stay.
+// `dir` and the temporaries it names stay. A folder another copy of the
+// editor holds (pack_lock.h) is passed by whole.
 void removeLeftoverTemporaries(const std::filesystem::path& dir, int depth);
 
 }  // namespace editor

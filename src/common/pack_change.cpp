@@ -20,6 +20,7 @@
 #include "common/file_faults.h"
 #include "common/file_gate.h"
 #include "common/message.h"
+#include "common/pack_lock.h"
 #include "common/paths.h"
 #include "common/text_file.h"
 
@@ -137,6 +138,7 @@ struct PackChange::State {
   bool renamed = false;  // a rename or delete of the commit has run
   int step = 0;
   State* previous = nullptr;
+  PackLock lock;  // no other copy of the editor writes or recovers the pack meanwhile
 
   std::string shown(const fs::path& target) const { return shownPath(target, pack); }
 
@@ -219,6 +221,11 @@ PackChange::PackChange(fs::path packFolder) {
   state_->previous = openChange;
   openChange = state_;
   outer_ = true;
+  state_->lock = PackLock(state_->pack);
+  if (state_->lock.busy()) {
+    state_->failure = Status::failure(kPackOpenElsewhereMessage);
+    return;
+  }
   // Its renames would undo this change's writes of the same files.
   if (Status finished = finishPendingChange(state_->pack); !finished) state_->failure = finished;
 }
@@ -376,6 +383,7 @@ Messages takeRecoveryNotes() {
 
 Status finishPendingChange(const fs::path& pack) {
   if (!present(pack / kChangeJournalName) && !present(pack / kChangeFinishedName)) return {};
+  if (packOpenElsewhere(pack)) return Status::failure(kPackOpenElsewhereMessage);
   const ChangeRecovery earlier = recoverInterruptedChange(pack);
   // Finished, even if its last folder sync failed: every file is new. The
   // read or write goes on; the user is told at the next message.
@@ -751,6 +759,14 @@ ChangeRecovery recoverJournal(const fs::path& pack);
 }  // namespace
 
 ChangeRecovery recoverInterruptedChange(const fs::path& pack) {
+  if (!gateFolder(pack)) return {};
+  const PackLock lock(pack);  // another copy's journal may be one it is writing now
+  if (lock.busy()) {
+    ChangeRecovery r;
+    r.kept = true;
+    r.status = Status::failure(kPackOpenElsewhereMessage);
+    return r;
+  }
   const std::vector<std::string> finishedBefore = takeFinishedMark(pack);
   ChangeRecovery r = recoverJournal(pack);
   if (finishedBefore.empty()) return r;

@@ -359,7 +359,7 @@ void TitleScreen::createNewPack() {
   id.DataPackStartMonth = toCp1252(ComboMonth->currentText());
   id.DataPackStartYear = toCp1252(ComboYear->currentText());
   const Status made =
-      createPack(session_.model.gameFolder, id, session_.model, session_.overview);
+      createPack(session_.model.gameFolder, id, session_.model, session_.overview, &session_.packLock);
   if (!made) {
     // Nothing was left behind; the user can try again from this step.
     services_.dialogs.warning(fromCp1252Lines(made.error()));

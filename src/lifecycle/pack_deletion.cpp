@@ -6,6 +6,7 @@
 
 #include "common/file_faults.h"
 #include "common/file_gate.h"
+#include "common/pack_lock.h"
 #include "common/paths.h"
 #include "common/text_file.h"
 #include "lifecycle/pack_creation.h"
@@ -60,6 +61,8 @@ void finishInterruptedPackDeletes(const fs::path& gameFolder) {
   bool removed = false;
   for (const fs::path& folder : gateHiddenFolders(realPacks)) {
     if (!hasDeletingMark(folder.filename().string())) continue;
+    const PackLock lock(folder);  // a delete another copy is running now
+    if (lock.busy()) continue;
     std::vector<fs::path> left;
     if (emptyAllButMark(folder, left)) removed = gateRemoveEmptyFolder(folder) || removed;
   }
@@ -83,6 +86,12 @@ PackDeletion deletePack(const fs::path& gameFolder, const std::string& packName)
     result.message = "The folder '" + packName +
                      "' is not a Data Pack folder inside your Data Packs folder, so nothing was "
                      "deleted.";
+    return result;
+  }
+  // Held through the move aside: the lock goes with the folder.
+  const PackLock lock(realPack);
+  if (lock.busy()) {
+    result.message = kPackOpenElsewhereMessage;
     return result;
   }
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "common/cp1252.h"
@@ -12,6 +13,7 @@
 #include "common/file_gate.h"
 #include "pack/main_data.h"
 #include "common/pack_change.h"
+#include "common/pack_lock.h"
 #include "common/paths.h"
 #include "pack/recap_pictures.h"
 #include "common/text.h"
@@ -256,7 +258,9 @@ StatusLabel KeyDetailsPanel(const PackIdentity& id, bool dateValid) {
 
 StatusLabel RecapPanel(std::size_t r, std::size_t i) { return recapStatus(r, i); }
 
-OpenResult OpenPack(Session& session, const std::string& folderName) {
+namespace {
+
+OpenResult openPackHeld(Session& session, const std::string& folderName, PackLock& lock) {
   const GateActionScope oneWalk;  // each folder of the pack is walked and listed once
   OpenResult result;
   Messages& messages = result.messages;
@@ -274,6 +278,14 @@ OpenResult OpenPack(Session& session, const std::string& folderName) {
     warn(messages, packFolderIsLinkMessage(folderName));
     return result;
   }
+  // Nothing of a pack another copy has open is read, recovered or swept here.
+  lock = PackLock(pack);
+  if (lock.busy()) {
+    warn(messages, kPackOpenElsewhereMessage);
+    return result;
+  }
+  if (lock.unsupported())
+    if (const auto notice = noLocksNotice()) warn(messages, *notice);
 
   // What a stopped delete left still opens, so that it can be deleted again.
   if (packDeleteWasStopped(pack)) warn(messages, stoppedDeleteMessage(folderName));
@@ -486,6 +498,16 @@ OpenResult OpenPack(Session& session, const std::string& folderName) {
 
   overview.OverviewHeading = OverviewHeadingText(id, dateValid);
   result.opened = true;
+  return result;
+}
+
+}  // namespace
+
+OpenResult OpenPack(Session& session, const std::string& folderName) {
+  session.packLock = PackLock();  // the pack shown before is left
+  PackLock lock;
+  OpenResult result = openPackHeld(session, folderName, lock);
+  if (result.opened) session.packLock = std::move(lock);
   return result;
 }
 

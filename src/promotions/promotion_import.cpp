@@ -4,6 +4,7 @@
 
 #include "pack/main_data.h"
 #include "common/pack_change.h"
+#include "common/pack_lock.h"
 #include "common/file_gate.h"
 #include "common/paths.h"
 #include "common/text.h"
@@ -104,6 +105,11 @@ PromotionImport importPromotion(PackModel& model, const PackPath& sourcePack, co
   const GateActionScope oneWalk;  // each folder walked and listed once
   PromotionImport result;
   const PackPath pack = model.packFolder();
+  const PackLock sourceLock(sourcePack);  // read whole, with no other copy changing it meanwhile
+  if (sourceLock.busy()) {
+    result.failure = kPackOpenElsewhereMessage;
+    return result;
+  }
   const auto from = findNoCase(sourcePack, PackText(source.fileName));
   if (!from || !isBareName(source.fileName)) {
     result.failure = "The file '" + source.fileName + "' could not be found in the other Data Pack.";
