@@ -166,6 +166,10 @@ void VenuesScreen::buildControls() {
     else
       CancelClick();
   });
+  // Escape leaves the form as its Cancel does.
+  closeOnEscape(this, [this] {
+    if (panel_ == Panel::Adding || panel_ == Panel::Editing) CancelClick();
+  });
   connect(ActionLabel2, &LabelButton::clicked, this, [this] {
     if (panel_ == Panel::Viewing)
       EditVenueClick();

@@ -175,7 +175,7 @@ RecapSaveResult saveRecap(RecapEdit& recap, const PackPath& packFolder) {
   if (!change.commit()) {
     warning(m, change.failureReport());
     // A pending change is decided: the pictures it deletes are gone to the editor.
-    if (change.pending()) recap.ImageFilesToDelete.clear();
+    if (change.made()) recap.ImageFilesToDelete.clear();
     return result;
   }
   result.saved = true;

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/pack_change.h"
 #include "common/paths.h"
 #include "promotions/initials_change.h"
 #include "pack/promotion_file.h"
@@ -34,6 +35,13 @@ PromotionOpenResult openPromotionFromList(PackModel& model, CheckState& checks,
   PromotionOpenResult result;
   if (text.empty()) return result;
   const PackPath pack = model.packFolder();
+  // An earlier save that cannot be finished refuses every read: its own
+  // reason says why, not a file of the promotion it never held.
+  if (Status finished = finishPendingChange(pack); !finished) {
+    result.outcome = PromotionOpenResult::Outcome::Unreadable;
+    result.warning = finished.error();
+    return result;
+  }
 
   // Everything is read before the open promotion is touched, so that a file
   // that cannot be read is never taken for an empty one and written back.
