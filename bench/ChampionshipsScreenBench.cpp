@@ -24,9 +24,11 @@ using namespace editor;
 // Notices would block the loop: they are counted, never shown.
 class SilentDialogs : public Dialogs {
  public:
-  void message(DialogIcon, const QString&, const QString&) override { ++shown; }
-  Answer question(DialogIcon, const QString&, const QString&) override { return Answer::Yes; }
   int shown = 0;
+
+ protected:
+  void showBox(DialogIcon, const QString&, const QString&) override { ++shown; }
+  Answer askBox(DialogIcon, const QString&, const QString&) override { return Answer::Yes; }
 };
 
 struct OpenScreen {

@@ -485,9 +485,13 @@ Status writeSyntheticPack(const fs::path& gameFolder, const SyntheticPackOptions
   fs::create_directories(gameFolder / kDataFolder, ec);
   if (ec) return Status::failure("The game's 'Data' folder could not be made.");
 
+  // The game's own default is no pack file: the editor never writes it, so it is put there as the game would.
+  if (!fs::exists(defaultMainDataPath(gameFolder))) {
+    std::ofstream out(defaultMainDataPath(gameFolder).disk(), std::ios::binary);
+    for (const std::string& line : syntheticMainData("Default", "", options.baseMainData)) out << line << "\r\n";
+    if (!out.flush()) return Status::failure("The game's default 'maindata.qz1' could not be written.");
+  }
   std::vector<std::pair<fs::path, Lines>> files;
-  if (!fs::exists(defaultMainDataPath(gameFolder)))
-    files.emplace_back(defaultMainDataPath(gameFolder), syntheticMainData("Default", "", options.baseMainData));
   files.emplace_back(folder / kMainDataFileName, pack.maindata);
   files.emplace_back(folder / kScenarioFileName, pack.scenario);
   for (const auto& [path, lines] : files)

@@ -104,7 +104,7 @@ void ChampionshipsScreen::buildControls() {
   caption(this, "Label4", "Select a Title / Option:", 765, 960, 3400);
   TitlesCombo = navyCombo(this, "TitlesCombo", 11.25);
   placeTwips(TitlesCombo, 4320, 960, 9900, 390);
-  onUserChoice(TitlesCombo, [this] { TitlesCombo_Click(); });
+  onUserCommand(TitlesCombo, [this] { TitlesCombo_Click(); });
 
   TitlePicture = new LabelButton(QString(), this);
   TitlePicture->setObjectName(QStringLiteral("TitlePicture"));
@@ -352,6 +352,7 @@ void ChampionshipsScreen::rebuildSelector(const std::string& select) {
 }
 
 void ChampionshipsScreen::TitlesCombo_Click() {
+  const bool chosenByKeys = TitlesCombo->hasFocus();
   ConfirmChangesLabel->setEnabled(false);
   Label34->setEnabled(true);
   if (picker->isOpen()) return;
@@ -379,6 +380,9 @@ void ChampionshipsScreen::TitlesCombo_Click() {
   }
   InterimBoxChanged = false;
   MarkTitleChanged();
+  // The selector is locked now: the focus goes on to the title it shows.
+  if (chosenByKeys && TitleNameTxt->isVisible() && TitleNameTxt->isEnabled())
+    TitleNameTxt->setFocus(Qt::OtherFocusReason);
 }
 
 void ChampionshipsScreen::MarkTitleChanged() {

@@ -100,7 +100,10 @@ std::optional<std::string> NameOfHistoryFile(const PackModel& model, std::string
 std::optional<TitleHistoryRead> readTitleHistoryFile(const PackPath& packFolder,
                                                      const std::string& name, std::string* error) {
   const std::filesystem::path path = packFilePath(packFolder, PackText(name));
-  if (!isPackEntry(path)) return std::nullopt;
+  if (!isPackEntry(path)) {
+    if (isOtherEntry(path) && error) *error = misreadMessage(path, Misread::NotAFile);
+    return std::nullopt;
+  }
   const auto bytes = readFileBytes(path, error);
   if (!bytes) return std::nullopt;
   TitleHistoryRead read = readTitleHistory(*bytes);

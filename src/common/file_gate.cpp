@@ -6,14 +6,18 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <mutex>
+#include <set>
 #include <system_error>
 #include <unordered_map>
 
 #include "common/file_faults.h"
 #include "common/pack_change.h"
+#include "common/pack_lock.h"
 #include "common/paths.h"
+#include "common/text.h"
 #include "common/text_file.h"
 
 namespace editor {
@@ -213,6 +217,77 @@ bool ownerMayWrite(const fs::path& p) {
 
 std::string errnoText(int error) { return error ? std::strerror(error) : "unknown error"; }
 
+// The real path of an entry, links resolved; empty when there is none.
+std::string realText(const fs::path& p) {
+  char* real = ::realpath(p.c_str(), nullptr);
+  if (!real) return {};
+  std::string text(real);
+  std::free(real);
+  return text;
+}
+
+// Whether the real path `place` is the game folder `game`, a folder holding it
+// or the system's top folder.
+bool holdsGame(const std::string& place, const std::string& game) {
+  return place == "/" || place == game || game.compare(0, place.size() + 1, place + "/") == 0;
+}
+
+// Whether a change at `p` would reach the game itself, whatever links stand on
+// the way: the game folder, a folder holding it, or its own "Data" folder and
+// what that holds. The entry itself is taken as it is (a link is changed as a
+// link), its folder as the place it really is.
+bool reachesGame(const fs::path& p) {
+  const fs::path normal = p.lexically_normal();
+  const fs::path name = normal.filename();
+  std::string place;
+  if (name.empty() || name == "." || name == "..") {
+    place = realText(normal);
+  } else {
+    const std::string folder = realText(normal.has_parent_path() ? normal.parent_path() : fs::path("."));
+    if (!folder.empty()) place = (folder == "/" ? folder : folder + "/") + name.native();
+  }
+  if (place.empty()) return false;  // nothing there: the call fails on its own
+  std::vector<std::string> known;
+  {
+    std::lock_guard<std::mutex> lock(rootsLock());
+    known = roots();
+  }
+  for (const std::string& root : known) {
+    const std::string game = realText(root);
+    if (game.empty()) continue;
+    if (holdsGame(place, game)) return true;
+    const std::string top = game == "/" ? game : game + "/";
+    if (place.compare(0, top.size(), top) != 0) continue;
+    const std::size_t end = place.find('/', top.size());
+    if (toLower(std::string_view(place).substr(top.size(), end == std::string::npos ? std::string::npos : end - top.size())) ==
+        toLower(kDataFolder))
+      return true;
+  }
+  return false;
+}
+
+// Every change to the disk passes here first: none reaches the game itself.
+bool refusedChange(const fs::path& p) {
+  if (!reachesGame(p)) return false;
+  errno = EPERM;
+  return true;
+}
+
+// Whether a folder and all it holds may be removed by the mode bits: every
+// folder and every plain file in it writable by its owner (links and other
+// entries go as entries). So it holds for the superuser.
+bool treeWritable(const fs::path& dir) {
+  if (!ownerMayWrite(dir)) return false;
+  std::error_code ec;
+  for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+    struct stat st {};
+    if (::lstat(it->path().c_str(), &st) != 0) continue;
+    if (S_ISDIR(st.st_mode) ? !treeWritable(it->path()) : S_ISREG(st.st_mode) && (st.st_mode & S_IWUSR) == 0)
+      return false;
+  }
+  return !ec;
+}
+
 }  // namespace
 
 GateActionScope::GateActionScope() { ++memo.depth; }
@@ -235,36 +310,46 @@ void gateKeepBytes(const std::string& key, const std::string& bytes) {
 
 int diskRename(const fs::path& from, const fs::path& to) {
   memo.forget();
+  if (refusedChange(from) || refusedChange(to)) return -1;
   return ::rename(from.c_str(), to.c_str());
 }
 
 int diskUnlink(const fs::path& path) {
   memo.forget();
+  if (refusedChange(path)) return -1;
   return ::unlink(path.c_str());
 }
 
 int diskMkdir(const fs::path& path, unsigned mode) {
   memo.forget();
+  if (refusedChange(path)) return -1;
   return ::mkdir(path.c_str(), static_cast<mode_t>(mode));
 }
 
 int diskRmdir(const fs::path& path) {
   memo.forget();
+  if (refusedChange(path)) return -1;
   return ::rmdir(path.c_str());
 }
 
 int diskCreate(const fs::path& path, int flags, unsigned mode) {
   memo.forget();
+  if (refusedChange(path)) return -1;
   return ::open(path.c_str(), flags | O_CREAT, static_cast<mode_t>(mode));
 }
 
 int diskMakeTemporary(std::string& pattern) {
   memo.forget();
+  if (refusedChange(pattern)) return -1;
   return ::mkstemp(pattern.data());
 }
 
 void diskRemoveAll(const fs::path& path, std::error_code& ec) {
   memo.forget();
+  if (refusedChange(path)) {
+    ec = std::error_code(EPERM, std::generic_category());
+    return;
+  }
   fs::remove_all(path, ec);
 }
 
@@ -300,13 +385,24 @@ std::optional<fs::path> packFolderOf(const fs::path& path) {
   const std::string text = path.lexically_normal().native();
   std::lock_guard<std::mutex> lock(rootsLock());
   for (const std::string& root : roots()) {
-    const std::string packs = (root == "/" ? root : root + "/") + kDataPacksFolder + "/";
-    if (text.compare(0, packs.size(), packs) != 0) continue;
+    const std::string top = root == "/" ? root : root + "/";
+    const std::string packs = top + kDataPacksFolder + "/";
+    // Start-up takes "Data Packs" in any letter case, as the game's platform does.
+    if (text.compare(0, top.size(), top) != 0 || text.size() < packs.size() ||
+        toLower(std::string_view(text).substr(top.size(), packs.size() - top.size())) !=
+            toLower(std::string_view(packs).substr(top.size())))
+      continue;
     const std::size_t end = text.find('/', packs.size());
     if (end == std::string::npos || end == packs.size() || end + 1 == text.size()) continue;
     return fs::path(text.substr(0, end));
   }
   return std::nullopt;
+}
+
+bool folderLinkReachesGame(const fs::path& link) {
+  const std::string place = realText(link);
+  const std::string game = realText(link.parent_path().empty() ? fs::path(".") : link.parent_path());
+  return !place.empty() && !game.empty() && holdsGame(place, game);
 }
 
 bool acceptFolderLink(const fs::path& link) {
@@ -318,7 +414,7 @@ bool acceptFolderLink(const fs::path& link) {
   }
   struct stat st {};
   if (!belowRoot || !gateReachable(link) || ::lstat(link.c_str(), &st) != 0 || !S_ISLNK(st.st_mode) ||
-      ::stat(link.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
+      ::stat(link.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || folderLinkReachesGame(link))
     return false;
   const std::string text = rootText(link);
   std::lock_guard<std::mutex> lock(rootsLock());
@@ -503,6 +599,11 @@ bool gateRenameFolder(const fs::path& from, const fs::path& to, std::string* rea
     if (reason) *reason = errnoText(EACCES);
     return false;
   }
+  // A read-only folder keeps its entries, as for gateWritable, also for the superuser.
+  if (!ownerMayWrite(from.parent_path())) {
+    if (reason) *reason = errnoText(EACCES);
+    return false;
+  }
   struct stat st {};
   if (::lstat(to.c_str(), &st) == 0) {
     if (reason) *reason = errnoText(EEXIST);
@@ -515,11 +616,24 @@ bool gateRenameFolder(const fs::path& from, const fs::path& to, std::string* rea
   return true;
 }
 
+bool gateFolderWritable(const fs::path& dir) { return entryKind(dir) == EntryKind::Folder && ownerMayWrite(dir); }
+
 bool gateRemoveEmptyFolder(const fs::path& dir) {
   struct stat st {};
-  if (!plainParts(dir) || ::lstat(dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || faultAt(dir))
+  if (!plainParts(dir) || ::lstat(dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || faultAt(dir) ||
+      !ownerMayWrite(dir.has_parent_path() ? dir.parent_path() : fs::path(".")))
     return false;
   return diskRmdir(dir) == 0;
+}
+
+bool gateMakeMark(const fs::path& mark) {
+  if (!mark.has_parent_path() || !hidden(mark.filename()) || entryKind(mark.parent_path()) != EntryKind::Folder ||
+      faultAt(mark))
+    return false;
+  const int fd = diskCreate(mark, O_WRONLY | O_NOFOLLOW | O_CLOEXEC, 0666);
+  if (fd < 0) return false;
+  const bool synced = ::fsync(fd) == 0;
+  return ::close(fd) == 0 && synced;
 }
 
 std::vector<fs::path> gateHiddenFolders(const fs::path& dir) {
@@ -534,7 +648,7 @@ std::vector<fs::path> gateHiddenFolders(const fs::path& dir) {
 
 namespace {
 
-void sweepTemporaries(const fs::path& dir, int depth, const std::vector<fs::path>& kept) {
+void sweepTemporaries(const fs::path& dir, int depth, const std::set<fs::path>& kept) {
   if (entryKind(dir) != EntryKind::Folder) return;
   // A read-only folder keeps its leftovers (its sub-folders are still swept).
   const bool folderWritable = ownerMayWrite(dir);
@@ -543,8 +657,7 @@ void sweepTemporaries(const fs::path& dir, int depth, const std::vector<fs::path
   std::vector<fs::path> leftovers, folders;
   for (const fs::path& p : listing.hiddenEntries) {
     const fs::path name = p.filename();
-    if (isLeftoverTemporaryName(name.native()) && name != kChangeJournalName &&
-        std::find(kept.begin(), kept.end(), p) == kept.end())
+    if (isLeftoverTemporaryName(name.native()) && name != kChangeJournalName && !kept.count(p))
       leftovers.push_back(p);
   }
   for (const GateEntry& e : listing.entries)
@@ -553,10 +666,12 @@ void sweepTemporaries(const fs::path& dir, int depth, const std::vector<fs::path
   // link, a folder with its contents (links in it as links), never followed.
   for (const fs::path& entry : folderWritable ? leftovers : std::vector<fs::path>{}) {
     std::error_code removed;
-    if (kindOf(entry) == EntryKind::Folder)
-      diskRemoveAll(entry, removed);
-    else
+    if (kindOf(entry) == EntryKind::Folder) {
+      // Read-only contents keep the whole folder, as a read-only file stays.
+      if (treeWritable(entry)) diskRemoveAll(entry, removed);
+    } else {
       diskUnlink(entry);
+    }
   }
   if (depth > 0)
     for (const fs::path& folder : folders) sweepTemporaries(folder, depth - 1, kept);
@@ -565,9 +680,13 @@ void sweepTemporaries(const fs::path& dir, int depth, const std::vector<fs::path
 }  // namespace
 
 void removeLeftoverTemporaries(const fs::path& dir, int depth) {
+  // Another copy's change may be writing its temporaries and journal now.
+  const PackLock lock(dir);
+  if (lock.busy()) return;
   // A journal still on disk is a change that is not finished: it and the
   // temporaries it names stay for the recovery to carry out.
-  sweepTemporaries(dir, depth, journalTemporaries(dir));
+  const std::vector<fs::path> named = journalTemporaries(dir);
+  sweepTemporaries(dir, depth, std::set<fs::path>(named.begin(), named.end()));
 }
 
 }  // namespace editor

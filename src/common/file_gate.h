@@ -49,8 +49,12 @@ class GateStagingFolder {
 // A link right below a game folder that leads to a real folder ("Data Packs"
 // kept on another drive) is the user's own set-up, as the game folder is: from
 // here on it counts as that folder. False (and nothing accepted) when `link`
-// is no such link.
+// is no such link, or one that leads to the game itself (below).
 bool acceptFolderLink(const std::filesystem::path& link);
+// Whether a link leads to the folder it stands in (the game folder), to a
+// folder holding that folder, or to the system's top folder: taken as the
+// user's folder, it would expose the game's own files to every change.
+bool folderLinkReachesGame(const std::filesystem::path& link);
 
 enum class EntryKind { Absent, File, Folder };
 
@@ -77,7 +81,9 @@ void gateKeepBytes(const std::string& key, const std::string& bytes);
 
 // Every change to the disk the core makes, so that none is missed by what the
 // gate remembers. Each returns what its system call returns and leaves its
-// errno.
+// errno. None reaches the game itself, whatever links stand on the way: a
+// change of the game folder, of a folder holding it or of its own "Data"
+// folder and what that holds fails with EPERM.
 int diskRename(const std::filesystem::path& from, const std::filesystem::path& to);
 int diskUnlink(const std::filesystem::path& path);
 int diskMkdir(const std::filesystem::path& path, unsigned mode);
@@ -142,8 +148,19 @@ bool gateEmptyFolder(const std::filesystem::path& dir, std::vector<std::filesyst
 bool gateRenameFolder(const std::filesystem::path& from, const std::filesystem::path& to,
                       std::string* reason = nullptr);
 
-// Removes an empty real folder; false when it could not.
+// Whether a folder that counts may have entries made, renamed or removed in
+// it: its mode bits allow its owner to write, so it holds for the superuser.
+bool gateFolderWritable(const std::filesystem::path& dir);
+
+// Removes an empty real folder; false when it could not or its folder is
+// read-only.
 bool gateRemoveEmptyFolder(const std::filesystem::path& dir);
+
+// Makes an empty file under a hidden name of the editor's own (`mark`, one
+// part) in a real folder that passes the gate, and syncs it. False when it
+// could not. The gate's listings never show it, and the sweep of leftover
+// temporaries leaves it.
+bool gateMakeMark(const std::filesystem::path& mark);
 
 // The entries of a folder of the editor's own making whose names the gate
 // hides (a pack delete's leftover), regardless of the hidden rule: real
@@ -153,7 +170,8 @@ std::vector<std::filesystem::path> gateHiddenFolders(const std::filesystem::path
 // Removes the temporaries a write killed midway leaves (hidden, of the
 // writer's own shape, whatever kind of entry) from a folder the gate lets
 // through and its real sub-folders, `depth` levels down. A change's journal in
-// `dir` and the temporaries it names stay.
+// `dir` and the temporaries it names stay. A folder another copy of the
+// editor holds (pack_lock.h) is passed by whole.
 void removeLeftoverTemporaries(const std::filesystem::path& dir, int depth);
 
 }  // namespace editor

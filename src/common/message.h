@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -19,5 +20,16 @@ inline constexpr const char* kProgramTitle = "Zovudora Ziva Vozu Varede";
 inline constexpr const char* kCrLf = "\r\n";
 // The first entry of every import's list of packs.
 inline constexpr const char* kImportCancel = "- Cancel";
+
+// The most names one message lists, so that a box always fits the screen.
+inline constexpr std::size_t kListedNamesMax = 20;
+// "a, b, c": at most kListedNamesMax names, then how many more there are
+// ("a, b, ... and 480 more").
+inline std::string listedNames(const std::vector<std::string>& names) {
+  std::string text;
+  for (std::size_t i = 0; i < names.size() && i < kListedNamesMax; ++i) text += (i ? ", " : "") + names[i];
+  if (names.size() > kListedNamesMax) text += " and " + std::to_string(names.size() - kListedNamesMax) + " more";
+  return text;
+}
 
 }  // namespace editor

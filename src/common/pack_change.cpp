@@ -4,11 +4,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <mutex>
 #include <optional>
 #include <set>
 #include <array>
@@ -18,6 +20,7 @@
 #include "common/file_faults.h"
 #include "common/file_gate.h"
 #include "common/message.h"
+#include "common/pack_lock.h"
 #include "common/paths.h"
 #include "common/text_file.h"
 
@@ -30,11 +33,8 @@ using Entry = JournalEntry;
 
 constexpr std::string_view kJournalHeader = "zv-change 2";
 
-std::string joined(const std::vector<std::string>& names) {
-  std::string text;
-  for (const std::string& n : names) text += (text.empty() ? "" : ", ") + n;
-  return text;
-}
+// Every list of a change's files: at most about twenty, then how many more.
+std::string joined(const std::vector<std::string>& names) { return listedNames(names); }
 
 std::uint64_t checksum(std::string_view bytes) { return journalChecksum(bytes); }
 
@@ -112,6 +112,14 @@ int replaceable(const fs::path& target, bool deleted) {
 
 thread_local PackChange::State* openChange = nullptr;
 
+// Removes a change's journal; its own error when it cannot (an immutable file
+// gives EPERM), and none when it is gone already.
+int removeJournal(const fs::path& journal, int step) {
+  if (changeStepFails(step)) return EIO;
+  if (unreplaceableAt(journal)) return EPERM;
+  return diskUnlink(journal) == 0 || errno == ENOENT ? 0 : errno;
+}
+
 }  // namespace
 
 std::uint64_t journalChecksum(std::string_view bytes) {
@@ -127,8 +135,10 @@ struct PackChange::State {
   Status failure;
   std::vector<std::string> done;
   bool journalKept = false;
+  bool renamed = false;  // a rename or delete of the commit has run
   int step = 0;
   State* previous = nullptr;
+  PackLock lock;  // no other copy of the editor writes or recovers the pack meanwhile
 
   std::string shown(const fs::path& target) const { return shownPath(target, pack); }
 
@@ -171,7 +181,10 @@ struct PackChange::State {
     if (changeStepFails(step++) || faultAt(path))
       return failedStep(path, "written", EIO);
     const std::string text = changeJournalText(entries, pack);
-    const int fd = diskCreate(path, O_WRONLY | O_TRUNC | O_CLOEXEC, 0600);
+    // Written aside and renamed into place: a journal on disk is always whole
+    // as written, so an empty or cut one is damage, never a save cut short.
+    std::string aside = (pack / ".save.zvtmp.XXXXXX").string();
+    const int fd = diskMakeTemporary(aside);
     if (fd < 0) return failedStep(path, "written", errno);
     std::size_t put = 0;
     bool ok = true;
@@ -184,9 +197,10 @@ struct PackChange::State {
     ok = ok && ::fsync(fd) == 0;
     const int error = errno;
     ok = ::close(fd) == 0 && ok;
-    if (!ok) {
-      diskUnlink(path);
-      return failedStep(path, "written", error);
+    if (!ok || diskRename(aside, path) != 0) {
+      const int failed = ok ? errno : error;
+      diskUnlink(aside);
+      return failedStep(path, "written", failed);
     }
     if (Status synced = syncFolder(pack); !synced) {
       diskUnlink(path);
@@ -207,6 +221,11 @@ PackChange::PackChange(fs::path packFolder) {
   state_->previous = openChange;
   openChange = state_;
   outer_ = true;
+  state_->lock = PackLock(state_->pack);
+  if (state_->lock.busy()) {
+    state_->failure = Status::failure(kPackOpenElsewhereMessage);
+    return;
+  }
   // Its renames would undo this change's writes of the same files.
   if (Status finished = finishPendingChange(state_->pack); !finished) state_->failure = finished;
 }
@@ -226,7 +245,9 @@ bool PackChange::take(const Status& step) {
 
 const Status& PackChange::failure() const { return state_->failure; }
 
-bool PackChange::pending() const { return state_->journalKept; }
+bool PackChange::made() const {
+  return state_->failure.ok() || state_->journalKept || state_->renamed;
+}
 
 std::vector<std::string> PackChange::files() const { return state_->named; }
 
@@ -245,16 +266,26 @@ std::vector<std::string> PackChange::notDone() const {
 
 std::string PackChange::failureReport() const {
   const std::string& error = state_->failure.error();
-  if (!state_->journalKept) return error + kCrLf + kCrLf + "No file has been changed.";
+  if (!made()) return error + kCrLf + kCrLf + "No file has been changed.";
   const std::vector<std::string> rest = notDone();
   if (rest.empty())
     return error + kCrLf + kCrLf + "Every file has been written: " + joined(state_->done) +
-           ". The rest of the save is cleared before the next save or when the Data Pack is "
-           "next opened.";
+           (state_->journalKept
+                ? ". The rest of the save is cleared before the next save or when the Data Pack "
+                  "is next opened."
+                : ", but the change may not last a power loss; please open the Data Pack again "
+                  "to check it.");
+  // A delete still to come is said as one.
+  std::vector<std::string> toWrite, toDelete;
+  for (const Entry& e : state_->entries)
+    if (std::find(rest.begin(), rest.end(), state_->shown(e.target)) != rest.end())
+      (e.temporary.empty() ? toDelete : toWrite).push_back(state_->shown(e.target));
+  std::string others;
+  if (!toWrite.empty()) others = "(" + joined(toWrite) + ") will be written";
+  if (!toDelete.empty()) others += (others.empty() ? "(" : " and (") + joined(toDelete) + ") will be deleted";
   return error + kCrLf + kCrLf + "Files already written: " +
-         (state_->done.empty() ? std::string("none") : joined(state_->done)) + ". The others (" +
-         joined(rest) +
-         ") will be written before the next save or when the Data Pack is next opened.";
+         (state_->done.empty() ? std::string("none") : joined(state_->done)) + ". The others " +
+         others + " before the next save or when the Data Pack is next opened.";
 }
 
 Status PackChange::commit() {
@@ -300,6 +331,7 @@ Status PackChange::commit() {
       if (stepFails || diskRename(e.temporary, e.target) != 0)
         return fail(failedStep(e.target, "written", stepFails ? EIO : errno));
     }
+    s.renamed = true;
     s.done.push_back(s.shown(e.target));
   }
   // Every rename ran; until the folders are synced the journal stays, so that
@@ -328,10 +360,40 @@ Status PackChange::commit() {
   return {};
 }
 
+namespace {
+
+// What recoveries run by a read or a write did, until a message or an open
+// takes it.
+std::mutex notesGuard;
+Messages recoveryNotes;
+
+void addRecoveryNote(MessageIcon icon, std::string text) {
+  const std::lock_guard<std::mutex> hold(notesGuard);
+  recoveryNotes.push_back({icon, std::move(text), {}});
+}
+
+}  // namespace
+
+Messages takeRecoveryNotes() {
+  const std::lock_guard<std::mutex> hold(notesGuard);
+  Messages taken;
+  taken.swap(recoveryNotes);
+  return taken;
+}
+
 Status finishPendingChange(const fs::path& pack) {
-  if (!present(pack / kChangeJournalName)) return {};
+  if (!present(pack / kChangeJournalName) && !present(pack / kChangeFinishedName)) return {};
+  if (packOpenElsewhere(pack)) return Status::failure(kPackOpenElsewhereMessage);
   const ChangeRecovery earlier = recoverInterruptedChange(pack);
-  if (earlier.status) return {};
+  // Finished, even if its last folder sync failed: every file is new. The
+  // read or write goes on; the user is told at the next message.
+  if (earlier.completed) {
+    if (earlier.status)
+      addRecoveryNote(MessageIcon::Information, interruptedSaveMessage(earlier.files));
+    else
+      addRecoveryNote(MessageIcon::Warning, earlier.status.error());
+  }
+  if (earlier.status || earlier.completed) return {};
   return Status::failure("An earlier save of this Data Pack could not be finished, so nothing "
                          "else is read from it or written to it: " +
                          earlier.status.error());
@@ -554,6 +616,8 @@ EntryState stateOf(const Entry& e) {
   if (!gateReachable(e.target)) return EntryState::Refused;
   struct stat st {};
   const bool targetThere = ::lstat(e.target.c_str(), &st) == 0;
+  // No change writes or deletes a folder: such an entry can never be carried out.
+  if (targetThere && S_ISDIR(st.st_mode)) return EntryState::Refused;
   if (e.temporary.empty()) {
     if (!targetThere) return EntryState::New;
     return gateWritable(e.target) ? EntryState::Ready : refusal(e.target);
@@ -581,6 +645,15 @@ void removeTemporary(const fs::path& temporary) {
   diskUnlink(temporary);
 }
 
+// What the user makes writable for a blocked entry: the file, or its folder.
+std::string writableHint(const fs::path& target, const fs::path& pack) {
+  struct stat st {};
+  if (::lstat(target.c_str(), &st) == 0 && S_ISREG(st.st_mode) && (st.st_mode & S_IWUSR) == 0)
+    return "the file '" + shownPath(target, pack) + "'";
+  const fs::path folder = target.parent_path();
+  return "the folder '" + (folder.lexically_normal() == pack.lexically_normal() ? shownName(pack) : shownPath(folder, pack)) + "'";
+}
+
 void addLine(std::string& text, const char* label, const std::vector<std::string>& names) {
   if (!names.empty()) text += std::string(kCrLf) + label + joined(names) + ".";
 }
@@ -590,14 +663,21 @@ void addLine(std::string& text, const char* label, const std::vector<std::string
 std::string unfinishedMessage(const std::vector<Entry>& entries,
                               const std::vector<EntryState>& states, const fs::path& pack,
                               bool damaged, bool kept) {
-  std::vector<std::string> written, old, missing, refused, damagedCopies;
+  std::vector<std::string> written, old, missing, refused, damagedCopies, readOnly;
+  bool impossible = false;
   for (std::size_t i = 0; i < entries.size(); ++i) {
     const Entry& e = entries[i];
     const std::string name = shownPath(e.target, pack);
     switch (states[i]) {
       case EntryState::New: written.push_back(name); break;
       case EntryState::Refused:
-      case EntryState::Blocked: refused.push_back(name); break;
+        impossible = true;
+        refused.push_back(name);
+        break;
+      case EntryState::Blocked:
+        refused.push_back(name);
+        readOnly.push_back(writableHint(e.target, pack));
+        break;
       default:
         if (!e.temporary.empty() && !targetThere(e))
           missing.push_back(name);
@@ -608,7 +688,11 @@ std::string unfinishedMessage(const std::vector<Entry>& entries,
     }
   }
   std::string text = "An interrupted save of this Data Pack could not be completed";
-  text += damaged ? ": the record of its changes is damaged." : ".";
+  // An entry no change could make (a folder, a link or a hidden name as its
+  // target) is a damaged record too: it would hold the pack for good.
+  text += damaged ? ": the record of its changes is damaged."
+          : impossible ? ": the record of its changes is damaged (it names a folder, a link or a hidden name, which no save changes)."
+                       : ".";
   text += kept ? " It will be tried again when the Data Pack is next opened."
                : " The Data Pack has been left as it stands; please check these files.";
   text += kCrLf;
@@ -618,12 +702,89 @@ std::string unfinishedMessage(const std::vector<Entry>& entries,
   addLine(text, "New copy damaged or missing, so not used: ", damagedCopies);
   addLine(text, "Refused (a link, a hidden name or a read-only file or folder): ", refused);
   if (damaged) text += std::string(kCrLf) + "The damaged record may have named other files too.";
+  if (kept && !readOnly.empty())
+    text += std::string(kCrLf) + "To finish it, make these writable, then open the Data Pack again: " +
+            joined(readOnly) + ".";
   return text;
 }
+
+// The targets of the temporaries in the pack and its folders: the files a
+// change whose record is lost could have held.
+void temporaryTargets(const fs::path& dir, const fs::path& pack, int depth,
+                      std::vector<std::string>& names) {
+  std::error_code ec;
+  std::vector<fs::path> folders;
+  for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    std::error_code kind;
+    if (it->is_directory(kind) && !it->is_symlink(kind) && name[0] != '.') {
+      folders.push_back(it->path());
+    } else if (isLeftoverTemporaryName(name) && it->path().filename() != kChangeJournalName &&
+               name.rfind(".save.zvtmp.", 0) != 0) {
+      const std::string target = name.substr(1, name.rfind(".zvtmp.") - 1);
+      names.push_back(shownPath(dir / target, pack));
+    }
+  }
+  if (depth > 0)
+    for (const fs::path& folder : folders) temporaryTargets(folder, pack, depth - 1, names);
+}
+
+std::string unknownChangeMessage(const fs::path& pack) {
+  std::vector<std::string> names;
+  temporaryTargets(pack, pack, 3, names);
+  std::sort(names.begin(), names.end());
+  std::string text =
+      "An interrupted save of this Data Pack could not be completed: the record of its "
+      "changes is empty or cannot be read, so which of its files it had already written "
+      "cannot be told. The Data Pack has been left as it stands; please check its files.";
+  if (!names.empty()) text += std::string(kCrLf) + "It may have changed: " + joined(names) + ".";
+  return text;
+}
+
+// The files a recovery cut after its journal became the finished mark had
+// put in place; the mark goes.
+std::vector<std::string> takeFinishedMark(const fs::path& pack) {
+  std::vector<std::string> files;
+  const fs::path mark = pack / kChangeFinishedName;
+  struct stat ms {};
+  if (!gateFolder(pack) || ::lstat(mark.c_str(), &ms) != 0 || !S_ISREG(ms.st_mode)) return files;
+  for (const Entry& e : readChangeJournal(journalText(mark), pack).entries)
+    files.push_back(shownPath(e.target, pack));
+  if (diskUnlink(mark) == 0) (void)syncFolder(pack);
+  return files;
+}
+
+ChangeRecovery recoverJournal(const fs::path& pack);
 
 }  // namespace
 
 ChangeRecovery recoverInterruptedChange(const fs::path& pack) {
+  if (!gateFolder(pack)) return {};
+  const PackLock lock(pack);  // another copy's journal may be one it is writing now
+  if (lock.busy()) {
+    ChangeRecovery r;
+    r.kept = true;
+    r.status = Status::failure(kPackOpenElsewhereMessage);
+    return r;
+  }
+  const std::vector<std::string> finishedBefore = takeFinishedMark(pack);
+  ChangeRecovery r = recoverJournal(pack);
+  if (finishedBefore.empty()) return r;
+  if (r.completed) {
+    r.files.insert(r.files.begin(), finishedBefore.begin(), finishedBefore.end());
+  } else if (r.status) {
+    r.completed = true;
+    r.files = finishedBefore;
+  } else {
+    // This one's failure is the caller's to tell: the earlier one waits.
+    addRecoveryNote(MessageIcon::Information, interruptedSaveMessage(finishedBefore));
+  }
+  return r;
+}
+
+namespace {
+
+ChangeRecovery recoverJournal(const fs::path& pack) {
   ChangeRecovery r;
   if (!gateFolder(pack)) return r;
   const fs::path journal = pack / kChangeJournalName;
@@ -654,17 +815,17 @@ ChangeRecovery recoverInterruptedChange(const fs::path& pack) {
   }
   const std::string text = journalText(journal);
   if (text.empty()) {
-    // Made but not yet written: the journal is whole and synced before any
-    // rename, so no file was changed; the sweep takes its temporaries.
-    if (changeStepFails(0) || diskUnlink(journal) != 0) {
-      r.status = Status::failure(failedStep(journal, "deleted", EIO).error());
+    // The journal is renamed into place whole, so an empty one (or one that
+    // cannot be read) is damaged: the renames may have run. The files it
+    // could have named are those its temporaries stand beside; the sweep
+    // then takes the temporaries.
+    if (const int error = removeJournal(journal, 0)) {
+      r.status = Status::failure(failedStep(journal, "deleted", error).error());
       r.kept = true;
       return r;
     }
-    r.status = syncFolder(pack);
-    if (r.status)
-      r.status = Status::failure("An interrupted save of this Data Pack was stopped before it "
-                                 "changed any file. No file of the Data Pack was changed.");
+    (void)syncFolder(pack);  // the pack is left as it stands either way
+    r.status = Status::failure(unknownChangeMessage(pack));
     return r;
   }
   const ChangeJournal parsed = readChangeJournal(text, pack);
@@ -727,16 +888,33 @@ ChangeRecovery recoverInterruptedChange(const fs::path& pack) {
                                  synced.error());
       return r;
     }
-  if (changeStepFails(step) || diskUnlink(journal) != 0) {
-    r.status = Status::failure(interruptedSaveMessage(r.files) + kCrLf +
-                               failedStep(journal, "deleted", EIO).error());
+  // The journal becomes the finished mark, which goes only once its rename
+  // is synced: a recovery cut before then is still reported by the next open.
+  const fs::path finished = pack / kChangeFinishedName;
+  const int error = changeStepFails(step)     ? EIO
+                    : unreplaceableAt(journal) ? EPERM
+                    : diskRename(journal, finished) == 0 ? 0
+                                                         : errno;
+  if (error) {
+    // Every file is in place: the record that stays is run again harmlessly.
+    r.completed = true;
+    r.status = Status::failure(
+        "An interrupted save was completed (" + joined(r.files) + "), but its record '" +
+        shownName(journal) + "' in the Data Pack's folder could not be deleted (" +
+        std::strerror(error) + "), so saves of several files of this Data Pack may fail until "
+        "that file is deleted.");
     return r;
   }
   r.completed = true;
   if (Status synced = syncFolder(pack); !synced)
-    r.status = Status::failure(interruptedSaveMessage(r.files) + kCrLf + synced.error());
+    r.status = Status::failure(interruptedSaveMessage(r.files) +
+                               " It may not last a power loss; please open the Data Pack "
+                               "again to check it." + kCrLf + synced.error());
+  if (!changeStepFails(step + 1)) diskUnlink(finished);
   return r;
 }
+
+}  // namespace
 
 std::vector<fs::path> journalTemporaries(const fs::path& pack) {
   std::vector<fs::path> named;

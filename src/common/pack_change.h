@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/message.h"
 #include "common/status.h"
 
 namespace editor {
@@ -35,10 +36,13 @@ class PackChange {
   // The failure names the file.
   Status commit();
 
-  // After a failed commit: the journal stayed in the pack, so the change is
-  // decided and is finished before the pack's next write or at its next open.
-  // The action's model takes the change as made.
-  bool pending() const;
+  // After commit(): whether the change is made, so that the action's model
+  // takes it. A failed commit made it all the same once its first rename ran:
+  // then either the journal stayed and the rest is finished before the pack's
+  // next write or at its next open, or every file is new but may not last a
+  // power loss (a folder sync or the journal's removal failed). False only
+  // when no file of the change was changed.
+  bool made() const;
 
   // Takes the result of one write or delete of the action: a failure the change
   // did not see itself (a refused name) ends it as its own failures do.
@@ -151,6 +155,14 @@ struct ChangeRecovery {
 // file was changed. Every path goes through the file gate. Safe to run again
 // after a kill midway.
 ChangeRecovery recoverInterruptedChange(const std::filesystem::path& packFolder);
+// The name a recovery gives the journal once every file of its change is in
+// place, until that is synced: found by an open or a read, it is reported as
+// a completed change and removed. Not of a temporary's shape: the sweep
+// leaves it.
+inline constexpr const char* kChangeFinishedName = ".save.zvdone";
+// What recoveries run by a read or a write (finishPendingChange) did, each
+// taken once: by the next open, or shown before the program's next message.
+Messages takeRecoveryNotes();
 // The open's message for a completed change.
 std::string interruptedSaveMessage(const std::vector<std::string>& files);
 }  // namespace editor

@@ -99,6 +99,16 @@ bool isBareName(std::string_view name) {
   return true;
 }
 
+bool isReservedDeviceName(std::string_view name) {
+  // The platform reads the name up to its first "." and drops blanks before it.
+  std::string stem = toLower(name.substr(0, name.find('.')));
+  while (!stem.empty() && stem.back() == ' ') stem.pop_back();
+  for (const char* device : {"con", "prn", "aux", "nul"})
+    if (stem == device) return true;
+  return stem.size() == 4 && (stem.rfind("com", 0) == 0 || stem.rfind("lpt", 0) == 0) &&
+         stem[3] >= '1' && stem[3] <= '9';
+}
+
 namespace {
 
 // findNoCase with the kind of what it found, so no caller walks the path again.

@@ -86,6 +86,11 @@ std::string shownPath(const std::filesystem::path& path, const std::filesystem::
 // A bare file name: not empty, no "/", "\", ":", no control character, not "." or "..".
 bool isBareName(std::string_view name);
 
+// A name the game's platform keeps for a device ("con", "prn", "aux", "nul",
+// "com1" to "com9", "lpt1" to "lpt9"), in any letter case and with any
+// extension ("NUL.txt"): no file or folder there can carry it.
+bool isReservedDeviceName(std::string_view name);
+
 // What a pack holds: an entry counts (found, listed, loaded, written, deleted)
 // only when it is a regular file or a real folder, not a link, and its name
 // does not begin with "." (hidden on the game's platform). Everything else is

@@ -326,19 +326,36 @@ bool holdsBytes(const fs::path& path, const std::string& bytes) {
 
 namespace {
 
+constexpr const char* kKeptAsItWas = " It was not saved, so that it stays as it was.";
+
 // A text file that no reader could have read whole is never replaced: what
 // the editor holds of it is a misreading, and the file may be mended by hand.
 // `old` is the target's bytes when it could be read.
+// `replacement` is the new bytes, none for a delete: a cut file of a padded
+// kind may only be rewritten line for line (a rename, a date move), never
+// with lines added or dropped.
 Status replaceableText(const fs::path& path, const std::optional<std::string>& old,
-                       ReadFault fault) {
-  const std::string kept = " It was not saved, so that it stays as it was.";
-  if (fault == ReadFault::TooLarge || fault == ReadFault::TooManyLines)
-    return Status::failure(readFaultMessage(path, fault) + kept);
-  if (old && hasLoneLineFeed(*old))
-    return Status::failure("The lines of the file '" + shownName(path) +
-                           "' do not end in CR LF, so it could not be read whole, and saving "
-                           "it would replace it with what was misread." + kept);
-  return {};
+                       ReadFault fault, const std::string* replacement) {
+  if (fault == ReadFault::TooLarge || fault == ReadFault::TooManyLines ||
+      fault == ReadFault::NotAFile)
+    return Status::failure(readFaultMessage(path, fault) + kKeptAsItWas);
+  if (!old) return {};
+  const std::string name = shownName(path);
+  switch (misreadOf(*old, name)) {
+    case Misread::LoneLineFeed:
+      return Status::failure("The lines of the file '" + name +
+                             "' do not end in CR LF, so it could not be read whole, and saving "
+                             "it would replace it with what was misread." + kKeptAsItWas);
+    case Misread::CutRecords: {
+      const std::size_t lines = countLines(*old);
+      if (replacement && countLines(*replacement) == lines) return {};
+      return Status::failure(misreadMessage(path, Misread::CutRecords, lines) +
+                             " Changing it would add or drop lines that were never read." +
+                             kKeptAsItWas);
+    }
+    default:
+      return {};
+  }
 }
 
 Status saveBytes(const fs::path& path, const std::function<void(std::ostream&)>& writer,
@@ -357,17 +374,22 @@ Status saveBytes(const fs::path& path, const std::function<void(std::ostream&)>&
   }
   const std::string bytes = std::move(buffer).str();
   ReadFault fault = ReadFault::None;
+  if (text && isOtherEntry(path)) {
+    const Status other = replaceableText(path, std::nullopt, ReadFault::NotAFile, nullptr);
+    return change ? stageFailure(*change, other) : other;
+  }
   if (change) {
     if (text) {
       const std::optional<std::string> old = readBytes(path, ReadBound::Text, &fault);
-      if (Status whole = replaceableText(path, old, fault); !whole) return stageFailure(*change, whole);
+      if (Status whole = replaceableText(path, old, fault, &bytes); !whole)
+        return stageFailure(*change, whole);
     }
     return stageWrite(*change, path, bytes);
   }
   if (Status finished = finishPendingChangeOf(path); !finished) return finished;
   const std::optional<std::string> old = readBytes(path, ReadBound::Text, &fault);
   if (text) {
-    if (Status whole = replaceableText(path, old, fault); !whole) return whole;
+    if (Status whole = replaceableText(path, old, fault, &bytes); !whole) return whole;
   }
 
   // A file that already holds exactly these bytes is left alone: the result is
@@ -432,6 +454,116 @@ bool isLeftoverTemporaryName(std::string_view name) {
     if (!alnum) return false;
   }
   return true;
+}
+
+namespace {
+
+bool endsWithNoCase(std::string_view name, std::string_view suffix) {
+  if (name.size() < suffix.size()) return false;
+  const std::string_view tail = name.substr(name.size() - suffix.size());
+  for (std::size_t i = 0; i < suffix.size(); ++i) {
+    char c = tail[i];
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    if (c != suffix[i]) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+std::size_t paddedRecordLines(std::string_view fileName) {
+  // Their readers keep a cut last record with its missing fields empty, so a
+  // write of what was read would add lines. (The title histories' reader
+  // stops at an empty title and its screen asks before lines are dropped.)
+  struct Kind {
+    std::string_view suffix;
+    std::size_t lines;
+  };
+  static constexpr Kind kinds[] = {
+      {".titles", 20}, {"-feuds.qz1", 12}, {".recap", 3}};
+  for (const Kind& kind : kinds)
+    if (endsWithNoCase(fileName, kind.suffix)) return kind.lines;
+  return 0;
+}
+
+bool isPackTextFileName(std::string_view fileName) {
+  for (std::string_view ext : {".fed", ".titles", ".qz1", ".history", ".recap", ".txt"})
+    if (endsWithNoCase(fileName, ext)) return true;
+  return false;
+}
+
+Misread misreadOf(std::string_view bytes, std::string_view fileName) {
+  if (hasLoneLineFeed(bytes)) return Misread::LoneLineFeed;
+  if (const std::size_t n = paddedRecordLines(fileName); n != 0 && countLines(bytes) % n != 0)
+    return Misread::CutRecords;
+  return Misread::None;
+}
+
+std::string incompleteRecordFileMessage(const std::string& fileName, std::size_t lineCount,
+                                        std::size_t recordLines) {
+  return "The file '" + fileName + "' has " + std::to_string(lineCount) +
+         " lines, which is not a whole number of records of " + std::to_string(recordLines) +
+         " lines. Its last record is incomplete.";
+}
+
+std::string misreadMessage(const fs::path& path, Misread why, std::size_t lineCount) {
+  const std::string name = shownName(path);
+  switch (why) {
+    case Misread::LoneLineFeed:
+      return loneLineFeedMessage(name);
+    case Misread::CutRecords:
+      return incompleteRecordFileMessage(name, lineCount, paddedRecordLines(name));
+    case Misread::TooLarge:
+      return readFaultMessage(path, ReadFault::TooLarge);
+    case Misread::NotAFile:
+      return readFaultMessage(path, ReadFault::NotAFile);
+    case Misread::None:
+      break;
+  }
+  return {};
+}
+
+std::string byteWarning(std::string_view bytes, const std::string& fileName) {
+  const bool mark = bytes.substr(0, 3) == "\xEF\xBB\xBF";
+  const bool nul = bytes.find('\0') != std::string_view::npos;
+  if (!mark && !nul) return {};
+  std::string what = mark && nul ? "a byte-order mark and NUL bytes"
+                     : mark      ? "a byte-order mark (a text editor saved it as UTF-8)"
+                                 : "NUL bytes";
+  return "The file '" + fileName + "' holds " + what +
+         ", which the game's files never hold; they were read as they are and stay in its "
+         "values. Please save it again as plain text.";
+}
+
+Status changeableAsRead(const fs::path& path) {
+  if (isOtherEntry(path)) return replaceableText(path, std::nullopt, ReadFault::NotAFile, nullptr);
+  ReadFault fault = ReadFault::None;
+  const std::optional<std::string> old = readBytes(path, ReadBound::Text, &fault);
+  return replaceableText(path, old, fault, nullptr);
+}
+
+Status readableWhole(const fs::path& path) {
+  std::string error;
+  if (!readWholeLines(path, &error)) {
+    if (!isOtherEntry(path) && !gateFile(path)) return {};  // missing: nothing to misread
+    return Status::failure(error);
+  }
+  return {};
+}
+
+std::optional<Lines> readWholeLines(const fs::path& path, std::string* error) {
+  if (isOtherEntry(path)) {
+    if (error) *error = readFaultMessage(path, ReadFault::NotAFile);
+    return std::nullopt;
+  }
+  auto bytes = readFileBytes(path, error);
+  if (!bytes) return std::nullopt;
+  // Lines are kept whole however they fall into records: only lone LFs misread them.
+  if (hasLoneLineFeed(*bytes)) {
+    if (error) *error = misreadMessage(path, Misread::LoneLineFeed);
+    return std::nullopt;
+  }
+  return splitLines(*bytes);
 }
 
 bool hasLoneLineFeed(std::string_view bytes) {

@@ -113,6 +113,48 @@ Status copyFileAtomic(const std::filesystem::path& from, const std::filesystem::
 // was killed midway leaves beside its target.
 bool isLeftoverTemporaryName(std::string_view name);
 
+// ---- Files not read whole ----------------------------------------------------
+// What the editor holds of a file that was not read whole is a misreading: such
+// a file is named where it is read and never replaced, emptied or deleted from
+// what was misread. One gate (changeableAsRead) decides it for the writer and
+// the delete alike.
+enum class Misread { None, LoneLineFeed, CutRecords, TooLarge, NotAFile };
+
+// The record size whose whole multiple a file's line count must be, for the
+// kinds whose reader pads a cut last record (titles, feuds, recap: their
+// writer would add lines);
+// 0 for any other file.
+std::size_t paddedRecordLines(std::string_view fileName);
+// True for the pack's text files (by extension); pictures are not.
+bool isPackTextFileName(std::string_view fileName);
+
+// Why the bytes of the named file cannot be read whole (None when they can).
+Misread misreadOf(std::string_view bytes, std::string_view fileName);
+// The reason named for the user; `lineCount` and the record size serve CutRecords.
+std::string misreadMessage(const std::filesystem::path& path, Misread why, std::size_t lineCount = 0);
+// A byte-order mark or a NUL byte: read whole, may be saved, but worth a word
+// ("" when there is neither).
+std::string byteWarning(std::string_view bytes, const std::string& fileName);
+
+// The gate every change of a pack text file passes (the writer asks it with
+// the new bytes, the delete here): a failure, naming the file and why, when
+// the file at `path` is no regular file or could not be read whole. A file of
+// a padded kind with a cut count is rewritten only line for line, never
+// deleted. A missing file passes.
+Status changeableAsRead(const std::filesystem::path& path);
+// The same test for an action about to read a file it must change (a rename,
+// a date move): the failure names the file and why, in the readers' words.
+Status readableWhole(const std::filesystem::path& path);
+
+// A file's lines, read whole: nullopt (and the reason in *error) when it
+// cannot be read or was not read whole (lone LFs, too large, no regular file;
+// a cut record count keeps every line); a missing file is an error too.
+std::optional<Lines> readWholeLines(const std::filesystem::path& path, std::string* error);
+
+// The message for a record file whose line count is not a whole number of records.
+std::string incompleteRecordFileMessage(const std::string& fileName, std::size_t lineCount,
+                                        std::size_t recordLines);
+
 // True when a line feed stands without a carriage return before it: the file's
 // lines do not end in CR LF, and such a line feed stays inside its line, as the
 // game reads it.

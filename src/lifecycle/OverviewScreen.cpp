@@ -183,7 +183,9 @@ void OverviewScreen::showFrom(QWidget* caller) {
 }
 
 void OverviewScreen::BackToTitleButton_Click() {
-  // Asks nothing and saves nothing: the pack stays in memory until the next one.
+  // Asks nothing and saves nothing: the pack stays in memory until the next
+  // one, but another copy of the editor may open it from now on.
+  session_.packLock = PackLock();
   if (showTitleScreen) showTitleScreen(this);
 }
 
@@ -198,10 +200,12 @@ void OverviewScreen::DeleteButton_Click() {
       services_.dialogs.warning(message);
       return;
     case PackDeletion::Outcome::Partial:
+      session_.packLock = PackLock();
       if (showTitleScreen) showTitleScreen(this);
       services_.dialogs.warning(message);
       return;
     case PackDeletion::Outcome::Complete:
+      session_.packLock = PackLock();
       if (showTitleScreen) showTitleScreen(this);
       services_.dialogs.information(message);
       return;

@@ -203,12 +203,13 @@ void TitleScreen::fillDayNumbers() {
 }
 
 void TitleScreen::showStartState() {
+  // The buttons first, so that the focus the wizard leaves goes back to them.
+  Command1->show();
+  Command2->show();
   for (QWidget* control : std::initializer_list<QWidget*>{
            Label2, Text1, ComboDay, ComboNumber, ComboMonth, ComboYear, List1, LabelButton1,
            LabelButton2, LabelButtonGreen, LabelButtonRed})
     control->hide();
-  Command1->show();
-  Command2->show();
 }
 
 bool TitleScreen::startUp() {
@@ -279,8 +280,9 @@ void TitleScreen::Command2_Click() {
   for (const ListedName& name : listSubfolders(dataPacksDir(session_.model.gameFolder))) {
     const QByteArray onDisk = QByteArray::fromStdString(name.onDisk.disk().filename().native());
     // A name the code page cannot hold is shown as the system shows it.
-    entries.push_back({name.text ? *name.text : shownName(name.onDisk),
-                       name.text ? fromCp1252(*name.text) : QFile::decodeName(onDisk), onDisk});
+    QString shown = name.text ? fromCp1252(*name.text) : QFile::decodeName(onDisk);
+    if (packDeleteWasStopped(name.onDisk)) shown += QString::fromLatin1(kStoppedDeleteListMark);
+    entries.push_back({name.text ? *name.text : shownName(name.onDisk), shown, onDisk});
   }
   entries.push_back({kCancelEntry, QString::fromLatin1(kCancelEntry), QByteArray()});
   std::stable_sort(entries.begin(), entries.end(),
@@ -298,15 +300,19 @@ void TitleScreen::Command2_Click() {
   List1->setFocus();
 }
 
+void TitleScreen::closePackList() {
+  Label2->hide();
+  List1->hide();
+  Command1->show();
+  Command2->show();
+  Command2->setFocus(Qt::OtherFocusReason);  // back to what opened the list
+}
+
 void TitleScreen::List1_Click() {
   const QListWidgetItem* item = List1->currentItem();
   if (item == nullptr) return;
   if (item->data(kCancelRole).toBool()) {
-    Label2->hide();
-    List1->hide();
-    Command1->show();
-    Command2->show();
-    Command2->setFocus(Qt::OtherFocusReason);  // back to what opened the list
+    closePackList();
     return;
   }
   const QByteArray onDisk = item->data(kDiskNameRole).toByteArray();
@@ -321,6 +327,12 @@ void TitleScreen::List1_Click() {
 }
 
 void TitleScreen::keyPressEvent(QKeyEvent* event) {
+  // Escape leaves the pack list as its "- Cancel" does.
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && !List1->isHidden() &&
+      List1->isEnabled()) {
+    closePackList();
+    return;
+  }
   // The text box and the pickers leave Enter to the screen.
   if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !LabelButton1->isHidden()) {
     LabelButton1_Click();
@@ -371,7 +383,7 @@ void TitleScreen::createNewPack() {
   id.DataPackStartMonth = toCp1252(ComboMonth->currentText());
   id.DataPackStartYear = toCp1252(ComboYear->currentText());
   const Status made =
-      createPack(session_.model.gameFolder, id, session_.model, session_.overview);
+      createPack(session_.model.gameFolder, id, session_.model, session_.overview, &session_.packLock);
   if (!made) {
     // Nothing was left behind; the user can try again from this step.
     services_.dialogs.warning(fromCp1252Lines(made.error()));

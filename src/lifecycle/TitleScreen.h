@@ -61,6 +61,7 @@ class TitleScreen : public QWidget {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
+  void closePackList();
   void buildControls();
   void showStartState();
   void fillDayNumbers();

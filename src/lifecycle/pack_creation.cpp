@@ -10,6 +10,7 @@
 #include "common/file_faults.h"
 #include "pack/main_data.h"
 #include "common/file_gate.h"
+#include "common/pack_lock.h"
 #include "common/paths.h"
 #include "common/text.h"
 #include "common/text_file.h"
@@ -35,6 +36,8 @@ PackPath stagingFolderFor(const PackPath& packs, const std::string& packName) {
 // Removes a folder a new pack was being built in, whole: everything in it is
 // the editor's own.
 bool removeStaging(const PackPath& staging) {
+  const PackLock lock(staging);  // another copy is building this pack now
+  if (lock.busy()) return false;
   const GateStagingFolder own(staging);
   if (!isLink(staging) && !isPackFolder(staging)) return !isLink(staging);
   removeLeftoverTemporaries(staging, 3);
@@ -69,7 +72,8 @@ std::string cleanPackName(std::string_view typed) { return trim(typed); }
 
 std::optional<std::string> packNameProblem(std::string_view name, const fs::path& gameFolder) {
   if (name.empty()) return kPackNameBlankMessage;
-  if (name == kReservedPackName) return kPackNameReservedMessage;
+  // The game's platform ignores letter case, and keeps device names for itself.
+  if (toLower(name) == toLower(kReservedPackName) || isReservedDeviceName(name)) return kPackNameReservedMessage;
   for (char c : name)
     if (c != ' ' && !isAsciiLetterOrDigit(c)) return kPackNameSymbolsMessage;
   // Letters, digits and inner blanks only: always a bare name from here on.
@@ -114,7 +118,7 @@ OverviewStatus freshPackOverview(const PackIdentity& id) {
 }
 
 Status createPack(const fs::path& gameFolder, const PackIdentity& id, PackModel& model,
-                  OverviewStatus& overview) {
+                  OverviewStatus& overview, PackLock* hold) {
   // Read the default first, so a bad one stops creation before anything is made.
   const PackPath defaults = defaultMainDataPath(gameFolder);
   auto defaultLines = readLines(defaults);
@@ -151,6 +155,7 @@ Status createPack(const fs::path& gameFolder, const PackIdentity& id, PackModel&
     return Status::failure(text);
   };
   int step = 0;
+  PackLock building;  // the clean-up of another copy passes the folder by
   if (!removeStaging(staging))  // a leftover of an earlier creation cut short
     return fail(Status::failure("The folder '" + name + "' could not be created (an unfinished "
                                 "copy of it could not be removed)."));
@@ -158,6 +163,10 @@ Status createPack(const fs::path& gameFolder, const PackIdentity& id, PackModel&
     const GateStagingFolder own(staging);
     std::vector<PackPath> folders{staging};
     if (Status s = makeFolder(staging, name, changeStepFails(step++)); !s) return fail(s);
+    building = PackLock(staging);
+    if (building.busy())
+      return fail(Status::failure("The folder '" + name +
+                                  "' could not be created (another copy of the editor is making it)."));
     for (const char* sub : kPackImageFolders) {
       std::string shown = name + "\\" + sub;
       std::replace(shown.begin(), shown.end(), '/', '\\');
@@ -192,6 +201,7 @@ Status createPack(const fs::path& gameFolder, const PackIdentity& id, PackModel&
   OverviewStatus status = freshPackOverview(id);
   model = std::move(fresh);
   overview = std::move(status);
+  if (hold) *hold = std::move(building);  // the lock went with the folder's rename
   return {};
 }
 

@@ -6,6 +6,7 @@
 
 #include "pack/pack_model.h"
 #include "common/status.h"
+#include "common/pack_lock.h"
 #include "common/overview_status.h"
 
 namespace editor {
@@ -59,7 +60,8 @@ void removeUnfinishedPacks(const std::filesystem::path& gameFolder);
 // game's default) and, only when all of it exists, makes it the open pack:
 // `model` holds it and `overview` describes it. On failure nothing made is left
 // behind, `model` and `overview` are untouched, and the error says what failed.
+// The new pack's lock, held from its first folder on, goes to `hold`.
 Status createPack(const std::filesystem::path& gameFolder, const PackIdentity& identity,
-                  PackModel& model, OverviewStatus& overview);
+                  PackModel& model, OverviewStatus& overview, PackLock* hold = nullptr);
 
 }  // namespace editor

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "common/paths.h"
+
 namespace editor {
 
 inline constexpr const char* kDeletePackQuestion =
@@ -21,6 +23,15 @@ struct PackDeletion {
   std::string message;                   // what to tell the user
   std::vector<std::filesystem::path> left;  // entries that could not be removed
 };
+
+// Shown after the name of a pack in the pack list whose delete was stopped.
+inline constexpr const char* kStoppedDeleteListMark = " (damaged)";
+
+// Whether a delete of the pack was stopped part way (killed, or unable to
+// remove everything): what is left of it is no whole pack.
+bool packDeleteWasStopped(const PackPath& pack);
+// What the pack's open says of such a pack.
+std::string stoppedDeleteMessage(const std::string& packName);
 
 // Removes what a pack delete that was killed midway left in "Data Packs": its
 // hidden folder, already out of the list, whose pack the user chose to delete;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "common/cp1252.h"
@@ -12,12 +13,14 @@
 #include "common/file_gate.h"
 #include "pack/main_data.h"
 #include "common/pack_change.h"
+#include "common/pack_lock.h"
 #include "common/paths.h"
 #include "pack/recap_pictures.h"
 #include "common/text.h"
 #include "common/text_file.h"
 #include "lifecycle/open_promotions.h"
 #include "lifecycle/open_wrestlers.h"
+#include "lifecycle/pack_deletion.h"
 #include "lifecycle/v13_conversion.h"
 #include "pack/alter_egos_file.h"
 #include "pack/venues_file.h"
@@ -89,7 +92,7 @@ void moveReplacing(const PackPath& from, const PackPath& to, Messages& messages)
 std::vector<std::string> stripCompanionPrefixes(const PackPath& pack, Messages& messages) {
   std::vector<std::string> prefixed, renamed;
   for (ListedName& file : listPackFiles(pack))
-    if (file.text && file.text->rfind("1_", 0) == 0) prefixed.push_back(std::move(*file.text));
+    if (file.text && hasStrippedPrefix(*file.text)) prefixed.push_back(std::move(*file.text));
   if (prefixed.empty()) return renamed;
   std::sort(prefixed.begin(), prefixed.end());
   for (const char* ending : {kRecapFileExtension, kPreGameHistoryFileExtension,
@@ -97,7 +100,7 @@ std::vector<std::string> stripCompanionPrefixes(const PackPath& pack, Messages& 
                              kPromotionFileExtension}) {
     for (const auto& name : prefixed) {
       if (!endsWithNoCase(name, ending)) continue;
-      const std::string target = name.substr(2);
+      const std::string target = name.substr(kStrippedPrefix.size());
       if (!isBareName(target)) continue;
       const std::size_t before = messages.size();
       moveReplacing(pack / PackText(name), childNoCase(pack, target), messages);
@@ -256,7 +259,9 @@ StatusLabel KeyDetailsPanel(const PackIdentity& id, bool dateValid) {
 
 StatusLabel RecapPanel(std::size_t r, std::size_t i) { return recapStatus(r, i); }
 
-OpenResult OpenPack(Session& session, const std::string& folderName) {
+namespace {
+
+OpenResult openPackHeld(Session& session, const std::string& folderName, PackLock& lock) {
   const GateActionScope oneWalk;  // each folder of the pack is walked and listed once
   OpenResult result;
   Messages& messages = result.messages;
@@ -274,6 +279,17 @@ OpenResult OpenPack(Session& session, const std::string& folderName) {
     warn(messages, packFolderIsLinkMessage(folderName));
     return result;
   }
+  // Nothing of a pack another copy has open is read, recovered or swept here.
+  lock = PackLock(pack);
+  if (lock.busy()) {
+    warn(messages, kPackOpenElsewhereMessage);
+    return result;
+  }
+  if (lock.unsupported())
+    if (const auto notice = noLocksNotice()) warn(messages, *notice);
+
+  // What a stopped delete left still opens, so that it can be deleted again.
+  if (packDeleteWasStopped(pack)) warn(messages, stoppedDeleteMessage(folderName));
 
   // Start.
   PackIdentity& id = model.identity;
@@ -285,6 +301,8 @@ OpenResult OpenPack(Session& session, const std::string& folderName) {
   // One that cannot be finished leaves the pack as it stands, and the user is
   // told which files are old, new or missing: the pack still opens.
   const ChangeRecovery recovered = recoverInterruptedChange(pack);
+  // What recoveries run by earlier reads and writes did, not yet told.
+  for (Message& note : takeRecoveryNotes()) messages.push_back(std::move(note));
   if (recovered.kept) {
     // Its files would show, and a save would write back, what it replaces.
     warn(messages, recovered.status.error() + kCrLf + kCrLf + kPendingChangeNotOpenedMessage);
@@ -301,6 +319,7 @@ OpenResult OpenPack(Session& session, const std::string& folderName) {
   id.DataPackDesc = scenario.description;
   id.DataPackAuthor = scenario.author;
   if (scenario.loneLineFeeds) warn(messages, loneLineFeedMessage(kScenarioFileName));
+  if (!scenario.problem.empty()) warn(messages, scenario.problem);
 
   // Main data: the pack's own, or the game's default in its place.
   model.maindata.clear();
@@ -483,6 +502,16 @@ OpenResult OpenPack(Session& session, const std::string& folderName) {
 
   overview.OverviewHeading = OverviewHeadingText(id, dateValid);
   result.opened = true;
+  return result;
+}
+
+}  // namespace
+
+OpenResult OpenPack(Session& session, const std::string& folderName) {
+  session.packLock = PackLock();  // the pack shown before is left
+  PackLock lock;
+  OpenResult result = openPackHeld(session, folderName, lock);
+  if (result.opened) session.packLock = std::move(lock);
   return result;
 }
 

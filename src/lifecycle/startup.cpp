@@ -21,6 +21,15 @@ std::optional<PackPath> gameSubfolder(const fs::path& gameFolder, const char* na
   if (auto found = findNoCase(game, name); isFolder(found)) return found;
   const PackPath exact = game / name;
   if (isLink(exact)) {
+    // Taken as the user's folder, it would expose the game's own files.
+    if (folderLinkReachesGame(exact)) {
+      brokenLink = std::string("The '") + name +
+                   "' folder of your Quazmire - Tollvane Edition folder is a link that leads to "
+                   "that folder itself, to a folder holding it or to the system's top folder, so "
+                   "nothing in it is listed.\r\n\r\nPlease make it lead to a folder of its own, "
+                   "then reopen the Editor.";
+      return std::nullopt;
+    }
     if (acceptFolderLink(exact)) return exact;
     brokenLink = std::string("The '") + name +
                  "' folder of your Quazmire - Tollvane Edition folder is a link that does not "

@@ -24,6 +24,7 @@
 #include "ui/SortedList.h"
 #include "ui/TextConvert.h"
 #include "ui/TypingLimiter.h"
+#include "common/pack_change.h"
 #include "ui/ScreenParts.h"
 
 namespace editor {
@@ -313,7 +314,9 @@ void RecapEditorScreen::EditList_Click() {
     showChoiceView();
     return;
   }
-  if (file.loneLineFeeds) services_.dialogs.warning(fromCp1252Lines(file.problem));
+  // A file not read whole is named here; its Save is refused by the writer.
+  if (file.misread != Misread::None) services_.dialogs.warning(fromCp1252Lines(file.problem));
+  if (!file.warning.empty()) services_.dialogs.warning(fromCp1252Lines(file.warning));
   recap = RecapEdit();
   recap.CurrentRecapFile = base + ".recap";
   recap.screens = std::move(file.records);
@@ -341,6 +344,10 @@ void RecapEditorScreen::ShowBox() {
   const int k = current();
   if (picker->BoxHeader->text() == latin(kPictureMode)) {
     BoxText->hide();
+    // A picture whose delete an interrupted save left pending is gone once the
+    // change is finished, so it is not offered.
+    if (Status finished = finishPendingChange(pack.disk()); !finished)
+      services_.dialogs.warning(fromCp1252Lines(finished.error()));
     PickerBox::Kind kind;
     kind.title = latin(kPictureMode);
     kind.folder = recapImagesDir(pack);

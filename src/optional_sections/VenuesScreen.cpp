@@ -166,6 +166,10 @@ void VenuesScreen::buildControls() {
     else
       CancelClick();
   });
+  // Escape leaves the form as its Cancel does.
+  closeOnEscape(this, [this] {
+    if (panel_ == Panel::Adding || panel_ == Panel::Editing) CancelClick();
+  });
   connect(ActionLabel2, &LabelButton::clicked, this, [this] {
     if (panel_ == Panel::Viewing)
       EditVenueClick();
@@ -208,6 +212,7 @@ bool VenuesScreen::open() {
     return false;
   }
   if (file.loneLineFeeds) services_.dialogs.warning(lines(file.problem));
+  if (!file.warning.empty()) services_.dialogs.warning(lines(file.warning));
   venues_ = std::move(file.records);
   hidePanel();
   if (file.exists) {

@@ -131,6 +131,12 @@ std::string useCountSentence(std::size_t count) {
 RecapSaveResult saveRecap(RecapEdit& recap, const PackPath& packFolder) {
   RecapSaveResult result;
   Messages& m = result.messages;
+  // A pending change (a picture delete an earlier save could not finish) is
+  // finished first, so that the test for missing pictures sees what it left.
+  if (Status finished = finishPendingChange(packFolder.disk()); !finished) {
+    warning(m, finished.error());
+    return result;
+  }
   if (recap.screens.empty()) {
     warning(m, "You haven't created any screens to save!");
     return result;
@@ -169,7 +175,7 @@ RecapSaveResult saveRecap(RecapEdit& recap, const PackPath& packFolder) {
   if (!change.commit()) {
     warning(m, change.failureReport());
     // A pending change is decided: the pictures it deletes are gone to the editor.
-    if (change.pending()) recap.ImageFilesToDelete.clear();
+    if (change.made()) recap.ImageFilesToDelete.clear();
     return result;
   }
   result.saved = true;

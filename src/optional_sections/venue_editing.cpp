@@ -200,7 +200,7 @@ VenuesSave saveVenues(const PackPath& packFolder, const Venues& venues) {
       return save;
     }
   } else if (venuesFileExists(packFolder)) {
-    if (Status deleted = deletePackFile(packFolder, kVenuesFileName); !deleted) {
+    if (Status deleted = deleteEmptiedFile(packFolder, kVenuesFileName); !deleted) {
       save.messages.push_back(warning(deleted.error()));
       return save;
     }

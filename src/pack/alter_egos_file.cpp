@@ -12,7 +12,14 @@ Lines alterEgosFromBytes(std::string_view bytes) { return splitLines(bytes); }
 AlterEgosFile readAlterEgosFile(const PackPath& packFolder) {
   AlterEgosFile file;
   const fs::path path = packFilePath(packFolder, kAlterEgosFileName);
-  if (!isPackEntry(path)) return file;
+  if (!isPackEntry(path)) {
+    // A pipe or a device in its place is named, never taken for no file.
+    if (isOtherEntry(path)) {
+      file.exists = true;
+      file.status = Status::failure(misreadMessage(path, Misread::NotAFile));
+    }
+    return file;
+  }
   file.exists = true;
   std::string error;
   const auto bytes = readFileBytes(path, &error);

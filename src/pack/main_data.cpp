@@ -42,8 +42,13 @@ Status writeMainData(const PackPath& packFolder, const Lines& maindata) {
 
 ScenarioInfo readScenarioFile(const PackPath& packFolder) {
   ScenarioInfo info;
-  const std::optional<std::string> bytes = readBytes(scenarioPath(packFolder));
-  if (!bytes) return info;
+  ReadFault fault = ReadFault::None;
+  const std::optional<std::string> bytes = readBytes(scenarioPath(packFolder), ReadBound::Text, &fault);
+  if (!bytes) {
+    if (fault == ReadFault::NotAFile || fault == ReadFault::TooLarge)
+      info.problem = readFaultMessage(scenarioPath(packFolder), fault);
+    return info;
+  }
   info.loneLineFeeds = hasLoneLineFeed(*bytes);
   const Lines lines = splitLines(*bytes);
   if (lines.size() > 0) info.name = lines[0];

@@ -79,6 +79,7 @@ std::string imagesFolderText(const std::string& packName);
 struct ScenarioInfo {
   std::string name, description, author;
   bool loneLineFeeds = false;  // its lines do not end in CR LF (only when read)
+  std::string problem = {};  // too large or no plain file: not read, named
 };
 // Missing lines read as ""; a missing file gives three empty texts.
 ScenarioInfo readScenarioFile(const PackPath& packFolder);

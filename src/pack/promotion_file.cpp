@@ -8,6 +8,13 @@
 namespace editor {
 namespace fs = std::filesystem;
 
+bool hasStrippedPrefix(std::string_view name) { return name.substr(0, kStrippedPrefix.size()) == kStrippedPrefix; }
+
+std::string withoutStrippedPrefix(std::string_view name) {
+  while (hasStrippedPrefix(name)) name.remove_prefix(kStrippedPrefix.size());
+  return std::string(name);
+}
+
 std::string FedBaseName(std::string_view fedFileName) {
   return fedFileName.size() >= 4 ? std::string(fedFileName.substr(0, fedFileName.size() - 4))
                                  : std::string();

@@ -111,6 +111,14 @@ inline constexpr const char* kPreGameFeudsFileSuffix = "-feuds.qz1";
 inline constexpr const char* kPreGameHistoryFileExtension = ".history";
 inline constexpr const char* kRecapFileExtension = ".recap";
 
+// The prefix the open drops from the start of a promotion's file names (once
+// per open, replacing a file of the shorter name). No name the editor makes
+// begins with it.
+inline constexpr std::string_view kStrippedPrefix = "1_";
+bool hasStrippedPrefix(std::string_view name);
+// The name as the opens leave it: every leading "1_" dropped.
+std::string withoutStrippedPrefix(std::string_view name);
+
 // A promotion file's name without its last four characters ("" when shorter).
 std::string FedBaseName(std::string_view fedFileName);
 std::string promotionFileName(std::string_view fedBaseName);      // base + ".fed"

@@ -23,13 +23,17 @@ struct RecordFile {
   bool complete = true;
   std::size_t lineCount = 0;
   bool loneLineFeeds = false;  // its lines do not end in CR LF: read, but not whole
+  // Why it was not read whole (lone LFs, a cut count of a padded kind, too
+  // large, no regular file); such a file is never changed from what was read.
+  Misread misread = Misread::None;
   Status status;        // failure: the file exists but could not be read
   std::string problem;  // not empty when !complete or loneLineFeeds
+  std::string warning;  // a byte-order mark or NUL bytes: read whole all the same
+  // The reason to name where it is read: the problem of a misread file, or the
+  // error of a file that could not be read ("" when it was read whole).
+  std::string misreadReason() const { return status ? (misread == Misread::None ? std::string() : problem) : status.error(); }
 };
 
-// The message for a record file whose line count is not a whole number of records.
-std::string incompleteRecordFileMessage(const std::string& fileName, std::size_t lineCount,
-                                        std::size_t recordLines);
 
 template <class R>
 RecordFile<R> recordFileFromBytes(std::string_view bytes, const std::string& fileName) {
@@ -41,6 +45,8 @@ RecordFile<R> recordFileFromBytes(std::string_view bytes, const std::string& fil
   file.records = std::move(list.records);
   file.complete = list.complete;
   file.loneLineFeeds = hasLoneLineFeed(bytes);
+  file.misread = misreadOf(bytes, fileName);
+  file.warning = byteWarning(bytes, fileName);
   if (!file.complete)
     file.problem = incompleteRecordFileMessage(fileName, lines.size(), recordLines<R>());
   if (file.loneLineFeeds)
@@ -57,6 +63,11 @@ PackPath packFilePath(const PackPath& folder, const PackText& name);
 // file is refused. The error names the file.
 Status deletePackFile(const PackPath& folder, const PackText& name);
 
+// Deletes the file because the list read from it was emptied: the writer's
+// gate decides first, so a file not read whole (or a pipe in its place) is
+// never deleted from what was misread, and the failure names it and why.
+Status deleteEmptiedFile(const PackPath& folder, const PackText& name);
+
 // Reads `name` in `folder`, found without regard to letter case.
 template <class R>
 RecordFile<R> readRecordFile(const PackPath& folder, const PackText& packName) {
@@ -67,16 +78,25 @@ RecordFile<R> readRecordFile(const PackPath& folder, const PackText& packName) {
     return refused;
   }
   const auto path = findNoCase(folder, packName);
+  RecordFile<R> failed;
+  failed.exists = true;
   if (!path) {
     // A folder or a link in the file's place is no file of the pack, but a
-    // folder there is worth a word.
+    // folder, a pipe or a device there is worth a word.
+    if (isOtherEntry(folder / packName)) {
+      failed.misread = Misread::NotAFile;
+      failed.status = Status::failure(misreadMessage(folder / packName, Misread::NotAFile));
+      return failed;
+    }
     if (!isPackFolder(folder / packName)) return {};
   }
   std::string error = "The file '" + name + "' could not be read.";
-  const auto bytes = path ? readFileBytes(*path, &error) : std::nullopt;
+  ReadFault fault = ReadFault::None;
+  const auto bytes = path ? readBytes(*path, ReadBound::Text, &fault) : std::nullopt;
   if (!bytes) {
-    RecordFile<R> failed;
-    failed.exists = true;
+    if (path) (void)readFileBytes(*path, &error);  // the reason, in the readers' words
+    if (fault == ReadFault::TooLarge || fault == ReadFault::TooManyLines) failed.misread = Misread::TooLarge;
+    if (fault == ReadFault::NotAFile) failed.misread = Misread::NotAFile;
     failed.status = Status::failure(error);
     return failed;
   }

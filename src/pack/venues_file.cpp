@@ -19,7 +19,14 @@ RecordFile<VenueRecord> readVenuesFile(const PackPath& packFolder) {
 
 RecordFile<VenueRecord> readDefaultVenuesFile(const fs::path& gameFolder) {
   auto data = findNoCase(PackPath::fromDisk(gameFolder), kDataFolder);
-  return readRecordFile<VenueRecord>(data ? *data : PackPath::fromDisk(gameFolder) / kDataFolder, kVenuesFileName);
+  auto file = readRecordFile<VenueRecord>(data ? *data : PackPath::fromDisk(gameFolder) / kDataFolder,
+                                          kVenuesFileName);
+  // An import takes only what was read whole: what was misread would be saved as venues.
+  if (file.status && file.misread != Misread::None) {
+    file.status = Status::failure(file.problem + "\r\n\r\nNothing was imported from it.");
+    file.records.clear();
+  }
+  return file;
 }
 
 void writeVenues(const std::vector<VenueRecord>& venues, std::ostream& out) {

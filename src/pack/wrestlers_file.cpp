@@ -5,6 +5,7 @@
 #include <system_error>
 #include <utility>
 
+#include "common/file_gate.h"
 #include "common/large_pages.h"
 #include "common/paths.h"
 #include "common/text.h"
@@ -83,7 +84,11 @@ Status WrestlersFileWriteAfterRefusal(const PackPath& packFolder,
                                       const std::vector<WrestlerRecord>& roster) {
   const PackPath target = wrestlersFilePath(packFolder);
   if (isPackEntry(target)) {
-    Status copied = copyFileAtomic(target, packFolder / kWrestlersBackupName);
+    // An earlier backup is never replaced: the next free name keeps both.
+    std::string name = kWrestlersBackupName;
+    for (int n = 2; findNoCase(packFolder, PackText(name)) || diskPresent((packFolder / PackText(name)).disk()); ++n)
+      name = std::string(kWrestlersBackupName) + std::to_string(n);
+    Status copied = copyFileAtomic(target, packFolder / PackText(name));
     if (!copied) return copied;
   }
   return WrestlersFileWrite(packFolder, roster);

@@ -38,7 +38,8 @@ Status WrestlersFileWrite(const PackPath& packFolder,
                           const std::vector<WrestlerRecord>& roster);
 
 // For a file the open refused, once the user has agreed to replace it: the old
-// file is first copied to "wrestlers.qz1.bak" (atomic copy); only when that copy
+// file is first copied to "wrestlers.qz1.bak", or the next free name
+// ("wrestlers.qz1.bak2", ...) when an earlier backup has it (atomic copy); only when that copy
 // is complete is the roster written. Nothing is written when the copy fails.
 Status WrestlersFileWriteAfterRefusal(const PackPath& packFolder,
                                       const std::vector<WrestlerRecord>& roster);

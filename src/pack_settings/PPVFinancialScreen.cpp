@@ -9,6 +9,7 @@
 #include "ui/session.h"
 #include "pack_settings/ParameterScreenParts.h"
 #include "ui/Colours.h"
+#include "ui/FocusOrder.h"
 #include "ui/LabelButton.h"
 #include "ui/MainWindow.h"
 #include "ui/Services.h"
@@ -173,6 +174,8 @@ void PPVFinancialScreen::Confirm_Click() {
           setMode(PpvMode::Financial);
           loadFinancial(values, md);
           showFigures();
+          // A step of its own: it starts at its first figure, as a screen does.
+          focusFirstControl(this);
         } else {
           session_.overview.ParametersInfo = {"Confirmed", StatusColour::Green};
           if (showOverview) showOverview(this);

@@ -115,7 +115,7 @@ KeyDetailsResult ConfirmKeyDetails(PackModel& model, OverviewStatus& overview,
     // A pending change is decided: the model takes it as the disk will hold it.
     const bool committed = change.commit().ok();
     if (!committed) r.messages.push_back(warning(change.failureReport()));
-    if (!committed && !change.pending()) return r;
+    if (!committed && !change.made()) return r;
     if (maindata) takeStartDate(model, overview, std::move(*maindata), picked);
     takeScenario(model, overview, entry);
     r.done = committed;
@@ -147,7 +147,7 @@ KeyDetailsResult ConfirmKeyDetails(PackModel& model, OverviewStatus& overview,
   change.take(stageScenario(model, entry));
   const bool committed = change.commit().ok();
   if (!committed) r.messages.push_back(warning(change.failureReport()));
-  if (!committed && !change.pending()) return r;
+  if (!committed && !change.made()) return r;
   swapMovedFields(model.roster, move.roster);
   takeStartDate(model, overview, std::move(move.maindata), picked);
   takeScenario(model, overview, entry);

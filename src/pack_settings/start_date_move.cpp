@@ -7,6 +7,7 @@
 #include "pack/record_file.h"
 #include "common/text.h"
 #include "pack/promotion_file.h"
+#include "pack/wrestlers_file.h"
 
 namespace editor {
 
@@ -231,9 +232,23 @@ Message summaryMessage(const DayCount& d, const MoveCounts& c) {
 
 namespace {
 
+constexpr const char* kNothingMoved =
+    "So the start date has not been changed and no file has been changed.";
+
+// A file the move must change that was not read whole (or is no plain file)
+// stops it before anything is written, naming the file and why.
+bool wholeForMove(const fs::path& path, Status& status) {
+  if (Status whole = readableWhole(path); !whole) {
+    status = Status::failure(whole.error() + "\r\n\r\n" + kNothingMoved);
+    return false;
+  }
+  return true;
+}
+
 // Reads a file the move changes; a failure names it.
 std::optional<Lines> readForMove(const LineReader& read, const fs::path& path,
                                  const std::string& name, Status& status) {
+  if (!wholeForMove(path, status)) return std::nullopt;
   auto lines = read(path);
   if (!lines)
     status = Status::failure("The file '" + name +
@@ -268,6 +283,9 @@ StartDateMoveResult StartDateMove(const PackModel& model, const DateRegister& ne
   r.maindata = model.maindata;
   switchExpectedViewers(r.maindata, oldDate.year, newDate.year);
 
+  // The roster's file takes the moved dates too.
+  if (!wholeForMove(packFilePath(pack, kWrestlersFileName), r.status)) return r;
+
   r.days = countDays(oldDate, newDate);
   const double year = readNumber(newDate.year);
   for (std::size_t i = 0; i < model.roster.size(); ++i) {
@@ -278,8 +296,9 @@ StartDateMoveResult StartDateMove(const PackModel& model, const DateRegister& ne
 
   // A folder in a championships file's place is a file the move cannot read.
   if (const auto odd = listNonFilesWithExtension(pack, kChampionshipsFileExtension); !odd.empty()) {
-    readForMove([](const fs::path&) { return std::optional<Lines>(); }, pack / PackText(odd[0]), odd[0],
-                r.status);
+    if (wholeForMove(pack / PackText(odd[0]), r.status))
+      readForMove([](const fs::path&) { return std::optional<Lines>(); }, pack / PackText(odd[0]),
+                  odd[0], r.status);
     return r;
   }
   for (const std::string& name : listFilesWithExtension(pack, kChampionshipsFileExtension)) {
@@ -292,7 +311,11 @@ StartDateMoveResult StartDateMove(const PackModel& model, const DateRegister& ne
 
   for (const FedTableRow& row : model.fedTable) {
     const auto fedPath = findNoCase(pack, PackText(row.ListOfFedFiles));
-    if (!fedPath) continue;
+    if (!fedPath) {
+      // A pipe or a device in its place is named, never passed by.
+      if (!wholeForMove(pack / PackText(row.ListOfFedFiles), r.status)) return r;
+      continue;
+    }
     auto fedfile = readForMove(read, *fedPath, row.ListOfFedFiles, r.status);
     if (!fedfile) return r;
     if (moveNextBigShow(*fedfile, newDate, r.counts))
@@ -300,7 +323,10 @@ StartDateMoveResult StartDateMove(const PackModel& model, const DateRegister& ne
 
     const std::string feudsName = preGameFeudsFileName(row.FedBaseName());
     const auto feudsPath = findNoCase(pack, PackText(feudsName));
-    if (!feudsPath) continue;
+    if (!feudsPath) {
+      if (!wholeForMove(pack / PackText(feudsName), r.status)) return r;
+      continue;
+    }
     auto feuds = readForMove(read, *feudsPath, feudsName, r.status);
     if (!feuds) return r;
     moveFeuds(*feuds, newDate, r.counts);

@@ -207,6 +207,9 @@ void GeneralDetailsScreen::buildControls() {
   DescriptionText->setToolTip(QStringLiteral("Click to edit the description"));
   placeTwips(DescriptionText, 6600, 3600, 7620, 795);
   DescriptionText->viewport()->installEventFilter(this);
+  opensOnEnterAndSpace(DescriptionText, [this] {
+    if (!popupOpen_) openDescription();
+  });
 
   caption(this, "Owner:", 3900, 4485, 2600);
   OwnerCombo = new QComboBox(this);

@@ -7,6 +7,7 @@
 
 #include "ui/ErrorLogWindow.h"
 #include "ui/session.h"
+#include "common/pack_lock.h"
 #include "common/paths.h"
 #include "promotions/promotion_delete.h"
 #include "promotions/promotion_list.h"
@@ -224,6 +225,9 @@ void PromotionListScreen::showImportControls(bool importing) {
   for (LabelButton* button : {Label3, Label4, Label2}) button->setEnabled(!importing);
   List1->setVisible(!importing);
   List2->setVisible(importing);
+  // The list stands in for the buttons it locks; leaving it gives the focus
+  // back to "Import Promotion".
+  if (importing) List2->setFocus(Qt::OtherFocusReason);
 }
 
 void PromotionListScreen::Label2_Click() {
@@ -247,8 +251,13 @@ void PromotionListScreen::showPackChoice() {
 }
 
 void PromotionListScreen::showPromotionChoice(const std::string& packName) {
+  const PackPath sourcePack = packDir(session_.model.gameFolder, PackText(packName));
+  if (packOpenElsewhere(sourcePack)) {  // the pack list stays
+    services_.dialogs.warning(QString::fromLatin1(kPackOpenElsewhereMessage));
+    return;
+  }
   ImportPackName = packName;
-  importSources_ = importablePromotions(packDir(session_.model.gameFolder, PackText(packName)));
+  importSources_ = importablePromotions(sourcePack);
   std::vector<std::string> initials;
   for (const ImportSource& source : importSources_) initials.push_back(source.initials);
   fillSorted(List2, initials);

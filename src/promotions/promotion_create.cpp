@@ -1,6 +1,6 @@
 #include "promotions/promotion_create.h"
 
-#include <array>
+#include <algorithm>
 #include <string_view>
 
 #include "common/paths.h"
@@ -57,16 +57,10 @@ Lines buildTemplate() {
   return t;
 }
 
-bool reservedDeviceName(const std::string& base) {
-  static const std::array<const char*, 4> plain = {"con", "prn", "aux", "nul"};
-  for (const char* name : plain)
-    if (base == name) return true;
-  return base.size() == 4 && (base.rfind("com", 0) == 0 || base.rfind("lpt", 0) == 0) &&
-         base[3] >= '1' && base[3] <= '9';
-}
-
 // The lower-cased initials with every character a file name cannot hold, and a
-// leading ".", made "_".
+// leading ".", made "_". A name the platform keeps for a device gets a "_"
+// before its extension; one beginning with the prefix the open strips gets a
+// "_" in front, so the open never renames the files over another's.
 std::string safeBase(const std::string& initials) {
   std::string base = toLower(initials);
   for (char& ch : base) {
@@ -75,7 +69,9 @@ std::string safeBase(const std::string& initials) {
   }
   // A leading "." would hide the files, and a hidden file is no file of the pack.
   if (!base.empty() && base.front() == '.') base.front() = '_';
-  if (base.empty() || reservedDeviceName(base)) base += '_';
+  if (base.empty()) base = "_";
+  if (isReservedDeviceName(base)) base.insert(std::min(base.find('.'), base.size()), "_");
+  if (hasStrippedPrefix(base)) base.insert(0, "_");
   return base;
 }
 
@@ -129,7 +125,8 @@ std::string newPromotionFileName(const PackPath& packFolder, const FedTable& tab
                                  const std::string& initials) {
   const std::string base = safeBase(initials);
   std::string candidate = base;
-  for (int n = 1; baseTaken(packFolder, table, candidate); ++n) candidate = base + std::to_string(n);
+  for (int n = 1; baseTaken(packFolder, table, candidate) || isReservedDeviceName(candidate); ++n)
+    candidate = base + std::to_string(n);
   return promotionFileName(candidate);
 }
 

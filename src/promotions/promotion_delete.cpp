@@ -122,7 +122,7 @@ PromotionDeletion deletePromotion(PackModel& model, std::optional<std::size_t> r
   if (!committed) {
     result.message = "The promotion " + initials + " could not be deleted completely:\r\n" +
                      change.failureReport();
-    if (!change.pending()) {
+    if (!change.made()) {
       std::string left;
       for (Step s : order)
         if (findNoCase(pack, PackText(fileOf(s)))) left += "\r\n" + fileOf(s);

@@ -4,6 +4,7 @@
 
 #include "pack/main_data.h"
 #include "common/pack_change.h"
+#include "common/pack_lock.h"
 #include "common/file_gate.h"
 #include "common/paths.h"
 #include "common/text.h"
@@ -47,6 +48,8 @@ void copyPicture(PackChange& change, const std::string& name, const std::optiona
 
 }  // namespace
 
+std::string importedFileName(const ImportSource& source) { return withoutStrippedPrefix(source.fileName); }
+
 const char* importStageCaption(ImportStage stage) {
   switch (stage) {
     case ImportStage::PackChoice: return "Select a Data Pack to import from";
@@ -85,13 +88,14 @@ std::string importQuestion(const std::string& initials, const std::string& packN
 
 bool importRefused(const PackModel& model, const ImportSource& source) {
   const PackPath pack = model.packFolder();
+  const std::string fileName = toLower(importedFileName(source));
   for (const std::string& name : listFilesWithExtension(pack, kPromotionFileExtension)) {
-    if (toLower(name) == toLower(source.fileName)) return true;
+    if (toLower(name) == fileName) return true;
     if (firstLine(pack / PackText(name)) == source.initials) return true;
   }
   // Rows not on disk yet count too.
   for (const FedTableRow& row : model.fedTable) {
-    if (toLower(row.ListOfFedFiles) == toLower(source.fileName)) return true;
+    if (toLower(row.ListOfFedFiles) == fileName) return true;
     if (trim(row.ListOfFedInitials) == trim(source.initials)) return true;
   }
   return false;
@@ -101,6 +105,11 @@ PromotionImport importPromotion(PackModel& model, const PackPath& sourcePack, co
   const GateActionScope oneWalk;  // each folder walked and listed once
   PromotionImport result;
   const PackPath pack = model.packFolder();
+  const PackLock sourceLock(sourcePack);  // read whole, with no other copy changing it meanwhile
+  if (sourceLock.busy()) {
+    result.failure = kPackOpenElsewhereMessage;
+    return result;
+  }
   const auto from = findNoCase(sourcePack, PackText(source.fileName));
   if (!from || !isBareName(source.fileName)) {
     result.failure = "The file '" + source.fileName + "' could not be found in the other Data Pack.";
@@ -115,10 +124,23 @@ PromotionImport importPromotion(PackModel& model, const PackPath& sourcePack, co
   Lines fedfile2 = splitLines(*sourceBytes);
   const FedUpgradeOutcome upgrade =
       FedUpgradeSequence(fedfile2, fedLine(model.maindata, maindata_line::GameStartYear));
-  const std::string base = FedBaseName(source.fileName);
+  // Named as the other pack's next open would name it, so this pack's open
+  // never renames it over another promotion's files.
+  const std::string fileName = importedFileName(source);
+  const std::string base = FedBaseName(fileName);
+  if (base.empty() || base.front() == '.') {
+    result.failure = "The file '" + source.fileName + "' could not be found in the other Data Pack.";
+    return result;
+  }
   const std::string titlesName = championshipsFileName(base);
   const auto ownTitles = findNoCase(pack, PackText(titlesName));
-  const auto sourceTitles = findNoCase(sourcePack, PackText(titlesName));
+  // The other pack's championships: a prefixed file wins, as its open would copy it over.
+  std::string sourceBase = FedBaseName(source.fileName);
+  auto sourceTitles = findNoCase(sourcePack, PackText(championshipsFileName(sourceBase)));
+  if (!sourceTitles && sourceBase != base) {
+    sourceBase = base;
+    sourceTitles = findNoCase(sourcePack, PackText(titlesName));
+  }
 
   // The promotion file, its championships and its pictures go as one change: a
   // failed write or a kill leaves none of them. The file is copied as it is, or
@@ -128,9 +150,9 @@ PromotionImport importPromotion(PackModel& model, const PackPath& sourcePack, co
   if (upgrade.upgraded) {
     if (upgrade.championships) change.take(writeChampionshipsFile(pack, base, *upgrade.championships));
     else if (sourceTitles && !ownTitles) change.take(copyFileAtomic(*sourceTitles, pack / PackText(titlesName)));
-    change.take(writePromotionFile(pack, source.fileName, fedfile2));
+    change.take(writePromotionFile(pack, fileName, fedfile2));
   } else {
-    change.take(saveFile(pack / PackText(source.fileName), [&](std::ostream& out) { out << *sourceBytes; }));
+    change.take(saveFile(pack / PackText(fileName), [&](std::ostream& out) { out << *sourceBytes; }));
     if (sourceTitles && !ownTitles) change.take(copyFileAtomic(*sourceTitles, pack / PackText(titlesName)));
   }
   if (!change.failure()) {
@@ -139,7 +161,8 @@ PromotionImport importPromotion(PackModel& model, const PackPath& sourcePack, co
   }
   // The championships as the change leaves them, for their pictures.
   if (upgrade.championships) titles = *upgrade.championships;
-  else titles = readChampionshipsFile(ownTitles || !sourceTitles ? pack : sourcePack, base).records;
+  else if (ownTitles || !sourceTitles) titles = readChampionshipsFile(pack, base).records;
+  else titles = readChampionshipsFile(sourcePack, sourceBase).records;
 
   // Pictures: read only from the other pack's own image folders, written only into ours.
   namespace L = fed_line;
@@ -172,9 +195,9 @@ PromotionImport importPromotion(PackModel& model, const PackPath& sourcePack, co
     result.failure = change.failureReport();
     result.problems.clear();
     // A pending change is decided: the row goes in with its files.
-    if (!change.pending()) return result;
+    if (!change.made()) return result;
   }
-  model.fedTable.push_back({source.fileName, source.initials, source.initials,
+  model.fedTable.push_back({fileName, source.initials, source.initials,
                             fedLine(fedfile2, fed_line::FedLevel), fedLine(fedfile2, fed_line::FedCountry)});
   result.rowAdded = true;
   return result;

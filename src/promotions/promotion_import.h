@@ -35,7 +35,11 @@ const ImportSource* importSourceFor(const std::vector<ImportSource>& sources, co
 // "Import the promotion '<initials>' from Data Pack '<pack>'?"
 std::string importQuestion(const std::string& initials, const std::string& packName);
 
-// True when the open pack already holds the file name (any letter case, on disk
+// The name the promotion's file takes in the open pack: its name in the other
+// pack without the prefix that pack's open would strip.
+std::string importedFileName(const ImportSource& source);
+
+// True when the open pack already holds the file name (as it is imported; any letter case, on disk
 // or in the FedTable) or the initials (a file's first line exactly, a row's
 // initials compared trimmed).
 bool importRefused(const PackModel& model, const ImportSource& source);

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/pack_change.h"
 #include "common/paths.h"
 #include "promotions/initials_change.h"
 #include "pack/promotion_file.h"
@@ -13,8 +14,12 @@ namespace editor {
 
 namespace {
 
-std::string unreadable(const std::string& fileName) {
-  return "The file '" + fileName + "' could not be read, so the promotion cannot be edited.";
+// The read's own reason (too large, no plain file, ...) follows, when it gave one.
+std::string unreadable(const std::string& fileName, const std::string& reason = {}) {
+  std::string text = "The file '" + fileName + "' could not be read, so the promotion cannot be edited.";
+  if (!reason.empty() && reason != "The file '" + fileName + "' could not be read.")
+    text += "\r\n\r\n" + reason;
+  return text;
 }
 
 std::string missing(const std::string& fileName, const std::string& initials) {
@@ -30,6 +35,13 @@ PromotionOpenResult openPromotionFromList(PackModel& model, CheckState& checks,
   PromotionOpenResult result;
   if (text.empty()) return result;
   const PackPath pack = model.packFolder();
+  // An earlier save that cannot be finished refuses every read: its own
+  // reason says why, not a file of the promotion it never held.
+  if (Status finished = finishPendingChange(pack); !finished) {
+    result.outcome = PromotionOpenResult::Outcome::Unreadable;
+    result.warning = finished.error();
+    return result;
+  }
 
   // Everything is read before the open promotion is touched, so that a file
   // that cannot be read is never taken for an empty one and written back.
@@ -48,10 +60,11 @@ PromotionOpenResult openPromotionFromList(PackModel& model, CheckState& checks,
       result.warning = missing(row.ListOfFedFiles, text);
       return result;
     }
-    auto lines = readPromotionFile(pack, row.ListOfFedFiles);
+    std::string why;
+    auto lines = readPromotionFile(pack, row.ListOfFedFiles, &why);
     if (!lines) {
       result.outcome = PromotionOpenResult::Outcome::Unreadable;
-      result.warning = unreadable(row.ListOfFedFiles);
+      result.warning = unreadable(row.ListOfFedFiles, why);
       return result;
     }
     loaded.fedfile.insert(loaded.fedfile.end(), std::make_move_iterator(lines->begin()),
@@ -60,18 +73,21 @@ PromotionOpenResult openPromotionFromList(PackModel& model, CheckState& checks,
     auto titles = readChampionshipsFile(pack, base);
     if (!titles.status) {
       result.outcome = PromotionOpenResult::Outcome::Unreadable;
-      result.warning = unreadable(championshipsFileName(base));
+      result.warning = unreadable(championshipsFileName(base), titles.status.error());
       return result;
     }
     auto feuds = readPreGameFeudsFile(pack, base);
     if (!feuds.status) {
       result.outcome = PromotionOpenResult::Outcome::Unreadable;
-      result.warning = unreadable(preGameFeudsFileName(base));
+      result.warning = unreadable(preGameFeudsFileName(base), feuds.status.error());
       return result;
     }
-    // Lines that do not end in CR LF were misread: the check names the file.
-    if (titles.loneLineFeeds) loaded.TitlesProblem = titles.problem;
+    // A file not read whole is named: the check stops a Save over the titles,
+    // and the writer refuses either file.
+    if (titles.misread != Misread::None) loaded.TitlesProblem = titles.problem;
     if (feuds.loneLineFeeds) readProblems.push_back(feuds.problem);
+    for (const std::string* warning : {&titles.warning, &feuds.warning})
+      if (!warning->empty()) readProblems.push_back(*warning);
     for (auto& t : titles.records) loaded.TitlesFile.push_back(std::move(t));
     for (auto& f : feuds.records) loaded.PGFeudsList.push_back(std::move(f));
     loaded.PGFeudsWhole = loaded.PGFeudsWhole && feuds.complete;

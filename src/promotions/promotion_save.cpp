@@ -70,8 +70,7 @@ std::optional<std::vector<VenueRecord>> renamedVenues(const PackPath& pack,
 }
 
 std::string joined(const std::vector<std::string>& names) {
-  std::string text;
-  for (const std::string& n : names) text += (text.empty() ? "" : ", ") + n;
+  const std::string text = listedNames(names);
   return text.empty() ? "none" : text;
 }
 
@@ -142,12 +141,12 @@ PromotionSaveResult savePromotion(PackModel& model, CheckState& checks,
   if (!result.check.wroteTitlesFile)
     change.take(writeChampionshipsFile(pack, base, open.TitlesFile));
   change.take(writePromRelFile(pack, model.PromRelList));
-  change.take(open.PGFeudsList.empty() ? deletePackFileIfExists(pack, preGameFeudsFileName(base))
+  change.take(open.PGFeudsList.empty() ? deleteEmptiedFile(pack, PackText(preGameFeudsFileName(base)))
                                        : writePreGameFeudsFile(pack, base, open.PGFeudsList));
   if (venues) change.take(writeVenuesFile(pack, *venues));
   if (Status s = change.commit(); !s) {
     result.outcome = PromotionSaveResult::Outcome::Failed;
-    if (!change.pending()) {
+    if (!change.made()) {
       model.wrestlersFileRefused = refused;
       result.failure = failureReport(s.error(), {}, pending);
       return result;

@@ -153,6 +153,7 @@ void PreGameFeudsScreen::buildControls() {
   placeTwips(Label34, 6620, 10200, 7605, 495);
 
   connect(BackLabel, &LabelButton::clicked, this, &PreGameFeudsScreen::BackLabel_Click);
+  closeOnEscape(this, [this] { stepBack(); });
   connect(AcceptLabel, &LabelButton::clicked, this, &PreGameFeudsScreen::AcceptLabel_Click);
   connect(DeleteLabel, &LabelButton::clicked, this, &PreGameFeudsScreen::DeleteLabel_Click);
   connect(Label17, &LabelButton::clicked, this, &PreGameFeudsScreen::Label17_Click);
@@ -198,16 +199,23 @@ void PreGameFeudsScreen::showStart() {
   fillSortedAfterMarker(List1, kCreateNewFeudItem, feudItems(session_.model.openPromotion.PGFeudsList));
   InfoLabel->setText(QString::fromLatin1(kStartInfo));
   setListGeometry(true);
-  List1->show();
+  showList();
   PGFstage = FeudStage::START;
   setLeaveEnabled(true);
+}
+
+void PreGameFeudsScreen::showList() {
+  List1->show();
+  // Each step of the wizard starts on its list; a screen still to be shown
+  // gets its focus as it opens.
+  if (isVisible()) List1->setFocus(Qt::OtherFocusReason);
 }
 
 void PreGameFeudsScreen::showTypeList() {
   setListGeometry(false);
   fillSortedAfterMarker(List1, kBackItem, {kSinglesFeudItem, kTagTeamFeudItem});
   InfoLabel->setText(QString::fromLatin1(kTypeInfo));
-  List1->show();
+  showList();
   PGFstage = FeudStage::TYPE;
 }
 
@@ -215,7 +223,7 @@ void PreGameFeudsScreen::showGenderList() {
   setListGeometry(false);
   fillSortedAfterMarker(List1, kBackItem, {"Male", "Female"});
   InfoLabel->setText(QString::fromLatin1(kGenderInfo));
-  List1->show();
+  showList();
   PGFstage = FeudStage::GENDER;
 }
 
@@ -333,9 +341,25 @@ void PreGameFeudsScreen::openFeud(const std::string& item) {
   setPickers(draft_.date);
   setHeat(draft_.heat);
   showFinal(true);
+  DayCombo->setFocus(Qt::OtherFocusReason);  // the list that had it is hidden
 }
 
 // ---- Buttons ----------------------------------------------------------------------
+
+void PreGameFeudsScreen::stepBack() {
+  switch (PGFstage) {
+    case FeudStage::TYPE:
+    case FeudStage::GENDER:
+      setChoice(List1, 0);  // "- Back -"
+      break;
+    case FeudStage::PEOPLE:
+    case FeudStage::FINAL:
+      if (BackLabel->isVisible()) BackLabel_Click();
+      break;
+    case FeudStage::START:
+      break;
+  }
+}
 
 void PreGameFeudsScreen::BackLabel_Click() {
   if (PGFstage == FeudStage::PEOPLE) {

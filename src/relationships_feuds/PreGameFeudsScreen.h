@@ -71,6 +71,9 @@ class PreGameFeudsScreen : public QWidget {
   LabelButton* Label34;  // "Confirm"
 
  private:
+  void showList();
+  // Escape takes the wizard one step back.
+  void stepBack();
   void buildControls();
   std::array<QComboBox*, 4> choosers() const { return {W1Combo, W2Combo, W3Combo, W4Combo}; }
 

@@ -151,6 +151,8 @@ const std::string& RelationshipsScreen::edited() const {
 }
 
 void RelationshipsScreen::showPanel(bool shown) {
+  // The list shows before the panel hides, so the focus goes back to it.
+  if (!shown) List1->show();
   for (QWidget* w : {static_cast<QWidget*>(ComboLabel1), static_cast<QWidget*>(PromRelCombo1),
                      static_cast<QWidget*>(ComboLabel2), static_cast<QWidget*>(PromRelCombo2),
                      static_cast<QWidget*>(infolabel2), static_cast<QWidget*>(Prom1HappyName),

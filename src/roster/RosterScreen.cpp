@@ -358,6 +358,7 @@ void RosterScreen::NoWrestlersButton2Click() {
   }
   List2->show();
   List2->raise();
+  List2->setFocus(Qt::OtherFocusReason);  // in place of the button that opened it
 }
 
 void RosterScreen::List2Click(QListWidgetItem* item) {
@@ -365,9 +366,10 @@ void RosterScreen::List2Click(QListWidgetItem* item) {
   const std::string name = item->data(Qt::UserRole).toByteArray().toStdString();
   if (name == kImportCancel) {
     NoWrestlersLabel->setText(QString::fromLatin1(kNoWrestlers));
-    List2->hide();
+    // The buttons first, so the focus goes back to the one that opened the list.
     NoWrestlersButton1->show();
     NoWrestlersButton2->show();
+    List2->hide();
     return;
   }
   importFrom(name);

@@ -8,6 +8,7 @@
 #include "common/paths.h"
 #include "common/text.h"
 #include "common/pack_change.h"
+#include "common/pack_lock.h"
 #include "common/text_file.h"
 #include "roster/wrestler_handover.h"
 #include "validation/checked_wrestlers_write.h"
@@ -29,6 +30,10 @@ std::vector<std::string> importPackList(const fs::path& gameFolder, const std::s
 ImportLoad loadImportedWrestlers(const PackPath& otherPack) {
   const GateActionScope oneWalk;  // each folder walked and listed once
   ImportLoad result;
+  if (packOpenElsewhere(otherPack)) {
+    result.messages.push_back({MessageIcon::Warning, kPackOpenElsewhereMessage, ""});
+    return result;
+  }
   if (!findNoCase(otherPack, kWrestlersFileName)) {
     result.messages.push_back({MessageIcon::Warning, kImportNoWrestlersFile, ""});
     return result;
@@ -67,6 +72,12 @@ Messages writeImport(PackModel& model, const PackPath& otherPack,
                      const std::vector<std::string>& pictures, bool writeWrestlers) {
   Messages messages;
   if (pictures.empty() && !writeWrestlers) return messages;
+  // The other pack is read for its pictures: no other copy may change it meanwhile.
+  const PackLock other(otherPack);
+  if (other.busy()) {
+    messages.push_back({MessageIcon::Warning, kPackOpenElsewhereMessage, ""});
+    return messages;
+  }
   // One change: a kill or a failure never leaves some pictures without the
   // wrestlers that show them, or the wrestlers without their pictures.
   const bool refused = model.wrestlersFileRefused;
@@ -78,7 +89,7 @@ Messages writeImport(PackModel& model, const PackPath& otherPack,
   }
   if (writeWrestlers && change.failure()) change.take(writeCheckedWrestlers(model));
   if (const Status committed = change.commit(); !committed) {
-    if (!change.pending()) model.wrestlersFileRefused = refused;
+    if (!change.made()) model.wrestlersFileRefused = refused;
     messages.push_back({MessageIcon::Warning, change.failureReport(), ""});
     return messages;
   }

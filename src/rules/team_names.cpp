@@ -27,24 +27,12 @@ bool readWhole(const PackPath& pack, const std::string& name, std::vector<R>& re
     problems.push_back(file.status.error());
     return false;
   }
-  if (!file.complete) {
+  if (!file.complete || file.misread != Misread::None) {
     problems.push_back(file.problem + " Its team names were not updated.");
     return false;
   }
   records = std::move(file.records);
   return true;
-}
-
-// Each refresh writes its files as one change: a failure or a kill leaves
-// every file of it old or every one new.
-template <class R>
-void write(const PackPath& pack, const std::string& name, const std::vector<R>& records,
-           PackChange& change) {
-  change.take(writeRecordFile(pack, PackText(name), records));
-}
-
-void commit(PackChange& change, RefreshProblems& problems) {
-  if (!change.commit()) problems.push_back(change.failureReport());
 }
 
 }  // namespace
@@ -90,13 +78,12 @@ std::string TeamNameRule::trio(const std::string& a, const std::string& b,
   return a + ", " + b + " & " + c;
 }
 
-RefreshProblems RefreshChampionshipTeamNames(const PackModel& model) {
+RefreshProblems PlanChampionshipTeamNames(const PackModel& model, TeamNamePlan& plan) {
   RefreshProblems problems;
   const PackPath pack = model.packFolder();
   const TeamNameRule rule(model.roster);
-  PackChange change(pack);
+  plan.titles.clear();
   for (const auto& row : model.fedTable) {
-    if (!change.failure()) break;
     if (!findNoCase(pack, PackText(row.ListOfFedFiles))) continue;
     const std::string name = row.FedBaseName() + ".titles";
     std::vector<TitleRecord> titles;
@@ -112,19 +99,17 @@ RefreshProblems RefreshChampionshipTeamNames(const PackModel& model) {
       t.TitleHistoryText = t.TitleChampionText;
     }
     // A missing file is written too: the promotion then has an empty one.
-    write(pack, name, titles, change);
+    plan.titles.emplace_back(name, std::move(titles));
   }
-  commit(change, problems);
   return problems;
 }
 
-RefreshProblems RefreshFeudTeamNames(const PackModel& model) {
+RefreshProblems PlanFeudTeamNames(const PackModel& model, TeamNamePlan& plan) {
   RefreshProblems problems;
   const PackPath pack = model.packFolder();
   const TeamNameRule rule(model.roster);
-  PackChange change(pack);
+  plan.feuds.clear();
   for (const auto& row : model.fedTable) {
-    if (!change.failure()) break;
     if (!findNoCase(pack, PackText(row.ListOfFedFiles))) continue;
     const std::string name = row.FedBaseName() + "-feuds.qz1";
     if (!findNoCase(pack, PackText(name))) continue;
@@ -135,9 +120,48 @@ RefreshProblems RefreshFeudTeamNames(const PackModel& model) {
       f.FeudSideAName = rule.pair(f.FeudParticipant1, f.FeudParticipant2);
       f.FeudSideBName = rule.pair(f.FeudParticipant3, f.FeudParticipant4);
     }
-    write(pack, name, feuds, change);
+    plan.feuds.emplace_back(name, std::move(feuds));
   }
-  commit(change, problems);
+  return problems;
+}
+
+RefreshProblems WriteTeamNames(const PackModel& model, const TeamNamePlan& plan) {
+  RefreshProblems problems;
+  const PackPath pack = model.packFolder();
+  // One change for every file of both passes: a failure or a kill leaves the
+  // team names of the whole pack old or the whole pack new.
+  PackChange change(pack);
+  for (const auto& [name, titles] : plan.titles)
+    if (!change.take(writeRecordFile(pack, PackText(name), titles))) break;
+  for (const auto& [name, feuds] : plan.feuds)
+    if (!change.failure() || !change.take(writeRecordFile(pack, PackText(name), feuds))) break;
+  if (!change.commit()) problems.push_back(change.failureReport());
+  return problems;
+}
+
+RefreshProblems RefreshTeamNames(const PackModel& model) {
+  TeamNamePlan plan;
+  RefreshProblems problems = PlanChampionshipTeamNames(model, plan);
+  const RefreshProblems feuds = PlanFeudTeamNames(model, plan);
+  problems.insert(problems.end(), feuds.begin(), feuds.end());
+  const RefreshProblems written = WriteTeamNames(model, plan);
+  problems.insert(problems.end(), written.begin(), written.end());
+  return problems;
+}
+
+RefreshProblems RefreshChampionshipTeamNames(const PackModel& model) {
+  TeamNamePlan plan;
+  RefreshProblems problems = PlanChampionshipTeamNames(model, plan);
+  const RefreshProblems written = WriteTeamNames(model, plan);
+  problems.insert(problems.end(), written.begin(), written.end());
+  return problems;
+}
+
+RefreshProblems RefreshFeudTeamNames(const PackModel& model) {
+  TeamNamePlan plan;
+  RefreshProblems problems = PlanFeudTeamNames(model, plan);
+  const RefreshProblems written = WriteTeamNames(model, plan);
+  problems.insert(problems.end(), written.begin(), written.end());
   return problems;
 }
 

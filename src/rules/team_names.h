@@ -1,6 +1,7 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "pack/pack_model.h"
@@ -39,14 +40,29 @@ class TeamNameRule {
 // What a refresh pass could not do, one text per problem, for the caller to show.
 using RefreshProblems = std::vector<std::string>;
 
-// Rewrites the shown names of every tag team and trios title in the
-// championships file of each promotion of the pack. A promotion whose file is
-// missing is passed over; a missing championships file is created empty. A file
-// that does not hold whole records is reported and left as it is.
-RefreshProblems RefreshChampionshipTeamNames(const PackModel& model);
+// The files a refresh writes, each with its records renamed, planned before
+// anything is written.
+struct TeamNamePlan {
+  std::vector<std::pair<std::string, std::vector<TitleRecord>>> titles;
+  std::vector<std::pair<std::string, std::vector<PreGameFeudRecord>>> feuds;
+};
 
+// Plans the shown names of every tag team and trios title in the
+// championships file of each promotion of the pack. A promotion whose file is
+// missing is passed over; a missing championships file is planned empty. A
+// file that does not hold whole records is reported and left out.
+RefreshProblems PlanChampionshipTeamNames(const PackModel& model, TeamNamePlan& plan);
 // The same for the side names of every tag team feud in the pre-game feuds
 // files; a promotion without a feuds file is passed over.
+RefreshProblems PlanFeudTeamNames(const PackModel& model, TeamNamePlan& plan);
+// Writes every file of the plan as one change.
+RefreshProblems WriteTeamNames(const PackModel& model, const TeamNamePlan& plan);
+
+// Both passes, titles and feuds, written as one change: what Confirm Data
+// Pack runs, so that no kill leaves new team names beside old side names.
+RefreshProblems RefreshTeamNames(const PackModel& model);
+// One pass alone, planned and written.
+RefreshProblems RefreshChampionshipTeamNames(const PackModel& model);
 RefreshProblems RefreshFeudTeamNames(const PackModel& model);
 
 // The problems as one failure whose texts read as report lines once it is

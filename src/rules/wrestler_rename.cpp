@@ -225,13 +225,38 @@ RenamePlan planWith(const std::vector<WrestlerRecord>& roster, Stored stored) {
   for (const WrestlerRecord& w : roster) {
     if (!renamed(w)) continue;
     const std::string_view newName = stored(w.NormalName);
-    if (!plan.renames.emplace(w.OriginalName, newName).second && !plan.conflict)
-      plan.conflict = w.OriginalName;
+    // Two bearers of one name, both trimmed alike, stay one name as they were.
+    const auto [given, first] = plan.renames.emplace(w.OriginalName, newName);
+    if (!first && given->second != newName && !plan.conflict)
+      plan.conflict = RenameConflict{w.OriginalName, {}, {}};
     newNames.insert(newName);
   }
   for (const WrestlerRecord& w : roster)
     if (!plan.conflict && renamed(w) && newNames.count(w.OriginalName))
-      plan.conflict = w.OriginalName;
+      plan.conflict = RenameConflict{w.OriginalName, {}, {}};
+  if (plan.conflict || plan.renames.empty()) return plan;
+  // A new name another wrestler holds or also gets would make two wrestlers
+  // one name in every file: who holds each stored name first, by what name.
+  std::unordered_map<std::string_view, const WrestlerRecord*> holder;
+  holder.reserve(roster.size());
+  for (const WrestlerRecord& w : roster) {
+    const std::string_view name = stored(w.NormalName);
+    if (!renamed(w) && !newNames.count(name)) continue;
+    const auto [it, first] = holder.emplace(name, &w);
+    if (first) continue;
+    const WrestlerRecord& other = *it->second;
+    // Two that had one name already stay as they were: no rename joins them.
+    if (other.OriginalName == w.OriginalName || !(renamed(w) || renamed(other))) continue;
+    const bool wFirst = renamed(w) && !renamed(other);
+    const WrestlerRecord& one = wFirst ? w : other;
+    const WrestlerRecord& two = wFirst ? other : w;
+    // Each by the name the pack's files know him by.
+    const auto known = [](const WrestlerRecord& r) -> const std::string& {
+      return isEmptyMarker(r.OriginalName) ? r.NormalName : r.OriginalName;
+    };
+    plan.conflict = RenameConflict{std::string(name), known(one), known(two)};
+    break;
+  }
   return plan;
 }
 
@@ -252,8 +277,13 @@ RenamePlan planStoredRenames(const std::vector<WrestlerRecord>& roster) {
   return planWith(roster, trimmedView);
 }
 
-std::string renameConflictMessage(const std::string& name) {
-  return "The name " + name +
+std::string renameConflictMessage(const RenameConflict& conflict) {
+  if (!conflict.first.empty())
+    return "The wrestlers '" + conflict.first + "' and '" + conflict.second +
+           "' would both be named '" + conflict.name +
+           "', so the pack's other files could no longer tell them apart.\r\n\r\nNothing has "
+           "been saved. Please give them different names.";
+  return "The name " + conflict.name +
          " is given up and taken by renamed wrestlers in the same save, so the pack's other "
          "files could not tell them apart.\r\n\r\nNothing has been saved. Please save these "
          "renames one at a time.";
@@ -307,7 +337,9 @@ Status WrestlerRenamePropagation(PackModel& model, const RenameMap& renames) {
   std::vector<File> files;
   auto read = [&files](const fs::path& path) -> Status {
     std::string error;
-    std::optional<Lines> lines = readLines(path, &error);
+    // A file not read whole could hide the old name in a misread line: the
+    // rename stops here rather than call itself carried.
+    std::optional<Lines> lines = readWholeLines(path, &error);
     if (!lines) return Status::failure(error);
     files.push_back({path, *lines, std::move(*lines)});
     return {};

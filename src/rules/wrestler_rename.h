@@ -29,11 +29,19 @@ using RenameMap = std::unordered_map<std::string, std::string, NameHash, std::eq
 // "NA", "None", "no", "Vacant", trimmed, any letter case).
 bool isEmptyMarker(std::string_view text);
 
+// Renames that cannot be carried apart: a name both given up and taken in
+// this Save, or given up by two wrestlers (only `name` is set); or two
+// wrestlers that would end with one name, `name`, by a rename or a trim (the
+// one renamed, `first`, and the other, `second`, by the names the pack's
+// files know them by).
+struct RenameConflict {
+  std::string name;
+  std::string first, second;
+};
+
 struct RenamePlan {
   RenameMap renames;  // old names that are empty markers are left out
-  // A name that is both given up and taken in this Save, or given up by two
-  // wrestlers: such renames cannot be carried apart and are refused.
-  std::optional<std::string> conflict;
+  std::optional<RenameConflict> conflict;  // such a plan is refused whole
 };
 RenamePlan planRenames(const std::vector<WrestlerRecord>& roster);
 // The renames of a store, planned from the names as the wrestlers check
@@ -41,7 +49,7 @@ RenamePlan planRenames(const std::vector<WrestlerRecord>& roster);
 RenamePlan planStoredRenames(const std::vector<WrestlerRecord>& roster);
 
 // The refusal of a plan with a conflict.
-std::string renameConflictMessage(const std::string& name);
+std::string renameConflictMessage(const RenameConflict& conflict);
 
 // The rules of one record, starting at `first`; lines past the end read as
 // empty and are never added.

@@ -1,5 +1,6 @@
 #include "ui/Colours.h"
 
+#include <QLabel>
 #include <QPalette>
 #include <QWidget>
 
@@ -38,12 +39,16 @@ QColor disabledField(const QColor& field) {
 
 // A disabled control draws its text grey over its own background, whatever
 // its own text colour, so a label used as a button shows that it does nothing.
-void greyDisabledText(QPalette& palette) {
+void greyDisabledText(const QWidget* widget, QPalette& palette) {
   const QColor grey = disabledTextColour(palette.color(QPalette::Active, QPalette::Window));
   palette.setColor(QPalette::Disabled, QPalette::WindowText, grey);
   palette.setColor(QPalette::Disabled, QPalette::ButtonText, grey);
+  // A label that takes the focus draws its text through a text document, in
+  // the Text colour, over its Window colour: the same grey as its caption.
   palette.setColor(QPalette::Disabled, QPalette::Text,
-                   disabledTextColour(palette.color(QPalette::Disabled, QPalette::Base)));
+                   qobject_cast<const QLabel*>(widget) != nullptr
+                       ? grey
+                       : disabledTextColour(palette.color(QPalette::Disabled, QPalette::Base)));
 }
 }  // namespace
 
@@ -54,7 +59,7 @@ void setBackColour(QWidget* widget, VbColour colour) {
   palette.setColor(QPalette::Base, c);
   palette.setColor(QPalette::Button, c);
   palette.setColor(QPalette::Disabled, QPalette::Base, disabledField(c));
-  greyDisabledText(palette);
+  greyDisabledText(widget, palette);
   widget->setPalette(palette);
   widget->setAutoFillBackground(true);
 }
@@ -64,7 +69,7 @@ void setForeColour(QWidget* widget, VbColour colour) {
   const QColor c = toQColor(colour);
   for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
     for (QPalette::ColorRole role : kTextRoles) palette.setColor(group, role, c);
-  greyDisabledText(palette);
+  greyDisabledText(widget, palette);
   widget->setPalette(palette);
 }
 

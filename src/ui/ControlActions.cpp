@@ -10,10 +10,17 @@
 #include <QListWidget>
 #include <QTimer>
 
+#include "ui/TypingLimiter.h"
+
 namespace editor {
+
+// The limit Qt gives every new box.
+constexpr int kQtDefaultMaxLength = 32767;
 
 namespace {
 const QString kActionName = QStringLiteral("controlAction");
+// Set on a drop-down list while a key only moves its shown entry.
+constexpr const char* kKeysOnlyShow = "editorKeysOnlyShow";
 
 // Replaces the control's action; true when it had none, so the signal still
 // needs its one connection.
@@ -38,7 +45,37 @@ void runAction(QObject* control) {
 
 void onUserChoice(QComboBox* box, std::function<void()> action) {
   if (remember(box, std::move(action)))
-    QObject::connect(box, &QComboBox::activated, box, [box](int) { runAction(box); });
+    QObject::connect(box, &QComboBox::activated, box, [box](int) {
+      if (!box->property(kKeysOnlyShow).toBool()) runAction(box);
+    });
+}
+
+namespace {
+class OpensOnKeys : public QObject {
+ public:
+  OpensOnKeys(QWidget* control, std::function<void()> open) : QObject(control), open_(std::move(open)) {
+    control->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress) return QObject::eventFilter(watched, event);
+    auto* key = static_cast<QKeyEvent*>(event);
+    const bool plain = (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (!plain || (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter && key->key() != Qt::Key_Space))
+      return QObject::eventFilter(watched, event);
+    if (static_cast<QWidget*>(watched)->isEnabled()) open_();
+    return true;
+  }
+
+ private:
+  std::function<void()> open_;
+};
+}  // namespace
+
+void opensOnEnterAndSpace(QWidget* control, std::function<void()> open) {
+  control->setFocusPolicy(Qt::StrongFocus);
+  new OpensOnKeys(control, std::move(open));
 }
 
 namespace {
@@ -210,6 +247,9 @@ void setChecked(QCheckBox* box, bool checked) {
 }
 
 void setEditText(QLineEdit* edit, const QString& text) {
+  // Qt's default limit cuts what the program sets; a venue box keeps its own.
+  if (text.size() > edit->maxLength() && edit->maxLength() == kQtDefaultMaxLength)
+    liftLengthLimit(edit);
   edit->setText(text);
   runAction(edit);
 }
@@ -277,6 +317,44 @@ class EscapeCloses : public QObject {
   std::function<void()> close_;
 };
 }  // namespace
+
+namespace {
+// A closed drop-down list whose choice is a command: the keys that move its
+// entry only show it, and Enter acts on the entry shown.
+class CommandDropDownKeys : public QObject {
+ public:
+  explicit CommandDropDownKeys(QComboBox* box) : QObject(box), box_(box) { box->installEventFilter(this); }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched != box_ || event->type() != QEvent::KeyPress) return QObject::eventFilter(watched, event);
+    auto* key = static_cast<QKeyEvent*>(event);
+    if ((key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier &&
+        (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
+      if (box_->currentIndex() >= 0) runAction(box_);
+      return true;
+    }
+    const bool typed = !key->text().isEmpty() && key->text().at(0).isPrint() && key->key() != Qt::Key_Space;
+    if (!isMovingKey(key->key()) && !typed) return QObject::eventFilter(watched, event);
+    // The box moves its entry as usual; the action it would run is held back.
+    box_->setProperty(kKeysOnlyShow, true);
+    const bool taken = static_cast<QObject*>(box_)->event(event);
+    box_->setProperty(kKeysOnlyShow, false);
+    return taken;
+  }
+
+ private:
+  QComboBox* box_;
+};
+}  // namespace
+
+void onUserCommand(QComboBox* box, std::function<void()> action) {
+  onUserChoice(box, std::move(action));
+  static constexpr const char* kCommandKeys = "editorCommandKeys";
+  if (box->property(kCommandKeys).toBool()) return;
+  box->setProperty(kCommandKeys, true);
+  new CommandDropDownKeys(box);
+}
 
 void closeOnEscape(QWidget* window, std::function<void()> close) {
   new EscapeCloses(window, std::move(close));

@@ -34,6 +34,10 @@ class ControlAction : public QObject {
 };
 
 void onUserChoice(QComboBox* box, std::function<void()> action);     // activated
+// The same for a drop-down list whose choice is a command: while it is closed,
+// a key that moves its entry only shows it, and Enter acts, as the command
+// lists do; a choice in the open list acts at once.
+void onUserCommand(QComboBox* box, std::function<void()> action);
 // itemClicked, Enter and Space; a key that moves the current entry too when
 // the role says so (movingKeysAct). A space typed within a name (the last key
 // a typed character, within the platform's keyboard search interval) searches
@@ -60,6 +64,9 @@ void setChecked(QCheckBox* box, bool checked);
 void setEditText(QLineEdit* edit, const QString& text);
 // The same, but a box set to the text it already holds runs nothing.
 void setEditTextIfChanged(QLineEdit* edit, const QString& text);
+
+// A box that opens on a click opens on Enter and Space too, and takes Tab.
+void opensOnEnterAndSpace(QWidget* control, std::function<void()> open);
 
 // Escape anywhere in the small window runs `close`, as its close control does.
 void closeOnEscape(QWidget* window, std::function<void()> close);

@@ -14,6 +14,7 @@
 #include <cmath>
 
 #include "ui/Colours.h"
+#include "ui/FocusOrder.h"
 
 namespace editor {
 
@@ -46,6 +47,35 @@ QColor disabledTextColour(const QColor& background) {
   const double lum = lighter ? kDisabledContrast * (back + 0.05) - 0.05
                              : (back + 0.05) / kDisabledContrast - 0.05;
   return greyOfLuminance(std::clamp(lum, 0.0, 1.0));
+}
+
+QColor disabledTextColour(const QColor& background, const QColor& enabledText) {
+  const QColor grey = disabledTextColour(background);
+  if (contrastRatio(grey, enabledText) >= kDisabledFromEnabled) return grey;
+  // Too near the enabled text: the grey halfway (in contrast) between the two.
+  const double mid = std::sqrt((luminance(background) + 0.05) * (luminance(enabledText) + 0.05)) - 0.05;
+  return greyOfLuminance(std::clamp(mid, 0.0, 1.0));
+}
+
+QRect focusMarkRect(const QRect& bounds, const QRect& text, int inset) {
+  // Each side at the inset, or just outside the text where the inset would cross it.
+  QRect mark = bounds.adjusted(inset, inset, -inset, -inset);
+  if (text.isEmpty()) return mark;
+  constexpr int kGap = 2;
+  mark.setLeft(std::min(mark.left(), text.left() - kGap));
+  mark.setTop(std::min(mark.top(), text.top() - kGap));
+  mark.setRight(std::max(mark.right(), text.right() + kGap));
+  mark.setBottom(std::max(mark.bottom(), text.bottom() + kGap));
+  return mark;
+}
+
+void drawFocusMark(QPainter& painter, const QRect& mark, const QColor& colour) {
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing, false);
+  painter.setBrush(Qt::NoBrush);
+  painter.setPen(QPen(colour, kFocusMarkWidth, Qt::DashLine));
+  painter.drawRect(QRectF(mark));
+  painter.restore();
 }
 
 namespace {
@@ -113,6 +143,13 @@ class EditorStyle : public QProxyStyle {
 
   void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
                           QPainter* painter, const QWidget* widget) const override {
+    if (control == CC_ScrollBar) {
+      QProxyStyle::drawComplexControl(control, option, painter, widget);
+      // A value control shows that the arrow keys move it.
+      if ((option->state & State_HasFocus) != 0)
+        drawFocusMark(*painter, option->rect.adjusted(1, 1, -1, -1), toQColor(Black));
+      return;
+    }
     const auto* box = qstyleoption_cast<const QStyleOptionComboBox*>(option);
     if (control != CC_ComboBox || box == nullptr || box->editable) {
       QProxyStyle::drawComplexControl(control, option, painter, widget);
@@ -124,8 +161,10 @@ class EditorStyle : public QProxyStyle {
     const QRect r = option->rect;
     painter->fillRect(r, option->palette.color(QPalette::Button));
     const bool focus = (option->state & State_HasFocus) != 0;
-    painter->setPen(focus ? option->palette.color(QPalette::ButtonText) : toQColor(ModeGrey));
+    painter->setPen(toQColor(ModeGrey));
     painter->drawRect(r.adjusted(0, 0, -1, -1));
+    // The label buttons' mark, round the shown entry and clear of its text.
+    if (focus) drawFocusMark(*painter, r.adjusted(1, 1, -1, -1), option->palette.color(QPalette::ButtonText));
     const QRect arrow = subControlRect(CC_ComboBox, box, SC_ComboBoxArrow, widget);
     const int half = std::max(2, std::min(arrow.width(), arrow.height()) / 5);
     const QPointF c = QRectF(arrow).center();
@@ -141,6 +180,22 @@ class EditorStyle : public QProxyStyle {
 
   void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget) const override {
+    if (element == PE_FrameLineEdit && (option->state & State_HasFocus) != 0 &&
+        (option->state & State_ReadOnly) == 0) {
+      // As plain as a label button's: a dashed frame in the box's text colour.
+      QProxyStyle::drawPrimitive(element, option, painter, widget);
+      drawFocusMark(*painter, option->rect.adjusted(1, 1, -1, -1), option->palette.color(QPalette::Text));
+      return;
+    }
+    if (element == PE_FrameFocusRect && qobject_cast<const QAbstractItemView*>(widget) != nullptr) {
+      // A list's current entry shows before any move, selected or not: the
+      // base style's mark in the selection blue all but vanishes on navy.
+      const QColor text = option->palette.color(QPalette::Text);
+      const bool onSelection = (option->state & State_Selected) != 0;
+      drawFocusMark(*painter, option->rect.adjusted(1, 1, -1, -1),
+                    onSelection ? option->palette.color(QPalette::HighlightedText) : text);
+      return;
+    }
     if (element != PE_IndicatorCheckBox) {
       QProxyStyle::drawPrimitive(element, option, painter, widget);
       return;
@@ -164,13 +219,18 @@ class EditorStyle : public QProxyStyle {
       QProxyStyle::drawItemText(painter, rect, flags, palette, enabled, text, textRole);
       return;
     }
-    // A control whose colours were set without a disabled look still shows
-    // that it does nothing.
-    QPalette shown = palette;
-    if (palette.color(QPalette::Disabled, textRole) == palette.color(QPalette::Active, textRole))
-      shown.setColor(QPalette::Disabled, textRole,
-                     disabledTextColour(palette.color(QPalette::Active, QPalette::Window)));
-    QProxyStyle::drawItemText(painter, rect, flags, shown, enabled, text, textRole);
+    // A control whose colours were set without a disabled look, or with a
+    // grey too near its enabled text, still shows that it does nothing.
+    const QColor own = palette.color(QPalette::Active, textRole);
+    QColor grey = palette.color(QPalette::Disabled, textRole);
+    if (contrastRatio(grey, own) < kDisabledFromEnabled)
+      grey = disabledTextColour(palette.color(QPalette::Active, QPalette::Window), own);
+    // Plain, without the base style's etched shadow, which draws a second,
+    // lighter copy of the text.
+    painter->save();
+    painter->setPen(grey);
+    painter->drawText(rect, flags, text);
+    painter->restore();
   }
 };
 
@@ -223,7 +283,13 @@ class WheelUpRaises : public QObject {
 
 }  // namespace
 
-void wheelUpRaises(QAbstractSlider* bar) { new WheelUpRaises(bar); }
+void wheelUpRaises(QAbstractSlider* bar) {
+  new WheelUpRaises(bar);
+  // A horizontal scroll bar's keys run against its value (Right and Up scroll
+  // back); as a value control, Right and Up raise it, as its arrows and the
+  // wheel do. A vertical one turns its own steps round where it is made.
+  if (bar->orientation() == Qt::Horizontal) bar->setInvertedControls(false);
+}
 
 void wheelOnlyWithFocus(QWidget* control) {
   control->setProperty(kWheelNeedsFocus, true);
@@ -241,6 +307,7 @@ void installControlLook(QApplication& app) {
     palette.setColor(group, QPalette::Highlight, kSelectionBlue);
   QApplication::setPalette(palette);
   app.installEventFilter(new WheelNeedsFocus(&app));
+  installFocusGuard(app);
 }
 
 }  // namespace editor

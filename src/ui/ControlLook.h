@@ -1,5 +1,8 @@
 #pragma once
 #include <QColor>
+#include <QRect>
+
+class QPainter;
 
 class QAbstractSlider;
 class QApplication;
@@ -11,7 +14,8 @@ namespace editor {
 // ask for it: drop-down lists navy with white text, closed and open; every
 // disabled control drawn grey; check boxes whose box shows on a dark screen,
 // ticked or not; a drop-down list that takes the wheel only while it has the
-// focus. Call once, right after the application is made.
+// focus; no hidden or disabled control holding the focus (installFocusGuard).
+// Call once, right after the application is made.
 void installControlLook(QApplication& app);
 
 // A value control (a scroll bar standing for a number) that, like the
@@ -20,7 +24,8 @@ void installControlLook(QApplication& app);
 void wheelOnlyWithFocus(QWidget* control);
 
 // A wheel turn up raises the value one step a notch, whichever way the bar
-// lies; a horizontal bar's own wheel handling would lower it.
+// lies; a horizontal bar's own wheel handling would lower it. On a horizontal
+// bar Right and Up raise it too, Left and Down lower it.
 void wheelUpRaises(QAbstractSlider* bar);
 
 // The selected entry of a list, under white text (5.4:1).
@@ -36,5 +41,21 @@ double contrastRatio(const QColor& a, const QColor& b);
 // The text colour of a disabled control over this background: a grey at
 // `kDisabledContrast` to it, or as near as the background allows.
 QColor disabledTextColour(const QColor& background);
+
+// How far a disabled control's text stands from its enabled text, at least.
+inline constexpr double kDisabledFromEnabled = 3.0;
+
+// The same, for a control whose enabled text has this colour: where the grey
+// above is too near it (light grey after white on navy), the grey halfway
+// between the background and the enabled text.
+QColor disabledTextColour(const QColor& background, const QColor& enabledText);
+
+// The focus mark every control draws: a dashed frame this wide.
+inline constexpr int kFocusMarkWidth = 2;
+
+// Where the focus mark goes in `bounds`: `inset` inside its edges, each side
+// moved out past the text where it would cross it (possibly off the control).
+QRect focusMarkRect(const QRect& bounds, const QRect& text, int inset);
+void drawFocusMark(QPainter& painter, const QRect& mark, const QColor& colour);
 
 }  // namespace editor

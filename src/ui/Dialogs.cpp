@@ -5,6 +5,7 @@
 #include <QMessageBox>
 
 #include "common/file_gate.h"
+#include "common/pack_change.h"
 #include "ui/TextConvert.h"
 
 namespace editor {
@@ -45,6 +46,37 @@ class LettersNeedAlt : public QObject {
 
 void lettersNeedAlt(QMessageBox* box) { new LettersNeedAlt(box); }
 
+void setTextFittingTheScreen(QMessageBox* box, const QString& text) {
+  // A box taller than the screen puts its buttons out of reach.
+  constexpr int kMostLines = 25;
+  constexpr int kMostCharacters = 1500;
+  const QStringList lines = text.split(QLatin1Char('\n'));
+  if (lines.size() <= kMostLines && text.size() <= kMostCharacters) {
+    box->setText(text);
+    return;
+  }
+  box->setText(lines.mid(0, kMostLines).join(QLatin1Char('\n')).left(kMostCharacters) +
+               QStringLiteral("\n\n(The whole message is under \"Show Details...\".)"));
+  box->setDetailedText(text);
+}
+
+void Dialogs::showRecoveryNotes() {
+  for (const Message& note : takeRecoveryNotes()) {
+    showBox(note.icon == MessageIcon::Warning ? DialogIcon::Warning : DialogIcon::Information,
+            fromCp1252Lines(note.text), QString::fromLatin1(kProgramTitle));
+  }
+}
+
+void Dialogs::message(DialogIcon icon, const QString& text, const QString& title) {
+  showRecoveryNotes();
+  showBox(icon, text, title);
+}
+
+Answer Dialogs::question(DialogIcon icon, const QString& text, const QString& title) {
+  showRecoveryNotes();
+  return askBox(icon, text, title);
+}
+
 void Dialogs::show(const Message& shown) {
   const DialogIcon icon = shown.icon == MessageIcon::Warning       ? DialogIcon::Warning
                           : shown.icon == MessageIcon::Information ? DialogIcon::Information
@@ -58,18 +90,20 @@ void Dialogs::showAll(const Messages& messages) {
   for (const Message& shown : messages) show(shown);
 }
 
-void QtDialogs::message(DialogIcon icon, const QString& text, const QString& title) {
-  QMessageBox box(boxIcon(icon), title, text, QMessageBox::Ok, QApplication::activeWindow());
+void QtDialogs::showBox(DialogIcon icon, const QString& text, const QString& title) {
+  QMessageBox box(boxIcon(icon), title, QString(), QMessageBox::Ok, QApplication::activeWindow());
   box.setTextFormat(Qt::PlainText);
+  setTextFittingTheScreen(&box, text);
   lettersNeedAlt(&box);
   box.exec();
   gateForget();  // the disk may have changed while the box waited
 }
 
-Answer QtDialogs::question(DialogIcon icon, const QString& text, const QString& title) {
-  QMessageBox box(boxIcon(icon), title, text, QMessageBox::Yes | QMessageBox::No,
+Answer QtDialogs::askBox(DialogIcon icon, const QString& text, const QString& title) {
+  QMessageBox box(boxIcon(icon), title, QString(), QMessageBox::Yes | QMessageBox::No,
                   QApplication::activeWindow());
   box.setTextFormat(Qt::PlainText);
+  setTextFittingTheScreen(&box, text);
   lettersNeedAlt(&box);
   box.setDefaultButton(QMessageBox::Yes);
   box.setEscapeButton(QMessageBox::No);

@@ -17,9 +17,9 @@ class Dialogs {
   virtual ~Dialogs() = default;
 
   // A box with an OK button.
-  virtual void message(DialogIcon icon, const QString& text, const QString& title) = 0;
+  void message(DialogIcon icon, const QString& text, const QString& title);
   // A box with Yes and No.
-  virtual Answer question(DialogIcon icon, const QString& text, const QString& title) = 0;
+  Answer question(DialogIcon icon, const QString& text, const QString& title);
 
   void information(const QString& text, const QString& title = QString::fromLatin1(kProgramTitle)) {
     message(DialogIcon::Information, text, title);
@@ -35,18 +35,32 @@ class Dialogs {
   // Messages the core asked for (Windows-1252, CR LF line breaks), in order.
   void show(const Message& message);
   void showAll(const Messages& messages);
+
+ protected:
+  // The boxes themselves. Every box is preceded by what recoveries run by
+  // reads and writes did since the last one (takeRecoveryNotes).
+  virtual void showBox(DialogIcon icon, const QString& text, const QString& title) = 0;
+  virtual Answer askBox(DialogIcon icon, const QString& text, const QString& title) = 0;
+
+ private:
+  void showRecoveryNotes();
 };
 
 // Real message boxes, modal over the active window, their texts plain. A
 // button's letter needs Alt, as in a standard dialog: a name typed on into
 // the box never answers it.
 class QtDialogs : public Dialogs {
- public:
-  void message(DialogIcon icon, const QString& text, const QString& title) override;
-  Answer question(DialogIcon icon, const QString& text, const QString& title) override;
+ protected:
+  void showBox(DialogIcon icon, const QString& text, const QString& title) override;
+  Answer askBox(DialogIcon icon, const QString& text, const QString& title) override;
 };
 
 // Makes the box's button letters work only with Alt (QtDialogs does it to each box).
 void lettersNeedAlt(QMessageBox* box);
+
+// Sets the box's text so that the box fits the screen: a long text shows its
+// first lines, and the whole of it under the box's details (QtDialogs does it
+// to each box).
+void setTextFittingTheScreen(QMessageBox* box, const QString& text);
 
 }  // namespace editor

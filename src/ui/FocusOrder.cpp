@@ -1,7 +1,9 @@
 #include "ui/FocusOrder.h"
 
 #include <QApplication>
+#include <QHash>
 #include <QKeyEvent>
+#include <QStackedWidget>
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
@@ -15,6 +17,8 @@ namespace {
 constexpr int kLineSlack = 8;
 // On each part of a box: the box, so that Tab keeps to its parts.
 constexpr const char* kBoxProperty = "editorBox";
+// On a control Tab reaches right after another: that other.
+constexpr const char* kFollowsProperty = "editorFollows";
 
 QVariant boxOf(const QWidget* w) { return w == nullptr ? QVariant() : w->property(kBoxProperty); }
 
@@ -27,6 +31,12 @@ bool takesTab(const QWidget* w, const QWidget* window) {
 }
 
 // The control of the chain that holds `w`, if any.
+// Where a control stands in reading order on `root`.
+std::pair<int, int> placeOn(const QWidget* w, const QWidget* root) {
+  const QPoint at = w->mapTo(root, QPoint(0, 0));
+  return std::pair(at.y() / kLineSlack, at.x());
+}
+
 QWidget* holderIn(const std::vector<QWidget*>& chain, QWidget* w, const QWidget* root) {
   for (; w != nullptr && w != root; w = w->parentWidget())
     if (std::find(chain.begin(), chain.end(), w) != chain.end()) return w;
@@ -45,12 +55,19 @@ std::vector<QWidget*> readingOrder(QWidget* root) {
       if (std::find(candidates.begin(), candidates.end(), up) != candidates.end()) inner = true;
     if (!inner) chain.push_back(w);
   }
-  const auto place = [root](const QWidget* w) {
-    const QPoint at = w->mapTo(root, QPoint(0, 0));
-    return std::pair(at.y() / kLineSlack, at.x());
-  };
+  const auto place = [root](const QWidget* w) { return placeOn(w, root); };
   std::stable_sort(chain.begin(), chain.end(),
                    [&](const QWidget* a, const QWidget* b) { return place(a) < place(b); });
+  // A control that follows another comes right after it, wherever it stands.
+  std::vector<std::pair<QWidget*, QWidget*>> followers;
+  for (QWidget* w : chain)
+    if (auto* after = qobject_cast<QWidget*>(w->property(kFollowsProperty).value<QObject*>());
+        after != nullptr && after != w && std::find(chain.begin(), chain.end(), after) != chain.end())
+      followers.emplace_back(w, after);
+  for (const auto& [w, after] : followers) {
+    chain.erase(std::find(chain.begin(), chain.end(), w));
+    chain.insert(std::find(chain.begin(), chain.end(), after) + 1, w);
+  }
   return chain;
 }
 
@@ -76,6 +93,176 @@ void focusFirstControl(QWidget* root) {
   (chain.empty() ? root : chain.front())->setFocus(Qt::OtherFocusReason);
 }
 
+void tabRightAfter(QWidget* control, QWidget* after) {
+  control->setProperty(kFollowsProperty, QVariant::fromValue(static_cast<QObject*>(after)));
+}
+
+QWidget* screenOf(QWidget* w) {
+  for (; w != nullptr && !w->isWindow(); w = w->parentWidget())
+    if (qobject_cast<QStackedWidget*>(w->parentWidget()) != nullptr) return w;
+  return w;
+}
+
+namespace {
+
+bool within(const QWidget* w, const QWidget* outer) {
+  return w == outer || (outer != nullptr && outer->isAncestorOf(w));
+}
+
+bool usable(const QWidget* w) { return w != nullptr && w->isVisible() && w->isEnabled(); }
+
+class FocusGuard : public QObject {
+ public:
+  explicit FocusGuard(QApplication& app) : QObject(&app) {
+    app.installEventFilter(this);
+    connect(&app, &QApplication::focusChanged, this, &FocusGuard::focusChanged);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (!watched->isWidgetType()) return false;
+    auto* w = static_cast<QWidget*>(watched);
+    switch (event->type()) {
+      case QEvent::Show:
+        noteOpener(w);
+        break;
+      case QEvent::Hide:
+        hidden(w);
+        break;
+      case QEvent::EnabledChange:
+        disabled(w);
+        break;
+      case QEvent::KeyPress:
+      case QEvent::KeyRelease:
+      case QEvent::ShortcutOverride:
+        // A key meant for a control that is no longer shown does nothing.
+        if (onShownScreen(w) && !w->isVisible()) {
+          if (w->hasFocus()) moveAway(w);
+          return true;
+        }
+        break;
+      default:
+        break;
+    }
+    return false;
+  }
+
+ private:
+  struct Shown {
+    QPointer<QWidget> control;
+    QPointer<QWidget> opener;
+  };
+
+  static bool onShownScreen(QWidget* w) {
+    QWidget* screen = screenOf(w);
+    return screen != nullptr && screen != w && screen->isVisible();
+  }
+
+  // A control shown while the focus is elsewhere on its screen remembers
+  // where the focus was, to give it back when it hides.
+  void noteOpener(QWidget* w) {
+    // Where the focus stands in for a control hidden or disabled on the way,
+    // that control opened it.
+    QWidget* opener = owner();
+    if (w->isWindow() || opener == nullptr || within(opener, w) || !onShownScreen(w) ||
+        screenOf(opener) != screenOf(w))
+      return;
+    openers_.insert(w, Shown{w, opener});
+  }
+
+  QWidget* openerOf(QWidget* w) const {
+    const auto at = openers_.constFind(w);
+    return at != openers_.cend() && at->control == w ? at->opener.data() : nullptr;
+  }
+
+  void hidden(QWidget* w) {
+    if (w->isWindow()) return;
+    QWidget* focus = QApplication::focusWidget();
+    if (focus != nullptr && within(focus, w) && onShownScreen(w)) moveAway(w);
+    openers_.remove(w);
+  }
+
+  void focusChanged(QWidget* old, QWidget* now) {
+    if (moving_) return;
+    if (now != nullptr && onShownScreen(now) && !usable(now)) {
+      moveAway(now);
+      return;
+    }
+    // The user or the screen chose where it goes; or the window passed it on
+    // from a control it has just disabled (it disables it first), which the
+    // control's EnabledChange, sent next, corrects.
+    last_ = old != nullptr && !old->isEnabled() ? Change{old, now, standIn_, displaced_} : Change{};
+    standIn_ = nullptr;
+    displaced_ = nullptr;
+  }
+
+  // Disabling the control that had the focus sent it on in the order of
+  // making, or dropped it: it goes on as the rule says instead.
+  void disabled(QWidget* w) {
+    if (w->isEnabled() || last_.old != w || QApplication::focusWidget() != last_.now || !onShownScreen(w)) return;
+    standIn_ = last_.standIn;
+    displaced_ = last_.displaced;
+    last_ = {};
+    moveAway(w);
+  }
+
+  void moveAway(QWidget* lost) {
+    QWidget* screen = screenOf(lost);
+    QWidget* to = openerOf(lost);
+    if (!usable(to) || within(to, lost) || screenOf(to) != screen || (to->focusPolicy() & Qt::TabFocus) == 0) {
+      to = nullptr;
+      const std::vector<QWidget*> chain = readingOrder(screen);
+      const auto lostAt = placeOn(lost, screen);
+      for (QWidget* w : chain)
+        if (!within(w, lost) && placeOn(w, screen) > lostAt) {
+          to = w;
+          break;
+        }
+      if (to == nullptr && !chain.empty() && !within(chain.front(), lost)) to = chain.front();
+    }
+    // A stand-in taken away in turn keeps the control first displaced.
+    if (lost != standIn_ || displaced_ == nullptr) displaced_ = lost;
+    standIn_ = to;
+    if (to == nullptr) return;
+    moving_ = true;
+    to->setFocus(Qt::OtherFocusReason);
+    moving_ = false;
+  }
+
+ public:
+  static inline FocusGuard* installed = nullptr;
+
+  QWidget* owner() const {
+    QWidget* focus = QApplication::focusWidget();
+    const bool standingIn = focus == nullptr || focus == standIn_ || !usable(focus);
+    return standingIn && displaced_ != nullptr ? displaced_.data() : focus;
+  }
+
+ private:
+  struct Change {
+    QPointer<QWidget> old, now, standIn, displaced;
+  };
+
+  QHash<QWidget*, Shown> openers_;
+  Change last_;  // the last move of the focus not made here
+  bool moving_ = false;
+  QPointer<QWidget> standIn_;    // where the focus went last when its control was taken away
+  QPointer<QWidget> displaced_;  // and that control
+};
+
+}  // namespace
+
+void installFocusGuard(QApplication& app) {
+  static constexpr const char* kInstalled = "editorFocusGuard";
+  if (app.property(kInstalled).toBool()) return;
+  app.setProperty(kInstalled, true);
+  FocusGuard::installed = new FocusGuard(app);
+}
+
+QWidget* focusOwner() {
+  return FocusGuard::installed != nullptr ? FocusGuard::installed->owner() : QApplication::focusWidget();
+}
+
 BoxFocus::BoxFocus(QObject* owner, std::vector<QWidget*> parts, LabelButton* cancel)
     : QObject(owner), cancel_(cancel) {
   addParts(parts);
@@ -98,7 +285,7 @@ bool BoxFocus::holds(const QWidget* w) const {
 void BoxFocus::aboutToOpen() {
   // Kept from a first call: the screen may have hidden it since, moving the focus.
   if (opener_ != nullptr) return;
-  QWidget* focus = QApplication::focusWidget();
+  QWidget* focus = focusOwner();
   if (!holds(focus)) opener_ = focus;
 }
 
@@ -123,15 +310,30 @@ void BoxFocus::closed() {
     giveBack();
     return;
   }
-  // The screen shows again the controls the box hid only after it closed;
-  // a focus the user moved meanwhile stays where it is.
+  // The screen shows again, or enables, the controls the box hid only after
+  // it closed; a focus the user moved meanwhile stays where it is.
   QPointer<QWidget> at = QApplication::focusWidget();
-  QTimer::singleShot(0, back, [giveBack, at] {
+  waiting_ = back;
+  back->installEventFilter(this);
+  QTimer::singleShot(0, back, [this, back, giveBack, at] {
+    if (waiting_ != back) return;
+    waiting_ = nullptr;
+    back->removeEventFilter(this);
     if (QApplication::focusWidget() == at) giveBack();
   });
 }
 
 bool BoxFocus::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == waiting_ && (event->type() == QEvent::EnabledChange || event->type() == QEvent::Show) &&
+      waiting_->isVisible() && waiting_->isEnabled()) {
+    QWidget* back = waiting_;
+    waiting_ = nullptr;
+    back->removeEventFilter(this);
+    // Still within the closing (the timer below has not run): nothing the
+    // user did has moved the focus since.
+    back->setFocus(Qt::ActiveWindowFocusReason);
+    return QObject::eventFilter(watched, event);
+  }
   if (event->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(event)->key() != Qt::Key_Escape ||
       static_cast<QKeyEvent*>(event)->modifiers() != Qt::NoModifier)
     return QObject::eventFilter(watched, event);

@@ -3,6 +3,7 @@
 #include <QPointer>
 #include <vector>
 
+class QApplication;
 class QWidget;
 
 namespace editor {
@@ -20,6 +21,26 @@ bool focusNextInReadingOrder(QWidget* root, bool forward);
 // Gives the focus to the first control of `root` in reading order; to `root`
 // itself when it has none.
 void focusFirstControl(QWidget* root);
+
+// Tab reaches `control` right after `after` (and Shift+Tab `after` right
+// after it), wherever the two stand; none undoes it.
+void tabRightAfter(QWidget* control, QWidget* after);
+
+// The screen a control stands on: the page of the window's stack that holds
+// it, or its own window.
+QWidget* screenOf(QWidget* w);
+
+// Installs, once, the rule every screen keeps without asking: a hidden or
+// disabled control never holds the focus nor takes a key. When the control
+// that has it is hidden or disabled, the focus goes to the control that had
+// it when that one (or the box holding it) was shown, while that is still
+// shown, otherwise to the next shown control in reading order; a focus the
+// window would drop goes the same way.
+void installFocusGuard(QApplication& app);
+
+// The control that has the focus, or, where the focus only stands in for a
+// control just hidden or disabled, that control.
+QWidget* focusOwner();
 
 class LabelButton;
 
@@ -54,6 +75,7 @@ class BoxFocus : public QObject {
   LabelButton* cancel_;
   LabelButton* close_ = nullptr;
   QPointer<QWidget> opener_;
+  QPointer<QWidget> waiting_;  // the opener the focus goes back to once usable again
 };
 
 }  // namespace editor

@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include "ui/Colours.h"
+#include "ui/ControlLook.h"
 #include "ui/EditorFont.h"
 
 namespace editor {
@@ -30,10 +31,19 @@ void LabelButton::keyPressEvent(QKeyEvent* event) {
 void LabelButton::paintEvent(QPaintEvent* event) {
   QLabel::paintEvent(event);
   if (!hasFocus()) return;
+  // Round the caption, never through it: on a tight label the mark keeps
+  // clear of the text even where that leaves a side unseen.
+  QRect caption;
+  if (!text().isEmpty()) {
+    const QFontMetrics metrics = fontMetrics();
+    const int flags = static_cast<int>(alignment()) | (wordWrap() ? Qt::TextWordWrap : 0);
+    caption = metrics.boundingRect(contentsRect(), flags, text());
+    // One line: its ink, so the mark may stand in the line's own spacing.
+    if (!wordWrap() && !text().contains(QLatin1Char('\n')))
+      caption = metrics.tightBoundingRect(text()).translated(caption.left(), caption.top() + metrics.ascent());
+  }
   QPainter painter(this);
-  QPen pen(palette().color(foregroundRole()), 2, Qt::DashLine);
-  painter.setPen(pen);
-  painter.drawRect(QRectF(rect()).adjusted(3, 3, -3, -3));
+  drawFocusMark(painter, focusMarkRect(rect(), caption, 3), palette().color(foregroundRole()));
 }
 
 void LabelButton::mousePressEvent(QMouseEvent* event) {

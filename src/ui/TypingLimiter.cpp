@@ -2,12 +2,17 @@
 
 #include <QLineEdit>
 
+#include <limits>
+
 #include "common/cp1252.h"
 
 namespace editor {
 
 TypingLimiter::TypingLimiter(QLineEdit* edit, int limit)
     : QValidator(edit), edit_(edit), limit_(limit), lastLength_(edit->text().size()) {
+  // Qt's own default limit (32,767) would cut a longer stored value the
+  // program puts in; the limiter limits typing alone.
+  liftLengthLimit(edit);
   connect(edit, &QLineEdit::textChanged, this,
           [this](const QString& text) { lastLength_ = text.size(); });
 }
@@ -39,6 +44,10 @@ QValidator::State TypingLimiter::validate(QString& input, int& pos) const {
     }
   }
   return Acceptable;
+}
+
+void liftLengthLimit(QLineEdit* edit) {
+  edit->setMaxLength(std::numeric_limits<int>::max());
 }
 
 TypingLimiter* setTypingLimit(QLineEdit* edit, int limit) {

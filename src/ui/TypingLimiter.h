@@ -26,5 +26,8 @@ class TypingLimiter : public QValidator {
 
 // Installs the guard on a text box, or changes the limit of the one installed.
 TypingLimiter* setTypingLimit(QLineEdit* edit, int limit);
+// Lifts Qt's default limit of a box (32,767 characters, which also cuts text
+// the program sets) so that every stored value is shown and kept whole.
+void liftLengthLimit(QLineEdit* edit);
 
 }  // namespace editor

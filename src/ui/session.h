@@ -2,6 +2,7 @@
 #include "pack/pack_model.h"
 #include "common/overview_status.h"
 #include "common/check_state.h"
+#include "common/pack_lock.h"
 #include "rules/promotion_overview_state.h"
 
 namespace editor {
@@ -14,6 +15,9 @@ struct Session {
   OverviewStatus overview;
   CheckState checks;
   PromotionOverviewState promotionOverview;
+  // Held from the open until the copy leaves the pack (back to the title
+  // screen, another pack opened, the pack deleted).
+  PackLock packLock;
 };
 
 }  // namespace editor

@@ -24,7 +24,7 @@ CheckedWrestlersStore storeCheckedWrestlers(PackModel& model, const RenameMap& r
     if (change.take(WrestlerRenamePropagation(model, renames))) change.take(writeCheckedWrestlers(model));
     if (!change.commit()) {
       result.status = Status::failure(change.failureReport());
-      if (!change.pending()) {
+      if (!change.made()) {
         model.AlterEgos = alterEgos;
         model.wrestlersFileRefused = refused;
         return result;

@@ -9,7 +9,8 @@ namespace editor {
 inline constexpr const char* kReplaceRefusedWrestlersQuestion =
     "The wrestlers file of this Data Pack could not be read when it was opened.\r\n\r\n"
     "Replace it with the wrestlers now in the Editor? The old file will be kept as "
-    "'wrestlers.qz1.bak'.";
+    "'wrestlers.qz1.bak' (or, when an earlier backup has that name, as the next free name: "
+    "'wrestlers.qz1.bak2', ...).";
 
 // Writes "wrestlers.qz1" from the roster once it has passed the check. After an
 // open that refused the file (and once the user has agreed), the old file is

@@ -37,12 +37,14 @@ ConfirmationSteps realConfirmationSteps(Random& random,
     if (!result.errorLog.show) return std::nullopt;
     return ErrorLogShow{result.errorLog.text, result.errorLog.button, false, result.errorLog.focus};
   };
+  // The titles and the feuds are one change: the championships step plans
+  // and reports the titles; the feuds step writes both together, so a stop
+  // or a kill between the two steps leaves every team name old.
   steps.refreshChampionshipNames = [](PackModel& model) {
-    return refreshStatus(RefreshChampionshipTeamNames(model));
+    TeamNamePlan plan;
+    return refreshStatus(PlanChampionshipTeamNames(model, plan));
   };
-  steps.refreshFeudNames = [](PackModel& model) {
-    return refreshStatus(RefreshFeudTeamNames(model));
-  };
+  steps.refreshFeudNames = [](PackModel& model) { return refreshStatus(RefreshTeamNames(model)); };
   return steps;
 }
 

@@ -210,8 +210,8 @@ void writeBack(Context& c) {
   if (Status s = change.commit(); !s) {
     bool failed = false;
     // A pending change says what is written already and what follows.
-    c.error(failed, change.pending() ? change.failureReport() : s.error());
-    if (!change.pending()) return;
+    c.error(failed, change.made() ? change.failureReport() : s.error());
+    if (!change.made()) return;
   }
   c.result.wroteFedFile = fed;
   c.result.wroteTitlesFile = titles;

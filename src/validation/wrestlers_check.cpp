@@ -492,18 +492,32 @@ bool CheckWrestlersFile(PackModel& model, CheckState& checks, Random& random,
   const GateActionScope oneWalk;  // each folder walked and listed once
   // Held by index, so the check's own repairs cannot move him.
   std::vector<std::pair<std::size_t, std::string>> held;
+  // A check that stops on errors stores nothing: the names it trimmed go
+  // back, and a held manager takes his wrestler's name as it was before the
+  // check, so the roster keeps naming wrestlers as the pack's files do.
+  std::vector<std::string> names;
+  names.reserve(model.roster.size());
+  RenameMap untrimmed;
+  for (const WrestlerRecord& w : model.roster) {
+    names.push_back(w.NormalName);
+    if (renames.count(w.OriginalName)) untrimmed.emplace(w.OriginalName, w.NormalName);
+  }
   if (!renames.empty()) {
     for (std::size_t j = 0; j < model.roster.size(); ++j) {
       std::string& manager = model.roster[j].ManagerName;
       if (const auto it = renames.find(manager); it != renames.end()) {
-        held.emplace_back(j, it->second);
+        held.emplace_back(j, manager);
         manager = "no";
       }
     }
   }
   const bool ok = CheckWrestlersFile(model, checks, random);
-  for (auto& [j, manager] : held)
-    if (j < model.roster.size()) model.roster[j].ManagerName = std::move(manager);
+  const RenameMap& given = ok ? renames : untrimmed;
+  for (auto& [j, old] : held)
+    if (j < model.roster.size())
+      if (const auto it = given.find(old); it != given.end()) model.roster[j].ManagerName = it->second;
+  if (!ok && names.size() == model.roster.size())
+    for (std::size_t j = 0; j < names.size(); ++j) model.roster[j].NormalName = std::move(names[j]);
   return ok;
 }
 

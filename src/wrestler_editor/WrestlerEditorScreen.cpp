@@ -18,6 +18,7 @@
 #include "ui/Dialogs.h"
 #include "ui/EditorFont.h"
 #include "ui/InfoMark.h"
+#include "ui/FocusOrder.h"
 #include "ui/LabelButton.h"
 #include "ui/MainWindow.h"
 #include "ui/PickerBox.h"
@@ -356,6 +357,7 @@ void WrestlerEditorScreen::buildControls() {
   setEditorFont(DescText, 11.25);
   placeTwips(DescText, 360, 2860, 9015, 1235);
   DescText->viewport()->installEventFilter(this);
+  opensOnEnterAndSpace(DescText, [this] { editBoxRequested("Description"); });
   DescText->viewport()->setCursor(Qt::PointingHandCursor);
 
   PromotionCombo = new QComboBox(this);
@@ -578,6 +580,8 @@ void WrestlerEditorScreen::focusRule(QLineEdit* box) {
       CompareLabel->hide();
     } else {
       placeTwips(CompareLabel, place.compareLeft, kCompareTop, 1455, 375);
+      // Tab reaches it from its stat box, before the next one.
+      tabRightAfter(CompareLabel, box);
       CompareLabel->show();
     }
   }

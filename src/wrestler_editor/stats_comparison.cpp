@@ -37,10 +37,37 @@ std::optional<double> numberOf(const std::string& text) {
   return readNumber(text);
 }
 
+// A value's number as its digits: the part readNumber reads (the digits up to
+// a second "."), without leading zeros before the point or trailing ones after
+// it. Compared by length and then digit by digit, so no figure is rounded away,
+// however long.
+struct DigitsKey {
+  std::string whole, fraction;
+  bool operator<(const DigitsKey& o) const {
+    if (whole.size() != o.whole.size()) return whole.size() < o.whole.size();
+    if (whole != o.whole) return whole < o.whole;
+    return fraction < o.fraction;
+  }
+};
+
+std::optional<DigitsKey> digitsOf(const std::string& text) {
+  if (text.empty() || !IsNumericCheck(text)) return std::nullopt;
+  const std::size_t point = text.find('.');
+  std::string_view whole = std::string_view(text).substr(0, point);
+  std::string_view fraction;
+  if (point != std::string::npos) {
+    fraction = std::string_view(text).substr(point + 1);
+    fraction = fraction.substr(0, fraction.find('.'));
+  }
+  while (!whole.empty() && whole.front() == '0') whole.remove_prefix(1);
+  while (!fraction.empty() && fraction.back() == '0') fraction.remove_suffix(1);
+  return DigitsKey{std::string(whole), std::string(fraction)};
+}
+
 }  // namespace
 
 bool comparisonValueLess(const std::string& a, const std::string& b) {
-  const auto na = numberOf(a), nb = numberOf(b);
+  const auto na = digitsOf(a), nb = digitsOf(b);
   if (na && nb) return *na < *nb;
   if (na || nb) return na.has_value();
   return listOrderLess(a, b);
@@ -49,12 +76,12 @@ bool comparisonValueLess(const std::string& a, const std::string& b) {
 void sortComparisonRows(std::vector<ComparisonRow>& rows) {
   // Read each value once, not once per comparison.
   struct Keyed {
-    std::optional<double> number;
+    std::optional<DigitsKey> number;
     std::size_t index;
   };
   std::vector<Keyed> keys;
   keys.reserve(rows.size());
-  for (std::size_t i = 0; i < rows.size(); ++i) keys.push_back({numberOf(rows[i].value), i});
+  for (std::size_t i = 0; i < rows.size(); ++i) keys.push_back({digitsOf(rows[i].value), i});
   std::stable_sort(keys.begin(), keys.end(), [&](const Keyed& a, const Keyed& b) {
     if (a.number && b.number) return *a.number < *b.number;
     if (a.number || b.number) return a.number.has_value();

@@ -97,6 +97,8 @@ TEST(TitleHistoryFile, FileOfPartialEntriesIsReportedByName) {
   const auto read = readTitleHistoryFile(PackPath::fromDisk(dir.path()), "KVX.history", &error);
   ASSERT_TRUE(read);
   EXPECT_EQ(read->problem, incompleteRecordFileMessage("KVX.history", 5, 3));
+  // A cut file is never replaced by the writer: the fixture puts the mended one in place.
+  std::filesystem::remove(dir.path() / "KVX.history");
   ASSERT_TRUE(saveLines(dir.path() / "KVX.history", {"A", "d1", "c1"}).ok());
   EXPECT_EQ(readTitleHistoryFile(PackPath::fromDisk(dir.path()), "KVX.history", &error)->problem, "");
 }

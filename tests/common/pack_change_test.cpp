@@ -1,8 +1,13 @@
 #include "common/pack_change.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -197,9 +202,9 @@ TEST(PackChange, failedStepLeavesOldFilesOrRecoveryGivesNewOnes) {
       EXPECT_NE(report.find("No file has been changed."), std::string::npos);
     }
     if (failing == 5) {
-      EXPECT_NE(report.find("Files already written: a.qz1. The others (b.qz1, c.qz1, gone.qz1, "
-                            "Images\\Recap\\x.jpg) will be written before the next save or when "
-                            "the Data Pack is next opened."),
+      EXPECT_NE(report.find("Files already written: a.qz1. The others (b.qz1, c.qz1) will be "
+                            "written and (gone.qz1, Images\\Recap\\x.jpg) will be deleted before "
+                            "the next save or when the Data Pack is next opened."),
                 std::string::npos)
           << report;
     }
@@ -230,7 +235,7 @@ TEST(PackChange, unreplaceableTargetStopsTheCommitBeforeAnyRename) {
     PackChange change(p.pack);
     ASSERT_TRUE(p.change(change));
     EXPECT_FALSE(change.commit());
-    EXPECT_FALSE(change.pending());
+    EXPECT_FALSE(change.made());
     EXPECT_EQ(change.failureReport().find(c.told), 0u) << change.failureReport();
     EXPECT_NE(change.failureReport().find("No file has been changed."), std::string::npos);
     EXPECT_EQ(snapshot(p.pack), before);
@@ -248,7 +253,7 @@ TEST(PackChange, pendingChangeIsFinishedBeforeTheNextWrite) {
       ASSERT_TRUE(p.change(change));
       StepHook failSecondRename([](int step) { return step == 5; });
       ASSERT_FALSE(change.commit());
-      EXPECT_TRUE(change.pending());
+      EXPECT_TRUE(change.made());
     }
     ASSERT_EQ(rawBytes(p.pack / "b.qz1"), "old b\r\n");
     if (inChange) {
@@ -320,6 +325,55 @@ TEST(PackChange, recoveryInterruptedAtEachStepRecoversAgain) {
     EXPECT_FALSE(fs::exists(p.pack / "gone.qz1"));
     EXPECT_FALSE(fs::exists(p.pack / kChangeJournalName));
     EXPECT_FALSE(recoverInterruptedChange(p.pack).completed);
+  }
+}
+
+// A recovery killed once every file is in place, its journal already the
+// finished mark, is still told: by the next open, or (run by a read or write)
+// at the program's next message. Told once.
+TEST(PackChange, recoveryKilledAfterItsJournalWentIsStillToldOnce) {
+  for (const bool byRead : {false, true}) {
+    SCOPED_TRACE(byRead);
+    takeRecoveryNotes();  // what earlier tests' reads left
+    Pack p;
+    {
+      PackChange change(p.pack);
+      ASSERT_TRUE(p.change(change));
+      StepHook failSecondRename([](int step) { return step == 5; });
+      ASSERT_FALSE(change.commit());
+    }
+    // Five renames and deletes, the journal made the mark, then the mark's removal.
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+      setChangeStepHook([](int step) {
+        if (step == 6) ::raise(SIGKILL);
+        return false;
+      });
+      recoverInterruptedChange(p.pack);
+      ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    ASSERT_FALSE(fs::exists(p.pack / kChangeJournalName));
+    ASSERT_TRUE(fs::exists(p.pack / kChangeFinishedName));
+    EXPECT_EQ(rawBytes(p.pack / "b.qz1"), "new b\r\n");
+
+    if (byRead) {
+      ASSERT_EQ(readLines(p.pack / "a.qz1"), Lines{"new a"});
+      EXPECT_EQ(takeRecoveryNotes(),
+                (Messages{{MessageIcon::Information, interruptedSaveMessage(kChanged), {}}}));
+    } else {
+      const ChangeRecovery r = recoverInterruptedChange(p.pack);
+      EXPECT_TRUE(r.status);
+      EXPECT_TRUE(r.completed);
+      EXPECT_EQ(r.files, kChanged);
+    }
+    EXPECT_FALSE(fs::exists(p.pack / kChangeFinishedName));
+    EXPECT_FALSE(recoverInterruptedChange(p.pack).completed);
+    ASSERT_TRUE(readLines(p.pack / "a.qz1"));
+    const Messages left = takeRecoveryNotes();
+    EXPECT_TRUE(left.empty()) << (left.empty() ? "" : left.front().text);
   }
 }
 
@@ -435,9 +489,11 @@ TEST(PackChange, journalCutAtEachByte_reportedAndNothingMoved) {
     ASSERT_FALSE(r.status);
     EXPECT_EQ(packFiles(i.pack), i.standing);
     EXPECT_FALSE(fs::exists(i.pack / kChangeJournalName));
-    // An empty journal is one made but not yet written: no rename had run.
+    // The journal is renamed into place whole: an empty one is damage, and
+    // which renames ran cannot be told.
     if (cut == 0) {
-      EXPECT_NE(r.status.error().find("No file of the Data Pack was changed."), std::string::npos);
+      EXPECT_NE(r.status.error().find("is empty or cannot be read"), std::string::npos);
+      EXPECT_EQ(r.status.error().find("No file"), std::string::npos);
       continue;
     }
     EXPECT_NE(r.status.error().find("the record of its changes is damaged"), std::string::npos);
@@ -555,7 +611,7 @@ TEST(PackChange, journalsAboveThePack_noReadOrSaveOfThePackTouchesTheirTargets) 
                                                    {game, game / "Data" / "maindata.qz1"},
                                                    {above, above / "outside.qz1"}};
   for (const auto& [folder, target] : planted) {
-    ASSERT_TRUE(saveLines(target, {"keep"}));
+    std::ofstream(target, std::ios::binary) << "keep\r\n";
     std::ofstream(folder / kChangeJournalName, std::ios::binary)
         << changeJournalText({JournalEntry{target, {}, 0, 0}}, folder);
   }
@@ -614,6 +670,11 @@ TEST(PackChange, recoveryStoppedByReadOnlyTarget_keptThroughTheSweepAndCompleted
   EXPECT_NE(stopped.status.error().find("Refused (a link, a hidden name or a read-only file or "
                                         "folder): b.qz1."),
             std::string::npos);
+  // What the user can do about it.
+  EXPECT_NE(stopped.status.error().find("To finish it, make these writable, then open the Data "
+                                        "Pack again: the file 'b.qz1'."),
+            std::string::npos)
+      << stopped.status.error();
   removeLeftoverTemporaries(p.pack, 3);  // the open's sweep
   EXPECT_EQ(snapshot(p.pack), pending);
   EXPECT_FALSE(readBytes(p.pack / "c.qz1"));  // no read shows what the change replaces
@@ -648,16 +709,26 @@ TEST(PackChange, sweepRemovesTemporariesOfEveryKindAsEntries) {
   EXPECT_EQ(snapshot(p.pack).size(), 6u);  // the pack's own four files and two folders
 }
 
-// A journal made but not yet written: nothing was renamed, and it says so.
-TEST(PackChange, emptyJournal_saysNoFileWasChanged) {
+// The journal is renamed into place whole, so an empty one is damage: the
+// renames may have run. It is never read as "nothing changed": the files its
+// temporaries stand beside are named, and the sweep then takes them.
+TEST(PackChange, emptyJournal_isAnUnknownStateNamingTheFilesItCouldHaveHeld) {
   Pack p;
+  std::ofstream(p.pack / ".b.qz1.zvtmp.Abc123", std::ios::binary) << "new b\r\n";
+  std::ofstream(p.pack / "Images" / "Recap" / ".y.jpg.zvtmp.Abc124", std::ios::binary) << "pic";
   const auto before = snapshot(p.pack);
   std::ofstream(p.pack / kChangeJournalName, std::ios::binary).flush();
   const ChangeRecovery r = recoverInterruptedChange(p.pack);
-  EXPECT_EQ(r.status.error(), "An interrupted save of this Data Pack was stopped before it changed "
-                              "any file. No file of the Data Pack was changed.");
+  EXPECT_EQ(r.status.error(),
+            "An interrupted save of this Data Pack could not be completed: the record of its "
+            "changes is empty or cannot be read, so which of its files it had already written "
+            "cannot be told. The Data Pack has been left as it stands; please check its files."
+            "\r\nIt may have changed: Images\\Recap\\y.jpg, b.qz1.");
+  EXPECT_EQ(r.status.error().find("No file"), std::string::npos);
   EXPECT_FALSE(r.kept);
   EXPECT_EQ(snapshot(p.pack), before);
+  removeLeftoverTemporaries(p.pack, 3);
+  EXPECT_EQ(snapshot(p.pack).size(), before.size() - 2);
 }
 
 // A folder sync that fails is a failed write: the commit reports it and keeps
@@ -680,8 +751,182 @@ TEST(PackChange, failedFolderSync_isReportedAsAFailedWrite) {
     });
     EXPECT_FALSE(change.commit());
   }
-  EXPECT_TRUE(change.pending());
+  EXPECT_TRUE(change.made());
   EXPECT_TRUE(recoverInterruptedChange(p.pack).completed);
+}
+
+// The pack folder's sync after the journal's removal fails: every file is new
+// and the journal gone, so the change is made, only not sure to last.
+TEST(PackChange, failedLastFolderSync_isMadeButMayNotLastAPowerLoss) {
+  Pack p;
+  PackChange change(p.pack);
+  ASSERT_TRUE(p.change(change));
+  const auto after = [&] {
+    Pack whole;
+    PackChange done(whole.pack);
+    EXPECT_TRUE(whole.change(done));
+    EXPECT_TRUE(done.commit());
+    return snapshot(whole.pack);
+  }();
+  {
+    bool journalSeen = false;
+    FolderSyncFault fails([&](const fs::path& dir) {
+      if (fs::exists(p.pack / kChangeJournalName)) journalSeen = true;
+      return journalSeen && dir == p.pack && !fs::exists(p.pack / kChangeJournalName);
+    });
+    EXPECT_FALSE(change.commit());
+  }
+  EXPECT_TRUE(change.made());
+  const std::string report = change.failureReport();
+  EXPECT_EQ(report.find("The folder '"), 0u) << report;
+  EXPECT_NE(report.find("Every file has been written: a.qz1, b.qz1, c.qz1, gone.qz1, "
+                        "Images\\Recap\\x.jpg, but the change may not last a power loss"),
+            std::string::npos)
+      << report;
+  EXPECT_EQ(report.find("No file has been changed"), std::string::npos) << report;
+  EXPECT_EQ(snapshot(p.pack), after);
+  EXPECT_FALSE(recoverInterruptedChange(p.pack).completed);
+}
+
+// Start-up takes "Data Packs" in any letter case, so the journal's rule does
+// too: a read finishes the pending change first, and a single-file save is
+// made after it, never undone by it.
+TEST(PackChange, dataPacksInSmallLetters_readsAndSavesFinishThePendingChangeFirst) {
+  for (const bool save : {false, true}) {
+    SCOPED_TRACE(save ? "save" : "read");
+    TempDir dir;
+    const fs::path pack = dir.path() / "data packs" / "P";
+    fs::create_directories(pack);
+    ASSERT_TRUE(saveLines(pack / "a.qz1", {"old a"}));
+    ASSERT_TRUE(saveLines(pack / "b.qz1", {"old b"}));
+    {
+      PackChange change(pack);
+      ASSERT_TRUE(saveLines(pack / "a.qz1", {"new a"}));
+      ASSERT_TRUE(saveLines(pack / "b.qz1", {"new b"}));
+      StepHook failSecondRename([](int step) { return step == 4; });
+      ASSERT_FALSE(change.commit());
+      ASSERT_TRUE(change.made());
+    }
+    ASSERT_EQ(rawBytes(pack / "b.qz1"), "old b\r\n");
+    EXPECT_EQ(packFolderOf(pack / "b.qz1"), pack);
+    EXPECT_EQ(packFolderOf(dir.path() / "DATA PACKS" / "Q" / "Images" / "x.jpg"), dir.path() / "DATA PACKS" / "Q");
+    if (save) {
+      ASSERT_TRUE(saveLines(pack / "b.qz1", {"mine"}));
+      EXPECT_FALSE(recoverInterruptedChange(pack).completed);
+      EXPECT_EQ(rawBytes(pack / "b.qz1"), "mine\r\n");
+    } else {
+      EXPECT_EQ(readLines(pack / "b.qz1"), Lines{"new b"});
+    }
+    EXPECT_FALSE(fs::exists(pack / kChangeJournalName));
+  }
+}
+
+// No save writes or deletes a folder, so a journal naming one (a write over
+// it, or its delete) can never be carried out: it is taken as damaged and
+// dropped, never kept to lock the pack for good.
+TEST(PackChange, journalNamingAFolder_isDamagedAndDroppedNeverALock) {
+  for (const bool deleted : {false, true}) {
+    SCOPED_TRACE(deleted ? "D Images" : "W Images");
+    Pack p;
+    const std::string bytes = "new\r\n";
+    JournalEntry entry{p.pack / "Images", {}, 0, 0};
+    if (!deleted) {
+      entry.temporary = p.pack / ".Images.zvtmp.AbC123";
+      std::ofstream(entry.temporary, std::ios::binary) << bytes;
+      entry.length = bytes.size();
+      entry.sum = journalChecksum(bytes);
+    }
+    std::ofstream(p.pack / kChangeJournalName, std::ios::binary) << changeJournalText({entry}, p.pack);
+    auto before = snapshot(p.pack);
+    before.erase(kChangeJournalName);
+    before.erase(".Images.zvtmp.AbC123");
+
+    const ChangeRecovery r = recoverInterruptedChange(p.pack);
+    ASSERT_FALSE(r.status);
+    EXPECT_FALSE(r.kept);
+    EXPECT_NE(r.status.error().find("the record of its changes is damaged"), std::string::npos) << r.status.error();
+    EXPECT_NE(r.status.error().find("): Images."), std::string::npos) << r.status.error();
+    EXPECT_EQ(r.status.error().find("tried again"), std::string::npos) << r.status.error();
+    EXPECT_EQ(snapshot(p.pack), before);
+    // The pack reads and saves again.
+    EXPECT_TRUE(finishPendingChange(p.pack));
+    EXPECT_EQ(readLines(p.pack / "a.qz1"), Lines{"old a"});
+    EXPECT_TRUE(saveLines(p.pack / "a.qz1", {"later"}));
+  }
+}
+
+// A journal naming thousands of files is reported by the first twenty and
+// how many more, so its box fits the screen.
+TEST(PackChange, journalNamingManyFiles_messageListsTwentyAndHowManyMore) {
+  Pack p;
+  std::vector<JournalEntry> entries;
+  for (int i = 0; i < 20000; ++i) entries.push_back({p.pack / ("f" + std::to_string(100000 + i) + ".qz1"), {}, 0, 0});
+  entries.push_back({p.pack / "Images", {}, 0, 0});
+  std::ofstream(p.pack / kChangeJournalName, std::ios::binary) << changeJournalText(entries, p.pack);
+  const ChangeRecovery r = recoverInterruptedChange(p.pack);
+  ASSERT_FALSE(r.status);
+  EXPECT_NE(r.status.error().find("Already saved: f100000.qz1, f100001.qz1, "), std::string::npos);
+  EXPECT_NE(r.status.error().find("f100019.qz1 and 19980 more."), std::string::npos) << r.status.error();
+  EXPECT_EQ(r.status.error().find("f100020.qz1"), std::string::npos);
+  EXPECT_LT(r.status.error().size(), 2000u);
+  const std::string completed = interruptedSaveMessage(r.files);
+  EXPECT_EQ(completed.find("f100020.qz1"), std::string::npos);
+  EXPECT_NE(completed.find("f100019.qz1 and 19981 more."), std::string::npos) << completed;
+}
+
+// A journal the system will not let go (an immutable file) is named with its
+// own error, in one true sentence: every file is in place, and the pack reads.
+TEST(PackChange, journalThatCannotBeDeleted_namesItsRealErrorInOneTrueSentence) {
+  {
+    Pack p;
+    {
+      PackChange change(p.pack);
+      ASSERT_TRUE(p.change(change));
+      StepHook keepJournal([](int step) { return step == 9; });  // the journal's removal
+      ASSERT_FALSE(change.commit());
+    }
+    ASSERT_TRUE(fs::exists(p.pack / kChangeJournalName));
+    UnreplaceablePaths immutable(named(kChangeJournalName));
+    const ChangeRecovery r = recoverInterruptedChange(p.pack);
+    ASSERT_FALSE(r.status);
+    EXPECT_TRUE(r.completed);
+    EXPECT_FALSE(r.kept);
+    EXPECT_NE(r.status.error().find("(" + std::string(std::strerror(EPERM)) + ")"), std::string::npos) << r.status.error();
+    EXPECT_EQ(r.status.error().find(std::strerror(EIO)), std::string::npos) << r.status.error();
+    EXPECT_EQ(r.status.error().find("could not be finished"), std::string::npos) << r.status.error();
+    EXPECT_EQ(r.status.error().find("could not be completed"), std::string::npos) << r.status.error();
+    // The change is made: reads see it, and say nothing false about it.
+    EXPECT_TRUE(finishPendingChange(p.pack));
+    EXPECT_EQ(readLines(p.pack / "c.qz1"), Lines{"new c"});
+  }
+  {
+    Pack p;
+    std::ofstream(p.pack / kChangeJournalName, std::ios::binary).flush();
+    UnreplaceablePaths immutable(named(kChangeJournalName));
+    const ChangeRecovery r = recoverInterruptedChange(p.pack);
+    EXPECT_EQ(r.status.error(), "The file '" + std::string(kChangeJournalName) + "' could not be deleted (" +
+                                    std::strerror(EPERM) + ").");
+  }
+}
+
+// The sweep keeps a leftover folder whose contents are read-only, as it keeps
+// a read-only file: the mode bits decide, so it holds for the superuser.
+TEST(PackChange, sweepKeepsALeftoverFolderWhoseContentsAreReadOnly) {
+  Pack p;
+  const fs::path lockedFile = p.pack / ".d.qz1.zvtmp.Dir002";
+  const fs::path lockedFolder = p.pack / ".e.qz1.zvtmp.Dir003";
+  const fs::path free = p.pack / ".f.qz1.zvtmp.Dir004";
+  for (const fs::path& dir : {lockedFile, lockedFolder, free}) {
+    fs::create_directories(dir / "inner");
+    std::ofstream(dir / "inner" / "x.qz1") << "x";
+  }
+  fs::permissions(lockedFile / "inner" / "x.qz1", fs::perms::owner_write, fs::perm_options::remove);
+  fs::permissions(lockedFolder / "inner", fs::perms::owner_write, fs::perm_options::remove);
+  removeLeftoverTemporaries(p.pack, 3);
+  fs::permissions(lockedFolder / "inner", fs::perms::owner_write, fs::perm_options::add);
+  EXPECT_TRUE(fs::exists(lockedFile / "inner" / "x.qz1"));
+  EXPECT_TRUE(fs::exists(lockedFolder / "inner" / "x.qz1"));
+  EXPECT_FALSE(fs::exists(free));
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "lifecycle/pack_deletion.h"
 #include "ui/session.h"
 #include "support/FakeServices.h"
+#include "support/lock_probe.h"
 #include "support/read_only.h"
 #include "support/temp_dir.h"
 #include "ui/Colours.h"
@@ -350,6 +351,16 @@ TEST_F(NewPackWizardTest, readOnlyDataPacks_isReportedAndLeavesNothing) {
   EXPECT_EQ(boxes[0].icon, DialogIcon::Warning);
   EXPECT_FALSE(fs::exists(packs() / "Data Pack 1"));
   EXPECT_EQ(window.currentScreen(), title);
+}
+
+// The new pack is the copy's from its making until the copy leaves it.
+TEST_F(NewPackWizardTest, newPack_isHeldUntilBackToTheTitleScreen) {
+  createWithYear("2022");
+  const fs::path pack = packs() / "Data Pack 1";
+  EXPECT_TRUE(packLockTaken(pack));
+  QTest::mouseClick(overview->BackToTitleButton, Qt::LeftButton);
+  EXPECT_EQ(window.currentScreen(), title);
+  EXPECT_FALSE(packLockTaken(pack));
 }
 
 TEST_F(NewPackWizardTest, deleteDataPack_removesTheWholeTreeOnlyOnYes) {

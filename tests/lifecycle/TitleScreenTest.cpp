@@ -14,9 +14,11 @@
 
 #include "common/paths.h"
 #include "ui/session.h"
+#include "lifecycle/pack_deletion.h"
 #include "lifecycle/startup.h"
 #include "support/FakeServices.h"
 #include "support/game_folder.h"
+#include "support/read_only.h"
 #include "support/temp_dir.h"
 #include "ui/LabelButton.h"
 #include "ui/MainWindow.h"
@@ -145,6 +147,24 @@ TEST_F(TitleScreenTest, edit_listsPacksSortedAfterCancelAndRebuildsEachTime) {
   fs::create_directories(packDir(session.model.gameFolder, "Gamma"));
   title->Command2->click();
   EXPECT_THAT(packList(), ElementsAre("- Cancel", "10 Years", "Alpha", "beta", "Gamma", "zeta"));
+}
+
+// A pack whose delete was stopped is listed as damaged, and still opens by its name.
+TEST_F(TitleScreenTest, edit_packOfAStoppedDelete_isListedAsDamaged) {
+  useGame({true, true, {"Half", "Whole"}});
+  const fs::path half = packDir(session.model.gameFolder, "Half");
+  std::ofstream(half / "GPW.fed") << "x";
+  {
+    const FailingPaths stuck(named("GPW.fed"));
+    ASSERT_EQ(deletePack(session.model.gameFolder, "Half").outcome, PackDeletion::Outcome::Partial);
+  }
+  window.show();
+  title->Command2->click();
+  EXPECT_THAT(packList(), ElementsAre("- Cancel", "Half (damaged)", "Whole"));
+  std::vector<std::string> opened;
+  title->openPack = [&](const std::string& name) { opened.push_back(name); };
+  clickEntry(QStringLiteral("Half (damaged)"));
+  EXPECT_THAT(opened, ElementsAre("Half"));
 }
 
 TEST_F(TitleScreenTest, edit_emptyDataPacks_listsCancelAlone) {

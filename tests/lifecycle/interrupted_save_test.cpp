@@ -27,6 +27,7 @@
 #include "lifecycle/pack_deletion.h"
 #include "lifecycle/pack_open.h"
 #include "pack/main_data.h"
+#include "pack/wrestlers_file.h"
 #include "ui/session.h"
 #include "optional_sections/recap_editing.h"
 #include "pack_settings/key_details.h"
@@ -99,6 +100,14 @@ struct Action {
 
 void PrintTo(const Action& action, std::ostream* out) { *out << action.name; }
 
+// What the last action told the user, as one text.
+std::string told;
+std::string joinTold(const Messages& messages) {
+  std::string text;
+  for (const Message& m : messages) text += m.text + "\n";
+  return text;
+}
+
 bool moveStartDate(Session& s, int days) {
   EngineRandom random(7);
   const DateRegister shown = shownStartDate(s.model.identity);
@@ -106,7 +115,9 @@ bool moveStartDate(Session& s, int days) {
                               daysLater(shown, days), shown};
   KeyDetailsPrompts prompts;
   prompts.yes = [](const std::string&) { return true; };
-  return ConfirmKeyDetails(s.model, s.overview, entry, random, prompts).done;
+  const auto r = ConfirmKeyDetails(s.model, s.overview, entry, random, prompts);
+  told = joinTold(r.messages);
+  return r.done;
 }
 
 const fs::path packOf(const fs::path& game) { return game / "Data Packs" / kPack; }
@@ -134,6 +145,12 @@ void arrangeStaleTeamNames(const fs::path& game) {
         t.TitleChampionText = "Stale Team";
     ASSERT_TRUE(writeChampionshipsFile(pack, initials, titles));
   }
+  // A tag team feud whose sides the refresh renames too, in the same change.
+  std::vector<PreGameFeudRecord> feuds = readPreGameFeudsFile(pack, "GPW").records;
+  ASSERT_FALSE(feuds.empty());
+  feuds[0].FeudType = "Tag Team";
+  feuds[0].FeudSideAName = feuds[0].FeudSideBName = "Stale Side";
+  ASSERT_TRUE(writePreGameFeudsFile(pack, "GPW", feuds));
 }
 
 PackIdentity newPackIdentity() {
@@ -163,8 +180,9 @@ std::vector<Action> actions() {
       {"rosterSaveWithRename", nothing, [](Session& s) { s.model.roster[0].NormalName = "Renamed Person"; },
        [](Session& s) {
          EngineRandom random(7);
-         return saveRoster(s.model, s.checks, s.overview, random, [] { return true; }).outcome ==
-                RosterSaveResult::Outcome::Saved;
+         const RosterSaveResult r = saveRoster(s.model, s.checks, s.overview, random, [] { return true; });
+         told = r.failure;
+         return r.outcome == RosterSaveResult::Outcome::Saved;
        }},
       {"promotionSaveWithNewInitials", nothing,
        [](Session& s) {
@@ -175,8 +193,9 @@ std::vector<Action> actions() {
          s.model.openPromotion.PGFeudsList.clear();  // the feuds file goes
        },
        [](Session& s) {
-         return savePromotion(s.model, s.checks, s.promotionOverview, [] { return true; }).outcome ==
-                PromotionSaveResult::Outcome::Saved;
+         const PromotionSaveResult r = savePromotion(s.model, s.checks, s.promotionOverview, [] { return true; });
+         told = r.failure;
+         return r.outcome == PromotionSaveResult::Outcome::Saved;
        }},
       {"promotionDelete",
        [](const fs::path& game) {
@@ -186,8 +205,9 @@ std::vector<Action> actions() {
        },
        none,
        [](Session& s) {
-         return deletePromotion(s.model, "NXF", PromotionDeleteFrom::Overview, [] { return true; })
-             .complete;
+         const auto r = deletePromotion(s.model, "NXF", PromotionDeleteFrom::Overview, [] { return true; });
+         told = r.message;
+         return r.complete;
        }},
       {"promotionImport",
        [](const fs::path& game) {
@@ -212,6 +232,7 @@ std::vector<Action> actions() {
        [](Session& s) {
          const PackPath other = dataPacksDir(s.model.gameFolder) / "Other";
          const PromotionImport r = importPromotion(s.model, other, importablePromotions(other).at(0));
+         told = r.failure;
          const fs::path images = s.model.packFolder().disk() / "Images";
          return r.failure.empty() && r.problems.empty() && fs::exists(images / "newlogo.jpg") &&
                 fs::exists(images / "Screens" / "newscreen.jpg") &&
@@ -230,7 +251,9 @@ std::vector<Action> actions() {
          recap.CurrentRecapFile = "GPW.recap";
          recap.add("keep.jpg", "One, changed");
          recap.ImageFilesToDelete = {"drop.jpg"};
-         return saveRecap(recap, s.model.packFolder()).saved;
+         const RecapSaveResult r = saveRecap(recap, s.model.packFolder());
+         told = joinTold(r.messages);
+         return r.saved;
        }},
       {"newPack", nothing, none,
        [](Session& s) {
@@ -243,11 +266,16 @@ std::vector<Action> actions() {
          ImportLoad imported = loadImportedWrestlers(other);
          if (!imported.found || !imported.load.accepted) return false;
          s.model.roster = std::move(imported.load.roster);
-         const Messages told = writeImport(s.model, other, importablePictures(other), true);
-         return told.size() == 1 && told[0].icon == MessageIcon::Information;
+         const Messages messages = writeImport(s.model, other, importablePictures(other), true);
+         told = joinTold(messages);
+         return messages.size() == 1 && messages[0].icon == MessageIcon::Information;
        }},
       {"teamNameRefresh", arrangeStaleTeamNames, none,
-       [](Session& s) { return RefreshChampionshipTeamNames(s.model).empty(); }},
+       [](Session& s) {
+         const RefreshProblems problems = RefreshTeamNames(s.model);
+         told = problems.empty() ? "" : problems[0];
+         return problems.empty();
+       }},
   };
 }
 
@@ -453,6 +481,62 @@ TEST_P(InterruptedSave, unreplaceableTarget_stopsTheActionBeforeAnyFileChanges) 
   }
 }
 
+// The pack folder's last sync fails, after the journal is gone: every file is
+// new, so the action takes its change as made, as an uninterrupted run does,
+// and a second write from the model (as Parameters Confirm and the roster's
+// Save make) leaves the files of the two runs alike.
+TEST_P(InterruptedSave, failedFinalFolderSync_theModelTakesTheChange) {
+  const Action& action = GetParam();
+  Reference ref(action);
+  struct Run {
+    Session s;
+    bool ok = false, faulted = false;
+    std::string told;
+  };
+  const auto run = [&](const fs::path& game, bool failFinalSync, Run& r) {
+    r.s.model.gameFolder = game;
+    ASSERT_TRUE(OpenPack(r.s, kPack).opened);
+    action.prepare(r.s);
+    const fs::path pack = packOf(game).lexically_normal();
+    bool journalSeen = false;
+    FolderSyncFault fault([&](const fs::path& dir) {
+      if (!failFinalSync || r.faulted) return false;
+      if (fs::exists(pack / kChangeJournalName)) journalSeen = true;
+      else if (journalSeen && dir.lexically_normal() == pack) r.faulted = true;
+      return r.faulted;
+    });
+    told.clear();
+    r.ok = action.run(r.s);
+    r.told = told;
+  };
+  const fs::path cutGame = ref.fresh(), wholeGame = ref.fresh();
+  Run cut, whole;
+  ASSERT_NO_FATAL_FAILURE(run(cutGame, true, cut));
+  if (!cut.faulted) GTEST_SKIP() << "it writes no journal";
+  ASSERT_NO_FATAL_FAILURE(run(wholeGame, false, whole));
+  EXPECT_FALSE(cut.ok);
+  EXPECT_TRUE(whole.ok);
+  // The message names the changed files as changed, and never says that
+  // nothing was.
+  EXPECT_NE(cut.told.find("may not last a power loss"), std::string::npos) << cut.told;
+  EXPECT_NE(cut.told.find("Every file has been written: "), std::string::npos) << cut.told;
+  for (const char* untrue : {"No file has been changed", "Still in the Data Pack", "Saved: none"})
+    EXPECT_EQ(cut.told.find(untrue), std::string::npos) << cut.told;
+  EXPECT_EQ(snapshot(cutGame / "Data Packs"), snapshot(wholeGame / "Data Packs"));
+  EXPECT_EQ(cut.s.model.maindata, whole.s.model.maindata);
+  EXPECT_EQ(cut.s.model.fedTable.size(), whole.s.model.fedTable.size());
+  EXPECT_EQ(cut.s.model.AlterEgos, whole.s.model.AlterEgos);
+  ASSERT_EQ(cut.s.model.roster.size(), whole.s.model.roster.size());
+  for (Run* r : {&cut, &whole}) {
+    ASSERT_TRUE(writeMainData(r->s.model.packFolder(), r->s.model.maindata));
+    ASSERT_TRUE(WrestlersFileWrite(r->s.model.packFolder(), r->s.model.roster));
+  }
+  EXPECT_EQ(snapshot(cutGame / "Data Packs"), snapshot(wholeGame / "Data Packs"));
+  const Opened o = openWithTheCore(cutGame);
+  EXPECT_FALSE(toldInterrupted(o.messages));
+  EXPECT_FALSE(holdsLeftovers(o.files));
+}
+
 // Kills at random moments of the action, many times over. Slow: run it by hand
 // with --gtest_also_run_disabled_tests.
 TEST_P(InterruptedSave, DISABLED_randomKills) {
@@ -549,6 +633,8 @@ TEST(InterruptedStartDateMove, failedRenameThenParametersConfirm_theConfirmStays
   Lines stored = s.model.maindata;
   stored[idx(maindata_line::PrimaryStartViewersL4)] = "16";
   ASSERT_TRUE(writeMainData(s.model.packFolder(), stored));
+  // The write's recovery is told at the next message, once.
+  EXPECT_TRUE(toldInterrupted(takeRecoveryNotes()));
 
   const Opened o = openWithTheCore(game);
   EXPECT_FALSE(toldInterrupted(o.messages));
@@ -574,6 +660,7 @@ TEST(InterruptedStartDateMove, failedRenameThenPromotionOpenedAndSaved_everyFile
   ASSERT_EQ(openPromotionFromList(s.model, s.checks, s.promotionOverview, "GPW").outcome,
             PromotionOpenResult::Outcome::Opened);
   EXPECT_FALSE(fs::exists(packOf(game) / kChangeJournalName));
+  EXPECT_TRUE(toldInterrupted(takeRecoveryNotes()));  // the read's recovery, told once
   s.model.openPromotion.PGFeudsList.clear();  // the promotion's change: its feuds go
   ASSERT_EQ(savePromotion(s.model, s.checks, s.promotionOverview, [] { return true; }).outcome,
             PromotionSaveResult::Outcome::Saved);
@@ -585,6 +672,25 @@ TEST(InterruptedStartDateMove, failedRenameThenPromotionOpenedAndSaved_everyFile
   Snapshot got = o.files;
   EXPECT_EQ(got.count(inPack("GPW-feuds.qz1")), 0u);
   EXPECT_EQ(got, expected);
+}
+
+// A pending move that cannot be finished refuses the promotion's read, and
+// the open says why: the move's own reason, not a file it never held.
+TEST(InterruptedStartDateMove, pendingMoveThatCannotBeFinished_promotionOpenGivesItsReason) {
+  const Action move = actions()[0];
+  Reference ref(move);
+  const fs::path game = ref.fresh();
+  Session s;
+  s.model.gameFolder = game;
+  ASSERT_TRUE(OpenPack(s, kPack).opened);
+  moveWithSecondRenameFailing(s, ref);
+  StepHook recoveryFails([](int) { return true; });
+  const PromotionOpenResult r =
+      openPromotionFromList(s.model, s.checks, s.promotionOverview, "GPW");
+  EXPECT_EQ(r.outcome, PromotionOpenResult::Outcome::Unreadable);
+  EXPECT_EQ(r.warning.find("An earlier save of this Data Pack could not be finished"), 0u)
+      << r.warning;
+  EXPECT_EQ(r.warning.find("GPW.fed' could not be read"), std::string::npos) << r.warning;
 }
 
 // A recovery the open cannot finish (a target read-only now) keeps the
@@ -677,7 +783,12 @@ TEST(InterruptedPackDelete, killedAtEachStep_packWholeOrGoneWithNoLeftover) {
     finishInterruptedPackDeletes(game);
     // Before its first step the pack is untouched; once it has left the list
     // it is gone whole.
-    const Snapshot now = snapshot(game / "Data Packs");
+    Snapshot now = snapshot(game / "Data Packs");
+    // Stopped before the pack left the list, the pack stands whole, marked
+    // with the delete's own mark, as a pack whose delete was stopped.
+    const std::string mark = std::string(kPack) + "/.zvdelete";
+    EXPECT_EQ(now.count(mark) == 1, packDeleteWasStopped(packDir(game, PackText(kPack))));
+    now.erase(mark);
     if (k == 0) {
       EXPECT_EQ(now, before);
     }

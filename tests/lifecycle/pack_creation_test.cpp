@@ -6,6 +6,7 @@
 
 #include "pack/main_data.h"
 #include "common/paths.h"
+#include "support/game_folder.h"
 #include "support/read_only.h"
 #include "support/temp_dir.h"
 
@@ -29,7 +30,7 @@ Lines defaultMainData(std::size_t count = kMainDataLines) {
 fs::path makeGame(const fs::path& game, std::size_t defaultLines = kMainDataLines) {
   fs::create_directories(dataPacksDir(game));
   fs::create_directories(game / kDataFolder);
-  EXPECT_TRUE(saveLines(defaultMainDataPath(game), defaultMainData(defaultLines)));
+  writeGameFile(defaultMainDataPath(game), defaultMainData(defaultLines));
   return game;
 }
 
@@ -77,7 +78,19 @@ TEST(PackName, rulesGiveTheFirstBrokenRulesMessage) {
       {" Old Pack ", kPackNameExistsMessage},
       {"Loose File", kPackNameExistsMessage},
       {"My Pack 2", nullptr},
-      {"use default data pack", nullptr},
+      // The game's platform ignores letter case and keeps device names.
+      {"use default data pack", kPackNameReservedMessage},
+      {"USE DEFAULT DATA PACK", kPackNameReservedMessage},
+      {"con", kPackNameReservedMessage},
+      {"NUL", kPackNameReservedMessage},
+      {"Aux", kPackNameReservedMessage},
+      {"prn", kPackNameReservedMessage},
+      {"COM1", kPackNameReservedMessage},
+      {"lpt9", kPackNameReservedMessage},
+      {"con.txt", kPackNameReservedMessage},
+      {"com0", nullptr},
+      {"lpt10", nullptr},
+      {"console", nullptr},
       {"ALL CAPS", nullptr},
       {"  Data Pack 1  ", nullptr},
   };

@@ -9,7 +9,11 @@
 #include <fstream>
 #include <thread>
 
+#include "common/file_faults.h"
 #include "common/paths.h"
+#include "lifecycle/pack_open.h"
+#include "pack/main_data.h"
+#include "support/pack_builder.h"
 #include "support/read_only.h"
 #include "support/temp_dir.h"
 
@@ -154,6 +158,27 @@ TEST(PackDeletion, readOnlyFolders_keepTheirFilesAndNameThem) {
   }
 }
 
+// A read-only "Data Packs" keeps its packs whole: the mode bits decide, so it
+// holds for the superuser too.
+TEST(PackDeletion, readOnlyDataPacks_keepsThePackWhole) {
+  TempDir tmp;
+  const fs::path game = makeGameWithPack(tmp.path());
+  const fs::path packs = dataPacksDir(game);
+  const auto before = [&] {
+    std::vector<std::string> names;
+    for (const auto& e : fs::recursive_directory_iterator(packs)) names.push_back(e.path().string());
+    return names;
+  };
+  const std::vector<std::string> all = before();
+  fs::permissions(packs, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                  fs::perm_options::remove);
+  const PackDeletion d = deletePack(game, "Doomed");
+  fs::permissions(packs, fs::perms::owner_all, fs::perm_options::add);
+  EXPECT_NE(d.outcome, PackDeletion::Outcome::Complete);
+  EXPECT_EQ(d.message, "The Data Pack 'Doomed' was not deleted: the folder 'Data Packs' is read-only.");
+  EXPECT_EQ(before(), all);
+}
+
 // Killed at any moment, the delete leaves the whole pack or no pack in the
 // list, never half of one; the next delete clears what a kill left hidden.
 TEST(PackDeletion, killedMidway_leavesTheWholePackOrNone) {
@@ -175,7 +200,8 @@ TEST(PackDeletion, killedMidway_leavesTheWholePackOrNone) {
     for (const ListedName& n : listSubfolders(dataPacksDir(game))) listed.push_back(n.onDisk.disk().filename().string());
     if (fs::exists(pack)) {
       std::size_t left = 0;
-      for (const auto& e : fs::recursive_directory_iterator(pack)) left += e.is_regular_file();
+      for (const auto& e : fs::recursive_directory_iterator(pack))
+        left += e.is_regular_file() && e.path().filename() != ".zvdelete";  // the delete's own mark
       EXPECT_EQ(left, files);
       EXPECT_EQ(listed.size(), 2u);
     } else {
@@ -185,6 +211,59 @@ TEST(PackDeletion, killedMidway_leavesTheWholePackOrNone) {
     EXPECT_EQ(deletePack(game, "Again").outcome, PackDeletion::Outcome::Complete);
     for (const auto& e : fs::directory_iterator(dataPacksDir(game)))
       EXPECT_NE(e.path().filename().string(), ".Doomed.zvtmp.DELETE");
+  }
+}
+
+// A delete stopped part way, by a file it cannot remove or by a kill while it
+// empties the pack in place (its move aside failed), leaves the rest under the
+// pack's name, marked: the pack reads as damaged and its open says a delete
+// was stopped, until a delete that finishes takes it away.
+TEST(PackDeletion, stoppedPartWay_leavesThePackMarkedAndItsOpenSaysSo) {
+  for (const bool killed : {false, true}) {
+    SCOPED_TRACE(killed);
+    TempDir tmp;
+    const fs::path game = makeGameFolder(tmp.path());
+    PackBuilder(game, "Doomed").mainData(kMainDataLines).scenario("A pack.", "Someone");
+    const fs::path pack = dataPacksDir(game) / "Doomed";
+    touch(pack / "GPW.fed");
+    touch(pack / "Images" / "People" / "a.jpg");
+    touch(dataPacksDir(game) / "Neighbour" / "scenario.txt");
+    const PackPath packPath = packDir(game, PackText("Doomed"));
+    EXPECT_FALSE(packDeleteWasStopped(packPath));
+
+    if (killed) {
+      const pid_t pid = ::fork();
+      if (pid == 0) {
+        setFileFault([](const fs::path& p) {
+          if (p.filename() == "a.jpg") ::_exit(9);  // killed with part of the pack gone
+          return p.filename() == "Doomed";           // the move aside fails
+        });
+        deletePack(game, "Doomed");
+        ::_exit(0);
+      }
+      int status = 0;
+      ::waitpid(pid, &status, 0);
+      ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 9);
+    } else {
+      const FailingPaths stuck(named("GPW.fed"));
+      EXPECT_EQ(deletePack(game, "Doomed").outcome, PackDeletion::Outcome::Partial);
+    }
+    finishInterruptedPackDeletes(game);  // as the pack list does: the pack is no leftover
+    ASSERT_TRUE(fs::exists(pack));
+    EXPECT_TRUE(packDeleteWasStopped(packPath));
+    EXPECT_FALSE(packDeleteWasStopped(packDir(game, PackText("Neighbour"))));
+
+    Session session;
+    session.model.gameFolder = game;
+    const OpenResult opened = OpenPack(session, "Doomed");
+    ASSERT_FALSE(opened.messages.empty());
+    EXPECT_EQ(opened.messages.front().text, stoppedDeleteMessage("Doomed"));
+    EXPECT_EQ(opened.messages.front().icon, MessageIcon::Warning);
+    EXPECT_TRUE(fs::exists(pack / ".zvdelete"));  // the open's sweep leaves it
+
+    EXPECT_EQ(deletePack(game, "Doomed").outcome, PackDeletion::Outcome::Complete);
+    EXPECT_FALSE(fs::exists(fs::symlink_status(pack)));
+    EXPECT_TRUE(fs::exists(dataPacksDir(game) / "Neighbour" / "scenario.txt"));
   }
 }
 

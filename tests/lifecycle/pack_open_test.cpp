@@ -9,13 +9,17 @@
 #include <fstream>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "common/pack_change.h"
 #include "pack/alter_egos_file.h"
 #include "pack/main_data.h"
 #include "pack/record_file.h"
+#include "pack/promotion_file.h"
 #include "pack/wrestlers_file.h"
+#include "promotions/promotion_create.h"
 #include "support/pack_builder.h"
 #include "support/temp_dir.h"
 
@@ -389,6 +393,48 @@ TEST_F(PackOpen, prefixedPromotionFile_replacesTheOldOneAndIsLoaded) {
   ASSERT_EQ(session.model.fedTable.size(), 1u);
   EXPECT_EQ(session.model.fedTable[0].ListOfFedFiles, "abc.fed");
   EXPECT_EQ(session.model.fedTable[0].ListOfFedInitials, "NEW");
+}
+
+// A new promotion whose initials begin with the prefix the open strips is
+// named so that the next open leaves every file where it is.
+TEST_F(PackOpen, newPromotionWithInitials1_GPW_keepsGPWAtTheNextOpen) {
+  PackBuilder b = completePack();
+  b.promotion("GPW.fed", samplePromotionLines("GPW")).titles("GPW", {sampleTitle("GPW", "GPW Title")});
+  const FedTable table = {{"GPW.fed", "GPW", "GPW", "4", "USA"}};
+  const std::string fileName = newPromotionFileName(PackPath::fromDisk(b.folder()), table, "1_GPW");
+  EXPECT_EQ(fileName, "_1_gpw.fed");
+  b.promotion(fileName, samplePromotionLines("1_GPW"))
+      .titles(FedBaseName(fileName), {sampleTitle("1_GPW", "New Title")});
+  const auto before = filesUnder(b.folder());
+
+  ASSERT_TRUE(open().opened);
+  ASSERT_TRUE(open().opened);  // and again
+  for (const char* name : {"GPW.fed", "GPW.titles", "_1_gpw.fed", "_1_gpw.titles"})
+    EXPECT_EQ(bytesOf(b.folder() / name), before.at(name)) << name;
+  ASSERT_EQ(session.model.fedTable.size(), 2u);
+  std::set<std::pair<std::string, std::string>> rows;
+  for (const FedTableRow& row : session.model.fedTable) rows.insert({row.ListOfFedFiles, row.ListOfFedInitials});
+  EXPECT_EQ(rows, (std::set<std::pair<std::string, std::string>>{{"GPW.fed", "GPW"}, {"_1_gpw.fed", "1_GPW"}}));
+}
+
+// A journal that names a folder ("D Images", or a write over it) can never be
+// carried out: the open drops it with a message, opens the pack, and the next
+// open says nothing of it.
+TEST_F(PackOpen, journalNamingAFolder_isDroppedAndThePackOpens) {
+  PackBuilder b = completePack();
+  b.imagesTree().file("Images/a.jpg", {"picture"});
+  std::ofstream(b.folder() / kChangeJournalName, std::ios::binary)
+      << changeJournalText({JournalEntry{b.folder() / "Images", {}, 0, 0}}, b.folder());
+  const OpenResult first = open();
+  ASSERT_TRUE(first.opened);
+  ASSERT_FALSE(first.messages.empty());
+  EXPECT_NE(first.messages[0].text.find("the record of its changes is damaged"), std::string::npos)
+      << first.messages[0].text;
+  EXPECT_EQ(bytesOf(b.folder() / "Images" / "a.jpg"), "picture\r\n");
+  EXPECT_FALSE(fs::exists(b.folder() / kChangeJournalName));
+  const OpenResult second = open();
+  ASSERT_TRUE(second.opened);
+  for (const Message& m : second.messages) EXPECT_EQ(m.text.find("interrupted save"), std::string::npos) << m.text;
 }
 
 struct FolderCase {

@@ -2,9 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+
+#include <cerrno>
 #include <fstream>
 
+#include "common/file_gate.h"
 #include "common/paths.h"
+#include "common/text_file.h"
 #include "lifecycle/pack_deletion.h"
 #include "support/game_folder.h"
 #include "support/temp_dir.h"
@@ -108,6 +113,75 @@ TEST(StartupTest, linkedDataPacksOrData_isTakenAsTheFolder) {
   EXPECT_EQ(deletePack(game, "P").outcome, PackDeletion::Outcome::Complete);
   EXPECT_FALSE(fs::exists(drive / "packs" / "P"));
   EXPECT_TRUE(fs::exists(drive / "data" / "maindata.qz1"));
+}
+
+// A link that leads to the game folder, to a folder holding it or to the
+// system's top folder would offer the game's own folders as packs: start-up
+// names it, lists nothing, and no pack call reaches the game.
+TEST(StartupTest, dataPacksLinkedToTheGameOrAbove_stopsAndTheGameStaysWhole) {
+  const std::string kReachesGame =
+      "' folder of your Quazmire - Tollvane Edition folder is a link that leads to that folder "
+      "itself, to a folder holding it or to the system's top folder, so nothing in it is "
+      "listed.\r\n\r\nPlease make it lead to a folder of its own, then reopen the Editor.";
+  for (const char* where : {"game", "parent", "top"}) {
+    SCOPED_TRACE(where);
+    TempDir temp;
+    const fs::path game = makeGameFolder(temp.path() / "game", {false, true, {}});
+    const std::string mainData = "maindata";
+    { std::ofstream(game / "Data" / "maindata.qz1", std::ios::binary) << mainData; }
+    const fs::path target = std::string(where) == "game" ? game : std::string(where) == "parent" ? temp.path() : fs::path("/");
+    fs::create_directory_symlink(target, game / "Data Packs");
+    EXPECT_EQ(checkStartup(game).stopMessage.value_or("(none)"), "The 'Data Packs" + kReachesGame);
+    EXPECT_TRUE(listSubfolders(dataPacksDir(game)).empty());
+    EXPECT_FALSE(acceptFolderLink(game / "Data Packs"));
+    if (std::string(where) != "top") {
+      EXPECT_NE(deletePack(game, "Data").outcome, PackDeletion::Outcome::Complete);
+      EXPECT_NE(deletePack(game, "game").outcome, PackDeletion::Outcome::Complete);
+    }
+    EXPECT_TRUE(fs::is_directory(game / "Data"));
+    EXPECT_EQ(readBytes(game / "Data" / "maindata.qz1").value_or("(gone)"), mainData);
+  }
+  // "Data" linked to the game folder would make the game folder's files the defaults.
+  TempDir temp;
+  const fs::path game = makeGameFolder(temp.path() / "game", {true, false, {}});
+  fs::create_directory_symlink(game, game / "Data");
+  { std::ofstream(game / "maindata.qz1") << "x"; }
+  EXPECT_EQ(checkStartup(game).stopMessage.value_or("(none)"), "The 'Data" + kReachesGame);
+}
+
+// Whatever the links, no change reaches the game folder, a folder holding it
+// or the game's own "Data" files: the gate's disk calls refuse it.
+TEST(StartupTest, gateDiskCalls_neverChangeTheGame) {
+  TempDir temp;
+  const fs::path game = makeGameFolder(temp.path() / "game", {true, true, {"P"}});
+  addGameFolder(game);
+  const fs::path data = game / "Data";
+  const fs::path mainData = data / "maindata.qz1";
+  const std::string bytes = readBytes(mainData).value_or("");
+  fs::create_directories(temp.path() / "drive");
+  fs::create_directory_symlink(game, temp.path() / "drive" / "toGame");
+  const fs::path viaLink = temp.path() / "drive" / "toGame" / "Data" / "maindata.qz1";
+  std::error_code ec;
+  EXPECT_NE(diskUnlink(mainData), 0);
+  EXPECT_EQ(errno, EPERM);
+  EXPECT_NE(diskUnlink(viaLink), 0);
+  EXPECT_NE(diskRename(mainData, game / "Data Packs" / "P" / "taken.qz1"), 0);
+  EXPECT_NE(diskRename(game / "Data Packs" / "P", data / "P"), 0);
+  EXPECT_NE(diskRename(game, temp.path() / ".hidden"), 0);
+  EXPECT_NE(diskRename(temp.path(), temp.path().parent_path() / "elsewhere"), 0);
+  EXPECT_LT(diskCreate(data / "new.qz1", O_WRONLY, 0600), 0);
+  EXPECT_NE(diskMkdir(data / "New", 0777), 0);
+  diskRemoveAll(data, ec);
+  EXPECT_TRUE(ec);
+  diskRemoveAll(temp.path() / "drive" / "toGame" / "Data", ec);
+  EXPECT_TRUE(ec);
+  EXPECT_NE(diskRmdir(game), 0);
+  EXPECT_EQ(readBytes(mainData).value_or("(gone)"), bytes);
+  EXPECT_TRUE(fs::is_directory(game / "Data Packs" / "P"));
+  EXPECT_FALSE(fs::exists(data / "new.qz1"));
+  // The packs themselves change as ever.
+  EXPECT_EQ(diskMkdir(game / "Data Packs" / "P" / "Images", 0777), 0);
+  EXPECT_EQ(diskRmdir(game / "Data Packs" / "P" / "Images"), 0);
 }
 
 TEST(StartupTest, gameFolderUnderProgramFiles_isWarnedAbout) {

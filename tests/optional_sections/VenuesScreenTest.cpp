@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -24,6 +25,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using ::testing::ElementsAre;
+using ::testing::IsEmpty;
 
 const StatusLabel kNone{
     "None\r\n\r\n(Optional - will use default venues file if none created)", StatusColour::Orange};
@@ -132,13 +134,37 @@ TEST_F(VenuesScreenTest, startBrandNewFile_emptyListAndBackLeavesNoFile) {
   EXPECT_EQ(session.overview.VenuesInfo, kNone);
 }
 
+// Escape leaves the form as its Cancel does, and the focus goes back to the
+// control that opened it, never on to Back.
+TEST_F(VenuesScreenTest, escapeCancelsTheForm_focusBackOnAddVenue) {
+  open();
+  click(screen.NoFileLabel2);
+  QApplication::setActiveWindow(&screen);
+  screen.AddVenueLabel->setFocus();
+  QTest::keyClick(screen.AddVenueLabel, Qt::Key_Return);
+  ASSERT_TRUE(screen.NameText->isVisible());
+  EXPECT_EQ(QApplication::focusWidget(), screen.NameText);
+  QTest::keyClick(screen.NameText, Qt::Key_Escape);
+  EXPECT_FALSE(screen.NameText->isVisible());
+  EXPECT_TRUE(screen.AddVenueLabel->isEnabled());
+  EXPECT_EQ(QApplication::focusWidget(), screen.AddVenueLabel);
+  QTest::keyClick(screen.AddVenueLabel, Qt::Key_Space);
+  screen.ActionLabel1->setFocus();  // "Cancel"
+  QTest::keyClick(screen.ActionLabel1, Qt::Key_Return);
+  EXPECT_EQ(QApplication::focusWidget(), screen.AddVenueLabel);
+  EXPECT_THAT(boxes(), IsEmpty());
+}
+
 TEST_F(VenuesScreenTest, importReadsTheDefaultFileOnlyWhenThereIsOne) {
   open();
   click(screen.NoFileLabel3);
   EXPECT_THAT(boxes(), ElementsAre(warningBox("No default Venues file has been found!")));
   EXPECT_TRUE(noFileStateShown());
 
-  ASSERT_TRUE(writeVenuesFile(PackPath::fromDisk(game / "Data"), {sampleVenue("Default Dome"), sampleVenue("Barn")}));
+  // The game's own folder is never the editor's to write: the file is made aside.
+  fs::create_directories(game / "scratch");
+  ASSERT_TRUE(writeVenuesFile(PackPath::fromDisk(game / "scratch"), {sampleVenue("Default Dome"), sampleVenue("Barn")}));
+  fs::rename(game / "scratch" / "venues.txt", game / "Data" / "venues.txt");
   click(screen.NoFileLabel3);
   EXPECT_TRUE(boxes().empty());
   EXPECT_TRUE(listStateShown());

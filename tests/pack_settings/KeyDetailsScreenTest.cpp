@@ -203,6 +203,19 @@ TEST_F(KeyDetailsScreenTest, shortPath_savesTheScenarioAndReturns) {
   EXPECT_EQ(foreColour(overview->KeyDetailsInfo), toQColor(StatusGreen));
 }
 
+// Qt's own limit of a box (32,767) never cuts a stored value the screen shows.
+TEST_F(KeyDetailsScreenTest, authorOnlyConfirm_keepsALongerDescriptionWhole) {
+  const std::string description(40000, 'd');
+  session.model.identity.DataPackDesc = description;
+  edit();
+  EXPECT_EQ(screen->DataPackDescTxt->text().size(), 40000);
+  screen->DataPackAuthorTxt->setText("New Author");
+  confirm({Answer::Yes});
+  EXPECT_EQ(fakes.dialogs.take(), std::vector<ShownBox>{questionBox(kSaveQuestion)});
+  EXPECT_EQ(pack.bytes("scenario.txt"), "Test Pack\r\n" + description + "\r\nNew Author\r\n");
+  EXPECT_EQ(session.model.identity.DataPackDesc, description);
+}
+
 TEST_F(KeyDetailsScreenTest, shortPath_correctsADateError) {
   session.model.identity.DataPackStartDay = "Sunday";
   session.overview.KeyDetailsInfo = {"Date Error", StatusColour::Red};

@@ -75,6 +75,19 @@ TEST_F(SavedPromotions, rowsComeInNumericOrderWithTheOpenPromotionMarked) {
                                    Row{"XYZ", "$1,000,000"}));
 }
 
+// Past a double's precision the last digits still decide the order.
+TEST_F(SavedPromotions, twentyDigitBalancesSortByEveryDigit) {
+  save("abc.fed", "ABC", "12345678901234567899");
+  save("xyz.fed", "XYZ", "12345678901234567891");
+  save("mid.fed", "MID", "012345678901234567895");
+  save("low.fed", "LOW", "9999999999999999999.9");
+  fx.model.fedTable.push_back({"mid.fed", "MID", "MID", "3", "UK"});
+  fx.model.fedTable.push_back({"low.fed", "LOW", "LOW", "4", "UK"});
+  std::vector<std::string> order;
+  for (const auto& [name, value] : shown()) order.push_back(name);
+  EXPECT_THAT(order, ElementsAre("LOW", "XYZ", "MID", "*ABC"));
+}
+
 TEST_F(SavedPromotions, onlyWhatIsSavedCountsButInitialsAreTheCurrentOnes) {
   save("abc.fed", "ABC", "650000");
   save("xyz.fed", "XYZ", "500");

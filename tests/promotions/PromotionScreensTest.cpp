@@ -20,6 +20,7 @@
 #include "roster/roster_import.h"
 #include "support/FakeServices.h"
 #include "support/ScreenProbe.h"
+#include "support/lock_probe.h"
 #include "support/pack_builder.h"
 #include "support/promotion_fixture.h"
 #include "ui/Colours.h"
@@ -375,6 +376,22 @@ TEST(PromotionScreensTest, importDialogue_everyStage) {
   clickRow(s.list.List2, 0);
   EXPECT_TRUE(s.list.List1->isVisible());
   EXPECT_EQ(s.list.importStage(), ImportStage::Off);
+}
+
+// A pack another copy of the editor has open is not read: the pack list stays.
+TEST(PromotionScreensTest, importDialogue_packOpenInAnotherCopy_isRefusedAndTheListStays) {
+  Screens s;
+  PackBuilder(s.session.model.gameFolder, "Other").promotion("cur.fed", validFedFile("CUR"));
+  const OtherCopyLock other(dataPacksDir(s.session.model.gameFolder).disk() / "Other");
+  ASSERT_TRUE(other.held());
+  s.click(s.hub->PromotionsEdit);
+  s.click(s.list.Label2);
+  ASSERT_EQ(entries(s.list.List2), (QStringList{"- Cancel", "Other"}));
+  clickRow(s.list.List2, 1);
+  EXPECT_EQ(s.fakes.dialogs.take(),
+            std::vector<ShownBox>{warningBox(QString::fromLatin1(kPackOpenElsewhereMessage))});
+  EXPECT_EQ(s.list.TotalsLabel->text(), "Select a Data Pack to import from");
+  EXPECT_EQ(entries(s.list.List2), (QStringList{"- Cancel", "Other"}));
 }
 
 TEST(PromotionScreensTest, search_opensTheEncodedAddressOrWarns) {

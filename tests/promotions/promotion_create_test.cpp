@@ -86,7 +86,7 @@ TEST(PromotionCreateTest, fileNameRule) {
   TempDir dir;
   PackBuilder pack(makeGameFolder(dir.path()), "P");
   pack.file("ABC.FED", {}).file("def.titles", {}).file("ghi.history", {}).file("jkl1.RECAP", {})
-      .file("mno-feuds.qz1", {});
+      .file("mno-feuds.qz1", {}).file("com.fed", {});
   const FedTable table = {{"unsaved.fed", "U", "U", "1", "USA"}, {"con_.fed", "C", "C", "1", "USA"}};
   const std::pair<const char*, const char*> cases[] = {
       {"XyZ", "xyz.fed"},        {"ABC", "abc1.fed"},         {"def", "def1.fed"},
@@ -94,6 +94,12 @@ TEST(PromotionCreateTest, fileNameRule) {
       {"A/B:C", "a_b_c.fed"},    {"..", "_..fed"},            {"W*?\"<>|", "w______.fed"},
       {"CON", "con_1.fed"},      {"Lpt3", "lpt3_.fed"},       {"com10", "com10.fed"},
       {"", "_.fed"},             {"jkl", "jkl.fed"},
+      // Reserved device names in any case and with any extension.
+      {"NUL.x", "nul_.x.fed"},   {"aUx", "aux_.fed"},         {"prn.a.b", "prn_.a.b.fed"},
+      // A numbered name never becomes a device name ("com" is taken, "com1" to "com9" are ones).
+      {"COM", "com10.fed"},
+      // Never the prefix the open strips, so it never renames the files over another's.
+      {"1_GPW", "_1_gpw.fed"},   {"1_1_x", "_1_1_x.fed"},     {"11_x", "11_x.fed"},
   };
   for (const auto& [initials, expected] : cases)
     EXPECT_EQ(newPromotionFileName(PackPath::fromDisk(pack.folder()), table, initials), expected) << initials;

@@ -139,12 +139,38 @@ TEST(PromotionImportTest, refusals) {
       {"initials compare case-sensitively", {"new.fed", "abc"}, [](PackModel&) {}, false},
       {"unsaved row's initials", {"new.fed", "NEW "}, [](PackModel& m) { m.fedTable.push_back({"n.fed", "NEW", "NEW", "1", "USA"}); }, true},
       {"unsaved row's file", {"N.Fed", "QQQ"}, [](PackModel& m) { m.fedTable.push_back({"n.fed", "NEW", "NEW", "1", "USA"}); }, true},
+      // Named as the other pack's open would name it.
+      {"prefixed file whose name is taken", {"1_ABC.fed", "NEW"}, [](PackModel&) {}, true},
+      {"prefixed unsaved row's file", {"1_1_n.fed", "QQQ"}, [](PackModel& m) { m.fedTable.push_back({"n.fed", "NEW", "NEW", "1", "USA"}); }, true},
+      {"prefixed file whose name is free", {"1_new.fed", "NEW"}, [](PackModel&) {}, false},
   };
   for (const Case& c : cases) {
     PromotionFixture f;
     c.arrange(f.model);
     EXPECT_EQ(importRefused(f.model, c.source), c.refused) << c.name;
   }
+}
+
+// A file the other pack's open would strip is imported under the name it
+// would get there, with the championships that open would give it, so this
+// pack's open never renames it over another promotion's files.
+TEST(PromotionImportTest, prefixedFile_importedUnderTheNameTheOpenGivesIt) {
+  ImportPacks p;
+  p.other.promotion("1_gpw.fed", samplePromotionLines("GPW"))
+      .titles("1_gpw", {sampleTitle("GPW", "Prefixed Title")})
+      .titles("gpw", {sampleTitle("GPW", "Older Title")});
+  const ImportSource s = p.source("GPW");
+  EXPECT_EQ(importedFileName(s), "gpw.fed");
+  ASSERT_FALSE(importRefused(p.f.model, s));
+  const PromotionImport r = importPromotion(p.f.model, PackPath::fromDisk(p.other.folder()), s);
+  ASSERT_TRUE(r.rowAdded) << r.failure;
+  EXPECT_EQ(p.f.model.fedTable.back().ListOfFedFiles, "gpw.fed");
+  EXPECT_EQ(bytesOf(p.pack() / "gpw.fed"), bytesOf(p.other.folder() / "1_gpw.fed"));
+  EXPECT_EQ(bytesOf(p.pack() / "gpw.titles"), bytesOf(p.other.folder() / "1_gpw.titles"));
+  EXPECT_FALSE(fs::exists(p.pack() / "1_gpw.fed"));
+  EXPECT_FALSE(fs::exists(p.pack() / "1_gpw.titles"));
+  // Imported again, its name is taken now.
+  EXPECT_TRUE(importRefused(p.f.model, ImportSource{"1_gpw.fed", "OTHER"}));
 }
 
 TEST(PromotionImportTest, copyFailure_addsNoRow) {

@@ -7,6 +7,7 @@
 #include <sstream>
 #include <streambuf>
 
+#include "common/file_faults.h"
 #include "support/pack_builder.h"
 #include "support/read_only.h"
 #include "support/temp_dir.h"
@@ -154,9 +155,10 @@ TEST(WrestlersFileWriteAfterRefusal, backupFails_writesNothing) {
   TempDir dir;
   const std::string damaged = joinLines({"only one line"});
   ASSERT_TRUE(saveFile(dir.path() / kWrestlersFileName, [&](std::ostream& o) { o << damaged; }));
-  fs::create_directory(dir.path() / kWrestlersBackupName);  // nothing can be renamed over it
-
+  // An earlier backup is kept under its name, so the failure is made for the copy itself.
+  setFileFault([](const fs::path& p) { return p.filename() == kWrestlersBackupName; });
   EXPECT_FALSE(WrestlersFileWriteAfterRefusal(PackPath::fromDisk(dir.path()), sampleRoster(1)));
+  setFileFault({});
   EXPECT_EQ(*readBytes(dir.path() / kWrestlersFileName), damaged);
 }
 

@@ -153,7 +153,7 @@ TEST(PlanRenames, markersAndConflicts) {
   auto chain = validRoster({"B", "C"});
   chain[0].OriginalName = "A";  // A -> B
   chain[1].OriginalName = "B";  // B -> C
-  EXPECT_EQ(planRenames(chain).conflict, "B");
+  EXPECT_EQ(planRenames(chain).conflict->name, "B");
 
   auto swap = validRoster({"B", "A"});
   swap[0].OriginalName = "A";
@@ -162,11 +162,60 @@ TEST(PlanRenames, markersAndConflicts) {
 
   auto twice = validRoster({"X", "Y"});
   twice[0].OriginalName = twice[1].OriginalName = "Same";
-  EXPECT_EQ(planRenames(twice).conflict, "Same");
+  EXPECT_EQ(planRenames(twice).conflict->name, "Same");
+
+  for (const bool stored : {false, true}) {
+    const RenamePlan plan = stored ? planStoredRenames(twice) : planRenames(twice);
+    EXPECT_NE(renameConflictMessage(*plan.conflict).find("The name Same is given up"),
+              std::string::npos);
+  }
 
   for (const char* marker : {"", " - ", "NA", "None", "NO", "vacant"})
     EXPECT_TRUE(isEmptyMarker(marker)) << marker;
   EXPECT_FALSE(isEmptyMarker("Nobody"));
+}
+
+// A rename or trim whose new name another wrestler holds or also gets would
+// make two wrestlers one name in every file: it is refused, naming both.
+TEST(PlanRenames, newNameHeldOrAlsoTaken_refusedNamingBoth) {
+  struct Case {
+    std::vector<std::pair<std::string, std::string>> wrestlers;  // name now, name loaded
+    bool stored;                                                 // trimmed as the check stores
+    std::optional<std::vector<std::string>> conflict;            // first, second, name
+  };
+  using V = std::vector<std::string>;
+  const std::vector<Case> cases = {
+      {{{"Cat ", "Cat "}, {" Cat", " Cat"}}, true, V{"Cat ", " Cat", "Cat"}},
+      {{{"Dan", "Dan"}, {"Dan ", "Dan "}}, true, V{"Dan ", "Dan", "Dan"}},
+      {{{"Dan ", "Dan "}, {"Dan", "Dan"}}, true, V{"Dan ", "Dan", "Dan"}},
+      {{{"Eve", "Eve"}, {"Eve", "Ann"}}, false, V{"Ann", "Eve", "Eve"}},
+      {{{"Bo", "Al"}, {"Bo", "Cy"}}, false, V{"Al", "Cy", "Bo"}},
+      {{{"Bo", "Al"}, {"Bo", ""}}, true, V{"Al", "Bo", "Bo"}},
+      // Two that were one name already, or only trimmed alike, join no one.
+      {{{"Fay ", "Fay "}, {"Fay ", "Fay "}}, true, std::nullopt},
+      {{{"Gus", "Gus"}, {"Gus", "Gus"}, {"Hal", "Ivo"}}, false, std::nullopt},
+      {{{"Dan ", "Dan "}, {"Dan", "Dan"}}, false, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    std::vector<WrestlerRecord> roster;
+    for (const auto& [now, loaded] : c.wrestlers) {
+      roster.push_back(validRoster({"X"})[0]);
+      roster.back().NormalName = now;
+      roster.back().OriginalName = loaded;
+    }
+    const RenamePlan plan = c.stored ? planStoredRenames(roster) : planRenames(roster);
+    SCOPED_TRACE(c.wrestlers[0].first + "|" + c.wrestlers[1].first);
+    ASSERT_EQ(plan.conflict.has_value(), c.conflict.has_value());
+    if (!c.conflict) continue;
+    EXPECT_EQ(plan.conflict->first, (*c.conflict)[0]);
+    EXPECT_EQ(plan.conflict->second, (*c.conflict)[1]);
+    EXPECT_EQ(plan.conflict->name, (*c.conflict)[2]);
+    EXPECT_EQ(renameConflictMessage(*plan.conflict),
+              "The wrestlers '" + (*c.conflict)[0] + "' and '" + (*c.conflict)[1] +
+                  "' would both be named '" + (*c.conflict)[2] +
+                  "', so the pack's other files could no longer tell them apart.\r\n\r\n"
+                  "Nothing has been saved. Please give them different names.");
+  }
 }
 
 }  // namespace

@@ -33,11 +33,11 @@ FakeDialogs::~FakeDialogs() {
   if (!answers_.empty()) ADD_FAILURE() << answers_.size() << " queued answer(s) never asked for";
 }
 
-void FakeDialogs::message(DialogIcon icon, const QString& text, const QString& title) {
+void FakeDialogs::showBox(DialogIcon icon, const QString& text, const QString& title) {
   shown_.push_back({icon, text, title, false});
 }
 
-Answer FakeDialogs::question(DialogIcon icon, const QString& text, const QString& title) {
+Answer FakeDialogs::askBox(DialogIcon icon, const QString& text, const QString& title) {
   shown_.push_back({icon, text, title, true});
   if (answers_.empty()) {
     ADD_FAILURE() << "A question nobody expected: " << text.toStdString();

@@ -26,12 +26,14 @@ void PrintTo(const ShownBox& box, std::ostream* out);
 class FakeDialogs : public Dialogs {
  public:
   ~FakeDialogs() override;
-  void message(DialogIcon icon, const QString& text, const QString& title) override;
-  Answer question(DialogIcon icon, const QString& text, const QString& title) override;
 
   void answer(Answer next) { answers_.push_back(next); }
   // The boxes shown since the last call; the test has seen them.
   std::vector<ShownBox> take();
+
+ protected:
+  void showBox(DialogIcon icon, const QString& text, const QString& title) override;
+  Answer askBox(DialogIcon icon, const QString& text, const QString& title) override;
 
  private:
   std::vector<ShownBox> shown_;

@@ -9,6 +9,13 @@
 namespace editor {
 namespace fs = std::filesystem;
 
+void writeGameFile(const fs::path& file, const std::vector<std::string>& lines) {
+  fs::create_directories(file.parent_path());
+  std::ofstream out(file, std::ios::binary | std::ios::trunc);
+  for (const std::string& line : lines) out << line << "\r\n";
+  if (!out.flush()) throw std::runtime_error("cannot write " + file.string());
+}
+
 fs::path makeGameFolder(const fs::path& folder, const GameFolderParts& parts) {
   fs::create_directories(folder);
   if (parts.dataPacks) {

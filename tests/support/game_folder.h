@@ -15,4 +15,8 @@ struct GameFolderParts {
 std::filesystem::path makeGameFolder(const std::filesystem::path& folder,
                                      const GameFolderParts& parts = {});
 
+// Puts one of the game's own files in place, each line ended by CR LF. The
+// editor never changes the game's "Data" folder, so a test writes it itself.
+void writeGameFile(const std::filesystem::path& file, const std::vector<std::string>& lines);
+
 }  // namespace editor

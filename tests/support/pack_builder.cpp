@@ -10,6 +10,7 @@
 #include "pack/promotion_file.h"
 #include "pack/promrel_file.h"
 #include "pack/wrestlers_file.h"
+#include "support/game_folder.h"
 #include "support/wrestler_builder.h"
 
 namespace editor {
@@ -39,7 +40,7 @@ fs::path makeGameFolder(const fs::path& dir) {
   const fs::path game = dir / "game";
   fs::create_directories(game / "Data Packs");
   fs::create_directories(game / "Data");
-  check(saveLines(game / "Data" / "maindata.qz1", mainDataLines(kMainDataLines, "Default")));
+  writeGameFile(game / "Data" / "maindata.qz1", mainDataLines(kMainDataLines, "Default"));
   return game;
 }
 

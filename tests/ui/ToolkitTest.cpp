@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -35,6 +36,26 @@ QStringList entries(const QListWidget& list) {
   QStringList texts;
   for (int i = 0; i < list.count(); ++i) texts << list.item(i)->text();
   return texts;
+}
+
+// A box whose text is longer than the screen shows its first lines and keeps
+// the whole under its details, so its buttons stay on the screen.
+TEST(DialogsTest, longText_boxFitsTheScreen) {
+  const int screenHeight = QGuiApplication::primaryScreen()->availableGeometry().height();
+  QStringList lines;
+  for (int i = 0; i < 2000; ++i) lines << QStringLiteral("The file 'f%1.qz1' could not be read.").arg(i);
+  const QString longText = lines.join(QLatin1Char('\n'));
+  for (const QString& text : {longText, QString(20000, QLatin1Char('x'))}) {
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Title"), QString(), QMessageBox::Ok);
+    box.setTextFormat(Qt::PlainText);
+    setTextFittingTheScreen(&box, text);
+    EXPECT_EQ(box.detailedText(), text);
+    EXPECT_LT(box.sizeHint().height(), std::min(screenHeight, 721));
+  }
+  QMessageBox box(QMessageBox::Warning, QStringLiteral("Title"), QString(), QMessageBox::Ok);
+  setTextFittingTheScreen(&box, QStringLiteral("Short."));
+  EXPECT_EQ(box.text(), QStringLiteral("Short."));
+  EXPECT_TRUE(box.detailedText().isEmpty());
 }
 
 TEST(ColoursTest, vbColours_convertFromBlueGreenRed) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "pack/record_file.h"
+#include "support/read_only.h"
 #include "support/temp_dir.h"
 #include "support/wrestler_builder.h"
 #include "common/check_state.h"
@@ -179,6 +180,36 @@ TEST_F(TeamNameRefreshTest, unreadableFile_reportedAndTheOthersGoOn) {
   ASSERT_EQ(problems.size(), 1u);
   EXPECT_NE(problems[0].find("abc.titles"), std::string::npos) << problems[0];
   EXPECT_TRUE(fs::is_directory(pack / "abc.titles"));
+  EXPECT_EQ(bytes("def.titles"), "");
+}
+
+// Titles and feuds are one change: a feuds file that cannot be replaced
+// stops it before any file changes, and the report says so truly.
+TEST_F(TeamNameRefreshTest, bothPasses_oneChange_aFeudsFileRefusedLeavesTheTitlesOld) {
+  put("abc.titles", linesFromRecords(std::vector<TitleRecord>{title("x", "A", "B", "", "<TYP=TAG>")}));
+  put("abc-feuds.qz1", linesFromRecords(std::vector<PreGameFeudRecord>{feud("Tag Team", {"A", "B", "E", "G"})}));
+  const std::string titles = bytes("abc.titles"), feuds = bytes("abc-feuds.qz1");
+  {
+    UnreplaceablePaths locked([](const fs::path& p) { return p.filename() == "abc-feuds.qz1"; });
+    const RefreshProblems problems = RefreshTeamNames(model);
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_NE(problems[0].find("abc-feuds.qz1"), std::string::npos) << problems[0];
+    EXPECT_NE(problems[0].find("No file has been changed."), std::string::npos) << problems[0];
+  }
+  EXPECT_EQ(bytes("abc.titles"), titles);
+  EXPECT_EQ(bytes("abc-feuds.qz1"), feuds);
+  EXPECT_FALSE(fs::exists(pack / "def.titles"));
+
+  // Planning the titles alone (the championships step) writes nothing.
+  TeamNamePlan plan;
+  EXPECT_TRUE(PlanChampionshipTeamNames(model, plan).empty());
+  EXPECT_EQ(plan.titles.size(), 3u);  // abc, def (made empty) and jkl
+  EXPECT_EQ(bytes("abc.titles"), titles);
+  EXPECT_FALSE(fs::exists(pack / "def.titles"));
+
+  EXPECT_TRUE(RefreshTeamNames(model).empty());
+  EXPECT_EQ(readRecordFile<TitleRecord>(PackPath::fromDisk(pack), "abc.titles").records.at(0).TitleChampionText, "T");
+  EXPECT_EQ(readRecordFile<PreGameFeudRecord>(PackPath::fromDisk(pack), "abc-feuds.qz1").records.at(0).FeudSideBName, "U");
   EXPECT_EQ(bytes("def.titles"), "");
 }
 

@@ -79,7 +79,64 @@ TEST(TrimmedNames, aPlanThatCannotBeCarriedIsAnError) {
   CheckState checks;
   FakeRandom random;
   EXPECT_FALSE(CheckWrestlersForStore(model, checks, random));
-  EXPECT_EQ(checks.ErrorsFound, "\r\n- " + renameConflictMessage("B"));
+  EXPECT_EQ(checks.ErrorsFound, "\r\n- " + renameConflictMessage(RenameConflict{"B", {}, {}}));
+}
+
+// A check that stops on another error stores nothing, so the roster keeps
+// the names the pack's files hold: the promotions still find their wrestlers.
+TEST(TrimmedNames, aCheckStoppedByErrors_leavesTheNamesAsOnDisk) {
+  TempDir dir;
+  Session session;
+  TrimmedNamePack pack;
+  ASSERT_NO_FATAL_FAILURE(pack.open(dir.path() / "game", session));
+  const std::string files = pack.filesNotClean();
+  session.model.roster.back().Gender = "Neither";
+  // A manager named by a trimmed name keeps it, as his wrestler does.
+  WrestlerRecord& managed =
+      session.model.roster.front().NormalName == "Quinn Quarry " ? session.model.roster[1]
+                                                                 : session.model.roster.front();
+  managed.ManagerName = "Quinn Quarry ";
+  std::vector<std::string> names;
+  for (const WrestlerRecord& w : session.model.roster) names.push_back(w.NormalName);
+
+  FakeRandom random;
+  EXPECT_FALSE(CheckWrestlersForStore(session.model, session.checks, random));
+  EXPECT_NE(session.checks.ErrorsFound.find("Gender for"), std::string::npos);
+  std::vector<std::string> after;
+  for (const WrestlerRecord& w : session.model.roster) after.push_back(w.NormalName);
+  EXPECT_EQ(after, names);
+  EXPECT_EQ(managed.ManagerName, "Quinn Quarry ");
+  EXPECT_EQ(pack.filesNotClean(), files);
+  bool anyErrors = false;
+  for (std::size_t row = 0; row < session.model.fedTable.size(); ++row) {
+    IndividualFedCheck(session.model, session.checks, session.overview, row, anyErrors);
+    EXPECT_EQ(session.checks.FedErrors.find("do not exist"), std::string::npos)
+        << session.checks.FedErrors;
+  }
+}
+
+// Trims that would make two wrestlers one name are refused by the check,
+// naming both, and nothing is written.
+TEST(TrimmedNames, trimsThatCollide_refusedNamingBoth) {
+  TempDir dir;
+  Session session;
+  TrimmedNamePack pack;
+  ASSERT_NO_FATAL_FAILURE(pack.open(dir.path() / "game", session));
+  const std::string files = pack.filesNotClean();
+  WrestlerRecord twin = session.model.roster.front();
+  for (const WrestlerRecord& w : session.model.roster)
+    if (w.NormalName == "Quinn Quarry ") twin = w;
+  ASSERT_EQ(twin.NormalName, "Quinn Quarry ");
+  twin.NormalName = twin.OriginalName = " Quinn Quarry";
+  session.model.roster.push_back(twin);
+
+  FakeRandom random;
+  EXPECT_FALSE(CheckWrestlersForStore(session.model, session.checks, random));
+  EXPECT_NE(session.checks.ErrorsFound.find("The wrestlers 'Quinn Quarry ' and ' Quinn Quarry' "
+                                            "would both be named 'Quinn Quarry'"),
+            std::string::npos)
+      << session.checks.ErrorsFound;
+  EXPECT_EQ(pack.filesNotClean(), files);
 }
 
 }  // namespace

@@ -154,6 +154,21 @@ TEST(ComparisonOrder, numbersByValueThenTextsInListOrder) {
   EXPECT_FALSE(lastHighlightedRow({}));
 }
 
+TEST(ComparisonOrder, longNumbersByEveryDigit) {
+  std::vector<ComparisonRow> rows;
+  for (const char* v : {"90000000000000009", "90000000000000001", "0090000000000000005",
+                        "90000000000000001.50", "90000000000000001.5", "1.2.9", "1.19"})
+    rows.push_back({v, v, false});
+  sortComparisonRows(rows);
+  std::vector<std::string> order;
+  for (const auto& r : rows) order.push_back(r.name);
+  EXPECT_THAT(order, ::testing::ElementsAre("1.19", "1.2.9", "90000000000000001",
+                                            "90000000000000001.50", "90000000000000001.5",
+                                            "0090000000000000005", "90000000000000009"));
+  EXPECT_TRUE(comparisonValueLess("12345678901234567891", "12345678901234567899"));
+  EXPECT_FALSE(comparisonValueLess("12345678901234567899", "12345678901234567891"));
+}
+
 TEST(WheelTopRow, stepsAndPagesStayWithinTheGrid) {
   struct Case {
     int top, rows, rotation;
