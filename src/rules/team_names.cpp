@@ -139,30 +139,30 @@ RefreshProblems WriteTeamNames(const PackModel& model, const TeamNamePlan& plan)
   return problems;
 }
 
-RefreshProblems RefreshTeamNames(const PackModel& model) {
+namespace {
+
+RefreshProblems planAndWrite(const PackModel& model, bool titles, bool feuds) {
   TeamNamePlan plan;
-  RefreshProblems problems = PlanChampionshipTeamNames(model, plan);
-  const RefreshProblems feuds = PlanFeudTeamNames(model, plan);
-  problems.insert(problems.end(), feuds.begin(), feuds.end());
-  const RefreshProblems written = WriteTeamNames(model, plan);
-  problems.insert(problems.end(), written.begin(), written.end());
+  RefreshProblems problems;
+  const auto add = [&](const RefreshProblems& more) {
+    problems.insert(problems.end(), more.begin(), more.end());
+  };
+  if (titles) add(PlanChampionshipTeamNames(model, plan));
+  if (feuds) add(PlanFeudTeamNames(model, plan));
+  add(WriteTeamNames(model, plan));
   return problems;
 }
 
+}  // namespace
+
+RefreshProblems RefreshTeamNames(const PackModel& model) { return planAndWrite(model, true, true); }
+
 RefreshProblems RefreshChampionshipTeamNames(const PackModel& model) {
-  TeamNamePlan plan;
-  RefreshProblems problems = PlanChampionshipTeamNames(model, plan);
-  const RefreshProblems written = WriteTeamNames(model, plan);
-  problems.insert(problems.end(), written.begin(), written.end());
-  return problems;
+  return planAndWrite(model, true, false);
 }
 
 RefreshProblems RefreshFeudTeamNames(const PackModel& model) {
-  TeamNamePlan plan;
-  RefreshProblems problems = PlanFeudTeamNames(model, plan);
-  const RefreshProblems written = WriteTeamNames(model, plan);
-  problems.insert(problems.end(), written.begin(), written.end());
-  return problems;
+  return planAndWrite(model, false, true);
 }
 
 Status refreshStatus(const RefreshProblems& problems) {
