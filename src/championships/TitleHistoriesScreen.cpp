@@ -331,7 +331,7 @@ void TitleHistoriesScreen::Label11_Click() {
     warn(kNotFound);
     return;
   }
-  const Status deleted = deletePackFile(folder, PackText(NameOfHistoryFile_));
+  const Status deleted = deletePackFile(folder, PackText(NameOfHistoryFile_), DeleteWhy::WholeRemoved);
   if (!deleted) {
     warn(deleted.error());
     return;

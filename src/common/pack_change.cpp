@@ -443,7 +443,7 @@ std::string notDeletedMessage(const std::string& name) {
   return "The file '" + name + "' could not be deleted.";
 }
 
-Status removePackEntry(const fs::path& path, const std::string& failure) {
+Status removePackEntry(const fs::path& path, DeleteWhy why, const std::string& failure) {
   PackChange::State* change = openChangeFor(path);
   if (change) {
     if (!change->failure) return change->failure;
@@ -452,6 +452,12 @@ Status removePackEntry(const fs::path& path, const std::string& failure) {
   if (!change) {
     if (Status finished = finishPendingChangeOf(path); !finished) return finished;
   }
+  const auto refused = [&](const Status& failed) { return change ? change->end(failed) : failed; };
+  if (why == DeleteWhy::ListEmptied) {
+    if (Status whole = changeableAsRead(path); !whole) return refused(whole);
+  }
+  // Never taken for a missing file: the user would be told it is gone.
+  if (isOtherEntry(path)) return refused(Status::failure(failure + " " + notAPlainFileMessage(path) + "."));
   // A link or a hidden name is no pack entry: there is nothing of the pack to delete.
   if (entryKind(path) == EntryKind::Absent) return {};
   if (Status writable = checkWritable(path); !writable) return change ? change->end(writable) : writable;

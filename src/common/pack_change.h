@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/delete_reason.h"
 #include "common/message.h"
 #include "common/status.h"
 
@@ -102,8 +103,9 @@ Status stageFailure(PackChange::State& change, const Status& failed);
 
 // Deletes a file of the pack (a link as a link; a missing one is no failure),
 // or notes the delete in the open change. `failure` is the message when it
-// cannot be deleted; it names the file.
-Status removePackEntry(const std::filesystem::path& path, const std::string& failure);
+// cannot be deleted; it names the file. A pipe, a device or a socket in the
+// file's place is a failure, never nothing to delete.
+Status removePackEntry(const std::filesystem::path& path, DeleteWhy why, const std::string& failure);
 // "The file '<name>' could not be deleted."
 std::string notDeletedMessage(const std::string& name);
 

@@ -11,6 +11,7 @@
 #include "common/file_gate.h"
 #include "common/pack_change.h"
 #include "common/text.h"
+#include "common/text_file.h"
 
 namespace editor {
 namespace fs = std::filesystem;
@@ -256,6 +257,21 @@ std::optional<PackPath> findFileNoCase(const PackPath& dir, const PackText& name
   return std::move(found->first);
 }
 
+std::optional<PackPath> findOtherNoCase(const PackPath& dir, const PackText& name) {
+  if (!isBareName(name.bytes()) || name.bytes().front() == '.') return std::nullopt;
+  const std::string lowered = toLower(name.bytes());
+  for (const fs::path& entry : gateListOthers(dir.disk())) {
+    const auto text = utf8ToCp1252Exact(entry.filename().native());
+    if (text && toLower(*text) == lowered) return PackPath::fromDisk(entry);
+  }
+  return std::nullopt;
+}
+
+std::optional<PackPath> findOrOtherNoCase(const PackPath& dir, const PackText& name) {
+  std::optional<PackPath> found = findNoCase(dir, name);
+  return found ? found : findOtherNoCase(dir, name);
+}
+
 bool pictureExists(const PackPath& dir, const PackText& name) { return findFileNoCase(dir, name).has_value(); }
 
 bool isReadOnlyFile(const fs::path& file) {
@@ -265,11 +281,11 @@ bool isReadOnlyFile(const fs::path& file) {
 
 Status checkWritable(const fs::path& file) { return gateWritable(file); }
 
-Status removePackFile(const PackPath& file) {
+Status removePackFile(const PackPath& file, DeleteWhy why) {
   if (isPackFolder(file))
     return Status::failure("The file '" + shownName(file) + "' could not be deleted: a folder is in its place.");
-  if (!isPackFile(file)) return {};
-  return removePackEntry(file.disk(), "The file '" + shownName(file) + "' could not be deleted.");
+  if (!isPackFile(file) && !isOtherEntry(file)) return {};
+  return removePackEntry(file.disk(), why, "The file '" + shownName(file) + "' could not be deleted.");
 }
 
 }  // namespace editor

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/delete_reason.h"
 #include "common/status.h"
 
 namespace editor {
@@ -108,6 +109,12 @@ std::optional<PackPath> findNoCase(const PackPath& dir, const PackText& name);
 // findNoCase when what it finds is a pack file; nullopt for a folder.
 std::optional<PackPath> findFileNoCase(const PackPath& dir, const PackText& name);
 
+// A pipe, a device or a socket of that name in the folder, in any letter case:
+// never opened, but never taken for a missing file either.
+std::optional<PackPath> findOtherNoCase(const PackPath& dir, const PackText& name);
+// findNoCase, or else findOtherNoCase: what a delete or a whole read must meet.
+std::optional<PackPath> findOrOtherNoCase(const PackPath& dir, const PackText& name);
+
 // A picture exists when a pack file of that bare name is in the folder, in any
 // letter case; a name that is not bare never exists.
 bool pictureExists(const PackPath& dir, const PackText& name);
@@ -164,10 +171,10 @@ bool isReadOnlyFile(const std::filesystem::path& file);
 // Fails, naming the file, when it is read-only; succeeds for a missing file.
 Status checkWritable(const std::filesystem::path& file);
 
-// Deletes a pack file. A path that is no pack entry (missing, a link, a hidden
-// name) is absent: nothing is removed and it is no failure; a folder in the
-// file's place is a failure. A
-// read-only file is refused. The error names the file.
-Status removePackFile(const PackPath& file);
+// Deletes a pack file for the reason given. A path that is no pack entry
+// (missing, a link, a hidden name) is absent: nothing is removed and it is no
+// failure; a folder, a pipe, a device or a socket in the file's place is a
+// failure. A read-only file is refused. The error names the file.
+Status removePackFile(const PackPath& file, DeleteWhy why);
 
 }  // namespace editor

@@ -176,15 +176,18 @@ std::optional<Lines> readLeadingLines(const fs::path& path, std::size_t count) {
   return lines;
 }
 
+std::string notAPlainFileMessage(const fs::path& path) {
+  return "'" + shownName(path) +
+         "' is no plain file (a pipe, a device or a socket) where a file of that name should be";
+}
+
 std::string readFaultMessage(const fs::path& path, ReadFault fault, ReadBound bound) {
   const std::string name = shownName(path);
   switch (fault) {
     case ReadFault::Folder:
       return "'" + name + "' is a folder where a file of that name should be.";
     case ReadFault::NotAFile:
-      return "'" + name +
-             "' is no plain file (a pipe, a device or a socket) where a file of that name "
-             "should be, so it was not read.";
+      return notAPlainFileMessage(path) + ", so it was not read.";
     case ReadFault::TooLarge:
       return "The file '" + name + "' is too large to read (more than " +
              std::to_string(readLimit(bound) >> 20) +
@@ -551,18 +554,36 @@ Status readableWhole(const fs::path& path) {
   return {};
 }
 
-std::optional<Lines> readWholeLines(const fs::path& path, std::string* error) {
+namespace {
+
+// The bytes of a file not misread: lone LFs always, a cut record count only
+// when `cutCounts` (a rewrite line for line keeps every line of a cut file).
+std::optional<std::string> wholeBytes(const fs::path& path, std::string* error, bool cutCounts) {
   if (isOtherEntry(path)) {
     if (error) *error = readFaultMessage(path, ReadFault::NotAFile);
     return std::nullopt;
   }
   auto bytes = readFileBytes(path, error);
   if (!bytes) return std::nullopt;
-  // Lines are kept whole however they fall into records: only lone LFs misread them.
-  if (hasLoneLineFeed(*bytes)) {
-    if (error) *error = misreadMessage(path, Misread::LoneLineFeed);
+  Misread why = misreadOf(*bytes, shownName(path));
+  if (why == Misread::CutRecords && !cutCounts) why = Misread::None;
+  if (why != Misread::None) {
+    if (error) *error = misreadMessage(path, why, countLines(*bytes));
     return std::nullopt;
   }
+  return bytes;
+}
+
+}  // namespace
+
+std::optional<std::string> readWholeBytes(const fs::path& path, std::string* error) {
+  return wholeBytes(path, error, /*cutCounts=*/true);
+}
+
+std::optional<Lines> readWholeLines(const fs::path& path, std::string* error) {
+  // Lines are kept whole however they fall into records: only lone LFs misread them.
+  auto bytes = wholeBytes(path, error, /*cutCounts=*/false);
+  if (!bytes) return std::nullopt;
   return splitLines(*bytes);
 }
 

@@ -62,6 +62,9 @@ std::optional<Lines> readLeadingLines(const std::filesystem::path& path, std::si
 // no link, regular file or folder (a pipe, a device, a socket): it is never
 // opened, but a file expected there is reported rather than taken as missing.
 bool isOtherEntry(const std::filesystem::path& path);
+// "'<name>' is no plain file (a pipe, a device or a socket) where a file of
+// that name should be", without an end, for a read or a delete to go on.
+std::string notAPlainFileMessage(const std::filesystem::path& path);
 // What a failed read tells the user, naming the file.
 std::string readFaultMessage(const std::filesystem::path& path, ReadFault fault,
                              ReadBound bound = ReadBound::Text);
@@ -150,6 +153,12 @@ Status readableWhole(const std::filesystem::path& path);
 // cannot be read or was not read whole (lone LFs, too large, no regular file;
 // a cut record count keeps every line); a missing file is an error too.
 std::optional<Lines> readWholeLines(const std::filesystem::path& path, std::string* error);
+
+// A file's bytes, read whole, for a source copied into a pack (an import):
+// nullopt (and the reason in *error, naming the file) when it cannot be read
+// or was not read whole (lone LFs, a cut count of a padded kind, too large,
+// no regular file). A missing file is an error too.
+std::optional<std::string> readWholeBytes(const std::filesystem::path& path, std::string* error);
 
 // The message for a record file whose line count is not a whole number of records.
 std::string incompleteRecordFileMessage(const std::string& fileName, std::size_t lineCount,

@@ -121,11 +121,13 @@ Status createPack(const fs::path& gameFolder, const PackIdentity& id, PackModel&
                   OverviewStatus& overview, PackLock* hold) {
   // Read the default first, so a bad one stops creation before anything is made.
   const PackPath defaults = defaultMainDataPath(gameFolder);
-  auto defaultLines = readLines(defaults);
+  // Its lines become the new pack's: a file not read whole is named, and why.
+  std::string why;
+  auto defaultLines = readWholeLines(defaults, &why);
   const std::string shownDefaults = shownPath(defaults, gameFolder);
   if (!defaultLines)
-    return Status::failure("The default main data file '" + shownDefaults +
-                           "' could not be read. The Data Pack was not created.");
+    return Status::failure("The default main data file '" + shownDefaults + "' could not be read. " +
+                           why + " The Data Pack was not created.");
   // Any other length makes a pack that the next open refuses.
   if (defaultLines->size() != kMainDataLines)
     return Status::failure("The default main data file '" + shownDefaults + "' has " +

@@ -80,7 +80,7 @@ void moveReplacing(const PackPath& from, const PackPath& to, Messages& messages)
                        copied.error());
     return;
   }
-  if (Status removed = removePackFile(from); !removed)
+  if (Status removed = removePackFile(from, DeleteWhy::CopiedElsewhere); !removed)
     warn(messages, "The file " + quoted(from) + " was copied to " + quoted(to) +
                        " but could not be deleted. " + removed.error());
 }

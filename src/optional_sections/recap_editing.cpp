@@ -187,9 +187,7 @@ RecapSaveResult saveRecap(RecapEdit& recap, const PackPath& packFolder) {
 Status deleteRecapFile(const PackPath& packFolder, const std::string& recapFile) {
   if (!isBareName(recapFile))
     return Status::failure("'" + recapFile + "' is not a valid file name.");
-  const auto found = findNoCase(packFolder, PackText(recapFile));
-  if (!found) return Status();
-  return removePackEntry(*found, notDeletedMessage(recapFile));
+  return deletePackFileIfExists(packFolder, recapFile, DeleteWhy::WholeRemoved);
 }
 
 Messages deleteRecapPictures(const std::vector<RecapScreen>& screens, const PackPath& packFolder) {

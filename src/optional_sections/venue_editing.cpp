@@ -216,7 +216,7 @@ VenuesSave saveVenues(const PackPath& packFolder, const Venues& venues) {
 }
 
 Messages deleteVenuesFile(const PackPath& packFolder) {
-  if (Status deleted = deletePackFile(packFolder, kVenuesFileName); !deleted)
+  if (Status deleted = deletePackFile(packFolder, kVenuesFileName, DeleteWhy::WholeRemoved); !deleted)
     return {warning(deleted.error())};
   return {};
 }

@@ -65,10 +65,10 @@ Status writePromotionFile(const PackPath& packFolder, const std::string& fileNam
                   [&](std::ostream& out) { writePromotionLines(fedfile, out); });
 }
 
-Status deletePackFileIfExists(const PackPath& packFolder, const std::string& name) {
-  const auto path = findNoCase(packFolder, PackText(name));
+Status deletePackFileIfExists(const PackPath& packFolder, const std::string& name, DeleteWhy why) {
+  const auto path = findOrOtherNoCase(packFolder, PackText(name));
   if (!path) return {};
-  return removePackEntry(*path, notDeletedMessage(name));
+  return removePackEntry(*path, why, notDeletedMessage(name));
 }
 
 RecordFile<TitleRecord> titlesFromBytes(std::string_view bytes, const std::string& fileName) {

@@ -145,9 +145,10 @@ void writePromotionLines(const Lines& fedfile, std::ostream& out);
 Status writePromotionFile(const PackPath& packFolder, const std::string& fileName,
                           const Lines& fedfile);
 
-// Deletes a file of the pack folder (any letter case) when it is there; a
-// missing file is no failure. A link is removed as a link.
-Status deletePackFileIfExists(const PackPath& packFolder, const std::string& name);
+// Deletes a file of the pack folder (any letter case) for the reason given
+// when it is there; a missing file is no failure, a pipe, a device or a socket
+// in its place is one. A link is removed as a link.
+Status deletePackFileIfExists(const PackPath& packFolder, const std::string& name, DeleteWhy why);
 
 // ---- Companion files: record lists read from bytes, and thin file wrappers ----
 

@@ -33,7 +33,7 @@ Status deleteRecapPicture(const PackPath& packFolder, const std::string& name) {
   const auto found = findNoCase(dir, PackText(name));
   if (!found) return Status();
   if (!isPackFile(*found)) return Status::failure(shown + " is not a file and was not deleted.");
-  return removePackEntry(*found, shown + " could not be deleted.");
+  return removePackEntry(*found, DeleteWhy::WholeRemoved, shown + " could not be deleted.");
 }
 
 }  // namespace editor

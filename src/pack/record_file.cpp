@@ -11,17 +11,14 @@ PackPath packFilePath(const PackPath& folder, const PackText& name) {
 }
 
 Status deleteEmptiedFile(const PackPath& folder, const PackText& name) {
-  if (!isBareName(name.bytes()))
-    return Status::failure("'" + name.bytes() + "' is not a valid file name.");
-  if (Status whole = changeableAsRead(packFilePath(folder, name).disk()); !whole) return whole;
-  return deletePackFile(folder, name);
+  return deletePackFile(folder, name, DeleteWhy::ListEmptied);
 }
 
-Status deletePackFile(const PackPath& folder, const PackText& name) {
+Status deletePackFile(const PackPath& folder, const PackText& name, DeleteWhy why) {
   if (!isBareName(name.bytes()))
     return Status::failure("'" + name.bytes() + "' is not a valid file name.");
-  const auto path = findNoCase(folder, name);
-  return path ? removePackFile(*path) : Status();
+  const auto path = findOrOtherNoCase(folder, name);
+  return path ? removePackFile(*path, why) : Status();
 }
 
 }  // namespace editor

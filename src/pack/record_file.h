@@ -58,10 +58,11 @@ RecordFile<R> recordFileFromBytes(std::string_view bytes, const std::string& fil
 // otherwise the exact name.
 PackPath packFilePath(const PackPath& folder, const PackText& name);
 
-// Deletes the file `name` of `folder` (found without regard to letter case). A
-// missing file, or anything that is no pack file, is no failure; a read-only
-// file is refused. The error names the file.
-Status deletePackFile(const PackPath& folder, const PackText& name);
+// Deletes the file `name` of `folder` (found without regard to letter case) for
+// the reason given. A missing file, a link or a hidden name is no failure; a
+// folder, a pipe, a device or a socket in its place and a read-only file are
+// refused. The error names the file.
+Status deletePackFile(const PackPath& folder, const PackText& name, DeleteWhy why);
 
 // Deletes the file because the list read from it was emptied: the writer's
 // gate decides first, so a file not read whole (or a pipe in its place) is

@@ -57,7 +57,7 @@ Status deleteRecapPictures(const PackPath& pack, const std::string& base) {
     if (shared.count(toLower(picture))) continue;
     const auto path = findFileNoCase(*folder, PackText(picture));
     if (!path) continue;
-    if (Status s = removePackEntry(*path, "The picture '" + picture +
+    if (Status s = removePackEntry(*path, DeleteWhy::WholeRemoved, "The picture '" + picture +
                                              "' in the Images\\Recap folder could not be deleted.");
         !s)
       return s;
@@ -116,7 +116,7 @@ PromotionDeletion deletePromotion(PackModel& model, std::optional<std::size_t> r
     if (step == Step::Recap && findNoCase(pack, PackText(recapFileName(base))) && deleteRecapPictures_ &&
         deleteRecapPictures_() && !change.take(deleteRecapPictures(pack, base)))
       break;
-    if (!change.take(deletePackFileIfExists(pack, fileOf(step)))) break;
+    if (!change.take(deletePackFileIfExists(pack, fileOf(step), DeleteWhy::WholeRemoved))) break;
   }
   const bool committed = change.commit().ok();
   if (!committed) {

@@ -18,6 +18,7 @@ namespace {
 
 constexpr const char* kScreensFolder = "Screens";
 constexpr const char* kChampionshipsFolder = "Championships";
+constexpr const char* kNothingImported = "\r\n\r\nThe promotion was not imported.";
 
 std::string firstLine(const fs::path& file) {
   const auto lines = readLines(file);
@@ -110,15 +111,16 @@ PromotionImport importPromotion(PackModel& model, const PackPath& sourcePack, co
     result.failure = kPackOpenElsewhereMessage;
     return result;
   }
-  const auto from = findNoCase(sourcePack, PackText(source.fileName));
+  const auto from = findOrOtherNoCase(sourcePack, PackText(source.fileName));
   if (!from || !isBareName(source.fileName)) {
     result.failure = "The file '" + source.fileName + "' could not be found in the other Data Pack.";
     return result;
   }
+  // What was misread would be written into this pack as the promotion.
   std::string error;
-  const std::optional<std::string> sourceBytes = readFileBytes(*from, &error);
+  const std::optional<std::string> sourceBytes = readWholeBytes(*from, &error);
   if (!sourceBytes) {
-    result.failure = error;
+    result.failure = error + kNothingImported;
     return result;
   }
   Lines fedfile2 = splitLines(*sourceBytes);
@@ -136,10 +138,16 @@ PromotionImport importPromotion(PackModel& model, const PackPath& sourcePack, co
   const auto ownTitles = findNoCase(pack, PackText(titlesName));
   // The other pack's championships: a prefixed file wins, as its open would copy it over.
   std::string sourceBase = FedBaseName(source.fileName);
-  auto sourceTitles = findNoCase(sourcePack, PackText(championshipsFileName(sourceBase)));
+  auto sourceTitles = findOrOtherNoCase(sourcePack, PackText(championshipsFileName(sourceBase)));
   if (!sourceTitles && sourceBase != base) {
     sourceBase = base;
-    sourceTitles = findNoCase(sourcePack, PackText(titlesName));
+    sourceTitles = findOrOtherNoCase(sourcePack, PackText(titlesName));
+  }
+  // The other pack's championships are copied (and their pictures read) only
+  // when this pack has none and no upgrade makes them: then they must be whole.
+  if (sourceTitles && !ownTitles && !upgrade.championships && !readWholeBytes(*sourceTitles, &error)) {
+    result.failure = error + kNothingImported;
+    return result;
   }
 
   // The promotion file, its championships and its pictures go as one change: a

@@ -47,11 +47,18 @@ InitialsRenames savedRenames(const FedTable& table) {
 }
 
 // The venues with their exclusive-to lists renamed, when any entry changes;
-// a file that cannot be read whole is left as it is and named in `notice`.
+// a file cut short or unreadable is left as it is and named in `notice`, one
+// misread (lone LFs, too large, no plain file) refuses the Save in `refused`.
 std::optional<std::vector<VenueRecord>> renamedVenues(const PackPath& pack,
                                                       const InitialsRenames& renames,
-                                                      std::string& notice) {
+                                                      std::string& notice, Status& refused) {
   RecordFile<VenueRecord> venues = readVenuesFile(pack);
+  // A file not read whole may hide the old initials in a misread line: the
+  // rename cannot be carried into it, so the Save stops.
+  if (venues.misread != Misread::None) {
+    refused = Status::failure(venues.misreadReason());
+    return std::nullopt;
+  }
   if (!venues.status || !venues.complete) {
     notice = (venues.status ? venues.problem : venues.status.error()) +
              "\r\n\r\nThe venues in it that are exclusive to a renamed promotion still name "
@@ -124,11 +131,13 @@ PromotionSaveResult savePromotion(PackModel& model, CheckState& checks,
   // The venues name promotions by their initials too: a rename reaches them
   // in the same change.
   std::optional<std::vector<VenueRecord>> venues;
-  if (wrestlers) venues = renamedVenues(pack, savedRenames(model.fedTable), result.notice);
-  if (venues) pending.push_back(kVenuesFileName);
-  if (!row) {
+  Status venuesRefused;
+  if (wrestlers) venues = renamedVenues(pack, savedRenames(model.fedTable), result.notice, venuesRefused);
+  if (venues || !venuesRefused) pending.push_back(kVenuesFileName);
+  if (!row || !venuesRefused) {
     result.outcome = PromotionSaveResult::Outcome::Failed;
-    result.failure = failureReport(noPromotionEntryMessage(open.PromEditing), {}, pending);
+    result.failure = failureReport(
+        row ? venuesRefused.error() : noPromotionEntryMessage(open.PromEditing), {}, pending);
     return result;
   }
 

@@ -34,14 +34,23 @@ ImportLoad loadImportedWrestlers(const PackPath& otherPack) {
     result.messages.push_back({MessageIcon::Warning, kPackOpenElsewhereMessage, ""});
     return result;
   }
-  if (!findNoCase(otherPack, kWrestlersFileName)) {
+  const std::optional<PackPath> wrestlers = findOrOtherNoCase(otherPack, kWrestlersFileName);
+  if (!wrestlers) {
     result.messages.push_back({MessageIcon::Warning, kImportNoWrestlersFile, ""});
     return result;
   }
-  const std::optional<PackPath> mainData = findNoCase(otherPack, kMainDataFileName);
+  const std::optional<PackPath> mainData = findOrOtherNoCase(otherPack, kMainDataFileName);
   if (!mainData) {
     result.messages.push_back({MessageIcon::Warning, kImportNoMainData, ""});
     return result;
+  }
+  // What was misread would be taken into this pack as its roster.
+  std::string error;
+  for (const PackPath& source : {*wrestlers, *mainData}) {
+    if (!readWholeBytes(source, &error)) {
+      result.messages.push_back({MessageIcon::Warning, error + "\r\n\r\nNothing was imported.", ""});
+      return result;
+    }
   }
   result.found = true;
   const std::optional<std::string> bytes = readBytes(*mainData);

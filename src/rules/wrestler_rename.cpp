@@ -352,17 +352,23 @@ Status WrestlerRenamePropagation(PackModel& model, const RenameMap& renames) {
     if (Status s = read(pack / PackText(name)); !s) return s;
     renameTitlesFile(files.back().lines, renames);
   }
+  // A pipe in a file's place is read too, so that it fails, naming it.
+  const auto located = [&pack](const std::string& name) { return findOrOtherNoCase(pack, PackText(name)); };
   for (const FedTableRow& row : model.fedTable) {
-    const std::optional<PackPath> fed = findNoCase(pack, PackText(row.ListOfFedFiles));
+    const std::optional<PackPath> fed = located(row.ListOfFedFiles);
     if (!fed) continue;
     if (Status s = read(*fed); !s) return s;
     renamePersonLines(files.back().lines, renames);
-    if (auto feuds = findNoCase(pack, PackText(row.FedBaseName() + kPreGameFeudsFileSuffix))) {
+    if (auto feuds = located(row.FedBaseName() + kPreGameFeudsFileSuffix)) {
       if (Status s = read(*feuds); !s) return s;
       renameFeudsFile(files.back().lines, renames);
     }
   }
 
+  // The alter egos are renamed from the list the open read: a file it could
+  // not read whole (an empty list then) would be passed by, or replaced.
+  const PackPath alterEgosPath = entryNoCase(pack, "alteregos.qz1");
+  if (Status s = readableWhole(alterEgosPath); !s) return s;
   Lines alterEgos = model.AlterEgos;
   renameAlterEgos(alterEgos, renames);
   // A file the renames left as it was is not written again.
@@ -370,7 +376,7 @@ Status WrestlerRenamePropagation(PackModel& model, const RenameMap& renames) {
     if (file.lines != file.read)
       if (Status s = saveLines(file.path, file.lines); !s) return s;
   if (!alterEgos.empty()) {
-    if (Status s = saveLines(entryNoCase(pack, "alteregos.qz1"), alterEgos); !s) return s;
+    if (Status s = saveLines(alterEgosPath, alterEgos); !s) return s;
   }
   model.AlterEgos = std::move(alterEgos);
   return {};

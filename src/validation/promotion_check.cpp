@@ -68,7 +68,7 @@ void repairDoubledExtensions(const PackPath& imagesDir, const PackPath& packFold
       problems.push_back(copied.error());
       continue;
     }
-    if (Status removed = removePackFile(from); !removed) problems.push_back(removed.error());
+    if (Status removed = removePackFile(from, DeleteWhy::CopiedElsewhere); !removed) problems.push_back(removed.error());
   }
 }
 

@@ -6,6 +6,7 @@
 
 #include "common/pack_change.h"
 #include "common/text_file.h"
+#include "pack/promotion_file.h"
 #include "pack/record_file.h"
 #include "support/temp_dir.h"
 
@@ -85,6 +86,48 @@ TEST(MisreadGate, pipeInAFilesPlace_isNamedByTheWriterAndTheDelete) {
   std::string error;
   EXPECT_FALSE(readWholeLines(fifo, &error));
   EXPECT_NE(error.find(reason), std::string::npos) << error;
+  EXPECT_TRUE(isOtherEntry(fifo));
+}
+
+// Every delete states why: only an emptied list asks whether the file was read
+// whole, and a pipe in a file's place is never "nothing to delete".
+TEST(MisreadGate, deleteReasons_decideWhetherAMisreadFileMayGo) {
+  TempDir temp;
+  const fs::path pack = temp.path() / "Data Packs" / "P";
+  fs::create_directories(pack);
+  const PackPath folder = PackPath::fromDisk(pack);
+  const DeleteWhy reasons[] = {DeleteWhy::ListEmptied, DeleteWhy::WholeRemoved, DeleteWhy::CopiedElsewhere};
+  for (DeleteWhy why : reasons) {
+    const bool emptied = why == DeleteWhy::ListEmptied;
+    std::ofstream(pack / "a-feuds.qz1", std::ios::binary) << "F1\nF2\n";
+    const Status deleted = deletePackFile(folder, PackText("a-feuds.qz1"), why);
+    EXPECT_EQ(deleted.ok(), !emptied) << deleted.error();
+    EXPECT_EQ(fs::exists(pack / "a-feuds.qz1"), emptied);
+    fs::remove(pack / "a-feuds.qz1");
+  }
+
+  const fs::path fifo = pack / "b.titles";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  for (DeleteWhy why : reasons) {
+    const Status roads[] = {
+        removePackEntry(fifo, why, notDeletedMessage("b.titles")),
+        removePackFile(folder / PackText("b.titles"), why),
+        deletePackFile(folder, PackText("B.TITLES"), why),
+        deletePackFileIfExists(folder, "B.Titles", why),
+    };
+    for (const Status& s : roads) {
+      EXPECT_FALSE(s);
+      EXPECT_NE(s.error().find("'b.titles' is no plain file (a pipe, a device or a socket)"), std::string::npos)
+          << s.error();
+    }
+  }
+  {  // inside a change too, before anything is renamed
+    PackChange change(pack);
+    change.take(saveLines(pack / "other.qz1", {"new"}));
+    change.take(deletePackFileIfExists(folder, "b.titles", DeleteWhy::WholeRemoved));
+    EXPECT_FALSE(change.commit());
+  }
+  EXPECT_FALSE(fs::exists(pack / "other.qz1"));
   EXPECT_TRUE(isOtherEntry(fifo));
 }
 

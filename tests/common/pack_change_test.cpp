@@ -55,8 +55,8 @@ struct Pack {
   Status change(PackChange&) {
     for (auto [name, text] : {std::pair{"a.qz1", "new a"}, {"b.qz1", "new b"}, {"c.qz1", "new c"}})
       if (Status s = saveLines(pack / name, {text}); !s) return s;
-    if (Status s = removePackEntry(pack / "gone.qz1", notDeletedMessage("gone.qz1")); !s) return s;
-    return removePackEntry(pack / "Images" / "Recap" / "x.jpg", notDeletedMessage("x.jpg"));
+    if (Status s = removePackEntry(pack / "gone.qz1", DeleteWhy::WholeRemoved, notDeletedMessage("gone.qz1")); !s) return s;
+    return removePackEntry(pack / "Images" / "Recap" / "x.jpg", DeleteWhy::WholeRemoved, notDeletedMessage("x.jpg"));
   }
 };
 
@@ -149,8 +149,8 @@ TEST(PackChange, laterWriteOrDeleteOfTheSameFileReplacesTheEarlier) {
   Pack p;
   PackChange change(p.pack);
   ASSERT_TRUE(saveLines(p.pack / "c.qz1", {"first"}));
-  ASSERT_TRUE(removePackEntry(p.pack / "c.qz1", notDeletedMessage("c.qz1")));  // never written at all
-  ASSERT_TRUE(removePackEntry(p.pack / "a.qz1", notDeletedMessage("a.qz1")));
+  ASSERT_TRUE(removePackEntry(p.pack / "c.qz1", DeleteWhy::WholeRemoved, notDeletedMessage("c.qz1")));  // never written at all
+  ASSERT_TRUE(removePackEntry(p.pack / "a.qz1", DeleteWhy::WholeRemoved, notDeletedMessage("a.qz1")));
   ASSERT_TRUE(saveLines(p.pack / "a.qz1", {"again"}));
   ASSERT_TRUE(saveLines(p.pack / "b.qz1", {"old b"}));  // same bytes: not part of it
   EXPECT_EQ(change.files(), (std::vector<std::string>{"c.qz1", "a.qz1"}));
@@ -284,7 +284,7 @@ TEST(PackChange, pendingChangeThatCannotBeFinishedRefusesTheNextWrite) {
   const auto before = snapshot(p.pack);
   StepHook recoveryFails([](int) { return true; });
   const Status direct = saveLines(p.pack / "b.qz1", {"later"});
-  const Status removed = removePackEntry(p.pack / "b.qz1", notDeletedMessage("b.qz1"));
+  const Status removed = removePackEntry(p.pack / "b.qz1", DeleteWhy::WholeRemoved, notDeletedMessage("b.qz1"));
   PackChange later(p.pack);
   const Status staged = saveLines(p.pack / "b.qz1", {"later"});
   const Status committed = later.commit();
@@ -617,7 +617,7 @@ TEST(PackChange, journalsAboveThePack_noReadOrSaveOfThePackTouchesTheirTargets) 
   }
   EXPECT_EQ(readLines(pack / "a.qz1"), Lines{"old a"});
   EXPECT_TRUE(saveLines(pack / "a.qz1", {"new a"}));
-  EXPECT_TRUE(removePackEntry(pack / "a.qz1", notDeletedMessage("a.qz1")));
+  EXPECT_TRUE(removePackEntry(pack / "a.qz1", DeleteWhy::WholeRemoved, notDeletedMessage("a.qz1")));
   {
     PackChange change(pack);
     ASSERT_TRUE(saveLines(pack / "b.qz1", {"new b"}));
@@ -640,7 +640,7 @@ TEST(FileGate, pathBelowNoGameFolder_isRefused) {
   EXPECT_EQ(entryKind(elsewhere), EntryKind::Absent);
   EXPECT_FALSE(readBytes(elsewhere / "file.qz1"));
   EXPECT_FALSE(saveLines(elsewhere / "new.qz1", {"x"}));
-  EXPECT_FALSE(removePackEntry(elsewhere / "file.qz1", notDeletedMessage("file.qz1")).ok() &&
+  EXPECT_FALSE(removePackEntry(elsewhere / "file.qz1", DeleteWhy::WholeRemoved, notDeletedMessage("file.qz1")).ok() &&
                !fs::exists(elsewhere / "file.qz1"));
   EXPECT_FALSE(fs::exists(elsewhere / "new.qz1"));
   EXPECT_EQ(rawBytes(elsewhere / "file.qz1"), "bytes\r\n");

@@ -691,7 +691,7 @@ TEST(PackEdgeTest, readOnlyPackFolder_eachSaveStopsNamingTheFolder) {
       writeMainData(pack, mainDataLines(447)),
       writePromotionFile(pack, "abc.fed", validFedFile("XYZ")),
       writeChampionshipsFile(pack, "abc", {sampleTitle("ABC", "Other")}),
-      removePackFile(pack / "xyz.titles"),
+      removePackFile(pack / "xyz.titles", DeleteWhy::WholeRemoved),
   };
   ::chmod(pack.disk().c_str(), 0755);
   for (const Status& s : saves) {

@@ -55,7 +55,7 @@ TEST(Paths, dottedOrEmptyParts_areRefusedByEveryCall) {
     EXPECT_FALSE(saveLines(p, {"y"}));
     EXPECT_FALSE(gateReachable(p));
   }
-  removePackFile(PackPath::fromDisk(images / "L" / ".." / "x.jpg"));
+  removePackFile(PackPath::fromDisk(images / "L" / ".." / "x.jpg"), DeleteWhy::WholeRemoved);
   EXPECT_TRUE(fs::exists(dir.path() / "outside" / "x.jpg"));
   // The fallback for a name that is no bare name gives a path the gate refuses.
   EXPECT_FALSE(isPackEntry(entryNoCase(PackPath::fromDisk(images / "People"), "..")));
@@ -87,7 +87,7 @@ TEST(Paths, withinOneAction_changesThroughTheGateShowAndAWaitForgets) {
   ASSERT_TRUE(saveLines(pack / "b.txt", {"x"}));
   EXPECT_THAT(names(), ::testing::ElementsAre("Images", "a.txt", "b.txt"));
   EXPECT_TRUE(findNoCase(pack, PackText("B.TXT")));
-  ASSERT_TRUE(removePackFile(pack / "a.txt"));
+  ASSERT_TRUE(removePackFile(pack / "a.txt", DeleteWhy::WholeRemoved));
   EXPECT_FALSE(isPackFile(pack / "a.txt"));
   EXPECT_FALSE(findNoCase(pack, PackText("A.TXT")));
   EXPECT_THAT(names(), ::testing::ElementsAre("Images", "b.txt"));

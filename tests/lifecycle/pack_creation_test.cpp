@@ -6,6 +6,7 @@
 
 #include "pack/main_data.h"
 #include "common/paths.h"
+#include "common/text_file.h"
 #include "support/game_folder.h"
 #include "support/read_only.h"
 #include "support/temp_dir.h"
@@ -198,6 +199,16 @@ TEST(PackCreation, failureLeavesNothingAndSaysWhatFailed) {
          return g;
        },
        "could not be read", {}},
+      // Still 447 lines, one of them misread: never taken into a new pack.
+      {"lone LF in the default",
+       [](const fs::path& d) {
+         const fs::path g = makeGame(d / "lf");
+         std::string bytes = readBytes(defaultMainDataPath(g)).value();
+         bytes.insert(bytes.find("\r\n"), "\nmore");
+         std::ofstream(defaultMainDataPath(g).disk(), std::ios::binary | std::ios::trunc) << bytes;
+         return g;
+       },
+       "'maindata.qz1' do not end in CR LF", {}},
       {"file where the pack folder goes",
        [](const fs::path& d) {
          const fs::path g = makeGame(d / "taken");

@@ -104,7 +104,7 @@ TEST(StartupTest, linkedDataPacksOrData_isTakenAsTheFolder) {
   ASSERT_EQ(listSubfolders(dataPacksDir(game)).size(), 1u);
   EXPECT_TRUE(isPackFile(packDir(game, "P") / "Images" / "a.jpg"));
   EXPECT_TRUE(isPackFile(defaultMainDataPath(game)));
-  EXPECT_TRUE(removePackFile(packDir(game, "P") / "Images" / "a.jpg"));
+  EXPECT_TRUE(removePackFile(packDir(game, "P") / "Images" / "a.jpg", DeleteWhy::WholeRemoved));
   EXPECT_FALSE(fs::exists(drive / "packs" / "P" / "Images" / "a.jpg"));
   // A link deeper down still counts as nothing.
   fs::create_symlink(drive / "data", drive / "packs" / "P" / "Linked");

@@ -9,7 +9,9 @@
 #include "pack/promotion_file.h"
 #include "pack/venues_file.h"
 #include "pack/wrestlers_file.h"
+#include "optional_sections/venue_editing.h"
 #include "pack_settings/start_date_move.h"
+#include "promotions/initials_change.h"
 #include "promotions/promotion_open.h"
 #include "promotions/promotion_save.h"
 #include "relationships_feuds/pregame_feuds_wizard.h"
@@ -90,6 +92,84 @@ TEST_F(MisreadRoadsTest, rosterRenameWithLfTitles_isRefusedAndWritesNothing) {
   EXPECT_FALSE(stored.stored);
   EXPECT_THAT(stored.status.error(), HasSubstr("'abc.titles' do not end in CR LF"));
   EXPECT_EQ(snapshot(pack()), before);
+}
+
+// The venues Save deletes the file of an emptied list only when it was read whole.
+TEST_F(MisreadRoadsTest, emptiedVenuesListOfAnLfFile_keepsTheFileByteForByte) {
+  const std::string lf = "Hall\nTown, ST\nTown\n500\nUSA\n-\n";
+  std::ofstream(pack() / "venues.txt", std::ios::binary) << lf;
+  const VenuesSave save = saveVenues(f.model.packFolder(), {});
+  ASSERT_FALSE(save.messages.empty());
+  EXPECT_THAT(save.messages.front().text, HasSubstr("'venues.txt' do not end in CR LF"));
+  EXPECT_EQ(bytesOf(pack() / "venues.txt"), lf);
+}
+
+// A rename of a promotion's initials must reach the relationships and the
+// venues: a misread one stops the Save before any file changes, naming it.
+TEST_F(MisreadRoadsTest, initialsRenameIntoAMisreadFile_isRefusedAndWritesNothing) {
+  struct Case {
+    std::string name, how, reason;
+  } cases[] = {
+      {"promrel.qz1", "lf", "'promrel.qz1' do not end in CR LF"},
+      {"promrel.qz1", "pipe", "'promrel.qz1' is no plain file"},
+      {"promrel.qz1", "large", "'promrel.qz1' is too large"},
+      {"venues.txt", "lf", "'venues.txt' do not end in CR LF"},
+      {"venues.txt", "pipe", "'venues.txt' is no plain file"},
+  };
+  for (const Case& c : cases) {
+    PromotionFixture one;
+    const fs::path path = one.pack() / c.name;
+    one.model.openPromotion.clear();
+    ASSERT_EQ(openPromotionFromList(one.model, one.checks, state, "ABC").outcome, Outcome::Opened);
+    if (c.how == "lf") {
+      std::ofstream(path, std::ios::binary | std::ios::trunc) << "ABC\nXYZ\nABC\n";
+    } else if (c.how == "pipe") {
+      fs::remove(path);
+      ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+    } else {
+      fs::resize_file(path, readLimit(ReadBound::Text) + 1);
+    }
+    changeOpenPromotionInitials(one.model, "QRS");
+    one.line(fed_line::FedInitials) = "QRS";
+    const auto before = snapshot(one.pack());
+    const PromotionSaveResult r = savePromotion(one.model, one.checks, state, {});
+    EXPECT_EQ(r.outcome, PromotionSaveResult::Outcome::Failed) << c.name << " " << c.how;
+    EXPECT_THAT(r.failure, HasSubstr(c.reason));
+    EXPECT_THAT(r.failure, HasSubstr("Saved: none"));
+    EXPECT_EQ(snapshot(one.pack()), before) << c.name << " " << c.how;
+    EXPECT_EQ(one.model.fedTable[0].OGinitials, "ABC");
+  }
+}
+
+// The rename reads every file it must reach: one the open could not read at
+// all (an empty list then) is named, not passed by.
+TEST_F(MisreadRoadsTest, rosterRenameOverAnUnreadableFile_isRefusedAndWritesNothing) {
+  struct Case {
+    std::string name, how, reason;
+  } cases[] = {
+      {"alteregos.qz1", "large", "'alteregos.qz1' is too large"},
+      {"alteregos.qz1", "pipe", "'alteregos.qz1' is no plain file"},
+      {"abc.fed", "pipe", "'abc.fed' is no plain file"},
+      {"abc-feuds.qz1", "pipe", "'abc-feuds.qz1' is no plain file"},
+  };
+  for (const Case& c : cases) {
+    PromotionFixture one;
+    const fs::path path = one.pack() / c.name;
+    fs::remove(path);
+    if (c.how == "pipe") {
+      ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+    } else {
+      std::ofstream(path, std::ios::binary);
+      fs::resize_file(path, readLimit(ReadBound::Text) + 1);
+    }
+    ASSERT_TRUE(one.model.AlterEgos.empty());
+    const auto before = snapshot(one.pack());
+    one.wrestler("Max Power").NormalName = "Quinn Quarry";
+    const CheckedWrestlersStore stored = storeCheckedWrestlers(one.model, planRenames(one.model.roster).renames);
+    EXPECT_FALSE(stored.stored) << c.name;
+    EXPECT_THAT(stored.status.error(), HasSubstr(c.reason));
+    EXPECT_EQ(snapshot(one.pack()), before) << c.name;
+  }
 }
 
 TEST_F(MisreadRoadsTest, lfDefaultVenues_isNamedAndNothingImported) {

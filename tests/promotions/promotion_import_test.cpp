@@ -3,7 +3,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <set>
 
 #include "pack/main_data.h"
 #include "pack/promotion_file.h"
@@ -171,6 +176,46 @@ TEST(PromotionImportTest, prefixedFile_importedUnderTheNameTheOpenGivesIt) {
   EXPECT_FALSE(fs::exists(p.pack() / "1_gpw.titles"));
   // Imported again, its name is taken now.
   EXPECT_TRUE(importRefused(p.f.model, ImportSource{"1_gpw.fed", "OTHER"}));
+}
+
+// What a source file would bring in misread is never written into this pack.
+TEST(PromotionImportTest, misreadSourceFile_isNamedAndNothingWritten) {
+  const auto lf = [](const fs::path& path) {
+    std::string bytes = bytesOf(path);
+    std::erase(bytes, '\r');
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+  };
+  const auto pipe = [](const fs::path& path) {
+    fs::remove(path);
+    ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+  };
+  struct Case {
+    const char* file;
+    std::function<void(const fs::path&)> spoil;
+    std::string reason;
+  } cases[] = {
+      {"cur.fed", lf, "'cur.fed' do not end in CR LF"},
+      {"cur.fed", pipe, "'cur.fed' is no plain file"},
+      {"cur.titles", lf, "'cur.titles' do not end in CR LF"},
+      {"cur.titles", pipe, "'cur.titles' is no plain file"},
+      {"cur.titles", [](const fs::path& path) { std::ofstream(path, std::ios::binary | std::ios::app) << "x\r\n"; },
+       "'cur.titles' has 21 lines"},
+  };
+  for (const Case& c : cases) {
+    ImportPacks p;
+    c.spoil(p.other.folder() / c.file);
+    std::set<fs::path> before;
+    for (const auto& e : fs::recursive_directory_iterator(p.pack())) before.insert(e.path());
+    const PromotionImport r =
+        importPromotion(p.f.model, PackPath::fromDisk(p.other.folder()), ImportSource{"cur.fed", "CUR"});
+    EXPECT_FALSE(r.rowAdded) << c.file;
+    EXPECT_THAT(r.failure, ::testing::HasSubstr(c.reason));
+    EXPECT_THAT(r.failure, ::testing::HasSubstr("The promotion was not imported."));
+    std::set<fs::path> after;
+    for (const auto& e : fs::recursive_directory_iterator(p.pack())) after.insert(e.path());
+    EXPECT_EQ(after, before) << c.file;
+    EXPECT_EQ(p.f.model.fedTable.size(), 2u);
+  }
 }
 
 TEST(PromotionImportTest, copyFailure_addsNoRow) {

@@ -1,6 +1,7 @@
 #include "roster/roster_import.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include "pack/main_data.h"
 #include "common/text_file.h"
@@ -83,6 +84,38 @@ TEST(LoadImportedWrestlers, currentScenarioAndRefusedFiles) {
   EXPECT_FALSE(refused.load.accepted);
   EXPECT_TRUE(refused.load.roster.empty());
   EXPECT_EQ(refused.messages.size(), 1u + WrestlersFileLocator(legacy, true).size());
+}
+
+// A source file not read whole would become this pack's roster as misread.
+TEST(LoadImportedWrestlers, misreadSourceFile_isNamedAndNothingTaken) {
+  struct Case {
+    const char* file;
+    bool pipe;
+    std::string reason;
+  } cases[] = {
+      {"wrestlers.qz1", false, "'wrestlers.qz1' do not end in CR LF"},
+      {"maindata.qz1", false, "'maindata.qz1' do not end in CR LF"},
+      {"wrestlers.qz1", true, "'wrestlers.qz1' is no plain file"},
+  };
+  for (const Case& c : cases) {
+    ImportFixture f;
+    f.other.mainData(447).wrestlers(validRoster({"A", "B"}));
+    const fs::path path = f.other.folder() / c.file;
+    std::string bytes = readBytes(path).value();
+    fs::remove(path);
+    if (c.pipe) {
+      ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+    } else {
+      std::erase(bytes, '\r');
+      f.other.rawFile(c.file, bytes);
+    }
+    const ImportLoad load = loadImportedWrestlers(PackPath::fromDisk(f.other.folder()));
+    EXPECT_FALSE(load.found) << c.file;
+    ASSERT_EQ(load.messages.size(), 1u) << c.file;
+    EXPECT_THAT(load.messages[0].text, ::testing::HasSubstr(c.reason));
+    EXPECT_THAT(load.messages[0].text, ::testing::HasSubstr("Nothing was imported."));
+    EXPECT_TRUE(load.load.roster.empty());
+  }
 }
 
 TEST(CopyImportedPictures, copiesOnlyPicturesAndNeverOverwrites) {
