@@ -30,7 +30,7 @@ Status deleteRecapPicture(const PackPath& packFolder, const std::string& name) {
   const PackPath dir = recapImagesDir(packFolder);
   if (!isInside(dir, packFolder))
     return Status::failure(shown + " lies outside the Data Pack and was not deleted.");
-  const auto found = findNoCase(dir, PackText(name));
+  const auto found = findOrOtherNoCase(dir, PackText(name));
   if (!found) return Status();
   if (!isPackFile(*found)) return Status::failure(shown + " is not a file and was not deleted.");
   return removePackEntry(*found, DeleteWhy::WholeRemoved, shown + " could not be deleted.");

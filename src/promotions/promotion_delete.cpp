@@ -55,7 +55,9 @@ Status deleteRecapPictures(const PackPath& pack, const std::string& base) {
   }
   for (const std::string& picture : recapPictures(recap)) {
     if (shared.count(toLower(picture))) continue;
-    const auto path = findFileNoCase(*folder, PackText(picture));
+    // A pipe in a picture's place is named by the delete, never passed by.
+    auto path = findFileNoCase(*folder, PackText(picture));
+    if (!path) path = findOtherNoCase(*folder, PackText(picture));
     if (!path) continue;
     if (Status s = removePackEntry(*path, DeleteWhy::WholeRemoved, "The picture '" + picture +
                                              "' in the Images\\Recap folder could not be deleted.");

@@ -11,6 +11,7 @@ namespace fs = std::filesystem;
 namespace {
 
 const std::string kNo = "no";
+constexpr const char* kNoTeamNameUpdated = "So no team name has been updated and no file has been changed.";
 
 // The records of a companion file, or false with the problem noted. A file cut
 // short is left as it is rather than written back with a record made up.
@@ -149,6 +150,12 @@ RefreshProblems planAndWrite(const PackModel& model, bool titles, bool feuds) {
   };
   if (titles) add(PlanChampionshipTeamNames(model, plan));
   if (feuds) add(PlanFeudTeamNames(model, plan));
+  // A file the refresh could not read whole may need new names as much as
+  // the others: it stops the refresh before any file changes.
+  if (!problems.empty()) {
+    problems.push_back(kNoTeamNameUpdated);
+    return problems;
+  }
   add(WriteTeamNames(model, plan));
   return problems;
 }

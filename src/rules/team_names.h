@@ -59,9 +59,10 @@ RefreshProblems PlanFeudTeamNames(const PackModel& model, TeamNamePlan& plan);
 RefreshProblems WriteTeamNames(const PackModel& model, const TeamNamePlan& plan);
 
 // Both passes, titles and feuds, written as one change: what Confirm Data
-// Pack runs, so that no kill leaves new team names beside old side names.
+// Pack runs, so that no kill leaves new team names beside old side names. A
+// file left out of the plan stops it before any file is written.
 RefreshProblems RefreshTeamNames(const PackModel& model);
-// One pass alone, planned and written.
+// One pass alone, planned and written on the same terms.
 RefreshProblems RefreshChampionshipTeamNames(const PackModel& model);
 RefreshProblems RefreshFeudTeamNames(const PackModel& model);
 

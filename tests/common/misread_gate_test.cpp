@@ -7,6 +7,7 @@
 #include "common/pack_change.h"
 #include "common/text_file.h"
 #include "pack/promotion_file.h"
+#include "pack/recap_pictures.h"
 #include "pack/record_file.h"
 #include "support/temp_dir.h"
 
@@ -129,6 +130,11 @@ TEST(MisreadGate, deleteReasons_decideWhetherAMisreadFileMayGo) {
   }
   EXPECT_FALSE(fs::exists(pack / "other.qz1"));
   EXPECT_TRUE(isOtherEntry(fifo));
+
+  fs::create_directories(pack / "Images" / "Recap");
+  ASSERT_EQ(::mkfifo((pack / "Images" / "Recap" / "p.jpg").c_str(), 0600), 0);
+  const Status picture = deleteRecapPicture(folder, "P.JPG");
+  EXPECT_NE(picture.error().find("'P.JPG' is not a file and was not deleted"), std::string::npos) << picture.error();
 }
 
 // A byte-order mark or a NUL byte is a warning only: the file is read whole

@@ -111,7 +111,7 @@ TEST_F(MisreadRoadsTest, initialsRenameIntoAMisreadFile_isRefusedAndWritesNothin
     std::string name, how, reason;
   } cases[] = {
       {"promrel.qz1", "lf", "'promrel.qz1' do not end in CR LF"},
-      {"promrel.qz1", "pipe", "'promrel.qz1' is no plain file"},
+      {"promrel.qz1", "pipe", "\"promrel.qz1\" is a link or no plain file"},
       {"promrel.qz1", "large", "'promrel.qz1' is too large"},
       {"venues.txt", "lf", "'venues.txt' do not end in CR LF"},
       {"venues.txt", "pipe", "'venues.txt' is no plain file"},

@@ -125,9 +125,20 @@ TEST_F(TeamNameRefreshTest, championships_tagAndTrioTitlesRenamed) {
   Lines cut = linesFromRecords(before);
   cut.resize(25);
   put("jkl.titles", cut);
-  const std::string ghi = bytes("ghi.titles"), jkl = bytes("jkl.titles");
+  const std::string abc = bytes("abc.titles"), ghi = bytes("ghi.titles"), jkl = bytes("jkl.titles");
 
+  // A file cut short is reported and stops the refresh before any file changes.
   const auto problems = RefreshChampionshipTeamNames(model);
+  ASSERT_EQ(problems.size(), 2u);
+  EXPECT_NE(problems[0].find("'jkl.titles' has 25 lines"), std::string::npos) << problems[0];
+  EXPECT_NE(problems[0].find("not updated"), std::string::npos);
+  EXPECT_NE(problems[1].find("no file has been changed"), std::string::npos) << problems[1];
+  EXPECT_EQ(bytes("abc.titles"), abc);
+  EXPECT_EQ(bytes("jkl.titles"), jkl);
+  EXPECT_FALSE(fs::exists(pack / "def.titles"));
+
+  fs::remove(pack / "jkl.fed");  // its promotion gone, the cut file is passed over
+  EXPECT_TRUE(RefreshChampionshipTeamNames(model).empty());
 
   const auto after = readRecordFile<TitleRecord>(PackPath::fromDisk(pack), "abc.titles").records;
   ASSERT_EQ(after.size(), before.size());
@@ -141,10 +152,7 @@ TEST_F(TeamNameRefreshTest, championships_tagAndTrioTitlesRenamed) {
   }
   EXPECT_EQ(bytes("def.titles"), "");  // made empty
   EXPECT_EQ(bytes("ghi.titles"), ghi);  // its promotion file is missing
-  EXPECT_EQ(bytes("jkl.titles"), jkl);  // cut short: reported, left alone
-  ASSERT_EQ(problems.size(), 1u);
-  EXPECT_NE(problems[0].find("'jkl.titles' has 25 lines"), std::string::npos) << problems[0];
-  EXPECT_NE(problems[0].find("not updated"), std::string::npos);
+  EXPECT_EQ(bytes("jkl.titles"), jkl);
 }
 
 TEST_F(TeamNameRefreshTest, feuds_tagTeamSidesRenamed) {
@@ -157,9 +165,16 @@ TEST_F(TeamNameRefreshTest, feuds_tagTeamSidesRenamed) {
   Lines cut = linesFromRecords(before);
   cut.resize(13);
   put("jkl-feuds.qz1", cut);
-  const std::string jkl = bytes("jkl-feuds.qz1");
+  const std::string abc = bytes("abc-feuds.qz1"), jkl = bytes("jkl-feuds.qz1");
 
   const auto problems = RefreshFeudTeamNames(model);
+  ASSERT_EQ(problems.size(), 2u);
+  EXPECT_NE(problems[0].find("'jkl-feuds.qz1' has 13 lines"), std::string::npos);
+  EXPECT_EQ(bytes("abc-feuds.qz1"), abc);
+  EXPECT_EQ(bytes("jkl-feuds.qz1"), jkl);
+
+  fs::remove(pack / "jkl.fed");
+  EXPECT_TRUE(RefreshFeudTeamNames(model).empty());
 
   const auto after = readRecordFile<PreGameFeudRecord>(PackPath::fromDisk(pack), "abc-feuds.qz1").records;
   ASSERT_EQ(after.size(), 3u);
@@ -170,17 +185,15 @@ TEST_F(TeamNameRefreshTest, feuds_tagTeamSidesRenamed) {
   EXPECT_EQ(after[2].FeudSideAName, "old");
   EXPECT_FALSE(fs::exists(pack / "def-feuds.qz1"));
   EXPECT_EQ(bytes("jkl-feuds.qz1"), jkl);
-  ASSERT_EQ(problems.size(), 1u);
-  EXPECT_NE(problems[0].find("'jkl-feuds.qz1' has 13 lines"), std::string::npos);
 }
 
-TEST_F(TeamNameRefreshTest, unreadableFile_reportedAndTheOthersGoOn) {
+TEST_F(TeamNameRefreshTest, unreadableFile_reportedAndNothingWritten) {
   fs::create_directories(pack / "abc.titles");
   const auto problems = RefreshChampionshipTeamNames(model);
-  ASSERT_EQ(problems.size(), 1u);
+  ASSERT_EQ(problems.size(), 2u);
   EXPECT_NE(problems[0].find("abc.titles"), std::string::npos) << problems[0];
   EXPECT_TRUE(fs::is_directory(pack / "abc.titles"));
-  EXPECT_EQ(bytes("def.titles"), "");
+  EXPECT_FALSE(fs::exists(pack / "def.titles"));
 }
 
 // Titles and feuds are one change: a feuds file that cannot be replaced
