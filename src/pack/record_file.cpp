@@ -1,5 +1,6 @@
 #include "pack/record_file.h"
 
+#include <algorithm>
 #include <system_error>
 
 #include "common/paths.h"
@@ -22,6 +23,21 @@ Status deletePackFile(const PackPath& folder, const PackText& name) {
     return Status::failure("'" + name.bytes() + "' is not a valid file name.");
   const auto path = findNoCase(folder, name);
   return path ? removePackFile(*path) : Status();
+}
+
+std::vector<std::string> packByteWarnings(const PackPath& folder) {
+  std::vector<ListedName> files = listPackFiles(folder);
+  std::erase_if(files, [](const ListedName& f) { return !f.text || !isPackTextFileName(*f.text); });
+  std::sort(files.begin(), files.end(),
+            [](const ListedName& a, const ListedName& b) { return *a.text < *b.text; });
+  std::vector<std::string> warnings;
+  for (const ListedName& file : files) {
+    const auto bytes = readBytes(file.onDisk);
+    if (!bytes) continue;  // what cannot be read is named by the step that reads it
+    if (std::string marks = byteWarning(*bytes, *file.text); !marks.empty())
+      warnings.push_back(std::move(marks));
+  }
+  return warnings;
 }
 
 }  // namespace editor

@@ -68,6 +68,10 @@ Status deletePackFile(const PackPath& folder, const PackText& name);
 // never deleted from what was misread, and the failure names it and why.
 Status deleteEmptiedFile(const PackPath& folder, const PackText& name);
 
+// What byteWarning says of each text file of the pack folder, in name order:
+// the files a check must name before it calls the pack ready.
+std::vector<std::string> packByteWarnings(const PackPath& folder);
+
 // Reads `name` in `folder`, found without regard to letter case.
 template <class R>
 RecordFile<R> readRecordFile(const PackPath& folder, const PackText& packName) {

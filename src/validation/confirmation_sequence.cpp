@@ -107,6 +107,9 @@ ConfirmationSequence::TickResult ConfirmationSequence::wrestlersStep() {
   checks.ErrorsFound.clear();
   checks.WarningsFound.clear();
   if (steps_.checkWrestlers) steps_.checkWrestlers(model, checks);
+  if (steps_.fileWarnings)
+    for (const std::string& warning : steps_.fileWarnings(model))
+      CheckMessageLine(checks.WarningsFound, warning);
 
   if (!checks.ErrorsFound.empty()) {
     session_.overview.WrestlersInfo2 = checkedStatus(true);

@@ -1,6 +1,7 @@
 #include <memory>
 #include <utility>
 
+#include "pack/record_file.h"
 #include "rules/wrestler_rename.h"
 #include "validation/checked_wrestlers_write.h"
 #include "validation/confirmation_sequence.h"
@@ -17,6 +18,7 @@ ConfirmationSteps realConfirmationSteps(Random& random,
   steps.checkWrestlers = [&random](PackModel& model, CheckState& checks) {
     CheckWrestlersForStore(model, checks, random);
   };
+  steps.fileWarnings = [](const PackModel& model) { return packByteWarnings(model.packFolder()); };
   // The names the check stored trimmed are carried into every file that holds
   // them; once checked, the roster's names are the stored ones.
   steps.writeWrestlers = [](PackModel& model) {
