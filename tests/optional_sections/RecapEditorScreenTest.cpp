@@ -15,6 +15,7 @@
 #include "optional_sections/RecapEditorWiring.h"
 #include "support/ScreenProbe.h"
 #include "support/FakeServices.h"
+#include "support/read_only.h"
 #include "support/temp_dir.h"
 #include "ui/Colours.h"
 #include "ui/LabelButton.h"
@@ -287,6 +288,66 @@ TEST_F(RecapEditorScreenTest, deleteScreenMarksThePictureAndDeleteRecapAsks) {
   fakes.dialogs.take();
   EXPECT_TRUE(fs::exists(pictures / "a.bmp"));
   EXPECT_FALSE(fs::exists(pack / "TCW.recap"));
+}
+
+// A Save whose picture delete fails after the new recap is in place reports it
+// and leaves the delete pending. The picture box then offers the picture only
+// while it really stands, and no later Save writes a recap naming it once it
+// is gone, nor calls itself a success.
+TEST_F(RecapEditorScreenTest, save_pictureDeleteFailingMidway_neverOfferedOrSavedOnceGone) {
+  writeRecap("GPW.recap", "a.bmp\r\nbottom\r\n-\r\nb.bmp\r\ntop\r\nTwo\r\n");
+  start();
+  clickRow(screen->EditList, "GPW");
+  screen->SlidesList->setCurrentRow(1);
+  answer(Answer::Yes);
+  answer(Answer::Yes);  // mark b.bmp
+  click(screen->DelScreenButton);
+  fakes.dialogs.take();
+  const std::string kept = "a.bmp\r\nbottom\r\n-\r\n";
+  const auto said = [&] {
+    std::string all;
+    for (const ShownBox& box : fakes.dialogs.take()) all += box.text.toStdString() + "|";
+    return all;
+  };
+  PickerBox* box = screen->picker;
+  {
+    // Every step fails once the new recap is in place while b.bmp still stands
+    // (read past the gate, which would finish the change it is asked about).
+    const auto keptInPlace = [&] {
+      std::ifstream in(pack / "GPW.recap", std::ios::binary);
+      return std::string(std::istreambuf_iterator<char>(in), {}) == kept;
+    };
+    StepHook failing([&](int) { return keptInPlace() && fs::exists(pictures / "b.bmp"); });
+    click(screen->SaveButton);
+    const std::string report = said();
+    EXPECT_THAT(report, ::testing::HasSubstr("b.bmp"));
+    EXPECT_THAT(report, ::testing::Not(::testing::HasSubstr("Recap saved successfully.")));
+    ASSERT_TRUE(keptInPlace());
+    ASSERT_TRUE(fs::exists(pictures / "b.bmp"));
+
+    // While the delete cannot be finished the picture stands, and is offered.
+    click(screen->Image1);
+    EXPECT_THAT(said(), ::testing::HasSubstr("b.bmp"));
+    EXPECT_EQ(rows(box->BoxList1), (QStringList{"-- No Image --", "a.bmp", "b.bmp"}));
+    box->BoxList1->setCurrentRow(2);
+    click(box->BoxConfirm);
+    ASSERT_EQ(screen->recap.screens[0].RecapImage, "b.bmp");
+  }
+  // The next Save finishes the delete first: the recap naming b.bmp is refused.
+  click(screen->SaveButton);
+  const std::string refused = said();
+  EXPECT_FALSE(fs::exists(pictures / "b.bmp"));
+  EXPECT_THAT(refused, ::testing::HasSubstr("could not be found"));
+  EXPECT_THAT(refused, ::testing::Not(::testing::HasSubstr("Recap saved successfully.")));
+  EXPECT_EQ(fileBytes("GPW.recap"), kept);
+
+  click(screen->Image1);
+  EXPECT_EQ(rows(box->BoxList1), (QStringList{"-- No Image --", "a.bmp"}));
+  box->BoxList1->setCurrentRow(1);
+  click(box->BoxConfirm);
+  click(screen->SaveButton);
+  EXPECT_EQ(said(), "Recap saved successfully.|");
+  EXPECT_EQ(fileBytes("GPW.recap"), kept);
 }
 
 TEST_F(RecapEditorScreenTest, deleteScreen_unmarkedOrMissingPictureStays) {
