@@ -1,9 +1,11 @@
 #include "pack/record_file.h"
 
 #include <algorithm>
+#include <set>
 #include <system_error>
 
 #include "common/paths.h"
+#include "common/text.h"
 
 namespace editor {
 
@@ -25,9 +27,14 @@ Status deletePackFile(const PackPath& folder, const PackText& name) {
   return path ? removePackFile(*path) : Status();
 }
 
-std::vector<std::string> packByteWarnings(const PackPath& folder) {
+std::vector<std::string> packByteWarnings(const PackPath& folder,
+                                          const std::vector<std::string>& readElsewhere) {
+  std::set<std::string> elsewhere;
+  for (const std::string& name : readElsewhere) elsewhere.insert(toLower(name));
   std::vector<ListedName> files = listPackFiles(folder);
-  std::erase_if(files, [](const ListedName& f) { return !f.text || !isPackTextFileName(*f.text); });
+  std::erase_if(files, [&](const ListedName& f) {
+    return !f.text || !isPackTextFileName(*f.text) || elsewhere.count(toLower(*f.text)) != 0;
+  });
   std::sort(files.begin(), files.end(),
             [](const ListedName& a, const ListedName& b) { return *a.text < *b.text; });
   std::vector<std::string> warnings;

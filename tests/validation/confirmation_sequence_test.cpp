@@ -478,6 +478,13 @@ TEST(ConfirmationSequence, realSteps_byteOrderMarkAndNulNamedByTheOpenAndTheChec
   ASSERT_TRUE(saveFile(pack / "wrestlers.qz1", [&](std::ostream& out) { out << "\xEF\xBB\xBF" << *wrestlers; }));
   (*promrel)[6].insert(0, 1, '\0');  // a reserved line: nothing checks it
   ASSERT_TRUE(saveLines(pack / "promrel.qz1", *promrel));
+  // And a promotion's own file, which its step reads.
+  ASSERT_FALSE(clean.model.fedTable.empty());
+  const std::string titles = clean.model.fedTable[0].FedBaseName() + ".titles";
+  auto titleLines = readLines(pack / titles);
+  ASSERT_TRUE(titleLines && titleLines->size() >= 20);
+  (*titleLines)[15] += '\0';  // the history text of the first title
+  ASSERT_TRUE(saveLines(pack / titles, *titleLines));
 
   Session marked;
   marked.model.gameFolder = game;
@@ -492,6 +499,10 @@ TEST(ConfirmationSequence, realSteps_byteOrderMarkAndNulNamedByTheOpenAndTheChec
   EXPECT_TRUE(confirm(marked, shown)) << shown;  // warnings, never errors
   EXPECT_THAT(shown, HasSubstr("\r\n- The file 'wrestlers.qz1' holds a byte-order mark"));
   EXPECT_THAT(shown, HasSubstr("\r\n- The file 'promrel.qz1' holds NUL bytes"));
+  const std::string titlesWarning = "- The file '" + titles + "' holds NUL bytes";
+  const std::size_t at = shown.find(titlesWarning);
+  EXPECT_NE(at, std::string::npos) << shown;
+  EXPECT_EQ(shown.find(titlesWarning, at + 1), std::string::npos) << "named once";
 }
 
 // The steps read each saved championships file once for a run; a later run
