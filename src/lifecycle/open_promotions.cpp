@@ -40,6 +40,7 @@ void LoadFedTable(const PackPath& packFolder, const std::vector<std::string>& fe
       });
       row.OGinitials = row.ListOfFedInitials;
       if (hasLoneLineFeed(*bytes)) warn(messages, loneLineFeedMessage(name));
+      if (std::string marks = byteWarning(*bytes, name); !marks.empty()) warn(messages, std::move(marks));
     } else {
       warn(messages, error);
     }
@@ -55,6 +56,7 @@ void LoadRelationshipsAndAlterEgos(PackModel& model, Messages& messages) {
   auto promrel = readPromRelFile(pack);
   if (!promrel.status) warn(messages, promrel.status.error());
   if (!promrel.problem.empty()) warn(messages, promrel.problem);
+  if (!promrel.warning.empty()) warn(messages, promrel.warning);
   model.PromRelList = std::move(promrel.records);
   model.PromRelWhole = promrel.complete;
   model.PromRelPartialLines = promrel.lineCount % PromRelRecord::kLines;
@@ -62,6 +64,7 @@ void LoadRelationshipsAndAlterEgos(PackModel& model, Messages& messages) {
   auto alterEgos = readAlterEgosFile(pack);
   if (!alterEgos.status) warn(messages, alterEgos.status.error());
   if (alterEgos.loneLineFeeds) warn(messages, loneLineFeedMessage(kAlterEgosFileName));
+  if (!alterEgos.warning.empty()) warn(messages, alterEgos.warning);
   // Kept whole whatever the count: the alter-egos editor shows the damage.
   if (alterEgos.lines.size() % kAlterEgoRecordLines != 0)
     warn(messages, incompleteRecordFileMessage(kAlterEgosFileName, alterEgos.lines.size(),

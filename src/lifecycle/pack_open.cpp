@@ -320,10 +320,12 @@ OpenResult openPackHeld(Session& session, const std::string& folderName, PackLoc
   id.DataPackAuthor = scenario.author;
   if (scenario.loneLineFeeds) warn(messages, loneLineFeedMessage(kScenarioFileName));
   if (!scenario.problem.empty()) warn(messages, scenario.problem);
+  if (!scenario.warning.empty()) warn(messages, scenario.warning);
 
   // Main data: the pack's own, or the game's default in its place.
   model.maindata.clear();
   bool mainDataLoneLineFeeds = false;
+  std::string mainDataMarks;  // a byte-order mark or NUL bytes in the pack's own file
   const auto ownMainData = findNoCase(pack, kMainDataFileName);
   const PackPath mainDataPath = ownMainData ? *ownMainData : pack / kMainDataFileName;
   if (!ownMainData && isOtherEntry(mainDataPath)) {
@@ -337,6 +339,7 @@ OpenResult openPackHeld(Session& session, const std::string& folderName, PackLoc
     if (auto bytes = readFileBytes(source, &error)) {
       model.maindata = splitLines(*bytes);
       mainDataLoneLineFeeds = ownMainData && hasLoneLineFeed(*bytes);
+      if (ownMainData) mainDataMarks = byteWarning(*bytes, kMainDataFileName);
     } else if (ownMainData) {
       // Never replace a main data file that could not be read with the default.
       warn(messages, error);
@@ -370,6 +373,7 @@ OpenResult openPackHeld(Session& session, const std::string& folderName, PackLoc
     return result;
   }
   if (mainDataLoneLineFeeds) warn(messages, loneLineFeedMessage(kMainDataFileName));
+  if (!mainDataMarks.empty()) warn(messages, mainDataMarks);
   if (isV13) {
     messages.push_back({MessageIcon::Information, kV13ScenarioMessage, {}});
     // A damaged wrestlers file would be lost in the rewrite that follows the
@@ -496,7 +500,9 @@ OpenResult openPackHeld(Session& session, const std::string& folderName, PackLoc
                          : std::nullopt);
   overview.RecapInfo = RecapPanel(listFilesWithExtension(pack, kRecapFileExtension).size(),
                                   countRecapPictures(pack));
-  overview.VenuesInfo = VenuesInfoLabel(venuesFileState(pack));
+  const VenuesFileState venues = venuesFileState(pack);
+  if (!venues.warning.empty()) warn(messages, venues.warning);
+  overview.VenuesInfo = VenuesInfoLabel(venues);
   overview.ParametersInfo = unconfirmedStatus();
   overview.VisualsInfo = unconfirmedStatus();
 

@@ -60,11 +60,9 @@ QLabel* makeValueLabel(QWidget* parent, const QString& name) {
   return label;
 }
 
-// A venue box cuts any longer text to its limit, the program's own included.
+// A venue box limits typing only: a longer stored value it shows stays whole.
 QLineEdit* makeBox(QWidget* parent, const char* name, int limit) {
-  QLineEdit* box = makeTextBox(parent, name, -1, kTextPoints);
-  if (limit > 0) box->setMaxLength(limit);
-  return box;
+  return makeTextBox(parent, name, limit, kTextPoints);
 }
 
 }  // namespace

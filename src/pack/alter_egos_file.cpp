@@ -29,6 +29,7 @@ AlterEgosFile readAlterEgosFile(const PackPath& packFolder) {
   }
   file.lines = alterEgosFromBytes(*bytes);
   file.loneLineFeeds = hasLoneLineFeed(*bytes);
+  file.warning = byteWarning(*bytes, kAlterEgosFileName);
   return file;
 }
 

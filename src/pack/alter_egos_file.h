@@ -22,6 +22,7 @@ struct AlterEgosFile {
   bool exists = false;
   Status status;  // failure: the file exists but could not be read
   bool loneLineFeeds = false;  // its lines do not end in CR LF
+  std::string warning;  // a byte-order mark or NUL bytes: read whole all the same
 };
 AlterEgosFile readAlterEgosFile(const PackPath& packFolder);
 

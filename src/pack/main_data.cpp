@@ -50,6 +50,7 @@ ScenarioInfo readScenarioFile(const PackPath& packFolder) {
     return info;
   }
   info.loneLineFeeds = hasLoneLineFeed(*bytes);
+  info.warning = byteWarning(*bytes, kScenarioFileName);
   const Lines lines = splitLines(*bytes);
   if (lines.size() > 0) info.name = lines[0];
   if (lines.size() > 1) info.description = lines[1];

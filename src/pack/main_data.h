@@ -80,6 +80,7 @@ struct ScenarioInfo {
   std::string name, description, author;
   bool loneLineFeeds = false;  // its lines do not end in CR LF (only when read)
   std::string problem = {};  // too large or no plain file: not read, named
+  std::string warning = {};  // a byte-order mark or NUL bytes: read whole all the same
 };
 // Missing lines read as ""; a missing file gives three empty texts.
 ScenarioInfo readScenarioFile(const PackPath& packFolder);

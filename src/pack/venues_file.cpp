@@ -46,10 +46,12 @@ VenuesFileState venuesStateFromLineCount(bool exists, std::size_t lineCount) {
 VenuesFileState venuesFileState(const PackPath& packFolder) {
   const fs::path path = packFilePath(packFolder, kVenuesFileName);
   if (!isPackEntry(path)) return venuesStateFromLineCount(false, 0);
-  const auto lines = readLines(path);
+  const auto bytes = readFileBytes(path);
   // A file that cannot be read cannot be used by the game either.
-  if (!lines) return {VenuesFileKind::Damaged, 0};
-  return venuesStateFromLineCount(true, lines->size());
+  if (!bytes) return {VenuesFileKind::Damaged, 0};
+  VenuesFileState state = venuesStateFromLineCount(true, countLines(*bytes));
+  state.warning = byteWarning(*bytes, kVenuesFileName);
+  return state;
 }
 
 StatusLabel VenuesInfoLabel(const VenuesFileState& state) {

@@ -32,6 +32,7 @@ enum class VenuesFileKind { None, Venues, Damaged };
 struct VenuesFileState {
   VenuesFileKind kind = VenuesFileKind::None;
   std::size_t lineCount = 0;
+  std::string warning = {};  // a byte-order mark or NUL bytes: read whole all the same
 };
 VenuesFileState venuesStateFromLineCount(bool exists, std::size_t lineCount);
 VenuesFileState venuesFileState(const PackPath& packFolder);

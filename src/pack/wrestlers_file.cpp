@@ -266,6 +266,8 @@ WrestlersLoadResult WrestlersFileRead(const PackPath& packFolder, bool olderForm
   if (hasLoneLineFeed(*bytes))
     load.messages.insert(load.messages.begin(),
                          Message{MessageIcon::Warning, loneLineFeedMessage(kWrestlersFileName), ""});
+  if (std::string marks = byteWarning(*bytes, kWrestlersFileName); !marks.empty())
+    load.messages.push_back({MessageIcon::Warning, std::move(marks), ""});
   return load;
 }
 

@@ -14,9 +14,6 @@
 
 namespace editor {
 
-// The limit Qt gives every new box.
-constexpr int kQtDefaultMaxLength = 32767;
-
 namespace {
 const QString kActionName = QStringLiteral("controlAction");
 // Set on a drop-down list while a key only moves its shown entry.
@@ -247,9 +244,8 @@ void setChecked(QCheckBox* box, bool checked) {
 }
 
 void setEditText(QLineEdit* edit, const QString& text) {
-  // Qt's default limit cuts what the program sets; a venue box keeps its own.
-  if (text.size() > edit->maxLength() && edit->maxLength() == kQtDefaultMaxLength)
-    liftLengthLimit(edit);
+  // Qt's default limit would cut what the program sets.
+  if (text.size() > edit->maxLength()) liftLengthLimit(edit);
   edit->setText(text);
   runAction(edit);
 }

@@ -107,6 +107,9 @@ ConfirmationSequence::TickResult ConfirmationSequence::wrestlersStep() {
   checks.ErrorsFound.clear();
   checks.WarningsFound.clear();
   if (steps_.checkWrestlers) steps_.checkWrestlers(model, checks);
+  if (steps_.fileWarnings)
+    for (const std::string& warning : steps_.fileWarnings(model))
+      CheckMessageLine(checks.WarningsFound, warning);
 
   if (!checks.ErrorsFound.empty()) {
     session_.overview.WrestlersInfo2 = checkedStatus(true);
@@ -170,9 +173,9 @@ ConfirmationSequence::TickResult ConfirmationSequence::promotionsStep() {
   if (!findNoCase(folder, PackText(row.ListOfFedFiles)))
     return stopOn("- The file '" + row.ListOfFedFiles + "' cannot be found in the Data Pack.");
   std::string error;
-  auto fedLines = readPromotionFile(folder, row.ListOfFedFiles, &error);
-  if (!fedLines) return stopOn("- " + error);
-  open.fedfile = std::move(*fedLines);
+  const auto fedBytes = readPromotionFileBytes(folder, row.ListOfFedFiles, &error);
+  if (!fedBytes) return stopOn("- " + error);
+  open.fedfile = splitLines(*fedBytes);
   const std::string initials = lineOr(open.fedfile, 0);
   const std::string longName = lineOr(open.fedfile, 1);
   caption_ = std::string(cap::CheckingPromotions) + "\r\n\r\n" + longName;
@@ -191,8 +194,14 @@ ConfirmationSequence::TickResult ConfirmationSequence::promotionsStep() {
   open.PGFeudsList = std::move(feuds.records);
   open.PGFeudsWhole = feuds.complete;
 
+  // Named after the check, which empties the warnings first.
+  const std::string marks[] = {byteWarning(*fedBytes, row.ListOfFedFiles), titles.warning,
+                               feuds.warning};
+
   std::optional<ErrorLogShow> shown;
   if (steps_.checkPromotion) shown = steps_.checkPromotion(model, checks);
+  for (const std::string& mark : marks)
+    if (!mark.empty()) CheckMessageLine(checks.WarningsFound, mark);
 
   if (!checks.FedErrors.empty()) {
     session_.overview.PromotionsInfo2 = checkedStatus(true);

@@ -41,6 +41,12 @@ struct ConfirmationSteps {
   std::function<void()> startRun;
   // The wrestlers check: repairs the roster in place, appends to ErrorsFound / WarningsFound.
   std::function<void(PackModel&, CheckState&)> checkWrestlers;
+  // What the pack's files hold that the game's never do (a byte-order mark,
+  // NUL bytes), each warning naming its file: the wrestlers step names every
+  // file but the promotion, championships and feuds files, which each
+  // promotion's step names as it reads them. So no run calls such a pack ready
+  // without saying so.
+  std::function<std::vector<std::string>(const PackModel&)> fileWarnings;
   // Writes "wrestlers.qz1" whole with the renames the check made carried
   // through the pack; after an open that refused the file (model's
   // wrestlersFileRefused) the old file is kept as "wrestlers.qz1.bak".

@@ -1,6 +1,8 @@
 #include <memory>
 #include <utility>
 
+#include "pack/promotion_file.h"
+#include "pack/record_file.h"
 #include "rules/wrestler_rename.h"
 #include "validation/checked_wrestlers_write.h"
 #include "validation/confirmation_sequence.h"
@@ -16,6 +18,15 @@ ConfirmationSteps realConfirmationSteps(Random& random,
   ConfirmationSteps steps;
   steps.checkWrestlers = [&random](PackModel& model, CheckState& checks) {
     CheckWrestlersForStore(model, checks, random);
+  };
+  steps.fileWarnings = [](const PackModel& model) {
+    std::vector<std::string> readByPromotionSteps;
+    for (const FedTableRow& row : model.fedTable) {
+      readByPromotionSteps.push_back(row.ListOfFedFiles);
+      readByPromotionSteps.push_back(championshipsFileName(row.FedBaseName()));
+      readByPromotionSteps.push_back(preGameFeudsFileName(row.FedBaseName()));
+    }
+    return packByteWarnings(model.packFolder(), readByPromotionSteps);
   };
   // The names the check stored trimmed are carried into every file that holds
   // them; once checked, the roster's names are the stored ones.

@@ -15,6 +15,7 @@
 #include "optional_sections/RecapEditorWiring.h"
 #include "support/ScreenProbe.h"
 #include "support/FakeServices.h"
+#include "support/read_only.h"
 #include "support/temp_dir.h"
 #include "ui/Colours.h"
 #include "ui/LabelButton.h"
@@ -287,6 +288,89 @@ TEST_F(RecapEditorScreenTest, deleteScreenMarksThePictureAndDeleteRecapAsks) {
   fakes.dialogs.take();
   EXPECT_TRUE(fs::exists(pictures / "a.bmp"));
   EXPECT_FALSE(fs::exists(pack / "TCW.recap"));
+}
+
+// A Save whose picture delete fails after the new recap is in place reports it
+// and leaves the delete pending. The picture box then offers the picture only
+// while it really stands, and no later Save writes a recap naming it once it
+// is gone, nor calls itself a success.
+TEST_F(RecapEditorScreenTest, save_pictureDeleteFailingMidway_neverOfferedOrSavedOnceGone) {
+  writeRecap("GPW.recap", "a.bmp\r\nbottom\r\n-\r\nb.bmp\r\ntop\r\nTwo\r\n");
+  start();
+  clickRow(screen->EditList, "GPW");
+  const std::string bottom = "a.bmp\r\nbottom\r\n-\r\n", top = "a.bmp\r\ntop\r\n-\r\n";
+  const auto said = [&] {
+    std::string all;
+    for (const ShownBox& box : fakes.dialogs.take()) all += box.text.toStdString() + "|";
+    return all;
+  };
+  // The recap's bytes read past the gate, which would finish the change the
+  // step hook is asked about.
+  const auto inPlace = [&](const std::string& bytes) {
+    std::ifstream in(pack / "GPW.recap", std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {}) == bytes;
+  };
+  // Marks b.bmp with the second screen, then saves with every step failing
+  // once the new recap (`saved`) is in place while b.bmp still stands.
+  const auto saveFailingMidway = [&](const std::string& saved) {
+    screen->SlidesList->setCurrentRow(1);
+    answer(Answer::Yes);
+    answer(Answer::Yes);
+    click(screen->DelScreenButton);
+    fakes.dialogs.take();
+    StepHook failing([&](int) { return inPlace(saved) && fs::exists(pictures / "b.bmp"); });
+    click(screen->SaveButton);
+    const std::string report = said();
+    EXPECT_THAT(report, ::testing::HasSubstr("b.bmp"));
+    EXPECT_THAT(report, ::testing::Not(::testing::HasSubstr("Recap saved successfully.")));
+    EXPECT_TRUE(inPlace(saved));
+    EXPECT_TRUE(fs::exists(pictures / "b.bmp"));  // its delete is pending
+  };
+  PickerBox* box = screen->picker;
+
+  saveFailingMidway(bottom);
+  click(screen->Image1);  // the pending delete is finished first
+  EXPECT_FALSE(fs::exists(pictures / "b.bmp"));
+  EXPECT_EQ(rows(box->BoxList1), (QStringList{"-- No Image --", "a.bmp"}));
+  click(box->BoxCancel);
+
+  // Once more, with the picture box opened while the delete still cannot be
+  // finished: it says so and offers the picture, which still stands.
+  QImage image(32, 18, QImage::Format_RGB32);
+  image.fill(Qt::darkCyan);
+  ASSERT_TRUE(image.save(QString::fromStdString((pictures / "b.bmp").string()), "BMP"));
+  click(screen->AddNewButton);
+  box->BoxList1->setCurrentRow(2);
+  click(box->BoxConfirm);
+  click(box->BoxConfirm);
+  ASSERT_EQ(screen->recap.screens.size(), 2u);
+  screen->SlidesList->setCurrentRow(0);
+  click(screen->PosTopButton);  // so that the recap changes again
+  saveFailingMidway(top);
+  {
+    StepHook stillFailing([&](int) { return inPlace(top) && fs::exists(pictures / "b.bmp"); });
+    click(screen->Image1);
+    EXPECT_THAT(said(), ::testing::HasSubstr("b.bmp"));
+    EXPECT_EQ(rows(box->BoxList1), (QStringList{"-- No Image --", "a.bmp", "b.bmp"}));
+    box->BoxList1->setCurrentRow(2);
+    click(box->BoxConfirm);
+    ASSERT_EQ(screen->recap.screens[0].RecapImage, "b.bmp");
+  }
+  // The next Save finishes the delete first: the recap naming b.bmp is refused.
+  click(screen->SaveButton);
+  const std::string refused = said();
+  EXPECT_FALSE(fs::exists(pictures / "b.bmp"));
+  EXPECT_THAT(refused, ::testing::HasSubstr("could not be found"));
+  EXPECT_THAT(refused, ::testing::Not(::testing::HasSubstr("Recap saved successfully.")));
+  EXPECT_EQ(fileBytes("GPW.recap"), top);
+
+  click(screen->Image1);
+  EXPECT_EQ(rows(box->BoxList1), (QStringList{"-- No Image --", "a.bmp"}));
+  box->BoxList1->setCurrentRow(1);
+  click(box->BoxConfirm);
+  click(screen->SaveButton);
+  EXPECT_EQ(said(), "Recap saved successfully.|");
+  EXPECT_EQ(fileBytes("GPW.recap"), top);
 }
 
 TEST_F(RecapEditorScreenTest, deleteScreen_unmarkedOrMissingPictureStays) {

@@ -386,6 +386,38 @@ TEST_F(VenuesScreenTest, backDropsTheWorkingCopy) {
   EXPECT_EQ(listed(), QStringList({"Kept"}));
 }
 
+// A box's limit holds for typing only: a stored venue whose texts are longer
+// keeps every character through its choice, Edit, Confirm and Save.
+TEST_F(VenuesScreenTest, storedTextsLongerThanTheBoxLimits_keptWholeThroughEditAndSave) {
+  const std::string town(30, 'T');
+  VenueRecord v{std::string(60, 'N'), town + ", " + std::string(38, 'S'), town, "00012500", "UK",
+                std::string(300, 'E')};
+  pack.venues({v});
+  const auto bytes = readBytes(file());
+  open();
+  setChoice(screen.VenueList, 0);
+  EXPECT_EQ(screen.Values[0]->text().size(), 60);
+  click(screen.ActionLabel2);  // "Edit Venue"
+  EXPECT_EQ(screen.NameText->text().size(), 60);
+  EXPECT_EQ(screen.TownStateText->text().size(), 70);
+  EXPECT_EQ(screen.TownText->text().size(), 30);
+  EXPECT_EQ(screen.CapacityText->text(), "00012500");
+  click(screen.ActionLabel2);  // "Confirm"
+  EXPECT_THAT(boxes(), IsEmpty());
+  EXPECT_EQ(linesFromRecords(screen.venues()), linesFromRecords(std::vector<VenueRecord>{v}));
+  answer(Answer::Yes);
+  click(screen.Button1);
+  EXPECT_THAT(boxes(), ElementsAre(questionBox(kSaveQuestion), informationBox("Saved to file.")));
+  EXPECT_EQ(readBytes(file()), bytes);
+
+  // Typing stops at the limit as before.
+  click(screen.AddVenueLabel);
+  QTest::keyClicks(screen.NameText, QString(45, QLatin1Char('x')));
+  QTest::keyClicks(screen.CapacityText, QStringLiteral("123456789"));
+  EXPECT_EQ(screen.NameText->text().size(), 40);
+  EXPECT_EQ(screen.CapacityText->text(), "1234567");
+}
+
 TEST_F(VenuesScreenTest, readOnlyPackFolder_failureNamedAndPanelKept) {
   pack.venues({sampleVenue("Kept")});
   const StatusLabel before{"01 Venues", StatusColour::Green};

@@ -1,5 +1,6 @@
 #include "validation/confirmation_sequence.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <map>
@@ -430,6 +431,78 @@ TEST(ConfirmationSequence, realSteps_validPackVerified_refusedFileKeptAsBackup) 
   EXPECT_EQ(questions, 1);
   EXPECT_EQ(readBytes(pack / kWrestlersBackupName), std::optional<std::string>("half a record\r\n"));
   EXPECT_EQ(readBytes(pack / "wrestlers.qz1"), before);
+}
+
+// A byte-order mark and a NUL byte are read whole and never stop anything, but
+// the open names each file holding one, and so does the check, before it calls
+// the pack ready. A clean pack hears of neither.
+TEST(ConfirmationSequence, realSteps_byteOrderMarkAndNulNamedByTheOpenAndTheCheck) {
+  using ::testing::HasSubstr;
+  using ::testing::Not;
+  TempDir dir;
+  SyntheticPackOptions options;
+  options.name = "Marked Pack";
+  const fs::path game = dir.path() / "game";
+  ASSERT_TRUE(writeSyntheticPack(game, options));
+  const fs::path pack = game / "Data Packs" / options.name;
+  const auto allSaid = [](const Messages& messages) {
+    std::string all;
+    for (const Message& m : messages) all += m.text + "|";
+    return all;
+  };
+  const auto confirm = [](Session& session, std::string& shown) {
+    FakeRandom random;
+    ConfirmationSequence seq(session, realConfirmationSteps(random, [] { return true; }));
+    seq.start();
+    for (int ticks = 0; seq.timerEnabled() && ticks < 100; ++ticks) {
+      if (const auto r = seq.tick(); r.errorLog) {
+        shown += r.errorLog->text + "|";
+        seq.continueChecks() || seq.nextPromotion();
+      }
+    }
+    return seq.verified();
+  };
+
+  Session clean;
+  clean.model.gameFolder = game;
+  const OpenResult cleanOpen = OpenPack(clean, options.name);
+  ASSERT_TRUE(cleanOpen.opened);
+  EXPECT_THAT(allSaid(cleanOpen.messages), Not(HasSubstr("holds")));
+  std::string shown;
+  EXPECT_TRUE(confirm(clean, shown));
+  EXPECT_EQ(shown, "");
+
+  const auto wrestlers = readBytes(pack / "wrestlers.qz1");
+  auto promrel = readLines(pack / "promrel.qz1");
+  ASSERT_TRUE(wrestlers && promrel && promrel->size() >= 12);
+  ASSERT_TRUE(saveFile(pack / "wrestlers.qz1", [&](std::ostream& out) { out << "\xEF\xBB\xBF" << *wrestlers; }));
+  (*promrel)[6].insert(0, 1, '\0');  // a reserved line: nothing checks it
+  ASSERT_TRUE(saveLines(pack / "promrel.qz1", *promrel));
+  // And a promotion's own file, which its step reads.
+  ASSERT_FALSE(clean.model.fedTable.empty());
+  const std::string titles = clean.model.fedTable[0].FedBaseName() + ".titles";
+  auto titleLines = readLines(pack / titles);
+  ASSERT_TRUE(titleLines && titleLines->size() >= 20);
+  (*titleLines)[15] += '\0';  // the history text of the first title
+  ASSERT_TRUE(saveLines(pack / titles, *titleLines));
+
+  Session marked;
+  marked.model.gameFolder = game;
+  const OpenResult markedOpen = OpenPack(marked, options.name);
+  ASSERT_TRUE(markedOpen.opened);  // read whole all the same
+  EXPECT_EQ(marked.model.roster.size(), options.size.wrestlers);
+  const std::string said = allSaid(markedOpen.messages);
+  EXPECT_THAT(said, HasSubstr("'wrestlers.qz1' holds a byte-order mark"));
+  EXPECT_THAT(said, HasSubstr("'promrel.qz1' holds NUL bytes"));
+
+  shown.clear();
+  EXPECT_TRUE(confirm(marked, shown)) << shown;  // warnings, never errors
+  EXPECT_THAT(shown, HasSubstr("\r\n- The file 'wrestlers.qz1' holds a byte-order mark"));
+  EXPECT_THAT(shown, HasSubstr("\r\n- The file 'promrel.qz1' holds NUL bytes"));
+  const std::string titlesWarning = "- The file '" + titles + "' holds NUL bytes";
+  const std::size_t at = shown.find(titlesWarning);
+  EXPECT_NE(at, std::string::npos) << shown;
+  EXPECT_EQ(shown.find(titlesWarning, at + 1), std::string::npos) << "named once";
 }
 
 // The steps read each saved championships file once for a run; a later run
