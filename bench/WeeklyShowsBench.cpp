@@ -1,10 +1,13 @@
 // The weekly shows editor on the large synthetic pack: its opening (the
 // people lists filled from the roster), the commentary box's name list, and
-// the whole Confirm; the first two until the screen or the box is painted.
+// the whole Confirm; the first two until the screen or the box is painted,
+// each beside a bare widget of its kind filled once with the same names.
 #include <benchmark/benchmark.h>
 
+#include <QAbstractItemModel>
 #include <QComboBox>
 #include <QListWidget>
+#include <QStringList>
 #include <QWidget>
 #include <stdexcept>
 #include <string>
@@ -21,6 +24,7 @@
 #include "ui/MainWindow.h"
 #include "ui/PickerBox.h"
 #include "ui/Services.h"
+#include "ui/TextConvert.h"
 #include "validation/promotion_walk.h"
 
 namespace {
@@ -106,6 +110,74 @@ void BM_CommentaryBoxOpen(benchmark::State& state) {
   pack.contractAll(false);
 }
 BENCHMARK(BM_CommentaryBoxOpen)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The names a box shows, in its order, as the pack holds them.
+std::vector<std::string> namesOf(const QAbstractItemModel& model) {
+  std::vector<std::string> names;
+  for (int row = 0; row < model.rowCount(); ++row)
+    names.push_back(toCp1252(model.index(row, 0).data().toString()));
+  return names;
+}
+
+QStringList converted(const std::vector<std::string>& names) {
+  QStringList items;
+  items.reserve(static_cast<qsizetype>(names.size()));
+  for (const std::string& n : names) items.append(fromCp1252(n));
+  return items;
+}
+
+// The floor of the screen's opening: one bare shown box emptied and filled
+// with the names one people list offers (already in order), until painted.
+void BM_FillPeopleComboRaw(benchmark::State& state) {
+  ShowsPack& pack = ShowsPack::get();
+  pack.contractAll(state.range(0) == 1);
+  pack.screen->openFrom(pack.caller);
+  const std::vector<std::string> names = namesOf(*pack.screen->Interviewer1Combo->model());
+  pack.contractAll(false);
+  QWidget holder;
+  QComboBox box(&holder);
+  box.setGeometry(10, 10, 280, 24);
+  holder.show();
+  bench::PaintWait paint(&box);
+  for (auto _ : state) {
+    box.clear();
+    box.addItems(converted(names));
+    box.setCurrentIndex(0);
+    if (!paint.painted()) {
+      state.SkipWithError("the box was not painted");
+      break;
+    }
+  }
+  state.counters["offered"] = box.count();
+}
+BENCHMARK(BM_FillPeopleComboRaw)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The floor of the commentary box: a bare shown list, rows of one height as
+// the box's are, emptied and filled with the names the box offers, until painted.
+void BM_FillCommentaryListRaw(benchmark::State& state) {
+  ShowsPack& pack = ShowsPack::get();
+  pack.contractAll(state.range(0) == 1);
+  pack.screen->openFrom(pack.caller);
+  emit pack.screen->CommTeam->clicked();
+  const std::vector<std::string> names = namesOf(*pack.screen->picker->BoxList1->model());
+  pack.screen->picker->cancelClicked();
+  pack.contractAll(false);
+  QListWidget list;
+  list.setUniformItemSizes(true);
+  list.resize(270, 420);
+  list.show();
+  bench::PaintWait paint(list.viewport());
+  for (auto _ : state) {
+    list.clear();
+    list.addItems(converted(names));
+    if (!paint.painted()) {
+      state.SkipWithError("the list was not painted");
+      break;
+    }
+  }
+  state.counters["offered"] = list.count();
+}
+BENCHMARK(BM_FillCommentaryListRaw)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_WeeklyShowsConfirm(benchmark::State& state) {
   ShowsPack& pack = ShowsPack::get();

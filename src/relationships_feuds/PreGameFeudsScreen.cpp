@@ -7,6 +7,7 @@
 #include <QPixmap>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QStringListModel>
 
 #include "ui/ErrorLogWindow.h"
 #include "ui/session.h"
@@ -96,6 +97,7 @@ void PreGameFeudsScreen::buildControls() {
   const int chooserTops[] = {2760, 3480, 4920, 5640};
   const char* chooserNames[] = {"W1Combo", "W2Combo", "W3Combo", "W4Combo"};
   QComboBox** boxes[] = {&W1Combo, &W2Combo, &W3Combo, &W4Combo};
+  offered_ = new QStringListModel(this);
   for (int i = 0; i < 4; ++i) {
     *boxes[i] = makeCombo(this, chooserNames[i], 15.75);
     placeTwips(*boxes[i], 3525, chooserTops[i], 7935, 495);
@@ -236,8 +238,9 @@ void PreGameFeudsScreen::enterPeople() {
       participantOffer(session_.model.roster, open.PromEditing, draft_.gender, open.PGFeudsList, PGFRecordIndex);
   const bool preselect = !draft_.wrestlers[0].empty() || PGFRecordIndex.has_value();
   const auto boxes = choosers();
+  offered_->setStringList(sortedItemsAfterMarker(kSelectWrestlerItem, offer));
   for (std::size_t k = 0; k < 4; ++k) {
-    fillSortedAfterMarker(boxes[k], kSelectWrestlerItem, offer);
+    showShared(boxes[k], offered_);
     const int at = preselect && !draft_.wrestlers[k].empty()
                        ? boxes[k]->findText(fromCp1252(draft_.wrestlers[k]), Qt::MatchExactly | Qt::MatchCaseSensitive)
                        : 0;

@@ -13,6 +13,7 @@ class QFrame;
 class QLabel;
 class QListWidget;
 class QScrollBar;
+class QStringListModel;
 
 namespace editor {
 
@@ -114,6 +115,7 @@ class PreGameFeudsScreen : public QWidget {
   FeudDraft draft_;
   std::optional<std::size_t> PGFRecordIndex;
   FeudsSnapshot openedWith_;
+  QStringListModel* offered_;  // the wrestlers every chooser offers, shared
 };
 
 }  // namespace editor

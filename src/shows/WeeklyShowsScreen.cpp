@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QStringListModel>
 #include <algorithm>
 #include <tuple>
 
@@ -117,15 +118,20 @@ QLineEdit* textBox(QWidget* parent, const char* name, int left, int top, int wid
 std::string text(const QLineEdit* edit) { return toCp1252(edit->text()); }
 std::string text(const QComboBox* box) { return toCp1252(box->currentText()); }
 
-// A people list's items: "- None -" among the names, in list order.
-QStringList peopleItems(std::vector<std::string> names) {
-  names.push_back(kPeopleNone);
-  return sortedItems(std::move(names));
+// A people list's items: "- None -" in its sorted place among the names,
+// after any name equal to it.
+QStringList peopleItems(const std::vector<std::string>& names, const QStringList& items) {
+  const auto after = std::upper_bound(
+      names.begin(), names.end(), std::string_view(kPeopleNone),
+      [](std::string_view none, const std::string& name) { return listOrderLess(none, name); });
+  QStringList withNone = items;
+  withNone.insert(after - names.begin(), QString::fromLatin1(kPeopleNone));
+  return withNone;
 }
 
-// Fills a people list, showing `stored` when the list offers it, else "- None -".
-void fillPeople(QComboBox* box, const QStringList& items, const std::string& stored) {
-  fillSorted(box, items);
+// Shows a people list, with `stored` chosen when the list offers it, else "- None -".
+void showPeople(QComboBox* box, QStringListModel* people, const std::string& stored) {
+  showShared(box, people);
   const int at = stored.empty() ? -1 : box->findText(fromCp1252(stored), Qt::MatchExactly);
   box->setCurrentIndex(at >= 0 ? at : box->findText(QString::fromLatin1(kPeopleNone)));
 }
@@ -244,6 +250,9 @@ void WeeklyShowsScreen::buildControls() {
   Label18 = caption(this, "Label18", "Host of Segment:", 7800, 8350, 2200);
   TalkShowHostCombo2 = listBox(this, "TalkShowHostCombo2", 10100, 8350, 4300);
 
+  brand1People_ = new QStringListModel(this);
+  brand2People_ = new QStringListModel(this);
+
   Label17 = makeNavyButton(this, "Label17", "Cancel", 18);
   placeTwips(Label17, 765, 10200, 5655, 495);
   Label34 = makeNavyButton(this, "Label34", "Confirm", 18);
@@ -293,6 +302,17 @@ void WeeklyShowsScreen::buildControls() {
   picker->cancelClicked = [this] { ClosePickerBox(); };
 }
 
+const WeeklyShowsScreen::SortedPeople& WeeklyShowsScreen::sortedPeople(
+    const std::optional<std::string>& brand) {
+  const auto kept = sortedPeople_.find(brand);
+  if (kept != sortedPeople_.end()) return kept->second;
+  SortedPeople& people = sortedPeople_[brand];
+  people.names = contractedNames(session_.model.roster, session_.model.openPromotion.PromEditing, brand);
+  sortForList(people.names);
+  people.items = itemsOf(people.names);
+  return people;
+}
+
 WeeklyShowSlotCopy* WeeklyShowsScreen::selectedSlot() {
   const std::string which = text(WhichShowCombo);
   for (std::size_t s = 0; s < kWeeklyShowCaptions.size(); ++s)
@@ -328,8 +348,6 @@ WeeklyShowsControls WeeklyShowsScreen::controls() const {
 void WeeklyShowsScreen::openFrom(QWidget* caller) {
   ClosePickerBox();
   const Lines& fed = session_.model.openPromotion.fedfile;
-  const std::vector<WrestlerRecord>& roster = session_.model.roster;
-  const std::string& prom = session_.model.openPromotion.PromEditing;
   auto L = [&](int n) -> const std::string& { return fedLine(fed, n); };
 
   work_ = readWeeklyShowsWorkingCopy(fed);
@@ -371,19 +389,24 @@ void WeeklyShowsScreen::openFrom(QWidget* caller) {
                         L(line::weeklyShowLine(1, line::WeeklyShowName));
     box->setCurrentIndex(second ? 1 : 0);
   };
-  // Each list is sorted once: under a split the Brand 1 and Brand 2 people
-  // serve a host and an interviewer each, without one every list is the same.
-  const QStringList everyone =
-      twoSegments_ ? QStringList() : peopleItems(contractedNames(roster, prom, {}));
-  const QStringList brand1 =
-      twoSegments_ ? peopleItems(contractedNames(roster, prom, {"Brand 1"})) : everyone;
-  const QStringList brand2 =
-      twoSegments_ ? peopleItems(contractedNames(roster, prom, {"Brand 2"})) : everyone;
+  // Each list is sorted and converted once, into the model its boxes share:
+  // under a split the Brand 1 and Brand 2 people serve a host and an
+  // interviewer each, without one a single list serves every box.
+  sortedPeople_.clear();
+  const SortedPeople& first = sortedPeople(twoSegments_ ? std::optional<std::string>("Brand 1") : std::nullopt);
+  brand1People_->setStringList(peopleItems(first.names, first.items));
+  if (twoSegments_) {
+    const SortedPeople& brand2 = sortedPeople("Brand 2");
+    brand2People_->setStringList(peopleItems(brand2.names, brand2.items));
+  } else {
+    brand2People_->setStringList(QStringList());
+  }
+  QStringListModel* const second = twoSegments_ ? brand2People_ : brand1People_;
   TalkShowNameTxt->setText(segmentName(0));
-  fillPeople(TalkShowHostCombo, brand1, L(line::talkShowLine(0, line::TalkShowHost)));
+  showPeople(TalkShowHostCombo, brand1People_, L(line::talkShowLine(0, line::TalkShowHost)));
   if (twoSegments_) {
     TalkShowNameTxt2->setText(segmentName(1));
-    fillPeople(TalkShowHostCombo2, brand2, L(line::talkShowLine(1, line::TalkShowHost)));
+    showPeople(TalkShowHostCombo2, second, L(line::talkShowLine(1, line::TalkShowHost)));
     segmentShow(TalkShow2ShowCombo, 1);
     Label10->setText(QStringLiteral("Brand 1 Talk Show Segment"));
   } else {
@@ -394,8 +417,8 @@ void WeeklyShowsScreen::openFrom(QWidget* caller) {
                      static_cast<QWidget*>(TalkShowNameTxt2), static_cast<QWidget*>(TalkShowHostCombo2),
                      static_cast<QWidget*>(TalkShow2ShowCombo)})
     w->setVisible(twoSegments_);
-  fillPeople(Interviewer1Combo, brand1, L(line::FedInterviewer1));
-  fillPeople(Interviewer2Combo, brand2, L(line::FedInterviewer2));
+  showPeople(Interviewer1Combo, brand1People_, L(line::FedInterviewer1));
+  showPeople(Interviewer2Combo, second, L(line::FedInterviewer2));
   BrandCombo->setEnabled(split != "No");
 
   setChoice(WhichShowCombo, 0);
@@ -508,6 +531,11 @@ void WeeklyShowsScreen::OpenPickerBox() {
     const CommentaryTeamStart start =
         commentaryTeamStart(s, slot.comm, session_.model.openPromotion.fedfile, session_.model.roster,
                             session_.model.openPromotion.PromEditing);
+    const SortedPeople& people = sortedPeople(start.offerBrand);
+    QStringList offered;
+    offered.reserve(people.items.size());
+    for (std::size_t i = 0; i < people.names.size(); ++i)
+      if (offeredForTeam(start, people.names[i])) offered.append(people.items[static_cast<qsizetype>(i)]);
     PickerBox::TeamKind kind;
     kind.title = title;
     kind.info = kTeamInfo;
@@ -521,7 +549,7 @@ void WeeklyShowsScreen::OpenPickerBox() {
       at.seats[k] = QRect(6680, top, 5715, 420);
       at.marks[k] = QRect(6680 + 5250, top + 25, 435, 375);
     }
-    picker->openTeam(kind, start.seats, start.red, start.offered);
+    picker->openTeam(kind, start.seats, start.red, offered);
     underBox_.hideUnder(picker->Shape2, picker->parts());
     return;
   }

@@ -1,7 +1,10 @@
 #pragma once
 #include "common/paths.h"
+#include <QStringList>
 #include <QWidget>
 #include <functional>
+#include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,6 +17,7 @@ class QComboBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
+class QStringListModel;
 
 namespace editor {
 
@@ -99,6 +103,13 @@ class WeeklyShowsScreen : public QWidget {
   void Label17_Click();
   void Label34_Click();
   PackPath imagesDir() const;
+  // A brand's contracted people (none: every brand), sorted and converted
+  // once per open: the people lists and the commentary box take them from here.
+  struct SortedPeople {
+    std::vector<std::string> names;  // in list order, as the pack holds them
+    QStringList items;               // the same, as shown
+  };
+  const SortedPeople& sortedPeople(const std::optional<std::string>& brand);
   std::vector<QWidget*> controlsHiddenByBox();
 
   Session& session_;
@@ -109,6 +120,10 @@ class WeeklyShowsScreen : public QWidget {
   std::string PickedLogo_;
   int shownType_ = -1;  // the type box's item the last type choice saw
   bool twoSegments_ = false;
+  std::map<std::optional<std::string>, SortedPeople> sortedPeople_;
+  // The people lists' names, shared by their boxes: Brand 1 (or everyone) and Brand 2.
+  QStringListModel* brand1People_;
+  QStringListModel* brand2People_;
   HiddenWhileOpen underBox_;
 };
 

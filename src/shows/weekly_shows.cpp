@@ -59,24 +59,25 @@ CommentaryTeamStart commentaryTeamStart(int slot, const std::array<std::string, 
                                         const std::vector<WrestlerRecord>& roster,
                                         const std::string& prom) {
   CommentaryTeamStart start;
-  const RosterIndex index(roster);
   for (std::size_t k = 0; k < start.seats.size(); ++k) {
     if (comm[k] == "-") continue;
     start.seats[k] = comm[k];
-    bool contracted = false;
-    for (std::size_t i = index.first(comm[k]); i != RosterIndex::npos && !contracted; i = index.next(i))
-      contracted = roster[i].ContractPromotion == prom;
-    start.red[k] = !contracted;
+    start.red[k] = true;
+  }
+  // One pass for at most four names: an index of the whole roster costs more.
+  for (const WrestlerRecord& w : roster) {
+    if (w.ContractPromotion != prom) continue;
+    for (std::size_t k = 0; k < start.seats.size(); ++k)
+      if (start.red[k] && w.NormalName == start.seats[k]) start.red[k] = false;
   }
   const bool split = fedLine(fedfile, line::FedRosterSplit) == "Yes";
   const std::string& brand = fedLine(fedfile, line::weeklyShowLine(slot, line::WeeklyShowBrand));
-  std::vector<std::string> names = split && brand != "All" ? contractedNames(roster, prom, {brand})
-                                                           : contractedNames(roster, prom, {});
-  std::erase_if(names, [&](const std::string& n) {
-    return std::find(start.seats.begin(), start.seats.end(), n) != start.seats.end();
-  });
-  start.offered = std::move(names);
+  if (split && brand != "All") start.offerBrand = brand;
   return start;
+}
+
+bool offeredForTeam(const CommentaryTeamStart& start, std::string_view name) {
+  return std::find(start.seats.begin(), start.seats.end(), name) == start.seats.end();
 }
 
 std::array<std::string, 4> commentaryTeamStored(const std::array<std::string, 4>& seats) {
@@ -343,6 +344,12 @@ std::vector<std::string> contractedNames(const std::vector<WrestlerRecord>& rost
     if (brandFits) names.push_back(w.NormalName);
   }
   return names;
+}
+
+std::vector<std::string> contractedNames(const std::vector<WrestlerRecord>& roster,
+                                         const std::string& prom,
+                                         const std::optional<std::string>& brand) {
+  return brand ? contractedNames(roster, prom, {*brand}) : contractedNames(roster, prom, {});
 }
 
 }  // namespace editor

@@ -5,6 +5,7 @@
 #include <array>
 #include <filesystem>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -103,6 +104,10 @@ WeeklyShowsConfirmResult confirmWeeklyShows(WeeklyShowsWorkingCopy& work,
 std::vector<std::string> contractedNames(const std::vector<WrestlerRecord>& roster,
                                          const std::string& prom,
                                          std::initializer_list<std::string_view> brands);
+// The same for one brand, or for every brand when there is none.
+std::vector<std::string> contractedNames(const std::vector<WrestlerRecord>& roster,
+                                         const std::string& prom,
+                                         const std::optional<std::string>& brand);
 
 // The team label's caption: one "- name" line per seat other than "-",
 // joined by CR LF, or "None Chosen".
@@ -110,17 +115,20 @@ std::string commentaryTeamCaption(const std::array<std::string, 4>& comm);
 
 // The commentary picker's start for one slot: the seats ("" where the stored
 // commentator is "-"), which of them no wrestler of the promotion bears, and
-// the names offered, in roster order. Under a split the offer follows the
-// slot's stored brand line, not the brand chosen on the screen since.
+// the brand whose contracted names it offers (none: every brand). Under a
+// split the offer follows the slot's stored brand line, not the brand chosen
+// on the screen since.
 struct CommentaryTeamStart {
   std::array<std::string, 4> seats;
   std::array<bool, 4> red{};
-  std::vector<std::string> offered;
+  std::optional<std::string> offerBrand;
 };
 CommentaryTeamStart commentaryTeamStart(int slot, const std::array<std::string, 4>& comm,
                                         const Lines& fedfile,
                                         const std::vector<WrestlerRecord>& roster,
                                         const std::string& prom);
+// Whether the picker offers a name of its brand's people: only if no seat holds it.
+bool offeredForTeam(const CommentaryTeamStart& start, std::string_view name);
 // The seats as the working copy stores them: "-" for an empty seat, in place.
 std::array<std::string, 4> commentaryTeamStored(const std::array<std::string, 4>& seats);
 

@@ -181,7 +181,7 @@ void PickerBox::open(const Kind& kind, const std::string& start) {
 
 void PickerBox::openTeam(const TeamKind& kind, const Seats& seats,
                          const std::array<bool, kSeats>& red,
-                         const std::vector<std::string>& offered) {
+                         const QStringList& offered) {
   keys_->aboutToOpen();
   Timer1->stop();
   BoxImage->hide();
@@ -201,7 +201,8 @@ void PickerBox::openTeam(const TeamKind& kind, const Seats& seats,
     commX[k]->hide();
     red_[k] = red[k] && !seats[k].empty();
   }
-  fillSorted(BoxList1, offered);
+  BoxList1->clear();
+  BoxList1->addItems(offered);  // one insertion: item by item is slow on long lists
   BoxList1->setCurrentRow(-1);
   showSeats();
   BoxInfo->setText(fromCp1252Lines(kind.info));

@@ -4,6 +4,7 @@
 #include <QPixmap>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <filesystem>
 #include <functional>
@@ -82,9 +83,9 @@ class PickerBox : public QObject {
   // and the kind's none value.
   void open(const Kind& kind, const std::string& start);
   // Opens the box on a team: its seats, which of them are red (names the
-  // list never offers) and the names offered, which the list sorts.
+  // list never offers) and the names offered, already in list order.
   void openTeam(const TeamKind& kind, const Seats& seats, const std::array<bool, kSeats>& red,
-                const std::vector<std::string>& offered);
+                const QStringList& offered);
   // Hides every part and stops a pending refresh.
   void close();
   bool isOpen() const { return open_; }

@@ -1,8 +1,10 @@
 #include "ui/SortedList.h"
 
 #include <QComboBox>
+#include <QListView>
 #include <QListWidget>
 #include <QStringList>
+#include <QStringListModel>
 #include <algorithm>
 
 #include "common/text.h"
@@ -15,12 +17,16 @@ void sortForList(std::vector<std::string>& entries) {
                    [](const std::string& a, const std::string& b) { return listOrderLess(a, b); });
 }
 
-QStringList sortedItems(std::vector<std::string> entries) {
-  sortForList(entries);
+QStringList itemsOf(const std::vector<std::string>& entries) {
   QStringList items;
   items.reserve(static_cast<qsizetype>(entries.size()));
   for (const std::string& e : entries) items.append(fromCp1252(e));
   return items;
+}
+
+QStringList sortedItems(std::vector<std::string> entries) {
+  sortForList(entries);
+  return itemsOf(entries);
 }
 
 void addSorted(QListWidget* list, const std::string& entry) {
@@ -42,8 +48,7 @@ void fillSorted(QListWidget* list, std::vector<std::string> entries) {
   list->addItems(items);
 }
 
-namespace {
-QStringList markerFirst(const std::string& marker, std::vector<std::string> entries) {
+QStringList sortedItemsAfterMarker(const std::string& marker, std::vector<std::string> entries) {
   sortForList(entries);
   QStringList items;
   items.reserve(static_cast<qsizetype>(entries.size()) + 1);
@@ -51,28 +56,19 @@ QStringList markerFirst(const std::string& marker, std::vector<std::string> entr
   for (const std::string& entry : entries) items.append(fromCp1252(entry));
   return items;
 }
-}  // namespace
 
 void fillSortedAfterMarker(QListWidget* list, const std::string& marker,
                            std::vector<std::string> entries) {
   list->clear();
-  list->addItems(markerFirst(marker, std::move(entries)));
+  list->addItems(sortedItemsAfterMarker(marker, std::move(entries)));
 }
 
-void fillSorted(QComboBox* box, const QStringList& sorted) {
-  box->clear();
-  box->addItems(sorted);  // one insertion: item by item is slow on long lists
-  box->setCurrentIndex(-1);
-}
-
-void fillSorted(QComboBox* box, std::vector<std::string> entries) {
-  fillSorted(box, sortedItems(std::move(entries)));
-}
-
-void fillSortedAfterMarker(QComboBox* box, const std::string& marker,
-                           std::vector<std::string> entries) {
-  box->clear();
-  box->addItems(markerFirst(marker, std::move(entries)));
+void showShared(QComboBox* box, QStringListModel* names) {
+  // The box's own model goes with it (the box owns it); the shared one stays.
+  if (box->model() == names) return;
+  box->setModel(names);
+  // Rows of one height: a drop-down of thousands of names opens at once.
+  if (auto* view = qobject_cast<QListView*>(box->view())) view->setUniformItemSizes(true);
 }
 
 }  // namespace editor

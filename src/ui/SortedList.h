@@ -5,6 +5,7 @@
 
 class QComboBox;
 class QListWidget;
+class QStringListModel;
 
 namespace editor {
 
@@ -23,11 +24,14 @@ void fillSortedAfterMarker(QListWidget* list, const std::string& marker,
                            std::vector<std::string> entries);
 // The entries in list order, as items.
 QStringList sortedItems(std::vector<std::string> entries);
-// Replaces the box's items with these in list order; no item is shown.
-void fillSorted(QComboBox* box, std::vector<std::string> entries);
-// The same from items already in list order (one sort serves several boxes).
-void fillSorted(QComboBox* box, const QStringList& sorted);
-void fillSortedAfterMarker(QComboBox* box, const std::string& marker,
-                           std::vector<std::string> entries);
+// The entries as items, in the order given.
+QStringList itemsOf(const std::vector<std::string>& entries);
+// The marker first, then the entries in list order, as items.
+QStringList sortedItemsAfterMarker(const std::string& marker, std::vector<std::string> entries);
+
+// Boxes that offer the same names share one model of them, sorted and
+// converted once; each box keeps its own current item. A box showing a shared
+// model is never filled or cleared on its own: that would change every box.
+void showShared(QComboBox* box, QStringListModel* names);
 
 }  // namespace editor

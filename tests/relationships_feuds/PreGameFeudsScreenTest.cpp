@@ -214,6 +214,18 @@ TEST_F(PreGameFeudsScreenTest, newSinglesFeud_throughConfirmFeudToTheRebuiltList
                    "-", "-"}));
 }
 
+// The four choosers offer one list of wrestlers, built once for the stage;
+// a choice in one leaves the others where they are.
+TEST_F(PreGameFeudsScreenTest, theChoosersShareOneListButNotTheirChoice) {
+  startNew("Tag Team Feud");
+  for (QComboBox* box : {screen->W2Combo, screen->W3Combo, screen->W4Combo})
+    EXPECT_EQ(box->model(), screen->W1Combo->model());
+  choose(screen->W2Combo, "Ben Bold");
+  EXPECT_EQ(screen->W1Combo->currentIndex(), 0);
+  EXPECT_EQ(screen->W3Combo->currentIndex(), 0);
+  EXPECT_EQ(items(screen->W4Combo), (QStringList{"- Select Wrestler -", "Ben Bold", "Dan Dying", "Tag One", "Tag Two"}));
+}
+
 TEST_F(PreGameFeudsScreenTest, newTagFeud_namesItsSides) {
   startNew("Tag Team Feud");
   choose(screen->W1Combo, "Tag One");

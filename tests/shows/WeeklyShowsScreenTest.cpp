@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QImage>
@@ -151,6 +152,67 @@ TEST_F(WeeklyShowsScreenTest, SplitAndLevelsDecideListsAndCoverage) {
   EXPECT_EQ(screen->TalkShowHostCombo->currentText(), "- None -");
   EXPECT_TRUE(items(screen->TalkShowHostCombo2).contains("Cal Reed"));
   EXPECT_FALSE(items(screen->Interviewer1Combo).contains("Cal Reed"));
+}
+
+// The people boxes of one list show one set of names built for the screen;
+// each box keeps its own choice, clicked or typed, and a reopen under another
+// split gives every box the names it offers now.
+TEST_F(WeeklyShowsScreenTest, PeopleBoxesShareTheirNamesButNotTheirChoice) {
+  const std::string zoe = "Zo\xEB \xC1vila";  // as the pack stores it
+  const QString zoeShown = QStringLiteral("Zo\u00EB \u00C1vila");
+  for (WrestlerRecord& w : session.model.roster)
+    if (w.NormalName == "Ava Stone") w.NormalName = zoe;
+  fed(line::talkShowLine(0, 0)) = "Chat";
+  fed(line::talkShowLine(0, 1)) = "Cal Reed";
+  fed(line::FedInterviewer1) = zoe;
+  fed(line::FedInterviewer2) = "";
+  open();
+  QComboBox* host = screen->TalkShowHostCombo;
+  QComboBox* first = screen->Interviewer1Combo;
+  QComboBox* second = screen->Interviewer2Combo;
+  EXPECT_EQ(first->model(), host->model());
+  EXPECT_EQ(second->model(), host->model());
+  EXPECT_EQ(items(second), (QStringList{"- None -", "Cal Reed", "Max Power", "Tag One", "Tag Two", zoeShown}));
+  EXPECT_EQ(host->currentText(), "Cal Reed");
+  EXPECT_EQ(first->currentText(), zoeShown);
+  EXPECT_EQ(second->currentText(), "- None -");
+
+  const int interval = QApplication::keyboardInputInterval();
+  QApplication::setKeyboardInputInterval(3600 * 1000);  // however slow the machine types
+  second->setFocus();
+  QTest::keyClicks(second, QStringLiteral("ma"));
+  QApplication::setKeyboardInputInterval(interval);
+  EXPECT_EQ(second->currentText(), "Max Power");
+  EXPECT_EQ(first->currentText(), zoeShown);
+  EXPECT_EQ(host->currentText(), "Cal Reed");
+  EXPECT_EQ(screen->controls().interviewers, (std::array<std::string, 2>{zoe, "Max Power"}));
+  EXPECT_EQ(screen->controls().segments[0].host, "Cal Reed");
+
+  // Under a split each brand's host and interviewer share their brand's names.
+  fed(line::FedRosterSplit) = "Yes";
+  for (WrestlerRecord& w : session.model.roster)
+    if (w.NormalName == "Cal Reed" || w.NormalName == zoe) w.BrandAssignment = "Brand 2";
+  fed(line::FedInterviewer2) = zoe;
+  open();
+  QComboBox* host2 = screen->TalkShowHostCombo2;
+  EXPECT_EQ(first->model(), host->model());
+  EXPECT_EQ(second->model(), host2->model());
+  EXPECT_NE(first->model(), second->model());
+  EXPECT_EQ(items(first), (QStringList{"- None -", "Max Power", "Tag One", "Tag Two"}));
+  EXPECT_EQ(items(host2), (QStringList{"- None -", "Cal Reed", "Max Power", "Tag One", "Tag Two", zoeShown}));
+  EXPECT_EQ(host->currentText(), "- None -");  // Cal Reed is Brand 2 now
+  EXPECT_EQ(first->currentText(), "- None -");
+  EXPECT_EQ(second->currentText(), zoeShown);
+
+  // Without the split again, the second interviewer offers everyone once more.
+  fed(line::FedRosterSplit) = "No";
+  for (WrestlerRecord& w : session.model.roster)
+    if (w.NormalName == "Max Power") w.BrandAssignment = "Brand 1";
+  open();
+  EXPECT_EQ(second->model(), first->model());
+  EXPECT_EQ(items(second), (QStringList{"- None -", "Cal Reed", "Max Power", "Tag One", "Tag Two", zoeShown}));
+  EXPECT_EQ(second->currentText(), zoeShown);
+  EXPECT_EQ(host->currentText(), "Cal Reed");
 }
 
 TEST_F(WeeklyShowsScreenTest, InformationMessageOnlyWhenTheTypeBoxChanges) {

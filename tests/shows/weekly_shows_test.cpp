@@ -246,11 +246,17 @@ TEST(CommentaryTeamStart, SeatsRedMarksAndOfferByStoredBrand) {
   fed[fedIdx(line::weeklyShowLine(1, line::WeeklyShowBrand))] = "Brand 1";
   const std::array<std::string, 4> comm = {"-", "Cy", "Out", "Twin"};
 
+  // What the picker lists: the brand's contracted names but the seated.
+  auto offered = [&](const CommentaryTeamStart& start, const std::string& prom) {
+    std::vector<std::string> names = contractedNames(roster, prom, start.offerBrand);
+    std::erase_if(names, [&](const std::string& n) { return !offeredForTeam(start, n); });
+    return names;
+  };
   CommentaryTeamStart start = commentaryTeamStart(1, comm, fed, roster, "ABC");
   EXPECT_THAT(start.seats, ElementsAre("", "Cy", "Out", "Twin"));
   // One contracted bearer of a name is enough; the brand plays no part.
   EXPECT_THAT(start.red, ElementsAre(false, false, true, false));
-  EXPECT_THAT(start.offered, ElementsAre("Zed", "amy"));
+  EXPECT_THAT(offered(start, "ABC"), ElementsAre("Zed", "amy"));
 
   struct Case {
     const char* split;
@@ -265,12 +271,12 @@ TEST(CommentaryTeamStart, SeatsRedMarksAndOfferByStoredBrand) {
     SCOPED_TRACE(std::string(c.split) + " " + c.brand);
     fed[fedIdx(line::FedRosterSplit)] = c.split;
     fed[fedIdx(line::weeklyShowLine(1, line::WeeklyShowBrand))] = c.brand;
-    EXPECT_EQ(commentaryTeamStart(1, comm, fed, roster, "ABC").offered, c.offered);
+    EXPECT_EQ(offered(commentaryTeamStart(1, comm, fed, roster, "ABC"), "ABC"), c.offered);
   }
 
   // Nobody contracted: an empty offer and every stored name red.
   start = commentaryTeamStart(1, comm, fed, roster, "NEW");
-  EXPECT_THAT(start.offered, IsEmpty());
+  EXPECT_THAT(offered(start, "NEW"), IsEmpty());
   EXPECT_THAT(start.red, ElementsAre(false, true, true, true));
   EXPECT_THAT(commentaryTeamStored({"", "Cy", "", "Bo"}), ElementsAre("-", "Cy", "-", "Bo"));
 }
