@@ -16,12 +16,6 @@ namespace editor {
 namespace fs = std::filesystem;
 
 namespace {
-bool equalNoCase(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && toLower(a) == toLower(b);
-}
-}  // namespace
-
-namespace {
 // The one conversion of a pack text into a name on disk.
 fs::path diskName(const PackText& text) { return fs::path(cp1252ToUtf8(text.bytes())); }
 }  // namespace
