@@ -518,6 +518,11 @@ std::vector<GateEntry> gateList(const fs::path& dir) {
   return readFolder(dir, scratch).entries;
 }
 
+void gateForEach(const fs::path& dir, const std::function<void(const GateEntry&)>& visit) {
+  Listing scratch;
+  for (const GateEntry& entry : readFolder(dir, scratch).entries) visit(entry);
+}
+
 std::vector<fs::path> gateListOthers(const fs::path& dir) {
   Listing scratch;
   return readFolder(dir, scratch).others;

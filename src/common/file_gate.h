@@ -125,6 +125,9 @@ struct GateEntry {
   EntryKind kind;
 };
 std::vector<GateEntry> gateList(const std::filesystem::path& dir);
+// The same entries, each handed to `visit` without copying the list; `visit`
+// must not change the disk.
+void gateForEach(const std::filesystem::path& dir, const std::function<void(const GateEntry&)>& visit);
 // The entries of a folder that counts which are no file, folder or link and
 // carry no hidden name (a pipe, a device, a socket): named, never opened.
 std::vector<std::filesystem::path> gateListOthers(const std::filesystem::path& dir);
