@@ -24,6 +24,9 @@ bool openLargePack() {
 }
 
 void BM_OpenLargePack(benchmark::State& state) {
+  // The pack is made, and its first open repairs it, before the clock runs: as
+  // for its twin, every pass is what every later open does.
+  openLargePack();
   bench::CountIo io(state);
   for (auto _ : state)
     if (!openLargePack()) state.SkipWithError("the pack did not open cleanly");

@@ -17,6 +17,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (editor::utf8ToCp1252(editor::cp1252ToUtf8(line)) != line) std::abort();
   }
   if (total > size) std::abort();
+  // The sweeps agree with the lines: an LF left inside a line is a lone one,
+  // and a file read in two pieces has the shape it has whole.
+  bool lone = false;
+  for (const auto& line : lines) lone = lone || line.find('\n') != std::string::npos;
+  const editor::LineShape whole = editor::lineShape(bytes);
+  if (whole.lines != lines.size() || whole.loneLineFeed != lone) std::abort();
+  editor::LineScan pieces;
+  pieces.add(bytes.substr(0, size / 2));
+  pieces.add(bytes.substr(size / 2));
+  const editor::LineShape read = pieces.shape();
+  if (read.lines != whole.lines || read.loneLineFeed != lone ||
+      read.carriageReturns != whole.carriageReturns)
+    std::abort();
   if (editor::splitLines(editor::joinLines(lines)).size() != lines.size()) std::abort();
   return 0;
 }

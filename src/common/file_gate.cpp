@@ -117,7 +117,10 @@ struct GateMemo {
   // Folders read whole: every entry of theirs has its kind above.
   std::unordered_map<std::string, Listing> listings;
   // Files read whole (see gateKeepBytes).
-  std::unordered_map<std::string, std::string> bytes;
+  std::unordered_map<std::string, std::shared_ptr<const std::string>> bytes;
+  // Folders whose walk passed, by the path as asked, with the path as walked:
+  // every entry in one needs only its own test.
+  std::unordered_map<std::string, fs::path> walked;
 
   bool on() const { return depth > 0; }
   void forget() {
@@ -125,6 +128,7 @@ struct GateMemo {
     present.clear();
     listings.clear();
     bytes.clear();
+    walked.clear();
   }
 };
 thread_local GateMemo memo;
@@ -155,8 +159,7 @@ EntryKind kindOf(const fs::path& p) {
 // lies below none. The outermost known folder wins, so a game folder nested in
 // another is walked from the outer one.
 std::vector<fs::path> partsBelowRoot(const fs::path& path, fs::path& base) {
-  const fs::path normal = path.lexically_normal();
-  const std::string& text = normal.native();
+  const std::string text = normalText(path);
   std::size_t best = std::string::npos;
   {
     std::lock_guard<std::mutex> lock(rootsLock());
@@ -180,6 +183,17 @@ std::vector<fs::path> partsBelowRoot(const fs::path& path, fs::path& base) {
 // Walks the folders above the last part. False when one is missing, hidden,
 // a link or no folder; `last` is then left empty.
 bool walkFolders(const fs::path& path, fs::path& last, bool* isRoot = nullptr) {
+  // An entry of a folder walked before in this action: the folders above it
+  // passed then, so only its own name is tested now.
+  const fs::path name = path.filename();
+  const bool plainName = !name.empty() && name != "." && name != "..";
+  if (memo.on() && plainName) {
+    if (const auto known = memo.walked.find(path.parent_path().native()); known != memo.walked.end()) {
+      if (refusedPart(known->second, name)) return false;
+      last = known->second / name;
+      return true;
+    }
+  }
   if (!plainParts(path)) return false;
   fs::path at;
   const std::vector<fs::path> parts = partsBelowRoot(path, at);
@@ -194,6 +208,7 @@ bool walkFolders(const fs::path& path, fs::path& last, bool* isRoot = nullptr) {
     at /= parts[i];
     if (kindOf(at) != EntryKind::Folder) return false;
   }
+  if (memo.on() && plainName) memo.walked.emplace(path.parent_path().native(), at);
   if (refusedPart(at, parts.back())) return false;
   last = at / parts.back();
   return true;
@@ -298,15 +313,17 @@ GateActionScope::~GateActionScope() {
 
 void gateForget() { memo.forget(); }
 
-const std::string* gateKeptBytes(const std::string& key) {
+std::shared_ptr<const std::string> gateKeptBytes(const std::string& key) {
   if (!memo.on()) return nullptr;
   const auto kept = memo.bytes.find(key);
-  return kept == memo.bytes.end() ? nullptr : &kept->second;
+  return kept == memo.bytes.end() ? nullptr : kept->second;
 }
 
-void gateKeepBytes(const std::string& key, const std::string& bytes) {
-  if (memo.on()) memo.bytes.insert_or_assign(key, bytes);
+void gateKeepBytes(const std::string& key, std::shared_ptr<const std::string> bytes) {
+  if (memo.on()) memo.bytes.insert_or_assign(key, std::move(bytes));
 }
+
+bool gateKeepsBytes() { return memo.on(); }
 
 int diskRename(const fs::path& from, const fs::path& to) {
   memo.forget();
@@ -379,10 +396,26 @@ void addGameFolder(const fs::path& gameFolder) {
   for (const std::string& known : roots())
     if (known == root) return;
   roots().push_back(root);
+  memo.forget();  // a walk starts from the outermost game folder
+}
+
+std::string normalText(const fs::path& path) {
+  // Most paths the editor builds are normal already, and making a normal copy
+  // costs more than reading a small file: a text with no empty, "." or ".."
+  // part is its own normal form.
+  const std::string& t = path.native();
+  const auto startsWith = [&](std::string_view p) { return t.compare(0, p.size(), p) == 0; };
+  const auto endsWith = [&](std::string_view p) {
+    return t.size() >= p.size() && t.compare(t.size() - p.size(), p.size(), p) == 0;
+  };
+  const bool normal = !t.empty() && t != "." && t != ".." && t.find("//") == std::string::npos &&
+                      t.find("/./") == std::string::npos && t.find("/../") == std::string::npos &&
+                      !startsWith("./") && !startsWith("../") && !endsWith("/.") && !endsWith("/..");
+  return normal ? t : path.lexically_normal().native();
 }
 
 std::optional<fs::path> packFolderOf(const fs::path& path) {
-  const std::string text = path.lexically_normal().native();
+  const std::string text = normalText(path);
   std::lock_guard<std::mutex> lock(rootsLock());
   for (const std::string& root : roots()) {
     const std::string top = root == "/" ? root : root + "/";
@@ -483,6 +516,11 @@ const Listing& readFolder(const fs::path& dir, Listing& scratch) {
 std::vector<GateEntry> gateList(const fs::path& dir) {
   Listing scratch;
   return readFolder(dir, scratch).entries;
+}
+
+void gateForEach(const fs::path& dir, const std::function<void(const GateEntry&)>& visit) {
+  Listing scratch;
+  for (const GateEntry& entry : readFolder(dir, scratch).entries) visit(entry);
 }
 
 std::vector<fs::path> gateListOthers(const fs::path& dir) {

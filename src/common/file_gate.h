@@ -1,6 +1,7 @@
 #pragma once
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <system_error>
@@ -26,6 +27,9 @@ namespace editor {
 // folder, the current folder) is the user's to choose. Every path built from a
 // game folder registers it. A path below no known game folder is refused.
 void addGameFolder(const std::filesystem::path& gameFolder);
+
+// path.lexically_normal() as a text, without the cost where it is normal already.
+std::string normalText(const std::filesystem::path& path);
 
 // The pack folder ("Data Packs" and the pack's name below a known game folder)
 // that holds `path`, which lies inside it; nullopt for any other path. A
@@ -76,8 +80,12 @@ void gateForget();
 // Within an action, the bytes of a file read whole, kept under `key` (its path
 // and how it was read), so that an action reading a file again reads it once.
 // Forgotten with the rest; nothing is kept outside a scope.
-const std::string* gateKeptBytes(const std::string& key);
-void gateKeepBytes(const std::string& key, const std::string& bytes);
+// The bytes are shared, never copied, between the memory and a caller that
+// only looks at them.
+std::shared_ptr<const std::string> gateKeptBytes(const std::string& key);
+void gateKeepBytes(const std::string& key, std::shared_ptr<const std::string> bytes);
+// True within an action scope, where kept bytes are remembered.
+bool gateKeepsBytes();
 
 // Every change to the disk the core makes, so that none is missed by what the
 // gate remembers. Each returns what its system call returns and leaves its
@@ -117,6 +125,9 @@ struct GateEntry {
   EntryKind kind;
 };
 std::vector<GateEntry> gateList(const std::filesystem::path& dir);
+// The same entries, each handed to `visit` without copying the list; `visit`
+// must not change the disk.
+void gateForEach(const std::filesystem::path& dir, const std::function<void(const GateEntry&)>& visit);
 // The entries of a folder that counts which are no file, folder or link and
 // carry no hidden name (a pipe, a device, a socket): named, never opened.
 std::vector<std::filesystem::path> gateListOthers(const std::filesystem::path& dir);

@@ -403,7 +403,7 @@ Status finishPendingChangeOf(const fs::path& path) {
   // Only the journal of the pack the file belongs to: one anywhere above it
   // names files of no change of this pack.
   const std::optional<fs::path> pack = packFolderOf(path);
-  if (!pack || *pack == path.lexically_normal()) return {};
+  if (!pack || pack->native() == normalText(path)) return {};
   return finishPendingChange(*pack);
 }
 

@@ -17,12 +17,6 @@ namespace editor {
 namespace fs = std::filesystem;
 
 namespace {
-bool equalNoCase(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && toLower(a) == toLower(b);
-}
-}  // namespace
-
-namespace {
 // The one conversion of a pack text into a name on disk.
 fs::path diskName(const PackText& text) { return fs::path(cp1252ToUtf8(text.bytes())); }
 }  // namespace
@@ -143,8 +137,9 @@ PackPath entryNoCase(const PackPath& dir, const PackText& name) {
 
 std::vector<ListedName> listPackFiles(const PackPath& dir) {
   std::vector<ListedName> files;
-  for (const GateEntry& e : gateList(dir.disk()))
+  gateForEach(dir.disk(), [&](const GateEntry& e) {
     if (e.kind == EntryKind::File) files.push_back({PackPath::fromDisk(e.path), nameText(e.path)});
+  });
   return files;
 }
 
@@ -158,22 +153,25 @@ bool endsWithNoCase(std::string_view name, std::string_view extension) {
 std::vector<std::string> listFilesWithExtension(const PackPath& dir, std::string_view extension,
                                                 std::vector<std::string>* unheld) {
   std::vector<std::string> names;
-  for (const ListedName& file : listPackFiles(dir)) {
-    const std::string shown = shownName(file.onDisk);
-    if (!endsWithNoCase(shown, extension)) continue;
-    if (file.text)
-      names.push_back(*file.text);
+  // Tested on each entry as listed: no copy of the paths that do not match.
+  gateForEach(dir.disk(), [&](const GateEntry& e) {
+    if (e.kind != EntryKind::File) return;
+    std::string shown = shownName(e.path);
+    if (!endsWithNoCase(shown, extension)) return;
+    if (auto text = nameText(e.path))
+      names.push_back(std::move(*text));
     else if (unheld)
-      unheld->push_back(shown);
-  }
+      unheld->push_back(std::move(shown));
+  });
   std::sort(names.begin(), names.end());
   return names;
 }
 
 std::vector<std::string> listNonFilesWithExtension(const PackPath& dir, std::string_view extension) {
   std::vector<fs::path> found = gateListOthers(dir.disk());
-  for (const GateEntry& e : gateList(dir.disk()))
+  gateForEach(dir.disk(), [&](const GateEntry& e) {
     if (e.kind == EntryKind::Folder) found.push_back(e.path);
+  });
   std::vector<std::string> names;
   for (const fs::path& entry : found) {
     const std::string shown = shownName(entry);

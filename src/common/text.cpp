@@ -172,6 +172,13 @@ std::string toLower(std::string_view s) {
   return out;
 }
 
+bool equalNoCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (lowerByte(a[i]) != lowerByte(b[i])) return false;
+  return true;
+}
+
 std::string toUpper(std::string_view s) {
   std::string out(s);
   for (char& c : out) c = static_cast<char>(upperByte(c));

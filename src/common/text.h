@@ -16,6 +16,8 @@ void trimInPlace(std::string& s);
 // Lower-cases every letter, the Windows-1252 letters above 0x7F included.
 std::string toLower(std::string_view s);
 std::string toUpper(std::string_view s);
+// The same letters whatever their case, as toLower tells them, with no copy made.
+bool equalNoCase(std::string_view a, std::string_view b);
 
 // The number a text begins with: leading spaces skipped, the longest leading run
 // that forms a decimal number taken, the rest ignored; 0 when there is none.

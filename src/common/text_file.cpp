@@ -25,16 +25,49 @@ Lines splitLines(std::string_view bytes) {
   return lines;
 }
 
-std::size_t countLines(std::string_view bytes) {
-  // Every CR ends a line; text after the last end (and its LF) is one more.
-  // Counted in one sweep rather than line by line: large files are counted
-  // before they are read into records.
-  const auto ends = static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\r'));
-  const std::size_t last = bytes.rfind('\r');
-  std::size_t rest = last == std::string_view::npos ? 0 : last + 1;
-  if (rest < bytes.size() && last != std::string_view::npos && bytes[rest] == '\n') ++rest;
-  return ends + (rest < bytes.size() ? 1 : 0);
+void LineScan::add(std::string_view piece) {
+  if (piece.empty()) return;
+  const char* const data = piece.data();
+  const std::size_t size = piece.size();
+  // Bit 0: the byte before the block is a CR, so an LF first in it is no lone one.
+  std::uint64_t crBefore = lastWasCr_ ? 1 : 0;
+  std::uint64_t lone = 0;
+  std::size_t at = 0;
+  for (; size - at >= 64; at += 64) {
+    const std::uint64_t cr = byteMask64(data + at, '\r');
+    const std::uint64_t lf = byteMask64(data + at, '\n');
+    carriageReturns_ += static_cast<std::size_t>(bitCount64(cr));
+    lone |= lf & ~((cr << 1) | crBefore);
+    crBefore = cr >> 63;
+  }
+  for (bool afterCr = crBefore != 0; at < size; ++at) {
+    const char c = data[at];
+    if (c == '\r')
+      ++carriageReturns_;
+    else if (c == '\n' && !afterCr)
+      lone = 1;
+    afterCr = c == '\r';
+  }
+  loneLineFeed_ = loneLineFeed_ || lone != 0;
+  const char last = data[size - 1];
+  const bool crBeforeLast = size >= 2 ? data[size - 2] == '\r' : lastWasCr_;
+  lastEndsLine_ = last == '\r' || (last == '\n' && crBeforeLast);
+  lastWasCr_ = last == '\r';
+  any_ = true;
 }
+
+LineShape LineScan::shape() const {
+  // Every CR ends a line; text after the last end (and its LF) is one more.
+  return {carriageReturns_ + (any_ && !lastEndsLine_ ? 1 : 0), carriageReturns_, loneLineFeed_};
+}
+
+LineShape lineShape(std::string_view bytes) {
+  LineScan scan;
+  scan.add(bytes);
+  return scan.shape();
+}
+
+std::size_t countLines(std::string_view bytes) { return lineShape(bytes).lines; }
 
 std::uintmax_t readLimit(ReadBound bound) {
   // The largest real pack files hold a few megabytes; a synthetic pack far
@@ -65,14 +98,32 @@ ReadFault absentFault(const fs::path& path) {
 
 namespace {
 
+// What a read gave: the bytes the gate keeps for the action, or bytes of the
+// caller's own where it keeps none.
+struct GateRead {
+  std::shared_ptr<const std::string> kept;
+  std::string own;
+
+  std::string_view view() const { return kept ? std::string_view(*kept) : std::string_view(own); }
+  std::string take() && {
+    if (kept) return *kept;
+    return std::move(own);
+  }
+  std::shared_ptr<const std::string> share() && {
+    return kept ? std::move(kept) : std::make_shared<const std::string>(std::move(own));
+  }
+};
+
 // Reads a file through the gate, up to its kind's bound, stopping once
-// `wantedLines` lines have ended when that is not 0.
-std::optional<std::string> readThroughGate(const fs::path& path, ReadBound bound, ReadFault& why,
-                                           std::size_t wantedLines) {
+// `wantedLines` lines have ended when that is not 0. A text read whole also
+// tells the shape of its lines, swept from each piece as it comes in.
+std::optional<GateRead> readThroughGate(const fs::path& path, ReadBound bound, ReadFault& why,
+                                        std::size_t wantedLines, LineShape* shape,
+                                        bool pendingFinished = false) {
   why = ReadFault::None;
   // A change left pending in the file's pack is finished first, so that no
   // read sees (and no save writes back) what it replaced.
-  if (!finishPendingChangeOf(path)) {
+  if (!pendingFinished && !finishPendingChangeOf(path)) {
     why = ReadFault::PendingChange;
     return std::nullopt;
   }
@@ -85,11 +136,14 @@ std::optional<std::string> readThroughGate(const fs::path& path, ReadBound bound
   // Bytes read whole earlier in this action, with no change to the disk since,
   // passed every check below then.
   std::string keptAs;
-  if (wantedLines == 0) {
+  if (wantedLines == 0 && gateKeepsBytes()) {
     keptAs = path.native();
     keptAs += '\0';
     keptAs += static_cast<char>('0' + static_cast<int>(bound));
-    if (const std::string* kept = gateKeptBytes(keptAs)) return *kept;
+    if (auto kept = gateKeptBytes(keptAs)) {
+      if (shape) *shape = lineShape(*kept);
+      return GateRead{std::move(kept), {}};
+    }
   }
   const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) {
@@ -115,13 +169,14 @@ std::optional<std::string> readThroughGate(const fs::path& path, ReadBound bound
     return std::nullopt;
   }
   // Read through a chunk that is never zero-filled, into a string that holds
-  // only what was read: no byte is written twice, and a few leading lines
-  // cost one chunk, not a cleared 64 KiB.
+  // only what was read, and swept while the chunk is still in the cache: the
+  // file's bytes in memory are written once and never read again here.
   constexpr std::size_t kChunk = 65536;
   const std::unique_ptr<char[]> chunk(new char[kChunk]);
   std::string bytes;
   if (wantedLines == 0) bytes.reserve(static_cast<std::size_t>(st.st_size));
-  std::size_t lineEnds = 0;
+  const bool text = bound == ReadBound::Text;
+  LineScan scan;
   // A file that grows while it is read is read on, up to the bound.
   for (;;) {
     const std::size_t room =
@@ -138,39 +193,41 @@ std::optional<std::string> readThroughGate(const fs::path& path, ReadBound bound
       why = ReadFault::TooLarge;
       return std::nullopt;
     }
-    if (wantedLines != 0) {
-      lineEnds += static_cast<std::size_t>(std::count(chunk.get(), chunk.get() + n, '\r'));
-      if (lineEnds >= wantedLines) break;
-    }
+    if (text) scan.add(std::string_view(chunk.get(), static_cast<std::size_t>(n)));
+    if (wantedLines != 0 && scan.carriageReturns() >= wantedLines) break;
   }
   const std::size_t done = bytes.size();
   // Counted before any line is made of them, so that a file of empty lines is
   // refused rather than exhausting memory.
-  if (wantedLines == 0 && bound == ReadBound::Text &&
-      static_cast<std::uintmax_t>(std::count(bytes.begin(), bytes.end(), '\r')) > lineBound(done)) {
+  if (wantedLines == 0 && text && scan.carriageReturns() > lineBound(done)) {
     why = ReadFault::TooManyLines;
     return std::nullopt;
   }
+  if (shape) *shape = text ? scan.shape() : lineShape(bytes);
   // A file far larger than any pack's is not kept twice in memory.
   constexpr std::size_t kKeptAtMost = std::size_t{16} << 20;
-  if (!keptAs.empty() && done <= kKeptAtMost) gateKeepBytes(keptAs, bytes);
-  return bytes;
+  if (keptAs.empty() || done > kKeptAtMost) return GateRead{nullptr, std::move(bytes)};
+  auto kept = std::make_shared<const std::string>(std::move(bytes));
+  gateKeepBytes(keptAs, kept);
+  return GateRead{std::move(kept), {}};
 }
 
 }  // namespace
 
 std::optional<std::string> readBytes(const fs::path& path, ReadBound bound, ReadFault* fault) {
   ReadFault ignored = ReadFault::None;
-  return readThroughGate(path, bound, fault ? *fault : ignored, 0);
+  auto read = readThroughGate(path, bound, fault ? *fault : ignored, 0, nullptr);
+  if (!read) return std::nullopt;
+  return std::move(*read).take();
 }
 
 std::optional<Lines> readLeadingLines(const fs::path& path, std::size_t count) {
   if (count == 0) return Lines{};
   ReadFault fault = ReadFault::None;
-  const auto bytes = readThroughGate(path, ReadBound::Text, fault, count);
-  if (!bytes) return std::nullopt;
+  const auto read = readThroughGate(path, ReadBound::Text, fault, count, nullptr);
+  if (!read) return std::nullopt;
   Lines lines;
-  forEachLine(*bytes, [&](std::string_view line) {
+  forEachLine(read->view(), [&](std::string_view line) {
     if (lines.size() < count) lines.emplace_back(line);
   });
   return lines;
@@ -208,17 +265,35 @@ std::string readFaultMessage(const fs::path& path, ReadFault fault, ReadBound bo
   return "The file '" + name + "' could not be read.";
 }
 
-std::optional<std::string> readFileBytes(const fs::path& path, std::string* error,
-                                         ReadBound bound) {
+namespace {
+
+std::optional<GateRead> readFileThroughGate(const fs::path& path, std::string* error,
+                                            ReadBound bound, LineShape* shape) {
   // The recovery's own words say what holds the earlier save up.
   if (Status finished = finishPendingChangeOf(path); !finished) {
     if (error) *error = finished.error();
     return std::nullopt;
   }
   ReadFault fault = ReadFault::None;
-  auto bytes = readBytes(path, bound, &fault);
-  if (!bytes && error) *error = readFaultMessage(path, fault, bound);
-  return bytes;
+  auto read = readThroughGate(path, bound, fault, 0, shape, /*pendingFinished=*/true);
+  if (!read && error) *error = readFaultMessage(path, fault, bound);
+  return read;
+}
+
+}  // namespace
+
+std::optional<std::string> readFileBytes(const fs::path& path, std::string* error,
+                                         ReadBound bound, LineShape* shape) {
+  auto read = readFileThroughGate(path, error, bound, shape);
+  if (!read) return std::nullopt;
+  return std::move(*read).take();
+}
+
+std::shared_ptr<const std::string> readFileBytesShared(const fs::path& path, std::string* error,
+                                                       LineShape* shape) {
+  auto read = readFileThroughGate(path, error, ReadBound::Text, shape);
+  if (!read) return nullptr;
+  return std::move(*read).share();
 }
 
 std::optional<Lines> readLines(const fs::path& path, std::string* error) {
@@ -587,20 +662,7 @@ std::optional<Lines> readWholeLines(const fs::path& path, std::string* error) {
   return splitLines(*bytes);
 }
 
-bool hasLoneLineFeed(std::string_view bytes) {
-  if (bytes.empty()) return false;
-  if (bytes[0] == '\n') return true;
-  // A sweep without branches, in blocks, rather than a search per line.
-  const auto* b = reinterpret_cast<const unsigned char*>(bytes.data());
-  constexpr std::size_t kBlock = 4096;
-  for (std::size_t from = 1; from < bytes.size(); from += kBlock) {
-    const std::size_t to = std::min(bytes.size(), from + kBlock);
-    unsigned lone = 0;
-    for (std::size_t i = from; i < to; ++i) lone |= unsigned(b[i] == '\n') & unsigned(b[i - 1] != '\r');
-    if (lone) return true;
-  }
-  return false;
-}
+bool hasLoneLineFeed(std::string_view bytes) { return lineShape(bytes).loneLineFeed; }
 
 std::string loneLineFeedMessage(const std::string& fileName) {
   return "The lines of the file '" + fileName +

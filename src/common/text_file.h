@@ -1,6 +1,7 @@
 #pragma once
-#include <filesystem>
+#include <bit>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <istream>
 #include <memory>
@@ -10,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/byte_mask.h"
 #include "common/status.h"
 
 namespace editor {
@@ -23,14 +25,46 @@ Lines splitLines(std::string_view bytes);
 // large files are read straight into their records.
 template <class Visit>
 void forEachLine(std::string_view bytes, Visit&& visit) {
+  const char* const data = bytes.data();
+  const std::size_t size = bytes.size();
   std::size_t start = 0;
-  for (std::size_t end; (end = bytes.find('\r', start)) != std::string_view::npos;) {
+  auto endAt = [&](std::size_t end) {
     visit(bytes.substr(start, end - start));
     start = end + 1;
-    if (start < bytes.size() && bytes[start] == '\n') ++start;
-  }
-  if (start < bytes.size()) visit(bytes.substr(start));
+    if (start < size && data[start] == '\n') ++start;
+  };
+  std::size_t at = 0;
+  for (; size - at >= 64; at += 64)
+    for (std::uint64_t ends = byteMask64(data + at, '\r'); ends != 0; ends &= ends - 1)
+      endAt(at + static_cast<std::size_t>(std::countr_zero(ends)));
+  for (; at < size; ++at)
+    if (data[at] == '\r') endAt(at);
+  if (start < size) visit(bytes.substr(start));
 }
+
+// What one sweep of a text's bytes tells of its lines: how many splitLines
+// gives, how many carriage returns end them, and whether a line feed stands
+// without a carriage return before it (see hasLoneLineFeed).
+struct LineShape {
+  std::size_t lines = 0;
+  std::size_t carriageReturns = 0;
+  bool loneLineFeed = false;
+};
+// The same sweep over bytes that come in pieces (a file as it is read).
+class LineScan {
+ public:
+  void add(std::string_view piece);
+  LineShape shape() const;
+  std::size_t carriageReturns() const { return carriageReturns_; }
+
+ private:
+  std::size_t carriageReturns_ = 0;
+  bool loneLineFeed_ = false;
+  bool any_ = false;
+  bool lastWasCr_ = false;
+  bool lastEndsLine_ = false;  // a CR, or the LF of a CR LF
+};
+LineShape lineShape(std::string_view bytes);
 // The number of lines splitLines gives.
 std::size_t countLines(std::string_view bytes);
 
@@ -71,10 +105,16 @@ std::string readFaultMessage(const std::filesystem::path& path, ReadFault fault,
 
 // Reads a file's bytes; nullopt (and the reason in *error, naming the file)
 // when it is missing, is a folder or no regular file, is too large or cannot
-// be read.
+// be read. The shape of its lines, when asked for, comes from the read's own
+// sweep, so a large file is not swept again to count them.
 std::optional<std::string> readFileBytes(const std::filesystem::path& path,
                                          std::string* error = nullptr,
-                                         ReadBound bound = ReadBound::Text);
+                                         ReadBound bound = ReadBound::Text,
+                                         LineShape* shape = nullptr);
+// The same for a text the caller only looks at: the bytes an action keeps are
+// shared with it rather than copied. Null when the file cannot be read.
+std::shared_ptr<const std::string> readFileBytesShared(const std::filesystem::path& path,
+                                                       std::string* error, LineShape* shape);
 
 // Reads a file's lines; nullopt (and the reason in *error) when it cannot be read.
 std::optional<Lines> readLines(const std::filesystem::path& path, std::string* error = nullptr);

@@ -172,13 +172,13 @@ Messages WrestlersFileLocator(const Lines& lines, bool olderForm) {
   return messages;
 }
 
-void BaseTagMigration(std::vector<WrestlerRecord>& roster) {
-  for (auto& w : roster) {
-    if (w.WrestlerTags.find("<BASE=") != std::string::npos) continue;
-    const std::string word = toLower(w.LongName);
+namespace {
+
+void migrateBaseTag(WrestlerRecord& w) {
+  if (w.WrestlerTags.find("<BASE=") == std::string::npos) {
     for (const auto& country : kCountryTags) {
       // A country word counts in any letter case.
-      if (word != toLower(country.word)) continue;
+      if (!equalNoCase(w.LongName, country.word)) continue;
       // Appended, so that the other tags of the line survive; the long name
       // was only a country word and gives way to the wrestler's name.
       w.WrestlerTags += country.tag;
@@ -187,6 +187,12 @@ void BaseTagMigration(std::vector<WrestlerRecord>& roster) {
     }
     if (w.RetirementStatus == "R" || w.RingStyleName == "Non-Worker") w.CardRole = "0";
   }
+}
+
+}  // namespace
+
+void BaseTagMigration(std::vector<WrestlerRecord>& roster) {
+  for (auto& w : roster) migrateBaseTag(w);
 }
 
 WrestlersLoadResult WrestlersFileLoad(const Lines& lines, bool olderForm) {
@@ -222,8 +228,10 @@ WrestlersLoadResult WrestlersFileLoad(Lines&& lines, bool olderForm) {
   return result;
 }
 
-WrestlersLoadResult WrestlersFileLoadBytes(std::string_view bytes, bool olderForm) {
-  const std::size_t lineCount = countLines(bytes);
+namespace {
+
+// `lineCount` is countLines(bytes), known from the read's own sweep.
+WrestlersLoadResult loadWrestlerBytes(std::string_view bytes, bool olderForm, std::size_t lineCount) {
   if (olderForm || !wrestlersCountOk(lineCount, olderForm))
     return WrestlersFileLoad(splitLines(bytes), olderForm);
   WrestlersLoadResult result;
@@ -239,11 +247,17 @@ WrestlersLoadResult WrestlersFileLoadBytes(std::string_view bytes, bool olderFor
     (w.*WrestlerRecord::kFields[field]).assign(line);
     if (++field == kWrestlerRecordLines) {
       w.OriginalName = w.NormalName;
+      migrateBaseTag(w);  // while the record is still in the cache
       field = 0;
     }
   });
-  BaseTagMigration(result.roster);
   return result;
+}
+
+}  // namespace
+
+WrestlersLoadResult WrestlersFileLoadBytes(std::string_view bytes, bool olderForm) {
+  return loadWrestlerBytes(bytes, olderForm, countLines(bytes));
 }
 
 WrestlersLoadResult WrestlersFileRead(const PackPath& packFolder, bool olderForm) {
@@ -255,15 +269,16 @@ WrestlersLoadResult WrestlersFileRead(const PackPath& packFolder, bool olderForm
     return none;
   }
   std::string error;
-  const auto bytes = readFileBytes(path, &error);
+  LineShape shape;
+  const auto bytes = readFileBytesShared(path, &error, &shape);
   if (!bytes) {
     WrestlersLoadResult unreadable;
     unreadable.messages.push_back({MessageIcon::Warning, error, ""});
     return unreadable;
   }
-  WrestlersLoadResult load = WrestlersFileLoadBytes(*bytes, olderForm);
+  WrestlersLoadResult load = loadWrestlerBytes(*bytes, olderForm, shape.lines);
   // Line ends the game does not read come first: they explain what follows.
-  if (hasLoneLineFeed(*bytes))
+  if (shape.loneLineFeed)
     load.messages.insert(load.messages.begin(),
                          Message{MessageIcon::Warning, loneLineFeedMessage(kWrestlersFileName), ""});
   if (std::string marks = byteWarning(*bytes, kWrestlersFileName); !marks.empty())

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 
 #include "common/file_gate.h"
@@ -126,6 +127,44 @@ TEST(Paths, actionReadsAFileOnceUntilTheDiskChanges) {
   std::ofstream(file) << "four\r\n";
   gateForget();
   EXPECT_EQ(readBytes(file), "four\r\n");
+}
+
+// A folder walked once serves every entry in it for the rest of the action,
+// until what the walk depends on changes: a game folder made known around it
+// has the walk start from there, where a link on the way refuses it.
+TEST(Paths, withinOneAction_aWalkStartsAgainFromAGameFolderMadeKnownLater) {
+  // Made by hand: a TempDir is a game folder from the start.
+  std::string made = (fs::temp_directory_path() / "editor-test-XXXXXX").string();
+  ASSERT_NE(::mkdtemp(made.data()), nullptr);
+  const fs::path outer = made;
+  struct Removed {
+    fs::path folder;
+    ~Removed() {
+      std::error_code ec;
+      fs::remove_all(folder, ec);
+    }
+  } removed{outer};
+  fs::create_directories(outer / "elsewhere" / "Data Packs" / "P");
+  fs::create_directory_symlink(outer / "elsewhere", outer / "game");
+  const fs::path pack = outer / "game" / "Data Packs" / "P";
+  touch(pack / "a.txt");
+  touch(pack / "b.txt");
+  addGameFolder(outer / "game");
+
+  const GateActionScope action;
+  EXPECT_TRUE(isPackFile(PackPath::fromDisk(pack / "a.txt")));
+  addGameFolder(outer);
+  for (const char* name : {"a.txt", "b.txt"}) {
+    EXPECT_FALSE(isPackFile(PackPath::fromDisk(pack / name))) << name;
+    EXPECT_FALSE(readBytes(pack / name)) << name;
+  }
+}
+
+// path.lexically_normal() as a text, whichever way it is made.
+TEST(Paths, normalText_isTheLexicallyNormalPath) {
+  for (const char* text : {"/a/b", "/a/b/", "a", "/", "//a", "/a//b", "/a/./b", "/a/../b", "./a",
+                           "../a", "/a/.", "/a/..", "/a/...", "/a/.b/c", "a/b..", ".", "..", ""})
+    EXPECT_EQ(normalText(text), fs::path(text).lexically_normal().native()) << text;
 }
 
 // A pack folder whose name no pack can carry is not listed, so it is never
