@@ -42,8 +42,9 @@ class PaintSeen : public QObject {
 // round trip waits until the server has taken it. libxcb is already loaded by
 // the platform plugin, so it is looked up rather than linked.
 void waitForDisplayServer() {
+  if (QGuiApplication::platformName() != QLatin1String("xcb")) return;
   auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
-  if (x11 == nullptr) return;
+  if (x11 == nullptr || x11->connection() == nullptr) return;
   void* xcb = dlopen("libxcb.so.1", RTLD_LAZY | RTLD_NOLOAD);
   if (xcb == nullptr) return;
   struct Cookie {
