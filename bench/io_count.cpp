@@ -89,12 +89,23 @@ RecordIo::~RecordIo() { recorder = nullptr; }
 FileWork fileWorkOf(const RecordIo& recorded, const std::filesystem::path& folder) {
   NoCount quiet;
   FileWork work;
+  // A file the action made and removed again before it ended (its journal)
+  // is gone: the twin does that work on a scratch file of its own.
+  const auto gone = [](const std::filesystem::path& file) {
+    struct stat st {};
+    return ::lstat(file.c_str(), &st) != 0;
+  };
   // Each file once: an action that reads a file again does more than its twin.
-  for (const auto& file : recorded.read)
-    if (std::find(work.read.begin(), work.read.end(), file) == work.read.end()) work.read.push_back(file);
+  for (const auto& file : recorded.read) {
+    if (gone(file))
+      ++work.scratchReads;
+    else if (std::find(work.read.begin(), work.read.end(), file) == work.read.end())
+      work.read.push_back(file);
+  }
   work.folder = folder;
   std::string buffer;
   for (const auto& target : recorded.renamedTo) {
+    if (gone(target)) continue;
     const std::size_t n = rawRead(target, buffer);
     work.written.emplace_back(target, buffer.substr(0, n));
   }
@@ -108,12 +119,14 @@ bool replayRaw(const FileWork& work, std::string& buffer) {
   std::size_t total = 0;
   for (const auto& file : work.read) total += rawRead(file, buffer);
   for (const auto& [file, bytes] : work.written) rawWrite(file, bytes);
-  for (std::uint64_t i = 0; i < work.otherFileSyncs; ++i) {
+  const std::uint64_t scratches = std::max(work.otherFileSyncs, work.scratchReads);
+  for (std::uint64_t i = 0; i < scratches; ++i) {
     const std::filesystem::path scratch = work.folder / ".raw-twin-scratch";
     const int fd = ::open(scratch.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (fd < 0) return false;
-    const bool ok = ::write(fd, "x\r\n", 3) == 3 && ::fsync(fd) == 0;
+    bool ok = ::write(fd, "x\r\n", 3) == 3 && (i >= work.otherFileSyncs || ::fsync(fd) == 0);
     ::close(fd);
+    if (ok && i < work.scratchReads) ok = rawRead(scratch, buffer) == 3;
     ::unlink(scratch.c_str());
     if (!ok) return false;
   }

@@ -63,12 +63,13 @@ class RecordIo {
 // however often the action read it), writes
 // each file the action renamed into place with the bytes it left there (a
 // synced temporary renamed over it), writes and removes one synced scratch
-// file for each other file the action synced (its journal), and syncs the
-// folder as often as the action synced folders.
+// file for each other file the action synced (its journal), reads a scratch
+// file back for each read of a file the action removed before it ended (its
+// journal again), and syncs the folder as often as the action synced folders.
 struct FileWork {
   std::vector<std::filesystem::path> read;
   std::vector<std::pair<std::filesystem::path, std::string>> written;
-  std::uint64_t otherFileSyncs = 0, folderSyncs = 0;
+  std::uint64_t otherFileSyncs = 0, folderSyncs = 0, scratchReads = 0;
   std::filesystem::path folder;
 };
 template <class Action>

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Prints each benchmark of several runs (JSON files of --benchmark_out) with
 its median real time and spread (lowest-highest), its files read and written
-and syncs, and for each pair of bench/PAIRS.md the ratio of action to twin.
+and syncs, and for each pair of bench/PAIRS.md the ratio of action to twin
+or yardstick; ends with an error when a benchmark stopped with one.
 Usage: bench/pairs.py run1.json run2.json run3.json"""
 import json
 import re
@@ -39,11 +40,27 @@ for name in times:
     print(f"| {name} | {fmt(name)} | {io(name)} |")
 
 table = Path(__file__).with_name("PAIRS.md").read_text()
-pairs = re.findall(r"^\| `(BM_[^`]+)` \| `(BM_[^`]+)` \|", table, re.M)
+# Each row's first column names the actions (a trailing * stands for every
+# benchmark so named), its second the twin or yardstick they stand beside.
+pairs = []
+for row in re.findall(r"^\| (`BM_.*?) \| `(BM_[^`]+)`", table, re.M):
+    for action in re.findall(r"`(BM_[^`]+)`", row[0]):
+        if action.endswith("*"):
+            pairs += [(name, row[1]) for name in times if name.startswith(action[:-1]) and name != row[1]]
+        else:
+            pairs.append((action, row[1]))
 print()
-print("| action | twin | action | twin | ratio |")
+print("| action | twin or yardstick | action | twin or yardstick | ratio |")
 print("|---|---|---|---|---|")
 for action, twin in pairs:
     a, t = times.get(action), times.get(twin)
     ratio = f"{statistics.median(a) / statistics.median(t):.1f}" if a and t else "-"
     print(f"| {action} | {twin} | {fmt(action)} | {fmt(twin)} | {ratio} |")
+
+errors = sorted({f"{b['name']}: {b.get('error_message', '')}" for run in runs for b in run if b.get("error_occurred")})
+if errors:
+    print()
+    print("Benchmarks that stopped with an error:")
+    for e in errors:
+        print(f"- {e}")
+    sys.exit(1)

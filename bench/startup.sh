@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Start-up to the shown title screen beside a bare Qt window's start: runs
 # each one RUNS times in turn (default 15) in a copy of the demo game folder
-# and prints the median wall times and their ratio.
+# and prints the median wall times and their ratio. On X (QT_QPA_PLATFORM=xcb)
+# each run ends once the display server has the painted window.
 # Usage: bench/startup.sh [build folder, default build/release]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -13,8 +14,8 @@ trap 'rm -rf "$game"' EXIT
 cp -r data/demo-game/. "$game"
 cd "$game"
 export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
-"$probe" bare && "$probe" editor  # warm the caches first
-ms() { local s e; s=$(date +%s%N); "$probe" "$1"; e=$(date +%s%N); echo $(((e - s) / 1000)); }
+"$probe" bare; "$probe" editor  # warm the caches first
+ms() { local s e; s=$(date +%s%N); "$probe" "$1" || exit 1; e=$(date +%s%N); echo $(((e - s) / 1000)); }
 bare=() editor=()
 for ((i = 0; i < runs; i++)); do
   bare+=("$(ms bare)")

@@ -39,6 +39,7 @@
 #include "shows/WeeklyShowsScreen.h"
 #include "ui/ControlLook.h"
 #include "ui/EditorFont.h"
+#include "ui/LaterPicture.h"
 #include "ui/MainWindow.h"
 #include "ui/Services.h"
 #include "validation/ConfirmationScreen.h"
@@ -57,7 +58,7 @@ void setUpApplication(QApplication& app) {
   // Only the program's own end path closes it, never the last hidden window.
   QApplication::setQuitOnLastWindowClosed(false);
   QApplication::setFont(editorFont(8.25, false));
-  QApplication::setWindowIcon(QIcon(QStringLiteral(":/images/window_icon.png")));
+  QApplication::setWindowIcon(QIcon(pngPicture(QStringLiteral(":/images/window_icon.png"))));
 }
 
 // Every screen but the title screen, with the windows they share, wired to

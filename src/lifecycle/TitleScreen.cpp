@@ -26,6 +26,7 @@
 #include "ui/ControlActions.h"
 #include "ui/EditorFont.h"
 #include "ui/LabelButton.h"
+#include "ui/LaterPicture.h"
 #include "ui/MainWindow.h"
 #include "ui/Placement.h"
 #include "ui/Services.h"
@@ -88,7 +89,7 @@ QPushButton* makePictureButton(QWidget* parent, const char* name, const char* ca
   button->setObjectName(QString::fromLatin1(name));
   button->setAccessibleName(QString::fromLatin1(caption));
   button->setToolTip(QString::fromLatin1(caption));
-  button->setIcon(QIcon(QString::fromLatin1(picture)));
+  button->setIcon(QIcon(pngPicture(QString::fromLatin1(picture))));
   button->setCursor(Qt::PointingHandCursor);
   button->setStyleSheet(QStringLiteral(
       "QPushButton { border: 3px solid transparent; background: transparent; padding: 0; }"

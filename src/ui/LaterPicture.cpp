@@ -1,6 +1,7 @@
 #include "ui/LaterPicture.h"
 
 #include <QEvent>
+#include <QImageReader>
 #include <QObject>
 
 namespace editor {
@@ -42,6 +43,12 @@ void setPictureWhenShown(QLabel* label, const QString& resource) {
 QPixmap pictureOf(QLabel* label) {
   decodeNow(label);
   return label->pixmap();
+}
+
+QPixmap pngPicture(const QString& resource) {
+  QImageReader reader(resource, "png");
+  reader.setAutoDetectImageFormat(false);
+  return QPixmap::fromImage(reader.read());
 }
 
 }  // namespace editor

@@ -3,7 +3,9 @@
 #include <gmock/gmock.h>
 
 #include <QComboBox>
+#include <QIcon>
 #include <QImage>
+#include <QPixmap>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -11,6 +13,7 @@
 #include <QApplication>
 #include <QTest>
 #include <fstream>
+#include <utility>
 
 #include "common/paths.h"
 #include "ui/session.h"
@@ -127,6 +130,20 @@ TEST_F(TitleScreenTest, background_showsThePictureAtTheScreensSize) {
   EXPECT_EQ(picture.pixelColor(0, 0), QColor(0x0a, 0x1a, 0x66));
   EXPECT_EQ(picture.pixelColor(999, 720), QColor(0x00, 0x00, 0x18));
   EXPECT_EQ(picture.pixelColor(500, 211), QColor(0x45, 0x4d, 0x7b));
+}
+
+// "New" and "Edit" show their pictures whole, as an image read that finds
+// the format itself decodes them.
+TEST_F(TitleScreenTest, pictureButtons_showTheirPictures) {
+  const std::pair<QPushButton*, const char*> buttons[] = {
+      {title->Command1, ":/images/button_new.png"}, {title->Command2, ":/images/button_edit.png"}};
+  for (const auto& [button, resource] : buttons) {
+    const QImage decoded(QString::fromLatin1(resource));
+    ASSERT_FALSE(decoded.isNull()) << resource;
+    const QIcon icon = button->icon();
+    ASSERT_EQ(icon.availableSizes(), QList<QSize>{decoded.size()}) << resource;
+    EXPECT_EQ(icon.pixmap(decoded.size()).toImage(), QPixmap::fromImage(decoded).toImage()) << resource;
+  }
 }
 
 TEST_F(TitleScreenTest, edit_listsPacksSortedAfterCancelAndRebuildsEachTime) {
