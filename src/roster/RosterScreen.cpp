@@ -270,6 +270,8 @@ void RosterScreen::open(QWidget* caller, QWidget* button) {
     BusyPointer busy;
     if (button) button->setCursor(Qt::WaitCursor);
     PackModel& model = session_.model;
+    // Emptied before the selector's items walk the roster (see ListWrestlers).
+    List1->clear();
     fillPromotionCombo(openingSelectorItems(model.roster, model.fedTable));
     // The choices are set quietly and the list built once from all of them.
     PromotionCombo->setCurrentIndex(0);
