@@ -237,14 +237,17 @@ void RosterScreen::fillPromotionCombo(const std::vector<std::string>& items) {
 
 void RosterScreen::ListWrestlers() {
   BusyPointer busy;
+  // Emptied first, while its items are still in the cache: freed after the
+  // listing has walked the roster, each would be a miss.
+  List1->setUpdatesEnabled(false);
+  List1->clear();
+  listed_.clear();
   const std::vector<WrestlerRecord>& roster = session_.model.roster;
   const RosterListing listing =
       editor::ListWrestlers(roster, settings(), FilterContext::of(session_.model.identity));
   QStringList names;
   names.reserve(static_cast<qsizetype>(listing.indices.size()));
   for (std::size_t i : listing.indices) names.append(cp(roster[i].NormalName));
-  List1->setUpdatesEnabled(false);
-  List1->clear();
   List1->addItems(names);  // one insertion: item by item is slow on long lists
   listed_ = listing.indices;
   List1->setUpdatesEnabled(true);
@@ -267,6 +270,7 @@ void RosterScreen::open(QWidget* caller, QWidget* button) {
     BusyPointer busy;
     if (button) button->setCursor(Qt::WaitCursor);
     PackModel& model = session_.model;
+    // Emptied before the selector's items walk the roster (see ListWrestlers).
     List1->clear();
     fillPromotionCombo(openingSelectorItems(model.roster, model.fedTable));
     // The choices are set quietly and the list built once from all of them.

@@ -1,6 +1,7 @@
 #include "roster/roster_list.h"
 
 #include <algorithm>
+#include <string_view>
 #include <unordered_set>
 
 #include "common/date_service.h"
@@ -124,10 +125,25 @@ RosterListing ListWrestlers(const std::vector<WrestlerRecord>& roster,
       ++listing.females;
     listing.indices.push_back(i);
   }
-  std::stable_sort(listing.indices.begin(), listing.indices.end(),
-                   [&roster](std::size_t a, std::size_t b) {
-                     return listOrderLess(roster[a].NormalName, roster[b].NormalName);
-                   });
+  // Sorted over the names copied side by side: comparing inside the records
+  // would reach across the whole roster's memory for every comparison.
+  std::string names;
+  for (std::size_t i : listing.indices) names += roster[i].NormalName;
+  struct Key {
+    std::string_view name;
+    std::size_t index;
+  };
+  std::vector<Key> keys;
+  keys.reserve(listing.indices.size());
+  std::size_t at = 0;
+  for (std::size_t i : listing.indices) {
+    const std::size_t size = roster[i].NormalName.size();
+    keys.push_back({std::string_view(names).substr(at, size), i});
+    at += size;
+  }
+  std::stable_sort(keys.begin(), keys.end(),
+                   [](const Key& a, const Key& b) { return listOrderLess(a.name, b.name); });
+  for (std::size_t k = 0; k < keys.size(); ++k) listing.indices[k] = keys[k].index;
   return listing;
 }
 

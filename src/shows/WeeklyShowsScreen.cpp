@@ -528,6 +528,7 @@ void WeeklyShowsScreen::OpenPickerBox() {
   // its frame shows.
   underBox_.hide(controlsHiddenByBox());
   if (team) {
+    picker->emptyList();
     const CommentaryTeamStart start =
         commentaryTeamStart(s, slot.comm, session_.model.openPromotion.fedfile, session_.model.roster,
                             session_.model.openPromotion.PromEditing);

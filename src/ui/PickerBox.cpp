@@ -215,6 +215,8 @@ void PickerBox::openTeam(const TeamKind& kind, const Seats& seats,
   keys_->opened();
 }
 
+void PickerBox::emptyList() { BoxList1->clear(); }
+
 std::vector<QWidget*> PickerBox::parts() const {
   return {Shape2,       BoxHeader,    commBG,       CommLabel[0], CommLabel[1], CommLabel[2],
           CommLabel[3], commX[0],     commX[1],     commX[2],     commX[3],     BoxList1,

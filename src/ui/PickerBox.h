@@ -86,6 +86,10 @@ class PickerBox : public QObject {
   // list never offers) and the names offered, already in list order.
   void openTeam(const TeamKind& kind, const Seats& seats, const std::array<bool, kSeats>& red,
                 const QStringList& offered);
+  // Drops the names the list holds. A screen calls it before it works out the
+  // names to offer: freed then, the items are still in the cache, and the
+  // new ones reuse their memory.
+  void emptyList();
   // Hides every part and stops a pending refresh.
   void close();
   bool isOpen() const { return open_; }

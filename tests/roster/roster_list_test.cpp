@@ -2,8 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <functional>
 
+#include "common/text.h"
 #include "support/wrestler_builder.h"
 
 namespace editor {
@@ -160,6 +162,25 @@ TEST(RosterList, sortsLikeTheListAndKeepsEqualNamesApart) {
   auto roster = validRoster({"beta", "Alpha", "-Dash", "Beta", "alpha"});
   const RosterListing listing = ListWrestlers(roster, {}, startOfPack());
   EXPECT_THAT(listing.indices, ElementsAre(2u, 1u, 4u, 0u, 3u));
+}
+
+// A filtered subset of names of every length, short and long, empty and
+// accented: the listing is the stable list order of exactly those wrestlers.
+TEST(RosterList, sortsAFilteredSubsetOfNamesOfAnyLength) {
+  const std::vector<std::string> names = {
+      "zed", "A much longer wrestler name than fits", "", "\xC9mile", "emile", "Emile",
+      "b",   "A much longer wrestler name than fit",  "Zed", "ab", "\xC9mile", "aB"};
+  auto roster = validRoster(names);
+  for (std::size_t i = 0; i < roster.size(); ++i) roster[i].Gender = i % 3 == 1 ? "Female" : "Male";
+  ListSettings males;
+  males.filter = filterNamed("Males Only");
+  std::vector<std::size_t> expected;
+  for (std::size_t i = 0; i < roster.size(); ++i)
+    if (i % 3 != 1) expected.push_back(i);
+  std::stable_sort(expected.begin(), expected.end(), [&roster](std::size_t a, std::size_t b) {
+    return listOrderLess(roster[a].NormalName, roster[b].NormalName);
+  });
+  EXPECT_EQ(ListWrestlers(roster, males, startOfPack()).indices, expected);
 }
 
 TEST(RosterList, totalsLine) {
