@@ -200,14 +200,18 @@ void writeBack(Context& c) {
   const FedTableRow& entry = c.model.fedTable[*c.model.openPromotion.row];
   PackChange change(c.packFolder);
   bool fed = false, titles = false;
-  // Whatever the commit does, the saved state may have moved on.
-  c.reads.forget(entry.ListOfFedFiles);
-  c.reads.forget(championshipsFileName(entry.FedBaseName()));
   if (const auto fedPath = findNoCase(c.packFolder, PackText(entry.ListOfFedFiles)))
     fed = change.take(saveLines(*fedPath, c.fed));
   if (const auto titlesPath = findNoCase(c.packFolder, PackText(championshipsFileName(entry.FedBaseName()))))
     titles = change.take(saveLines(*titlesPath, linesFromRecords(c.model.openPromotion.TitlesFile)));
-  if (Status s = change.commit(); !s) {
+  const Status committed = change.commit();
+  // A file the change held may have moved on whatever the commit did; files
+  // that already held these bytes were never touched, and stay as read.
+  if (!change.files().empty()) {
+    c.reads.forget(entry.ListOfFedFiles);
+    c.reads.forget(championshipsFileName(entry.FedBaseName()));
+  }
+  if (const Status& s = committed; !s) {
     bool failed = false;
     // A pending change says what is written already and what follows.
     c.error(failed, change.made() ? change.failureReport() : s.error());
