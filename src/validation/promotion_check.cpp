@@ -59,8 +59,12 @@ FedSectionLabel colourOnly(bool failed) {
 // Links are not listed, so no outside file's bytes are copied into the pack.
 void repairDoubledExtensions(const PackPath& imagesDir, const PackPath& packFolder,
                              std::vector<std::string>& problems) {
-  if (!isPackFolder(imagesDir) || !isInside(imagesDir, packFolder)) return;
-  for (const std::string& name : listFilesWithExtension(imagesDir, ".jpg.jpg")) {
+  if (!isPackFolder(imagesDir)) return;
+  // Listing changes nothing; where the folder really lies is asked only when
+  // there is something to repair.
+  const std::vector<std::string> doubled = listFilesWithExtension(imagesDir, ".jpg.jpg");
+  if (doubled.empty() || !isInside(imagesDir, packFolder)) return;
+  for (const std::string& name : doubled) {
     const PackPath from = imagesDir / PackText(name);
     if (!checkWritable(from)) continue;  // a read-only picture is the user's to keep as it is
     const PackPath to = imagesDir / PackText(name.substr(0, name.size() - 4));
