@@ -912,7 +912,7 @@ TEST(PromotionCheck, runReads_forgetOnlyWhatTheWriteBackChanged) {
   PromotionFixture f;
   PromotionCheckReads reads;
   const auto clashes = [&](const std::string& name) {
-    return reads.titleClashes(f.pack(), "xyz.titles").names("XYZ", name);
+    return reads.titleClashes(f.model.packFolder(), "xyz.titles").names("XYZ", name);
   };
   f.check();  // what a check repairs is on disk from here on
   FedFileCheck(f.model, f.checks, &reads);
