@@ -59,8 +59,12 @@ FedSectionLabel colourOnly(bool failed) {
 // Links are not listed, so no outside file's bytes are copied into the pack.
 void repairDoubledExtensions(const PackPath& imagesDir, const PackPath& packFolder,
                              std::vector<std::string>& problems) {
-  if (!isPackFolder(imagesDir) || !isInside(imagesDir, packFolder)) return;
-  for (const std::string& name : listFilesWithExtension(imagesDir, ".jpg.jpg")) {
+  if (!isPackFolder(imagesDir)) return;
+  // Listing changes nothing; where the folder really lies is asked only when
+  // there is something to repair.
+  const std::vector<std::string> doubled = listFilesWithExtension(imagesDir, ".jpg.jpg");
+  if (doubled.empty() || !isInside(imagesDir, packFolder)) return;
+  for (const std::string& name : doubled) {
     const PackPath from = imagesDir / PackText(name);
     if (!checkWritable(from)) continue;  // a read-only picture is the user's to keep as it is
     const PackPath to = imagesDir / PackText(name.substr(0, name.size() - 4));
@@ -200,14 +204,18 @@ void writeBack(Context& c) {
   const FedTableRow& entry = c.model.fedTable[*c.model.openPromotion.row];
   PackChange change(c.packFolder);
   bool fed = false, titles = false;
-  // Whatever the commit does, the saved state may have moved on.
-  c.reads.forget(entry.ListOfFedFiles);
-  c.reads.forget(championshipsFileName(entry.FedBaseName()));
   if (const auto fedPath = findNoCase(c.packFolder, PackText(entry.ListOfFedFiles)))
     fed = change.take(saveLines(*fedPath, c.fed));
   if (const auto titlesPath = findNoCase(c.packFolder, PackText(championshipsFileName(entry.FedBaseName()))))
     titles = change.take(saveLines(*titlesPath, linesFromRecords(c.model.openPromotion.TitlesFile)));
-  if (Status s = change.commit(); !s) {
+  const Status committed = change.commit();
+  // A file the change held may have moved on whatever the commit did; files
+  // that already held these bytes were never touched, and stay as read.
+  if (!change.files().empty()) {
+    c.reads.forget(entry.ListOfFedFiles);
+    c.reads.forget(championshipsFileName(entry.FedBaseName()));
+  }
+  if (const Status& s = committed; !s) {
     bool failed = false;
     // A pending change says what is written already and what follows.
     c.error(failed, change.made() ? change.failureReport() : s.error());

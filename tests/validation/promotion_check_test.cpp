@@ -10,6 +10,7 @@
 #include "common/text_file.h"
 #include "support/promotion_fixture.h"
 #include "support/read_only.h"
+#include "validation/promotion_check_reads.h"
 
 namespace editor {
 namespace {
@@ -903,6 +904,33 @@ TEST(PromotionCheck, clean_writesRowFilesAndShowsWarnings) {
             "The following warnings were found, but they won't prevent the Data Pack being saved:\r\n"
             "\r\n- The image file for the Promotion Logo cannot be found in the Images folder - changed to None.");
   EXPECT_EQ(r.errorLog.button, "Close Window");
+}
+
+// A run's saved reads keep a promotion's own files while its check leaves them
+// as they were, and read them again once its write-back changed them.
+TEST(PromotionCheck, runReads_forgetOnlyWhatTheWriteBackChanged) {
+  PromotionFixture f;
+  PromotionCheckReads reads;
+  const auto clashes = [&](const std::string& name) {
+    return reads.titleClashes(f.model.packFolder(), "xyz.titles").names("XYZ", name);
+  };
+  f.check();  // what a check repairs is on disk from here on
+  FedFileCheck(f.model, f.checks, &reads);
+  ASSERT_EQ(f.checks.FedErrors, "");
+  const std::string held = f.title(0).TitleName;
+  ASSERT_EQ(clashes(held), 1);
+  // Changed behind the check's back: the run's read still holds.
+  Lines onDisk = splitLines(fileBytes(f.pack() / "abc.titles"));
+  onDisk[1] = "Behind The Back";
+  ASSERT_TRUE(saveLines(f.pack() / "abc.titles", onDisk));
+  EXPECT_EQ(clashes(held), 1);
+
+  f.title(0).TitleName = "Renamed Gold";
+  FedFileCheck(f.model, f.checks, &reads);
+  ASSERT_EQ(f.checks.FedErrors, "");
+  EXPECT_EQ(clashes("Renamed Gold"), 1);
+  EXPECT_EQ(clashes(held), 0);
+  EXPECT_EQ(clashes("Behind The Back"), 0);
 }
 
 TEST(PromotionCheck, clean_withoutWarningsShowsNothing) {
