@@ -47,8 +47,13 @@ for row in re.findall(r"^\| (`BM_.*?) \| `(BM_[^`]+)`", table, re.M):
     for action in re.findall(r"`(BM_[^`]+)`", row[0]):
         if action.endswith("*"):
             pairs += [(name, row[1]) for name in times if name.startswith(action[:-1]) and name != row[1]]
-        else:
+        elif action in times:
             pairs.append((action, row[1]))
+        else:
+            # A benchmark run with arguments stands beside its yardstick run
+            # with the same ones ("BM_X/1" beside "BM_XRaw/1").
+            argued = [name[len(action):] for name in times if name.startswith(action + "/")]
+            pairs += [(action + arg, row[1] + arg if row[1] + arg in times else row[1]) for arg in argued] or [(action, row[1])]
 print()
 print("| action | twin or yardstick | action | twin or yardstick | ratio |")
 print("|---|---|---|---|---|")
