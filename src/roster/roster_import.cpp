@@ -46,15 +46,17 @@ ImportLoad loadImportedWrestlers(const PackPath& otherPack) {
   }
   // What was misread would be taken into this pack as its roster.
   std::string error;
-  for (const PackPath& source : {*wrestlers, *mainData}) {
-    if (!readWholeBytes(source, &error)) {
+  const auto readWhole = [&](const PackPath& source) {
+    std::optional<std::string> bytes = readWholeBytes(source, &error);
+    if (!bytes)
       result.messages.push_back({MessageIcon::Warning, error + "\r\n\r\nNothing was imported.", ""});
-      return result;
-    }
-  }
+    return bytes;
+  };
+  if (!readWhole(*wrestlers)) return result;
+  const std::optional<std::string> mainDataBytes = readWhole(*mainData);
+  if (!mainDataBytes) return result;
   result.found = true;
-  const std::optional<std::string> bytes = readBytes(*mainData);
-  result.olderForm = bytes && countLines(*bytes) == kMainDataLines13;
+  result.olderForm = countLines(*mainDataBytes) == kMainDataLines13;
   if (result.olderForm)
     result.messages.push_back({MessageIcon::Information, kImportScenarioNotice, ""});
   result.load = WrestlersFileRead(otherPack, result.olderForm);
