@@ -277,6 +277,7 @@ void ChampionshipsScreen::buildControls() {
   InfoShape.setToolTip(QStringLiteral(
       "This will usually just be the name of the current champion(s), but could for example be "
       "'Title Created', 'Title Vacated' etc"));
+  InfoShape.showTipWhenPressed();
   onUserEdit(TitleHistoryTxt, [this] {
     if (!shown() || picker->isOpen()) return;
     MarkTitleChanged();

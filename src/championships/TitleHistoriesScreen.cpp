@@ -15,6 +15,7 @@
 #include "ui/BusyPointer.h"
 #include "ui/Colours.h"
 #include "ui/EditorFont.h"
+#include "ui/FocusOrder.h"
 #include "ui/LabelButton.h"
 #include "ui/LaterPicture.h"
 #include "ui/MainWindow.h"
@@ -137,6 +138,8 @@ void TitleHistoriesScreen::buildControls() {
   HowToX = makeNavyButton(this, "HowToX", "X", 14.25);
   HowToX->setToolTip(QStringLiteral("Close"));
   HowToX->hide();
+  pictureKeys_ = new BoxFocus(this, {Image1, HowToX}, nullptr);
+  pictureKeys_->setCloseWithoutCancel(HowToX);
 
   connect(Label5, &LabelButton::clicked, this, &TitleHistoriesScreen::Label5_Click);
   connect(Label7, &LabelButton::clicked, this, &TitleHistoriesScreen::Label7_Click);
@@ -176,8 +179,10 @@ void TitleHistoriesScreen::showNoFile() {
 
 void TitleHistoriesScreen::openFrom(QWidget* caller) {
   showNoFile();
+  covered_.uncover();
   Image1->hide();
   HowToX->hide();
+  pictureKeys_->closed();
   TitlesCombo->show();
   Label12->setEnabled(true);
   TitlesCombo->clear();
@@ -213,6 +218,7 @@ void TitleHistoriesScreen::openFrom(QWidget* caller) {
 // ---- The example picture ---------------------------------------------------------
 
 void TitleHistoriesScreen::Label7_Click() {
+  pictureKeys_->aboutToOpen();
   listWasShown_ = !TitlesIncludedList->isHidden();
   saveWasEnabled_ = Label17->isEnabled();
   deleteWasEnabled_ = Label11->isEnabled();
@@ -228,6 +234,8 @@ void TitleHistoriesScreen::Label7_Click() {
   Image1->raise();
   HowToX->show();
   HowToX->raise();
+  covered_.cover(Image1, {HowToX});
+  pictureKeys_->opened();
 }
 
 void TitleHistoriesScreen::HowToX_Click() {
@@ -236,8 +244,10 @@ void TitleHistoriesScreen::HowToX_Click() {
   Label17->setEnabled(saveWasEnabled_);
   Label11->setEnabled(deleteWasEnabled_);
   Label12->setEnabled(true);
+  covered_.uncover();
   Image1->hide();
   HowToX->hide();
+  pictureKeys_->closed();
 }
 
 // ---- Links and conversion ------------------------------------------------------------

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "pack/records.h"
+#include "ui/HiddenWhileOpen.h"
 
 class QComboBox;
 class QLabel;
@@ -12,6 +13,7 @@ class QListWidget;
 
 namespace editor {
 
+class BoxFocus;
 class LabelButton;
 class MainWindow;
 struct FedSectionLabel;
@@ -78,6 +80,8 @@ class TitleHistoriesScreen : public QWidget {
   bool linesAfterEmptyTitle_ = false;
   // What "Show Me" hid, for "X" to restore.
   bool listWasShown_ = false, saveWasEnabled_ = false, deleteWasEnabled_ = false;
+  UntabbedWhileCovered covered_;  // what the example picture lies over
+  BoxFocus* pictureKeys_ = nullptr;  // Escape closes it as "X" does
 };
 
 }  // namespace editor

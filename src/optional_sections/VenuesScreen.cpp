@@ -12,6 +12,7 @@
 #include "ui/ControlActions.h"
 #include "ui/EditorFont.h"
 #include "ui/InfoMark.h"
+#include "ui/FocusOrder.h"
 #include "ui/LabelButton.h"
 #include "ui/Placement.h"
 #include "ui/ScreenParts.h"
@@ -100,6 +101,10 @@ void VenuesScreen::buildControls() {
 
   AddVenueLabel = makeNavyButton(this, "AddVenueLabel", "Add New Venue", kButtonPoints);
   placeTwips(AddVenueLabel, kListLeft, 8400, kListWidth, 495);
+  // Tab walks down the list side before the venue's panel beside it.
+  tabRightAfter(CapacityCombo, AreaCombo);
+  tabRightAfter(VenueList, CapacityCombo);
+  tabRightAfter(AddVenueLabel, VenueList);
   VenueCount = makeLabel(this, QStringLiteral("VenueCount"));
   VenueCount->setAlignment(Qt::AlignCenter);
   setEditorFont(VenueCount, kTextPoints);

@@ -13,6 +13,7 @@
 #include "ui/MainWindow.h"
 #include "ui/Services.h"
 #include "ui/TextConvert.h"
+#include "ui/FocusOrder.h"
 #include "ui/ValueBox.h"
 
 namespace editor {
@@ -82,6 +83,13 @@ void TVParametersScreen::buildControls() {
     makeRowText(this, QStringLiteral("ExpectedRowLabel%1").arg(4 + i), row, kRightColumn,
                 columnTops[i], 3600);
     figure(expected[i], 11400, columnTops[i], 2820, Qt::AlignRight);
+  }
+  // Tab walks down the axed column, then down the expected one.
+  QWidget* above = figures[static_cast<std::size_t>(axes[0])];
+  for (const F f : {axes[1], axes[2], expected[0], expected[1], expected[2]}) {
+    QWidget* next = figures[static_cast<std::size_t>(f)];
+    tabRightAfter(next, above);
+    above = next;
   }
   makeHints(this);
   makeBottomButtons(this, &BackButton, &ResetButton, &ConfirmButton);

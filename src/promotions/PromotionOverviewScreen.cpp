@@ -100,6 +100,8 @@ void PromotionOverviewScreen::buildControls() {
   const InfoMark hint = makeInfoMark(this, "HintInfo", "HintInfoCircle", kLeft + 240, 9620, 375, 12);
   hint.circle->lower();  // under the hint's text, whose own width it shares
   hint.mark->stackUnder(Label38);
+  // It marks the hint beside it, which is always shown: nothing to press.
+  hint.mark->setFocusPolicy(Qt::NoFocus);
 
   // The database's name is longer than the other captions: a smaller size keeps it whole.
   Label32 = makeNavyButton(this, "Label32", web::kWrestlingDatabaseButton, 14.25);

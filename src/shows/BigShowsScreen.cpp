@@ -205,6 +205,7 @@ void BigShowsScreen::buildControls() {
     onUserChoice(box, [this] { DateCombo_Click(); });
   InfoShape = makeInfoMark(this, "infoi", "InfoShape", 12240, 7560, 375, kLabelPoints);
   infoi = InfoShape.mark;
+  InfoShape.showTipWhenPressed();
 
   Label14 = caption(this, "Label14", "Level of promotion it is being given:");
   placeTwips(Label14, 960, 8040, 4920, 375);

@@ -20,6 +20,7 @@
 #include "ui/Dialogs.h"
 #include "ui/EditorFont.h"
 #include "ui/HiddenWhileOpen.h"
+#include "ui/FocusOrder.h"
 #include "ui/LabelButton.h"
 #include "ui/MainWindow.h"
 #include "ui/PickerBox.h"
@@ -252,6 +253,20 @@ void WeeklyShowsScreen::buildControls() {
 
   brand1People_ = new QStringListModel(this);
   brand2People_ = new QStringListModel(this);
+
+  // Tab walks each column down before the one beside it: the slot's fields,
+  // then its logo and team; the promotion-wide fields, then the talk shows.
+  QWidget* above = IsShowUnlocked;
+  for (QWidget* w : std::initializer_list<QWidget*>{ShowLogo, CommTeam}) {
+    tabRightAfter(w, above);
+    above = w;
+  }
+  above = Interviewer2Combo;
+  for (QWidget* w : std::initializer_list<QWidget*>{TalkShowNameTxt, TalkShow1ShowCombo, TalkShowHostCombo,
+                                                    TalkShowNameTxt2, TalkShow2ShowCombo, TalkShowHostCombo2}) {
+    tabRightAfter(w, above);
+    above = w;
+  }
 
   Label17 = makeNavyButton(this, "Label17", "Cancel", 18);
   placeTwips(Label17, 765, 10200, 5655, 495);

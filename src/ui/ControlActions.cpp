@@ -1,5 +1,6 @@
 #include "ui/ControlActions.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -10,6 +11,7 @@
 #include <QListWidget>
 #include <QTimer>
 
+#include "ui/ControlLook.h"
 #include "ui/TypingLimiter.h"
 
 namespace editor {
@@ -18,6 +20,40 @@ namespace {
 const QString kActionName = QStringLiteral("controlAction");
 // Set on a drop-down list while a key only moves its shown entry.
 constexpr const char* kKeysOnlyShow = "editorKeysOnlyShow";
+// Set on a list or drop-down while its action runs because a key moved its entry.
+constexpr const char* kMovedByKey = "editorMovedByKey";
+
+// Runs `step` with the control marked as moved by a key.
+template <typename Step>
+auto asMovedByKey(QObject* control, Step step) {
+  const bool was = control->property(kMovedByKey).toBool();
+  control->setProperty(kMovedByKey, true);
+  struct Restore {
+    QObject* control;
+    bool was;
+    ~Restore() { control->setProperty(kMovedByKey, was); }
+  } restore{control, was};
+  return step();
+}
+
+// A name being typed into a list or a closed drop-down: a space that comes
+// within it (the last key a typed character, within the platform's keyboard
+// search interval) is part of the name, as a letter is.
+class TypedName {
+ public:
+  void typed() { at_.start(); }
+  void reset() { at_.invalidate(); }
+  bool typing() const { return at_.isValid() && at_.elapsed() <= QApplication::keyboardInputInterval(); }
+  // True for a plain space that continues the name.
+  bool continuesWith(const QKeyEvent* key) const {
+    return key->key() == Qt::Key_Space && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier &&
+           typing();
+  }
+  static bool isTyped(const QKeyEvent* key) { return !key->text().isEmpty() && key->text().at(0).isPrint(); }
+
+ private:
+  QElapsedTimer at_;
+};
 
 // Replaces the control's action; true when it had none, so the signal still
 // needs its one connection.
@@ -34,6 +70,8 @@ ControlAction::ControlAction(QObject* control, std::function<void()> action)
     : QObject(control), action_(std::move(action)) {
   setObjectName(kActionName);
 }
+
+bool movedByKey(const QObject* control) { return control->property(kMovedByKey).toBool(); }
 
 void runAction(QObject* control) {
   if (const auto* action = control->findChild<ControlAction*>(kActionName, Qt::FindDirectChildrenOnly))
@@ -121,18 +159,20 @@ class ListKeys : public QObject {
       return QObject::eventFilter(watched, event);
     auto* keyEvent = static_cast<QKeyEvent*>(event);
     const int key = keyEvent->key();
-    const bool typed = !keyEvent->text().isEmpty() && keyEvent->text().at(0).isPrint();
+    const bool typed = TypedName::isTyped(keyEvent);
     // A space within a typed name is part of the name: it searches on, as a
     // letter does, and never acts.
-    const bool searchSpace = key == Qt::Key_Space && typing();
+    const bool searchSpace = name_.continuesWith(keyEvent);
     if (key == Qt::Key_Return || key == Qt::Key_Enter || (key == Qt::Key_Space && !searchSpace)) {
-      typedAt_.invalidate();
+      name_.reset();
+      // Without a current entry the marked first one is what the key takes.
+      if (list_->currentItem() == nullptr && list_->count() > 0) list_->setCurrentRow(0);
       if (list_->currentItem() != nullptr) runAction(list_);
       return true;
     }
     if (!isMovingKey(key) && !typed) return QObject::eventFilter(watched, event);
-    if (typed) typedAt_.start();
-    else typedAt_.invalidate();
+    if (typed) name_.typed();
+    else name_.reset();
     // The list moves first; the action then sees the new entry.
     const QListWidgetItem* before = list_->currentItem();
     if (searchSpace) {
@@ -146,7 +186,7 @@ class ListKeys : public QObject {
       static_cast<QObject*>(list_)->event(event);
     }
     if (movingKeysAct(role_) && list_->currentItem() != before && list_->currentItem() != nullptr)
-      runAction(list_);
+      asMovedByKey(list_, [this] { runAction(list_); });
     // Taken here whatever the view said, so it never reaches the view twice.
     return true;
   }
@@ -173,15 +213,9 @@ class ListKeys : public QObject {
     }
   }
 
-  // True while the user is typing a name: the last key was a typed
-  // character, within the platform's keyboard search interval.
-  bool typing() const {
-    return typedAt_.isValid() && typedAt_.elapsed() <= QApplication::keyboardInputInterval();
-  }
-
   QListWidget* list_;
   const QObject* viewport_;
-  QElapsedTimer typedAt_;
+  TypedName name_;
   ListRole role_;
   bool changedSincePress_ = false;
   bool dropRelease_ = false;
@@ -315,41 +349,90 @@ class EscapeCloses : public QObject {
 }  // namespace
 
 namespace {
-// A closed drop-down list whose choice is a command: the keys that move its
-// entry only show it, and Enter acts on the entry shown.
-class CommandDropDownKeys : public QObject {
+const QString kComboKeysName = QStringLiteral("comboKeys");
+
+// A closed drop-down list's keys. A typed name moves to the entry it matches,
+// a space within it included (the base box opens its list on any space). A
+// box whose choice is a command only shows the entry a key moves to, and
+// Enter acts on the entry shown.
+class ComboKeys : public QObject {
  public:
-  explicit CommandDropDownKeys(QComboBox* box) : QObject(box), box_(box) { box->installEventFilter(this); }
+  explicit ComboKeys(QComboBox* box) : QObject(box), box_(box) {
+    setObjectName(kComboKeysName);
+    box->installEventFilter(this);
+  }
+  void setCommand() { command_ = true; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched != box_ || event->type() != QEvent::KeyPress) return QObject::eventFilter(watched, event);
+    if (watched != box_ || event->type() != QEvent::KeyPress || box_->isEditable())
+      return QObject::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);
-    if ((key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier &&
-        (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
+    const bool plain = (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (plain && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
+      name_.reset();
+      if (!command_) return QObject::eventFilter(watched, event);
       if (box_->currentIndex() >= 0) runAction(box_);
       return true;
     }
-    const bool typed = !key->text().isEmpty() && key->text().at(0).isPrint() && key->key() != Qt::Key_Space;
-    if (!isMovingKey(key->key()) && !typed) return QObject::eventFilter(watched, event);
-    // The box moves its entry as usual; the action it would run is held back.
-    box_->setProperty(kKeysOnlyShow, true);
-    const bool taken = static_cast<QObject*>(box_)->event(event);
-    box_->setProperty(kKeysOnlyShow, false);
-    return taken;
+    if (name_.continuesWith(key)) {
+      name_.typed();
+      searchOn(key->text());
+      return true;
+    }
+    const bool typed = TypedName::isTyped(key) && key->key() != Qt::Key_Space;
+    if (!isMovingKey(key->key()) && !typed) {
+      name_.reset();
+      return QObject::eventFilter(watched, event);
+    }
+    if (typed) name_.typed();
+    else name_.reset();
+    // The box moves its entry as usual; a command's action is held back.
+    return moved([this, event] { return static_cast<QObject*>(box_)->event(event); });
   }
 
  private:
+  template <typename Step>
+  bool moved(Step step) {
+    if (command_) box_->setProperty(kKeysOnlyShow, true);
+    const bool taken = asMovedByKey(box_, step);
+    if (command_) box_->setProperty(kKeysOnlyShow, false);
+    return taken;
+  }
+
+  // As the box searches a typed letter: in its list's view, which keeps the
+  // name typed so far.
+  void searchOn(const QString& text) {
+    QAbstractItemView* view = box_->view();
+    const int before = box_->currentIndex();
+    view->setCurrentIndex(box_->model()->index(before, box_->modelColumn(), box_->rootModelIndex()));
+    view->keyboardSearch(text);
+    const int now = view->currentIndex().row();
+    if (now < 0 || now == before) return;
+    box_->setCurrentIndex(now);
+    moved([this, now] {
+      emit box_->activated(now);
+      emit box_->textActivated(box_->itemText(now));
+      return true;
+    });
+  }
+
   QComboBox* box_;
+  TypedName name_;
+  bool command_ = false;
 };
+
+ComboKeys* comboKeys(QComboBox* box) {
+  if (auto* keys = box->findChild<ComboKeys*>(kComboKeysName, Qt::FindDirectChildrenOnly)) return keys;
+  return new ComboKeys(box);
+}
 }  // namespace
+
+void searchesTypedNames(QComboBox* box) { comboKeys(box); }
 
 void onUserCommand(QComboBox* box, std::function<void()> action) {
   onUserChoice(box, std::move(action));
-  static constexpr const char* kCommandKeys = "editorCommandKeys";
-  if (box->property(kCommandKeys).toBool()) return;
-  box->setProperty(kCommandKeys, true);
-  new CommandDropDownKeys(box);
+  comboKeys(box)->setCommand();
 }
 
 void closeOnEscape(QWidget* window, std::function<void()> close) {

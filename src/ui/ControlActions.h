@@ -42,7 +42,9 @@ void onUserCommand(QComboBox* box, std::function<void()> action);
 // the role says so (movingKeysAct). A space typed within a name (the last key
 // a typed character, within the platform's keyboard search interval) searches
 // on, as a letter does. Without a current entry the keys move
-// from before the first entry: Down and Home to the first, End to the last.
+// from before the first entry: Down and Home to the first, End to the last;
+// the list, while it has the focus, marks its first entry (or itself, when
+// empty), and Enter and Space act on that entry.
 // The second press of a double click acts on nothing when the list changed
 // after the first press (the click rebuilt it under the pointer).
 void onUserChoice(QListWidget* list, ListRole role, std::function<void()> action);
@@ -52,6 +54,16 @@ void setListRole(QListWidget* list, ListRole role);
 std::optional<ListRole> listRole(const QListWidget* list);
 void onUserChoice(QCheckBox* box, std::function<void()> action);     // clicked
 void onUserEdit(QLineEdit* edit, std::function<void()> action);      // textEdited
+
+// True while the control's action runs because a key only moved its entry
+// (an arrow, or a typed name); false for a click, Enter and the program's own
+// choice. An entry that is a command ("-- Add New --") acts only then.
+bool movedByKey(const QObject* control);
+
+// A closed drop-down list moves to the entry a typed name matches, spaces
+// within the name included, as the lists do. Every drop-down gets it with the
+// editor's look.
+void searchesTypedNames(QComboBox* box);
 
 // Runs the control's action, if it has one.
 void runAction(QObject* control);

@@ -3,8 +3,10 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QListWidget>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPlainTextEdit>
 #include <QProxyStyle>
 #include <QScrollBar>
 #include <QStyleFactory>
@@ -14,6 +16,7 @@
 #include <cmath>
 
 #include "ui/Colours.h"
+#include "ui/ControlActions.h"
 #include "ui/FocusOrder.h"
 
 namespace editor {
@@ -78,6 +81,50 @@ void drawFocusMark(QPainter& painter, const QRect& mark, const QColor& colour) {
   painter.restore();
 }
 
+QColor focusMarkColour(const QColor& background, const QColor& text) {
+  if (contrastRatio(text, background) >= kFocusMarkContrast) return text;
+  return contrastRatio(Qt::black, background) >= contrastRatio(Qt::white, background) ? QColor(Qt::black)
+                                                                                      : QColor(Qt::white);
+}
+
+namespace {
+class ViewportMark : public QObject {
+ public:
+  ViewportMark(QAbstractScrollArea* area, std::function<QRect()> where)
+      : QObject(area), area_(area), viewport_(area->viewport()), where_(std::move(where)) {
+    area->installEventFilter(this);
+    area->viewport()->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == area_ && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
+      viewport_->update();  // the area itself repaints only its caret
+    if (watched != viewport_ || event->type() != QEvent::Paint || painting_ || !area_->hasFocus())
+      return QObject::eventFilter(watched, event);
+    const QRect mark = where_();
+    if (mark.isEmpty()) return QObject::eventFilter(watched, event);
+    painting_ = true;
+    QCoreApplication::sendEvent(viewport_, event);  // the area's own painting first
+    painting_ = false;
+    QPainter painter(viewport_);
+    const QPalette& palette = area_->palette();
+    drawFocusMark(painter, mark, focusMarkColour(palette.color(QPalette::Base), palette.color(QPalette::Text)));
+    return true;
+  }
+
+ private:
+  QAbstractScrollArea* area_;
+  QWidget* viewport_;
+  std::function<QRect()> where_;
+  bool painting_ = false;
+};
+}  // namespace
+
+void markFocusOnViewport(QAbstractScrollArea* area, std::function<QRect()> where) {
+  new ViewportMark(area, std::move(where));
+}
+
 namespace {
 
 // Navy with white text in every state the list is drawn in, the open list
@@ -104,6 +151,7 @@ void styleDropDown(QComboBox* box) {
   if (QWidget* container = list->parentWidget()) container->setPalette(palette);
   // Only a click or a key gives it the focus, so a wheel passing over it leaves it alone.
   box->setFocusPolicy(Qt::StrongFocus);
+  searchesTypedNames(box);
 }
 
 // Scroll bars in the light grey of the platform's own, with black arrows, so
@@ -123,6 +171,30 @@ void styleScrollBar(QScrollBar* bar) {
   bar->setPalette(palette);
 }
 
+// A read-only text takes Tab but shows no caret: its frame shows the focus.
+void markReadOnlyFocus(QPlainTextEdit* text) {
+  static constexpr const char* kMarked = "editorReadOnlyMark";
+  if (text->property(kMarked).toBool()) return;
+  text->setProperty(kMarked, true);
+  markFocusOnViewport(text, [text] {
+    return text->isReadOnly() ? text->viewport()->rect().adjusted(1, 1, -1, -1) : QRect();
+  });
+}
+
+// A list draws the focus round its current entry; without one it marks its
+// first entry, which Enter takes, or itself when empty.
+void markFocusWithoutCurrent(QListWidget* list) {
+  static constexpr const char* kMarked = "editorNoCurrentMark";
+  if (list->property(kMarked).toBool()) return;
+  list->setProperty(kMarked, true);
+  markFocusOnViewport(list, [list] {
+    if (list->currentItem() != nullptr) return QRect();
+    const QRect all = list->viewport()->rect();
+    const QRect row = list->count() > 0 ? list->visualItemRect(list->item(0)).intersected(all) : all;
+    return row.adjusted(1, 1, -1, -1);
+  });
+}
+
 class EditorStyle : public QProxyStyle {
  public:
   EditorStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
@@ -131,6 +203,8 @@ class EditorStyle : public QProxyStyle {
     QProxyStyle::polish(widget);
     if (auto* box = qobject_cast<QComboBox*>(widget)) styleDropDown(box);
     else if (auto* bar = qobject_cast<QScrollBar*>(widget)) styleScrollBar(bar);
+    else if (auto* text = qobject_cast<QPlainTextEdit*>(widget)) markReadOnlyFocus(text);
+    else if (auto* list = qobject_cast<QListWidget*>(widget)) markFocusWithoutCurrent(list);
   }
   using QProxyStyle::polish;
 
@@ -194,6 +268,14 @@ class EditorStyle : public QProxyStyle {
       const bool onSelection = (option->state & State_Selected) != 0;
       drawFocusMark(*painter, option->rect.adjusted(1, 1, -1, -1),
                     onSelection ? option->palette.color(QPalette::HighlightedText) : text);
+      return;
+    }
+    if (element == PE_FrameFocusRect) {
+      // Check boxes and the like: the base style's mark is near black, lost on
+      // the dark screens.
+      drawFocusMark(*painter, option->rect,
+                    focusMarkColour(option->palette.color(QPalette::Window),
+                                    option->palette.color(QPalette::WindowText)));
       return;
     }
     if (element != PE_IndicatorCheckBox) {

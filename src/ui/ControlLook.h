@@ -1,9 +1,11 @@
 #pragma once
 #include <QColor>
 #include <QRect>
+#include <functional>
 
 class QPainter;
 
+class QAbstractScrollArea;
 class QAbstractSlider;
 class QApplication;
 class QWidget;
@@ -57,5 +59,16 @@ inline constexpr int kFocusMarkWidth = 2;
 // moved out past the text where it would cross it (possibly off the control).
 QRect focusMarkRect(const QRect& bounds, const QRect& text, int inset);
 void drawFocusMark(QPainter& painter, const QRect& mark, const QColor& colour);
+
+// How far the focus mark stands out from what lies around it, at least.
+inline constexpr double kFocusMarkContrast = 3.0;
+
+// The focus mark's colour on `background`: the control's text colour where it
+// stands out enough, else black or white, whichever stands out more.
+QColor focusMarkColour(const QColor& background, const QColor& text);
+
+// While the area has the focus, its viewport shows a focus mark, drawn over
+// its own painting, where `where` says (nothing where it gives an empty rect).
+void markFocusOnViewport(QAbstractScrollArea* area, std::function<QRect()> where);
 
 }  // namespace editor

@@ -1,6 +1,7 @@
 #pragma once
 #include <QPointer>
 #include <QWidget>
+#include <utility>
 #include <vector>
 
 namespace editor {
@@ -20,6 +21,17 @@ class HiddenWhileOpen {
 
  private:
   std::vector<QPointer<QWidget>> hidden_;
+};
+
+// The screen's controls a picture covers while it shows: out of the Tab
+// order, so no key reaches what cannot be seen; back as they were after.
+class UntabbedWhileCovered {
+ public:
+  void cover(const QWidget* picture, const std::vector<QWidget*>& pictureParts);
+  void uncover();
+
+ private:
+  std::vector<std::pair<QPointer<QWidget>, Qt::FocusPolicy>> taken_;
 };
 
 }  // namespace editor

@@ -1,6 +1,7 @@
 #include "ui/InfoMark.h"
 
 #include <QLabel>
+#include <QToolTip>
 
 #include "ui/Colours.h"
 #include "ui/EditorFont.h"
@@ -33,6 +34,13 @@ InfoMark makeInfoMark(QWidget* parent, const char* markName, const char* circleN
 void InfoMark::setToolTip(const QString& tip) {
   circle->setToolTip(tip);
   mark->setToolTip(tip);
+}
+
+void InfoMark::showTipWhenPressed() {
+  LabelButton* shown = mark;
+  QObject::connect(mark, &LabelButton::clicked, mark, [shown] {
+    QToolTip::showText(shown->mapToGlobal(shown->rect().bottomLeft()), shown->toolTip(), shown);
+  });
 }
 
 void InfoMark::setVisible(bool visible) {

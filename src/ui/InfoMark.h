@@ -15,6 +15,9 @@ struct InfoMark {
   LabelButton* mark;
   void setToolTip(const QString& tip);
   void setVisible(bool visible);
+  // For a mark whose text is all it has: Enter, Space or a click shows it,
+  // as hovering does.
+  void showTipWhenPressed();
 };
 
 // Places the mark in a square of `sizeTwips` at left, top (twips).

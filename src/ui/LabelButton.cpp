@@ -43,7 +43,11 @@ void LabelButton::paintEvent(QPaintEvent* event) {
       caption = metrics.tightBoundingRect(text()).translated(caption.left(), caption.top() + metrics.ascent());
   }
   QPainter painter(this);
-  drawFocusMark(painter, focusMarkRect(rect(), caption, 3), palette().color(foregroundRole()));
+  // On a button of its own colour the mark is chosen against that colour;
+  // the caption keeps its own.
+  const QColor text = palette().color(foregroundRole());
+  const QColor mark = autoFillBackground() ? focusMarkColour(palette().color(backgroundRole()), text) : text;
+  drawFocusMark(painter, focusMarkRect(rect(), caption, 3), mark);
 }
 
 void LabelButton::mousePressEvent(QMouseEvent* event) {

@@ -4,8 +4,10 @@
 #include <QBuffer>
 #include <QFrame>
 #include <QImageReader>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QPainter>
 #include <QTimer>
 #include <vector>
 
@@ -14,6 +16,7 @@
 #include "common/text_file.h"
 #include "ui/Colours.h"
 #include "ui/ControlActions.h"
+#include "ui/ControlLook.h"
 #include "ui/EditorFont.h"
 #include "ui/FocusOrder.h"
 #include "ui/LabelButton.h"
@@ -29,6 +32,22 @@ namespace {
 constexpr VbColour kYellow = 0x0000FFFF;
 constexpr VbColour kRedSeat = 0x000000FF;
 constexpr int kPictureLimitMb = 64;  // a picture larger than this is no picture here
+
+// A commentator's seat: a Tab stop that shows the focus; its mark and keys
+// belong to the box.
+class Seat : public QLabel {
+ public:
+  using QLabel::QLabel;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    QLabel::paintEvent(event);
+    if (!hasFocus()) return;
+    QPainter painter(this);
+    drawFocusMark(painter, rect().adjusted(3, 3, -3, -3),
+                  focusMarkColour(palette().color(QPalette::Window), palette().color(QPalette::WindowText)));
+  }
+};
 
 void place(QWidget* w, const QRect& twips) {
   placeTwips(w, twips.x(), twips.y(), twips.width(), twips.height());
@@ -94,7 +113,11 @@ PickerBox::PickerBox(QWidget* screen) : QObject(screen) {
   commBG->installEventFilter(this);
   for (int k = 0; k < kSeats; ++k) {
     const auto at = static_cast<std::size_t>(k);
-    QLabel* seat = makeLabel(screen, QStringLiteral("Comm%1Label").arg(k + 1));
+    QLabel* seat = new Seat(screen);
+    seat->setObjectName(QStringLiteral("Comm%1Label").arg(k + 1));
+    seat->setTextFormat(Qt::PlainText);
+    // Reached by Tab: Delete or Enter empties it, as its mark does.
+    seat->setFocusPolicy(Qt::TabFocus);
     seat->setFrameStyle(QFrame::Box | QFrame::Plain);
     seat->setAlignment(Qt::AlignCenter);
     seat->setAutoFillBackground(true);
@@ -109,6 +132,7 @@ PickerBox::PickerBox(QWidget* screen) : QObject(screen) {
     mark->setAlignment(Qt::AlignCenter);
     mark->setToolTip(QStringLiteral("Remove"));
     mark->setCursor(Qt::PointingHandCursor);
+    mark->setFocusPolicy(Qt::NoFocus);  // its seat takes the keys
     setForeColour(mark, White);
     setEditorFont(mark, 12);
     commX[at] = mark;
@@ -302,17 +326,50 @@ void PickerBox::removeSeat(int seat) {
   showSeats();
 }
 
+int PickerBox::seatOf(const QObject* watched) const {
+  for (int k = 0; k < kSeats; ++k)
+    if (watched == CommLabel[static_cast<std::size_t>(k)]) return k;
+  return -1;
+}
+
+void PickerBox::showMark(int seat) {
+  const auto at = static_cast<std::size_t>(seat);
+  if (CommLabel[at]->text().isEmpty() || !commX[at]->isHidden()) return;
+  commX[at]->show();
+  commX[at]->raise();
+}
+
 bool PickerBox::eventFilter(QObject* watched, QEvent* event) {
+  if (const int seat = seatOf(watched); isTeam() && seat >= 0) {
+    const auto at = static_cast<std::size_t>(seat);
+    switch (event->type()) {
+      case QEvent::FocusIn:
+        showMark(seat);
+        break;
+      case QEvent::FocusOut:
+        if (!CommLabel[at]->underMouse()) commX[at]->hide();
+        break;
+      case QEvent::KeyPress: {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool plain = (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+        if (plain && (key->key() == Qt::Key_Delete || key->key() == Qt::Key_Backspace ||
+                      key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
+          removeSeat(seat);
+          return true;
+        }
+        break;
+      }
+      default:
+        break;
+    }
+  }
   if (isTeam() && (event->type() == QEvent::MouseMove || event->type() == QEvent::Enter)) {
     if (watched == commBG) {
-      for (LabelButton* mark : commX) mark->hide();
+      // The focused seat keeps its mark: the keys still work on it.
+      for (std::size_t k = 0; k < commX.size(); ++k)
+        if (!CommLabel[k]->hasFocus()) commX[k]->hide();
     } else {
-      for (std::size_t k = 0; k < CommLabel.size(); ++k) {
-        if (watched == CommLabel[k] && !CommLabel[k]->text().isEmpty() && commX[k]->isHidden()) {
-          commX[k]->show();
-          commX[k]->raise();
-        }
-      }
+      if (const int seat = seatOf(watched); seat >= 0) showMark(seat);
     }
   }
   return QObject::eventFilter(watched, event);

@@ -142,6 +142,8 @@ class PickerBox : public QObject {
   void raiseParts();
   void hideTeamParts();
   void nameClicked(QListWidgetItem* item);
+  int seatOf(const QObject* watched) const;  // -1 for no seat
+  void showMark(int seat);
   void showSeats();
   void fillList();
   bool noImageAt(int row) const;

@@ -1,5 +1,7 @@
 #include "validation/ConfirmationScreen.h"
 
+#include <QApplication>
+
 #include <QFontMetrics>
 #include <QLabel>
 #include <QTimer>
@@ -225,6 +227,11 @@ void ConfirmationScreen::showState(const ConfirmationSequence::TickResult& resul
   }
   ButtonLabel->setText(QString::fromLatin1(seq.buttonCaption().c_str()));
   ButtonLabel->setVisible(seq.buttonVisible());
+  // The screen had nothing to focus while the checks ran: the button that
+  // appears is where Enter and Space act.
+  const QWidget* focus = QApplication::focusWidget();
+  if (ButtonLabel->isVisible() && (focus == nullptr || focus == this || !isAncestorOf(focus)))
+    ButtonLabel->setFocus(Qt::OtherFocusReason);
   if (seq.busy()) {
     setCursor(Qt::WaitCursor);
     CheckStatusLabel->setCursor(Qt::WaitCursor);

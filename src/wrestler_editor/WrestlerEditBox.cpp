@@ -657,7 +657,9 @@ void WrestlerEditBox::BoxList1Click() {
         BoxInfo->show();
         BoxText->clear();
         BoxText->show();
-        BoxText->setFocus();
+        // An arrow or a typed name only passes over it: the keys stay in the
+        // list; Enter or a click goes on to the name.
+        if (!movedByKey(BoxList1)) BoxText->setFocus();
       } else if (selected == kNoneEntry) {
         BoxInfo->hide();
         BoxText->hide();

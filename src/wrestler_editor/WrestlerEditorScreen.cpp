@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <algorithm>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
@@ -352,6 +353,12 @@ void WrestlerEditorScreen::buildControls() {
   DescText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   DescText->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   DescText->setToolTip(QStringLiteral("Click here to edit the description"));
+  // Once every control the screen's filter reads is made (a property set sends it an event):
+  // Tab walks down the names before the options beside them.
+  tabRightAfter(NormalNameTxt, LongNameTxt);
+  tabRightAfter(ShortNameTxt, NormalNameTxt);
+  tabRightAfter(AKAText, ShortNameTxt);
+  tabRightAfter(infoi, AKAText);
   setBackColour(DescText, Navy);
   setForeColour(DescText, White);
   setEditorFont(DescText, 11.25);
@@ -554,6 +561,15 @@ EditedWrestler WrestlerEditorScreen::readState() const {
 }
 
 bool WrestlerEditorScreen::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == PromotionCombo && event->type() == QEvent::KeyPress &&
+      toCp1252(PromotionCombo->currentText()) == kEditorOtherPromotion) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if ((key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier &&
+        (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
+      PromotionCombo_Click();
+      return true;
+    }
+  }
   if (event->type() == QEvent::FocusIn) {
     if (watched == PromotionCombo) CompareLabel->hide();
     for (const FocusPlace& place : kFocusPlaces) {
@@ -600,6 +616,8 @@ void WrestlerEditorScreen::editBoxRequested(const char* kind) {
 void WrestlerEditorScreen::PromotionCombo_Click() {
   const std::string chosen = toCp1252(PromotionCombo->currentText());
   if (chosen == kEditorOtherPromotion) {
+    // A command: an arrow or a typed name only shows it; Enter or a click opens the box.
+    if (movedByKey(PromotionCombo)) return;
     if (openEditBox) openEditBox(QStringLiteral("Custom Promotion Initials"));
     return;
   }

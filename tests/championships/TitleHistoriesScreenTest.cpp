@@ -3,11 +3,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QTest>
 
+#include <algorithm>
 #include <fstream>
 
 #include "championships/TitleReferenceLinks.h"
@@ -17,6 +19,7 @@
 #include "support/FakeServices.h"
 #include "support/promotion_fixture.h"
 #include "support/read_only.h"
+#include "ui/FocusOrder.h"
 #include "ui/LabelButton.h"
 #include "ui/MainWindow.h"
 
@@ -26,6 +29,10 @@ namespace {
 using ::testing::ElementsAre;
 
 void click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
+
+bool contains(const std::vector<QWidget*>& chain, const QWidget* w) {
+  return std::find(chain.begin(), chain.end(), w) != chain.end();
+}
 
 QStringList items(const QListWidget* list) {
   QStringList out;
@@ -270,6 +277,31 @@ TEST_F(TitleHistoriesScreenTest, ShowMeAndXRestoreWhatWasEnabled) {
     EXPECT_TRUE(screen->Label12->isEnabled());
     expectState(withEntries, withEntries, false, "File Status: Unsaved");
   }
+}
+
+// The example picture takes what it covers out of the Tab order: Tab walks
+// only its "X"; Escape closes it, and the focus goes back to "Show Me".
+TEST_F(TitleHistoriesScreenTest, ShowMeByKeys_coveredControlsOutOfReachEscapeCloses) {
+  window.show();
+  QApplication::setActiveWindow(&window);
+  open();
+  const auto focus = [] { return QApplication::focusWidget(); };
+  screen->Label7->setFocus();
+  QTest::keyClick(screen->Label7, Qt::Key_Return);
+  ASSERT_FALSE(screen->Image1->isHidden());
+  EXPECT_EQ(focus(), screen->HowToX);
+  for (QWidget* covered : std::initializer_list<QWidget*>{screen->Label5, screen->Label7, screen->Label34})
+    EXPECT_FALSE(contains(readingOrder(screen), covered)) << covered->objectName().toStdString();
+  for (int i = 0; i < 3; ++i) {
+    QTest::keyClick(focus(), Qt::Key_Tab);
+    EXPECT_EQ(focus(), screen->HowToX);
+  }
+  QTest::keyClick(focus(), Qt::Key_Escape);
+  EXPECT_TRUE(screen->Image1->isHidden());
+  EXPECT_TRUE(screen->HowToX->isHidden());
+  EXPECT_EQ(focus(), screen->Label7);
+  EXPECT_TRUE(contains(readingOrder(screen), screen->Label34));
+  EXPECT_TRUE(fakes.dialogs.take().empty());
 }
 
 TEST_F(TitleHistoriesScreenTest, BackAsksAndLeavesTheFileAlone) {

@@ -18,6 +18,7 @@
 #include "support/read_only.h"
 #include "support/temp_dir.h"
 #include "ui/Colours.h"
+#include "ui/FocusOrder.h"
 #include "ui/LabelButton.h"
 #include "ui/MainWindow.h"
 #include "ui/ValueBox.h"
@@ -94,6 +95,18 @@ TEST_F(ParametersScreensTest, theFiguresBearTheirNames) {
   EXPECT_EQ(notNamedOnce(tv, {"L4PrimaryStartLabel", "L6ExpPrimaryLabel", "Progress4to5Label",
                               "Progress5to6Label", "Shape2", "BoxConfirm"}),
             QStringList());
+}
+
+// Side-by-side columns: Tab goes down the axed column, then the expected one.
+TEST_F(ParametersScreensTest, tvTabFollowsTheColumns) {
+  tv->open(overview);
+  QStringList walked;
+  for (QWidget* w : readingOrder(tv))
+    if (w->objectName().contains(QStringLiteral("PrimaryAxe")) ||
+        w->objectName().contains(QStringLiteral("ExpPrimary")))
+      walked << w->objectName();
+  EXPECT_EQ(walked, (QStringList{"L4PrimaryAxeLabel", "L5PrimaryAxeLabel", "L6PrimaryAxeLabel",
+                                 "L4ExpPrimaryLabel", "L5ExpPrimaryLabel", "L6ExpPrimaryLabel"}));
 }
 
 TEST_F(ParametersScreensTest, tvBox_opensFilledAndRefusesBlankAndOutOfRange) {

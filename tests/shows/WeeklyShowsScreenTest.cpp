@@ -14,6 +14,7 @@
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTimer>
+#include <array>
 #include <fstream>
 
 #include "pack/main_data.h"
@@ -26,6 +27,7 @@
 #include "support/promotion_fixture.h"
 #include "ui/Colours.h"
 #include "ui/ControlActions.h"
+#include "ui/ControlLook.h"
 #include "ui/LabelButton.h"
 #include "ui/MainWindow.h"
 #include "ui/PickerBox.h"
@@ -439,6 +441,59 @@ TEST_F(WeeklyShowsScreenTest, CommentaryTeamBox) {
   EXPECT_THAT(screen->workingCopy().shows[1].comm, ::testing::ElementsAre("-", "-", "-", "Cal Reed"));
   EXPECT_EQ(screen->CommTeam->text(), "- Cal Reed");
   EXPECT_FALSE(screen->Label20->isHidden());  // the split's second segment is back
+}
+
+// With four seated, keys alone change a seat: Tab reaches each seat, which
+// shows the focus and its "x"; Delete empties it; the list then seats the
+// name Enter takes.
+TEST_F(WeeklyShowsScreenTest, CommentarySeatsByKeysAlone) {
+  const std::array<const char*, 4> four{"Max Power", "Tag One", "Tag Two", "Ava Stone"};
+  for (int k = 0; k < 4; ++k) fed(line::commentatorLine(1, k)) = four[static_cast<std::size_t>(k)];
+  open();
+  (void)fakes.dialogs.take();
+  QApplication::setActiveWindow(&window);
+  choose(screen->WhichShowCombo, "Primary Show 2");
+  screen->CommTeam->setFocus();
+  QTest::keyClick(screen->CommTeam, Qt::Key_Return);
+  PickerBox* box = screen->picker;
+  ASSERT_TRUE(box->isTeam());
+  ASSERT_FALSE(box->BoxList1->isEnabled());
+  const auto focus = [] { return QApplication::focusWidget(); };
+  QLabel* second = box->CommLabel[1];
+  for (int i = 0; i < 10 && focus() != second; ++i) QTest::keyClick(focus(), Qt::Key_Tab);
+  ASSERT_EQ(focus(), second);
+  EXPECT_TRUE(box->commX[1]->isVisible());
+  EXPECT_FALSE(box->commX[0]->isVisible());
+  // The seat's mark: white on navy, plainly.
+  int strong = 0;
+  const QImage seat = second->grab().toImage();
+  for (int y = 0; y < seat.height(); ++y)
+    for (int x = 0; x < seat.width() / 2; ++x)  // clear of the "x"
+      if (contrastRatio(seat.pixelColor(x, y), toQColor(Navy)) >= 3.0) ++strong;
+  const int name = strong;
+  box->CommLabel[0]->setFocus();  // the list takes none while all four are seated
+  const QImage plain = second->grab().toImage();
+  strong = 0;
+  for (int y = 0; y < plain.height(); ++y)
+    for (int x = 0; x < plain.width() / 2; ++x)
+      if (contrastRatio(plain.pixelColor(x, y), toQColor(Navy)) >= 3.0) ++strong;
+  EXPECT_GE(name - strong, 200) << "no focus mark on the seat";
+  EXPECT_FALSE(box->commX[1]->isVisible());
+  EXPECT_TRUE(box->commX[0]->isVisible());
+
+  second->setFocus();
+  QTest::keyClick(second, Qt::Key_Delete);
+  EXPECT_EQ(box->seats(), (PickerBox::Seats{"Max Power", "", "Tag Two", "Ava Stone"}));
+  EXPECT_FALSE(box->commX[1]->isVisible());
+  ASSERT_TRUE(box->BoxList1->isEnabled());
+  for (int i = 0; i < 10 && focus() != box->BoxList1; ++i) QTest::keyClick(focus(), Qt::Key_Backtab);
+  ASSERT_EQ(focus(), box->BoxList1);
+  ASSERT_GT(box->BoxList1->count(), 0);
+  const QString first = box->BoxList1->item(0)->text();
+  QTest::keyClick(box->BoxList1, Qt::Key_Return);
+  EXPECT_EQ(box->seats()[1], first.toStdString());
+  QTest::keyClick(box->BoxList1, Qt::Key_Escape);
+  EXPECT_FALSE(box->isOpen());
 }
 
 TEST_F(WeeklyShowsScreenTest, EnteringATextBoxSelectsToItsEnd) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QPlainTextEdit>
+#include <QApplication>
 #include <QTest>
 #include <QTimer>
 
@@ -173,6 +174,27 @@ TEST_F(ConfirmationScreenTest, cleanRun_endsVerifiedThenShowsTheDistributionPage
   EXPECT_EQ(screen->LinkLabel1->cursor().shape(), Qt::PointingHandCursor);
 
   click(screen->ButtonLabel);
+  EXPECT_EQ(window.currentScreen(), title);
+  EXPECT_TRUE(fakes.dialogs.take().empty());
+}
+
+// By keys alone: the button that appears takes the focus, so Enter goes on
+// from "verified" without a Tab first.
+TEST_F(ConfirmationScreenTest, verifiedByKeys_enterActsOnTheButton) {
+  window.show();
+  QApplication::setActiveWindow(&window);
+  fakes.dialogs.answer(Answer::Yes);
+  overview->Label1->setFocus();
+  QTest::keyClick(overview->Label1, Qt::Key_Return);
+  ASSERT_EQ(window.currentScreen(), screen);
+  fakes.dialogs.take();
+  runToRest();
+  ASSERT_EQ(screen->CheckStatusLabel->text(), kVerified);
+  EXPECT_EQ(QApplication::focusWidget(), screen->ButtonLabel);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  ASSERT_EQ(screen->ButtonLabel->text(), QStringLiteral("Return To Title Screen"));
+  EXPECT_EQ(QApplication::focusWidget(), screen->ButtonLabel);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
   EXPECT_EQ(window.currentScreen(), title);
   EXPECT_TRUE(fakes.dialogs.take().empty());
 }

@@ -25,6 +25,7 @@
 #include "support/wrestler_builder.h"
 #include "ui/Colours.h"
 #include "ui/ControlActions.h"
+#include "ui/FocusOrder.h"
 #include "ui/LabelButton.h"
 #include "ui/MainWindow.h"
 #include "wrestler_editor/WrestlerEditBox.h"
@@ -219,6 +220,36 @@ TEST(WrestlerEditBoxHostTest, customInitialsContractAFreeAgentAndRebuildTheSelec
   EXPECT_EQ(editorItems, QStringList({"Free Agent", "ABC", "CWX", "NOD", "Other..."}));
   EXPECT_EQ(rosterItems, QStringList({"All Wrestlers", "Free Agents", "ABC", "CWX", "NOD"}));
   EXPECT_EQ(f.roster->PromotionCombo->currentText(), "All Wrestlers");
+}
+
+// "Other..." is a command: an arrow or a typed name in the closed contract
+// box only shows it; Enter opens the initials box. Tab walks the names down.
+TEST(WrestlerEditBoxHostTest, otherContractByKeysAndNamesColumn) {
+  HostFixture f;
+  ASSERT_TRUE(setChoiceText(f.roster->PromotionCombo, "NOD"));
+  f.openListed("Bob");
+  // The names, one under the other, come one after the other: no zig-zag
+  // into the options beside them.
+  QStringList names;
+  for (QWidget* w : readingOrder(f.editor)) names << w->objectName();
+  const auto at = names.indexOf(QStringLiteral("LongNameTxt"));
+  ASSERT_GE(at, 0);
+  EXPECT_EQ(names.mid(at, 5),
+            (QStringList{"LongNameTxt", "NormalNameTxt", "ShortNameTxt", "AKAText", "infoi"}));
+
+  QComboBox* contract = f.editor->PromotionCombo;
+  contract->setFocus();
+  for (int i = 0; i < contract->count() && contract->currentText() != "Other..."; ++i)
+    QTest::keyClick(contract, Qt::Key_Down);
+  ASSERT_EQ(contract->currentText(), "Other...");
+  EXPECT_FALSE(f.box->isOpen());
+  QTest::keyClick(contract, Qt::Key_Up);
+  QTest::keyClicks(contract, QStringLiteral("Ot"));
+  ASSERT_EQ(contract->currentText(), "Other...");
+  EXPECT_FALSE(f.box->isOpen());
+  QTest::keyClick(contract, Qt::Key_Return);
+  ASSERT_TRUE(f.box->isOpen());
+  EXPECT_EQ(f.box->BoxHeader->text(), "Custom Promotion Initials");
 }
 
 TEST(WrestlerEditBoxHostTest, aNewWrestlerMadeThroughTheBoxIsSavedByTheRoster) {

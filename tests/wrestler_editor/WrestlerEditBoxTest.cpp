@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFrame>
 #include <QImage>
@@ -563,6 +564,27 @@ TEST_F(WrestlerEditBoxTest, descriptionPreviewFollowsTypingInThatKindOnly) {
   const QString before = box.DescriptionText->toPlainText();
   QTest::keyClicks(box.BoxText, "x");
   EXPECT_EQ(box.DescriptionText->toPlainText(), before);
+}
+
+// "-- Add New --" is a command: a typed name or an arrow passes over it with
+// the keys kept in the list; Enter or a click goes on to the name box.
+TEST_F(WrestlerEditBoxTest, typedNoneInTheGroupList_onlyMovesThere) {
+  screen.show();
+  QApplication::setActiveWindow(&screen);
+  box.open(EditBoxKind::TagTeam, bob);
+  box.BoxList1->setFocus();
+  QTest::keyClicks(box.BoxList1, QStringLiteral("-- None --"));
+  EXPECT_EQ(current(box.BoxList1), "-- None --");
+  EXPECT_EQ(QApplication::focusWidget(), box.BoxList1);
+  EXPECT_TRUE(box.BoxText->text().isEmpty());
+  QTest::keyClick(box.BoxList1, Qt::Key_Up);
+  ASSERT_EQ(current(box.BoxList1), "-- Add New --");
+  EXPECT_EQ(QApplication::focusWidget(), box.BoxList1);
+  QTest::keyClick(box.BoxList1, Qt::Key_Return);
+  EXPECT_EQ(QApplication::focusWidget(), box.BoxText);
+  QTest::keyClicks(box.BoxText, QStringLiteral("Smashers"));
+  QTest::keyClick(box.BoxText, Qt::Key_Return);
+  EXPECT_EQ(box.wrestler().TagTeam, "Smashers");
 }
 
 // A key that moves the highlighted row does what a click on that row does, so
