@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QImage>
@@ -122,6 +124,27 @@ TEST_F(ChampionshipsScreenTest, ShowsATitleAndKeepsItsHistory) {
   EXPECT_FALSE(screen->Label34->isEnabled());
   EXPECT_FALSE(screen->TitlesCombo->isEnabled());
   EXPECT_TRUE(screen->Check3->isEnabled());
+}
+
+// A full name typed into the closed champion box, its space included, moves
+// to that wrestler, never to the first one the first name matches.
+TEST_F(ChampionshipsScreenTest, TypedFullNameInTheChampionBox_choosesThatWrestler) {
+  for (const char* name : {"Abby Bishop", "Abby Blackwood"}) {
+    WrestlerRecord w = session.model.roster[0];
+    w.NormalName = name;
+    session.model.roster.push_back(w);
+  }
+  window.show();
+  QApplication::setActiveWindow(&window);
+  choose("ABC World");
+  QComboBox* champion = screen->Champion1Combo;
+  ASSERT_GE(champion->findText(QStringLiteral("Abby Blackwood")), 0);
+  champion->setFocus();
+  QTest::keyClicks(champion, QStringLiteral("Abby Blackwood"));
+  EXPECT_EQ(champion->currentText(), "Abby Blackwood");
+  EXPECT_FALSE(champion->view()->isVisible()) << "the space opened the list";
+  QTest::keyClick(champion, Qt::Key_Return);
+  EXPECT_EQ(champion->currentText(), "Abby Blackwood");
 }
 
 TEST_F(ChampionshipsScreenTest, EachKindOfRecordWithItsLocksAndNotices) {

@@ -168,6 +168,18 @@ TEST_F(AlterEgosScreenTest, searchListsMatchesAndClearingBringsBackEveryName) {
   EXPECT_EQ(screen.Label2->text(), kInstructions);
 }
 
+// Enter in the search box searches, the keypad's too.
+TEST_F(AlterEgosScreenTest, enterInTheSearchBox_searches) {
+  for (Qt::KeyboardModifiers keypad : {Qt::KeyboardModifiers(), Qt::KeyboardModifiers(Qt::KeypadModifier)}) {
+    screen.SearchText->clear();
+    screen.SearchText->setFocus();
+    QTest::keyClicks(screen.SearchText, QStringLiteral("masked"));
+    QTest::keyClick(screen.SearchText, keypad ? Qt::Key_Enter : Qt::Key_Return, keypad);
+    EXPECT_EQ(listed(), QStringList({"ann"}));
+    EXPECT_EQ(screen.Label2->text(), "1 Alter Ego found in the file.");
+  }
+}
+
 TEST_F(AlterEgosScreenTest, saveAndLeave_writesEveryLineAndCountsThePanel) {
   const std::string longName(60, 'L');
   session.model.AlterEgos.push_back("Cy");
