@@ -230,7 +230,8 @@ void ConfirmationScreen::showState(const ConfirmationSequence::TickResult& resul
   // The screen had nothing to focus while the checks ran: the button that
   // appears is where Enter and Space act.
   const QWidget* focus = QApplication::focusWidget();
-  if (ButtonLabel->isVisible() && (focus == nullptr || focus == this || !isAncestorOf(focus)))
+  if (ButtonLabel->isVisible() &&
+      (focus == nullptr || focus == this || (focus->window() == window() && !isAncestorOf(focus))))
     ButtonLabel->setFocus(Qt::OtherFocusReason);
   if (seq.busy()) {
     setCursor(Qt::WaitCursor);
