@@ -353,12 +353,6 @@ void WrestlerEditorScreen::buildControls() {
   DescText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   DescText->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   DescText->setToolTip(QStringLiteral("Click here to edit the description"));
-  // Once every control the screen's filter reads is made (a property set sends it an event):
-  // Tab walks down the names before the options beside them.
-  tabRightAfter(NormalNameTxt, LongNameTxt);
-  tabRightAfter(ShortNameTxt, NormalNameTxt);
-  tabRightAfter(AKAText, ShortNameTxt);
-  tabRightAfter(infoi, AKAText);
   setBackColour(DescText, Navy);
   setForeColour(DescText, White);
   setEditorFont(DescText, 11.25);
@@ -387,6 +381,13 @@ void WrestlerEditorScreen::buildControls() {
 
   buildValueLabels();
   buildButtons();
+  // Last, once every control the screen's filter reads is made: a property
+  // set sends the filter an event. Tab walks down the names before the
+  // options beside them.
+  tabRightAfter(NormalNameTxt, LongNameTxt);
+  tabRightAfter(ShortNameTxt, NormalNameTxt);
+  tabRightAfter(AKAText, ShortNameTxt);
+  tabRightAfter(infoi, AKAText);
 }
 
 void WrestlerEditorScreen::buildOptionGroups() {
@@ -561,7 +562,7 @@ EditedWrestler WrestlerEditorScreen::readState() const {
 }
 
 bool WrestlerEditorScreen::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == PromotionCombo && event->type() == QEvent::KeyPress &&
+  if (event->type() == QEvent::KeyPress && watched == PromotionCombo &&
       toCp1252(PromotionCombo->currentText()) == kEditorOtherPromotion) {
     const auto* key = static_cast<QKeyEvent*>(event);
     if ((key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier &&
