@@ -340,7 +340,7 @@ void PickerBox::showMark(int seat) {
 }
 
 bool PickerBox::eventFilter(QObject* watched, QEvent* event) {
-  if (const int seat = seatOf(watched); isTeam() && seat >= 0) {
+  if (const int seat = isTeam() ? seatOf(watched) : -1; seat >= 0) {
     const auto at = static_cast<std::size_t>(seat);
     switch (event->type()) {
       case QEvent::FocusIn:
