@@ -18,6 +18,7 @@
 #include "support/temp_dir.h"
 #include "ui/Colours.h"
 #include "ui/ControlActions.h"
+#include "ui/FocusOrder.h"
 #include "ui/LabelButton.h"
 
 namespace editor {
@@ -136,6 +137,21 @@ TEST_F(VenuesScreenTest, startBrandNewFile_emptyListAndBackLeavesNoFile) {
 
 // Escape leaves the form as its Cancel does, and the focus goes back to the
 // control that opened it, never on to Back.
+// Tab walks down the list side before the venue's panel beside it.
+TEST_F(VenuesScreenTest, tabFollowsTheListColumnThenThePanel) {
+  open();
+  click(screen.NoFileLabel2);
+  add(QStringLiteral("Hall"), QStringLiteral("Town, ST"), QStringLiteral("5000"), screen.AreaButtons[0]);
+  (void)boxes();
+  setChoice(screen.VenueList, 0);
+  QStringList walked;
+  for (QWidget* w : readingOrder(&screen)) walked << w->objectName();
+  const auto at = walked.indexOf(QStringLiteral("AreaCombo"));
+  ASSERT_GE(at, 0) << walked.join(' ').toStdString();
+  EXPECT_EQ(walked.mid(at, 4), (QStringList{"AreaCombo", "CapacityCombo", "VenueList", "AddVenueLabel"}))
+      << walked.join(' ').toStdString();
+}
+
 TEST_F(VenuesScreenTest, escapeCancelsTheForm_focusBackOnAddVenue) {
   open();
   click(screen.NoFileLabel2);

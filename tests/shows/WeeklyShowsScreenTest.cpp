@@ -28,6 +28,7 @@
 #include "ui/Colours.h"
 #include "ui/ControlActions.h"
 #include "ui/ControlLook.h"
+#include "ui/FocusOrder.h"
 #include "ui/LabelButton.h"
 #include "ui/MainWindow.h"
 #include "ui/PickerBox.h"
@@ -494,6 +495,25 @@ TEST_F(WeeklyShowsScreenTest, CommentarySeatsByKeysAlone) {
   EXPECT_EQ(box->seats()[1], first.toStdString());
   QTest::keyClick(box->BoxList1, Qt::Key_Escape);
   EXPECT_FALSE(box->isOpen());
+}
+
+// Tab walks down each column before the one beside it.
+TEST_F(WeeklyShowsScreenTest, TabFollowsTheColumns) {
+  fed(line::FedRosterSplit) = "Yes";
+  open();
+  (void)fakes.dialogs.take();
+  QStringList walked;
+  for (QWidget* w : readingOrder(screen)) walked << w->objectName();
+  const auto after = [&walked](const char* name) {
+    const auto at = walked.indexOf(QString::fromLatin1(name));
+    return at >= 0 && at + 1 < walked.size() ? walked[at + 1] : QString();
+  };
+  EXPECT_EQ(after("IsShowUnlocked"), "ShowLogo") << walked.join(' ').toStdString();
+  EXPECT_EQ(after("ShowLogo"), "CommTeam");
+  EXPECT_EQ(after("Interviewer2Combo"), "TalkShowNameTxt");
+  EXPECT_EQ(after("TalkShowHostCombo"), "TalkShowNameTxt2");
+  EXPECT_LT(walked.indexOf("ShowNameTxt"), walked.indexOf("ShowLogo"));
+  EXPECT_LT(walked.indexOf("TVAttTxt"), walked.indexOf("TalkShowNameTxt"));
 }
 
 TEST_F(WeeklyShowsScreenTest, EnteringATextBoxSelectsToItsEnd) {
