@@ -57,6 +57,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using ::testing::Contains;
+using ::testing::Field;
 using ::testing::IsEmpty;
 using ::testing::Not;
 
@@ -537,8 +538,8 @@ TEST(PackEdgeTest, importedAccentedPromotion_opensAndOpensAgainAfterReopening) {
 TEST(PackEdgeTest, importPackLists_holdTheAccentedPackName) {
   PromotionFixture f;
   PackBuilder(f.model.gameFolder, "Caf\xE9");
-  EXPECT_THAT(importablePacks(f.model), Contains("Caf\xE9"));
-  EXPECT_THAT(importPackList(f.model.gameFolder, "Test Pack"), Contains("Caf\xE9"));
+  EXPECT_THAT(importablePacks(f.model), Contains(Field(&PackChoice::name, "Caf\xE9")));
+  EXPECT_THAT(importPackList(f.model.gameFolder, "Test Pack"), Contains(Field(&PackChoice::name, "Caf\xE9")));
   EXPECT_TRUE(fs::is_directory(f.model.gameFolder / "Data Packs" / "Caf\xC3\xA9"));
 }
 
