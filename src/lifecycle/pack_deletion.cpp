@@ -212,6 +212,11 @@ PackDeletion deletePack(const fs::path& gameFolder, const std::string& packName)
     result.message = "Nothing of the Data Pack '" + packName +
                      "' was deleted: these items could not be removed:\r\n" + listed(result.left, realPacks) +
                      notPutBack + markKept;
+    // Its move aside and back may not last: after a power loss it could stand
+    // hidden, where the next list's clean-up takes it for a delete to finish.
+    if (moved && !unsynced)
+      result.message += "\r\n\r\n" + unsynced.error() +
+                        " After a power loss the Data Pack may be gone from the list; please check it.";
     return result;
   }
 

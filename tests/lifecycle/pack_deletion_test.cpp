@@ -472,29 +472,41 @@ TEST(PackDeletion, markRefusesAnythingButAPlainFile) {
 // A folder sync the delete cannot make is told as a save tells one: before
 // anything went, nothing is deleted; after, never as "removed".
 TEST(PackDeletion, failedFolderSync_isTold) {
-  for (const char* folder : {"Doomed", "Data Packs"}) {
-    SCOPED_TRACE(folder);
+  struct Case {
+    const char* folder;  // whose sync fails
+    bool stuck;          // nothing of the pack can go
+    PackDeletion::Outcome outcome;
+    const char* said;
+  } cases[] = {
+      {"Doomed", false, PackDeletion::Outcome::Refused, "\r\n\r\nNothing of the Data Pack 'Doomed' was deleted."},
+      {"Data Packs", false, PackDeletion::Outcome::Unsynced,
+       "\r\n\r\nEvery file of the Data Pack 'Doomed' has been deleted, but the delete may not last a power loss"},
+      {"Data Packs", true, PackDeletion::Outcome::Refused,
+       "could not be written (Input/output error). After a power loss the Data Pack may be gone from the list"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.folder) + (c.stuck ? " stuck" : ""));
     TempDir tmp;
     const fs::path game = makeGameWithPack(tmp.path());
     const fs::path pack = dataPacksDir(game) / "Doomed";
     const std::vector<std::string> before = entriesOf(pack);
     PackDeletion d;
     {
-      const FolderSyncFault fault([&](const fs::path& dir) { return dir.filename() == folder; });
+      const FolderSyncFault fault([&](const fs::path& dir) { return dir.filename() == c.folder; });
+      const FailingPaths stuck([&](const fs::path& p) {
+        return c.stuck && p.filename() != ".zvdelete" && p.string().find(".Doomed.zvtmp.DELETE/") != std::string::npos;
+      });
       d = deletePack(game, "Doomed");
     }
+    EXPECT_EQ(d.outcome, c.outcome);
     EXPECT_EQ(d.message.find("has been removed"), std::string::npos) << d.message;
-    EXPECT_EQ(d.message.rfind(std::string("The folder '") + folder + "' could not be written (Input/output error).\r\n\r\n", 0), 0u)
-        << d.message;
-    if (std::string(folder) == "Doomed") {
-      EXPECT_EQ(d.outcome, PackDeletion::Outcome::Refused);
-      EXPECT_NE(d.message.find("Nothing of the Data Pack 'Doomed' was deleted."), std::string::npos);
+    EXPECT_NE(d.message.find(std::string("The folder '") + c.folder + "' could not be written (Input/output error)."),
+              std::string::npos) << d.message;
+    EXPECT_NE(d.message.find(c.said), std::string::npos) << d.message;
+    if (c.outcome == PackDeletion::Outcome::Refused)
       EXPECT_EQ(entriesOf(pack), before);  // no mark either
-    } else {
-      EXPECT_EQ(d.outcome, PackDeletion::Outcome::Unsynced);
-      EXPECT_NE(d.message.find("may not last a power loss"), std::string::npos);
+    else
       EXPECT_FALSE(fs::exists(pack));
-    }
   }
 }
 
