@@ -352,7 +352,8 @@ int diskRmdir(const fs::path& path) {
 int diskCreate(const fs::path& path, int flags, unsigned mode) {
   memo.forget();
   if (refusedChange(path)) return -1;
-  return ::open(path.c_str(), flags | O_CREAT, static_cast<mode_t>(mode));
+  // Never waits on a pipe that stands in the file's place, never follows a link.
+  return ::open(path.c_str(), flags | O_CREAT | O_NONBLOCK | O_NOFOLLOW, static_cast<mode_t>(mode));
 }
 
 int diskMakeTemporary(std::string& pattern) {
@@ -581,7 +582,8 @@ Status gateMakeFolder(const fs::path& dir, const std::string& failure) {
   return {};
 }
 
-bool gateEmptyFolder(const fs::path& dir, std::vector<fs::path>& left) {
+bool gateEmptyFolder(const fs::path& dir, std::vector<fs::path>& left, std::size_t* removed,
+                     const fs::path& keep) {
   struct stat st {};
   if (!plainParts(dir) || ::lstat(dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
     left.push_back(dir);
@@ -600,21 +602,20 @@ bool gateEmptyFolder(const fs::path& dir, std::vector<fs::path>& left) {
   const bool folderWritable = (st.st_mode & S_IWUSR) != 0;
   bool all = true;
   for (const fs::path& entry : entries) {
+    if (!keep.empty() && entry == keep) continue;
+    // Hidden names go too: the game's platform shows them, so they are the pack's.
     struct stat es {};
     if (::lstat(entry.c_str(), &es) != 0) continue;  // gone meanwhile
-    if (hidden(entry.filename())) {
-      left.push_back(entry);  // not the pack's, so not the editor's to delete
-      all = false;
-      continue;
-    }
     if (S_ISDIR(es.st_mode)) {
-      if (!gateEmptyFolder(entry, left)) {
+      if (!gateEmptyFolder(entry, left, removed)) {
         all = false;  // its contents are listed; the folder itself is not
         continue;
       }
       if (!folderWritable || faultAt(entry) || diskRmdir(entry) != 0) {
         left.push_back(entry);
         all = false;
+      } else if (removed) {
+        ++*removed;
       }
       continue;
     }
@@ -623,6 +624,8 @@ bool gateEmptyFolder(const fs::path& dir, std::vector<fs::path>& left) {
         diskUnlink(entry) != 0) {  // a link goes as a link
       left.push_back(entry);
       all = false;
+    } else if (removed) {
+      ++*removed;
     }
   }
   return all;
@@ -664,14 +667,46 @@ bool gateRemoveEmptyFolder(const fs::path& dir) {
   return diskRmdir(dir) == 0;
 }
 
-bool gateMakeMark(const fs::path& mark) {
-  if (!mark.has_parent_path() || !hidden(mark.filename()) || entryKind(mark.parent_path()) != EntryKind::Folder ||
-      faultAt(mark))
-    return false;
-  const int fd = diskCreate(mark, O_WRONLY | O_NOFOLLOW | O_CLOEXEC, 0666);
-  if (fd < 0) return false;
-  const bool synced = ::fsync(fd) == 0;
-  return ::close(fd) == 0 && synced;
+namespace {
+
+// What stands at a path that is no plain file, as the user is told.
+std::string standingThere(mode_t mode) {
+  if (S_ISDIR(mode)) return "a folder stands in its place";
+  if (S_ISLNK(mode)) return "a link stands in its place";
+  if (S_ISFIFO(mode)) return "a named pipe stands in its place";
+  if (S_ISSOCK(mode)) return "a socket stands in its place";
+  return "a device stands in its place";
+}
+
+}  // namespace
+
+Status gateMakeMark(const fs::path& mark) {
+  const auto failed = [&](const std::string& why) {
+    return Status::failure("The mark '" + shownName(mark) + "' could not be made in the folder '" +
+                           shownName(mark.parent_path()) + "' (" + why + ").");
+  };
+  if (!mark.has_parent_path() || !hidden(mark.filename()) || !plainParts(mark))
+    return failed("its name is no mark of the editor's own");
+  if (entryKind(mark.parent_path()) != EntryKind::Folder)
+    return failed("its folder is no real folder of the Data Pack");
+  // A pipe opened for writing waits for a reader that never comes: what
+  // stands in the mark's place is looked at first, and only a plain file (or
+  // nothing) is taken.
+  struct stat st {};
+  if (::lstat(mark.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return failed(standingThere(st.st_mode));
+  if (faultAt(mark)) return failed(errnoText(EACCES));
+  const int fd = diskCreate(mark, O_WRONLY | O_CLOEXEC, 0666);
+  if (fd < 0) return failed(errnoText(errno));
+  struct stat opened {};
+  int error = ::fstat(fd, &opened) != 0 ? errno : 0;
+  if (!error && !S_ISREG(opened.st_mode)) {  // swapped since the look
+    ::close(fd);
+    return failed(standingThere(opened.st_mode));
+  }
+  if (!error && ::fsync(fd) != 0) error = errno;
+  if (::close(fd) != 0 && !error) error = errno;
+  if (error) return failed(errnoText(error));
+  return {};
 }
 
 std::vector<fs::path> gateHiddenFolders(const fs::path& dir) {

@@ -96,7 +96,8 @@ int diskRename(const std::filesystem::path& from, const std::filesystem::path& t
 int diskUnlink(const std::filesystem::path& path);
 int diskMkdir(const std::filesystem::path& path, unsigned mode);
 int diskRmdir(const std::filesystem::path& path);
-// open() with O_CREAT added to `flags`.
+// open() with O_CREAT, O_NONBLOCK and O_NOFOLLOW added to `flags`: no open
+// through it waits on a pipe or follows a link.
 int diskCreate(const std::filesystem::path& path, int flags, unsigned mode);
 // mkstemp() on `pattern`, which ends in "XXXXXX" and receives the name made.
 int diskMakeTemporary(std::string& pattern);
@@ -146,12 +147,15 @@ Status gateWritable(const std::filesystem::path& file);
 // made. The error is `failure` followed by the reason in brackets.
 Status gateMakeFolder(const std::filesystem::path& dir, const std::string& failure);
 
-// Empties a real folder, depth first, leaving the folder itself: links go as
-// links, sub-folders go when emptied, and hidden entries (not the pack's) and
-// read-only files stay. What stays, or could not be removed, is added to
-// `left`. True when the folder is empty. The folder may carry the editor's own
-// hidden name (a pack delete moves the pack aside first).
-bool gateEmptyFolder(const std::filesystem::path& dir, std::vector<std::filesystem::path>& left);
+// Empties a real folder, depth first, leaving the folder itself: every entry
+// goes, hidden ones too; links go as links, never followed, sub-folders go
+// when emptied, and read-only files stay. `keep` (an entry of `dir`, the
+// caller's own mark) is passed by. What stays, or could not be removed, is
+// added to `left`; each entry removed is counted in `*removed`. True when
+// nothing but `keep` is left. The folder may carry the editor's own hidden
+// name (a pack delete moves the pack aside first).
+bool gateEmptyFolder(const std::filesystem::path& dir, std::vector<std::filesystem::path>& left,
+                     std::size_t* removed = nullptr, const std::filesystem::path& keep = {});
 
 // Renames a real folder within its parent (the pack delete moves the pack
 // aside under a hidden name of its own, and back); the parent must pass the
@@ -168,10 +172,12 @@ bool gateFolderWritable(const std::filesystem::path& dir);
 bool gateRemoveEmptyFolder(const std::filesystem::path& dir);
 
 // Makes an empty file under a hidden name of the editor's own (`mark`, one
-// part) in a real folder that passes the gate, and syncs it. False when it
-// could not. The gate's listings never show it, and the sweep of leftover
+// part) in a real folder that passes the gate, and syncs it. A plain file already there is
+// taken; anything else in its place (a folder, a link, a pipe, a socket, a
+// device) is never opened and is named in the failure, as the failed call is.
+// The gate's listings never show the mark, and the sweep of leftover
 // temporaries leaves it.
-bool gateMakeMark(const std::filesystem::path& mark);
+Status gateMakeMark(const std::filesystem::path& mark);
 
 // The entries of a folder of the editor's own making whose names the gate
 // hides (a pack delete's leftover), regardless of the hidden rule: real

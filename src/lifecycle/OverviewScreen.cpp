@@ -200,6 +200,7 @@ void OverviewScreen::DeleteButton_Click() {
       services_.dialogs.warning(message);
       return;
     case PackDeletion::Outcome::Partial:
+    case PackDeletion::Outcome::Unsynced:
       session_.packLock = PackLock();
       if (showTitleScreen) showTitleScreen(this);
       services_.dialogs.warning(message);

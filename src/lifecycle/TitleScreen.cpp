@@ -277,12 +277,13 @@ void TitleScreen::Command2_Click() {
     QByteArray onDisk;
   };
   std::vector<Entry> entries;
-  finishInterruptedPackDeletes(session_.model.gameFolder);
-  for (const ListedName& name : listSubfolders(dataPacksDir(session_.model.gameFolder))) {
+  for (const ListedPack& pack : listDataPacks(session_.model.gameFolder)) {
+    const ListedName& name = pack.folder;
     const QByteArray onDisk = QByteArray::fromStdString(name.onDisk.disk().filename().native());
     // A name the code page cannot hold is shown as the system shows it.
-    QString shown = name.text ? fromCp1252(*name.text) : QFile::decodeName(onDisk);
-    if (packDeleteWasStopped(name.onDisk)) shown += QString::fromLatin1(kStoppedDeleteListMark);
+    const QString shown = name.text ? fromCp1252(listedPackText(*name.text, pack.damaged))
+                                    : QFile::decodeName(onDisk) +
+                                          QString::fromLatin1(listedPackText("", pack.damaged));
     entries.push_back({name.text ? *name.text : shownName(name.onDisk), shown, onDisk});
   }
   entries.push_back({kCancelEntry, QString::fromLatin1(kCancelEntry), QByteArray()});

@@ -1,6 +1,8 @@
 #include "lifecycle/pack_deletion.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <string_view>
 #include <system_error>
 
@@ -30,18 +32,26 @@ bool hasDeletingMark(const std::string& name) {
 // A hidden name: the game ignores it and the sweep of temporaries leaves it.
 constexpr const char* kDeleteMark = ".zvdelete";
 
-// Empties the folder, the mark last; true when the folder is empty.
-bool emptyAllButMark(const fs::path& folder, std::vector<fs::path>& left) {
+// Empties the folder, the mark last; true when the folder is empty. What went
+// (the mark not counted) is added to `removed`.
+bool emptyAllButMark(const fs::path& folder, std::vector<fs::path>& left, std::size_t& removed) {
   const std::size_t before = left.size();
   const fs::path mark = folder / kDeleteMark;
-  gateEmptyFolder(folder, left);
-  left.erase(std::remove(left.begin() + static_cast<std::ptrdiff_t>(before), left.end(), mark), left.end());
+  gateEmptyFolder(folder, left, &removed, mark);
   if (left.size() != before) return false;
   if (diskPresent(mark) && (faultAt(mark) || diskUnlink(mark) != 0)) {
     left.push_back(mark);
     return false;
   }
   return true;
+}
+
+// The items of a message, at most kMaxListed, each as seen from "Data Packs".
+std::string listed(const std::vector<fs::path>& items, const fs::path& realPacks) {
+  std::string text;
+  for (std::size_t i = 0; i < items.size() && i < kMaxListed; ++i) text += "\r\n" + shownPath(items[i], realPacks);
+  if (items.size() > kMaxListed) text += "\r\n... and " + std::to_string(items.size() - kMaxListed) + " more";
+  return text;
 }
 
 }  // namespace
@@ -64,10 +74,27 @@ void finishInterruptedPackDeletes(const fs::path& gameFolder) {
     const PackLock lock(folder);  // a delete another copy is running now
     if (lock.busy()) continue;
     std::vector<fs::path> left;
-    if (emptyAllButMark(folder, left)) removed = gateRemoveEmptyFolder(folder) || removed;
+    std::size_t gone = 0;
+    if (emptyAllButMark(folder, left, gone)) removed = gateRemoveEmptyFolder(folder) || removed;
   }
-  if (removed) syncFolder(realPacks);
+  // Unsynced, what went may come back after a power loss, hidden as it is
+  // now, and goes again on the next run.
+  if (removed) (void)syncFolder(realPacks);
   removeUnfinishedPacks(gameFolder);
+}
+
+std::vector<ListedPack> listDataPacks(const fs::path& gameFolder) {
+  finishInterruptedPackDeletes(gameFolder);
+  std::vector<ListedPack> packs;
+  for (ListedName& name : listSubfolders(dataPacksDir(gameFolder))) {
+    const bool damaged = packDeleteWasStopped(name.onDisk);
+    packs.push_back({std::move(name), damaged});
+  }
+  return packs;
+}
+
+std::string listedPackText(const std::string& name, bool damaged) {
+  return damaged ? name + kStoppedDeleteListMark : name;
 }
 
 std::string packRemovedMessage(const std::string& packName) {
@@ -107,40 +134,104 @@ PackDeletion deletePack(const fs::path& gameFolder, const std::string& packName)
   // editor's own, so a kill midway never leaves half a pack to be opened.
   // Hidden folders left by such kills go first.
   finishInterruptedPackDeletes(gameFolder);
-  // Without the mark (the pack's folder is read-only) the delete still goes
-  // on: what stays is named to the user below.
-  if (gateMakeMark(realPack / kDeleteMark)) syncFolder(realPack);
-  const fs::path hidden = realPacks / ("." + realPack.filename().string() + std::string(kDeletingMark));
-  const bool moved = !faultAt(realPack) && gateRenameFolder(realPack, hidden);
-  if (moved) syncFolder(realPacks);
-  const fs::path doomed = moved ? hidden : realPack;
-  if (emptyAllButMark(doomed, result.left)) {
-    if (faultAt(realPack) || !gateRemoveEmptyFolder(doomed)) {
-      result.left.push_back(realPack);
-      gateMakeMark(doomed / kDeleteMark);  // an empty folder left is no pack either
+  // The mark stands before anything goes, so a kill leaves a marked pack. A
+  // mark of an earlier stopped delete stays marked whatever this one does.
+  const fs::path mark = realPack / kDeleteMark;
+  const bool markedBefore = diskPresent(mark);
+  Status marked = gateMakeMark(mark);
+  if (marked) {
+    if (Status synced = syncFolder(realPack); !synced) {
+      // Unsynced, the mark may be lost with a power loss while the pack goes:
+      // stopped as a save stops at a failed write.
+      if (!markedBefore) diskUnlink(mark);
+      result.message = synced.error() + "\r\n\r\nNothing of the Data Pack '" + packName + "' was deleted.";
+      return result;
     }
   }
-  if (moved && !result.left.empty()) {
-    // What could not go stays where the user knows it, under the pack's name.
-    gateRenameFolder(hidden, realPack);
-    for (fs::path& entry : result.left)
-      if (entry != realPack) entry = realPack / entry.lexically_relative(hidden);
+  // Without the mark (its folder is read-only, or something else stands in
+  // its place) the delete still goes on: the mark's failure is told below.
+
+  Status unsynced;  // the first folder sync that failed
+  const auto sync = [&](const fs::path& folder) {
+    if (Status synced = syncFolder(folder); !synced && unsynced) unsynced = synced;
+  };
+  const fs::path hidden = realPacks / ("." + realPack.filename().string() + std::string(kDeletingMark));
+  const bool moved = !faultAt(realPack) && gateRenameFolder(realPack, hidden);
+  if (moved) sync(realPacks);
+  // Only the folder this delete moved aside, or the pack's own where the move failed.
+  const fs::path doomed = moved ? hidden : realPack;
+  std::size_t removed = 0;
+  bool gone = false;
+  if (emptyAllButMark(doomed, result.left, removed)) {
+    gone = !faultAt(realPack) && gateRemoveEmptyFolder(doomed);
+    if (!gone) result.left.push_back(doomed);
   }
-  if (moved) syncFolder(realPacks);
-  if (result.left.empty()) {
-    result.outcome = PackDeletion::Outcome::Complete;
-    result.message = packRemovedMessage(packName);
+  if (gone) {
+    if (moved) sync(realPacks);
+    if (unsynced) {
+      result.outcome = PackDeletion::Outcome::Complete;
+      result.message = packRemovedMessage(packName);
+    } else {
+      result.outcome = PackDeletion::Outcome::Unsynced;
+      result.message = unsynced.error() + "\r\n\r\nEvery file of the Data Pack '" + packName +
+                       "' has been deleted, but the delete may not last a power loss; if the Data "
+                       "Pack is listed again, delete it again.";
+    }
     return result;
   }
 
-  result.outcome = PackDeletion::Outcome::Partial;
-  result.message = "The Data Pack '" + packName +
-                   "' could not be removed completely. These items are still there:\r\n";
-  for (std::size_t i = 0; i < result.left.size() && i < kMaxListed; ++i) {
-    result.message += "\r\n" + shownPath(result.left[i], realPacks);
+  // What could not go stays where the user knows it, under the pack's name,
+  // but never where another folder of that name stands now.
+  bool putBack = !moved;
+  std::string backReason;
+  if (moved) {
+    putBack = gateRenameFolder(hidden, realPack, &backReason);
+    if (putBack) sync(realPacks);
   }
-  if (result.left.size() > kMaxListed)
-    result.message += "\r\n... and " + std::to_string(result.left.size() - kMaxListed) + " more";
+  if (moved && putBack)
+    for (fs::path& entry : result.left)
+      entry = entry == hidden ? realPack : realPack / entry.lexically_relative(hidden);
+  const std::string notPutBack =
+      putBack ? std::string()
+              : "\r\n\r\nIt could not be put back under its name (" + backReason +
+                    "), so it is no longer listed: it stays in the hidden folder '" + shownName(hidden) +
+                    "' of the folder '" + shownName(realPacks) + "'.";
+  const fs::path placedMark = (putBack ? realPack : hidden) / kDeleteMark;
+
+  if (removed == 0) {
+    // Nothing went: the pack is as whole as before, so this delete's mark goes.
+    std::string markKept;
+    if (!markedBefore && diskPresent(placedMark)) {
+      const int error = faultAt(placedMark) ? EACCES : diskUnlink(placedMark) != 0 ? errno : 0;
+      if (error)
+        markKept = "\r\n\r\nThe mark '" + shownName(placedMark) + "' could not be removed (" +
+                   std::strerror(error) + "), so the Data Pack is listed as damaged.";
+      else if (putBack)
+        sync(realPack);
+    }
+    result.message = "Nothing of the Data Pack '" + packName +
+                     "' was deleted: these items could not be removed:\r\n" + listed(result.left, realPacks) +
+                     notPutBack + markKept;
+    // Its move aside and back may not last: after a power loss it could stand
+    // hidden, where the next list's clean-up takes it for a delete to finish.
+    if (moved && !unsynced)
+      result.message += "\r\n\r\n" + unsynced.error() +
+                        " After a power loss the Data Pack may be gone from the list; please check it.";
+    return result;
+  }
+
+  // Part of the pack went: what stays under its name is marked, an emptied
+  // folder too, so it is listed as damaged and never opens as a whole pack.
+  if (putBack && !diskPresent(realPack / kDeleteMark)) {
+    marked = gateMakeMark(realPack / kDeleteMark);
+    if (marked) sync(realPack);
+  }
+  result.outcome = PackDeletion::Outcome::Partial;
+  result.message = "The Data Pack '" + packName + "' could not be removed completely. These items are still there:\r\n" +
+                   listed(result.left, realPacks) + notPutBack;
+  if (putBack && !diskPresent(realPack / kDeleteMark))
+    result.message += "\r\n\r\n" + marked.error() + " It is not listed as damaged, though part of it was deleted.";
+  if (!unsynced) result.message += "\r\n\r\n" + unsynced.error() + " What was deleted may not last a power loss.";
   return result;
 }
 

@@ -4,11 +4,13 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QFile>
+#include <algorithm>
 
 #include "ui/ErrorLogWindow.h"
 #include "ui/session.h"
 #include "common/pack_lock.h"
 #include "common/paths.h"
+#include "common/text.h"
 #include "promotions/promotion_delete.h"
 #include "promotions/promotion_list.h"
 #include "promotions/promotion_open.h"
@@ -237,12 +239,13 @@ void PromotionListScreen::Label2_Click() {
 
 void PromotionListScreen::showPackChoice() {
   List2->clear();
-  std::vector<std::string> packs = importablePacks(session_.model);
-  sortForList(packs);
-  for (const std::string& pack : packs) {
+  std::vector<PackChoice> packs = importablePacks(session_.model);
+  std::stable_sort(packs.begin(), packs.end(),
+                   [](const PackChoice& a, const PackChoice& b) { return listOrderLess(a.name, b.name); });
+  for (const PackChoice& pack : packs) {
     // Folder names are listed as pack texts, as the roster's import shows them.
-    auto* item = new QListWidgetItem(fromCp1252(pack));
-    item->setData(kValueRole, QByteArray::fromStdString(pack));
+    auto* item = new QListWidgetItem(fromCp1252(pack.shown()));
+    item->setData(kValueRole, QByteArray::fromStdString(pack.name));
     List2->addItem(item);
   }
   addFixedFirst(List2, kImportCancel);

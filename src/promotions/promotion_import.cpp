@@ -61,11 +61,12 @@ const char* importStageCaption(ImportStage stage) {
   return "";
 }
 
-std::vector<std::string> importablePacks(const PackModel& model) {
-  std::vector<std::string> packs;
+std::vector<PackChoice> importablePacks(const PackModel& model) {
+  std::vector<PackChoice> packs;
   // A folder whose name the pack texts cannot hold cannot be read as a pack.
-  for (ListedName& name : listSubfolders(dataPacksDir(model.gameFolder)))
-    if (name.text && *name.text != model.identity.DataPackName) packs.push_back(std::move(*name.text));
+  for (ListedPack& pack : listDataPacks(model.gameFolder))
+    if (pack.folder.text && *pack.folder.text != model.identity.DataPackName)
+      packs.push_back({std::move(*pack.folder.text), pack.damaged});
   return packs;
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "common/message.h"
+#include "lifecycle/pack_deletion.h"
 #include "pack/pack_model.h"
 
 namespace editor {
@@ -18,8 +19,9 @@ inline constexpr const char* kImportFailedTitle = "Import Failed";
 inline constexpr const char* kImportRefused = "There is already a promotion with those initials in this Data Pack!";
 inline constexpr const char* kPromotionImportDone = "Promotion imported successfully.";
 
-// The game folder's other packs (never the open one).
-std::vector<std::string> importablePacks(const PackModel& model);
+// The game folder's other packs (never the open one), unsorted, damaged ones
+// marked as the title screen marks them.
+std::vector<PackChoice> importablePacks(const PackModel& model);
 
 // One promotion file of the chosen pack: its name and first line.
 struct ImportSource {

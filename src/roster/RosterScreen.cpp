@@ -355,10 +355,10 @@ void RosterScreen::NoWrestlersButton2Click() {
   NoWrestlersButton1->hide();
   NoWrestlersButton2->hide();
   List2->clear();
-  for (const std::string& name :
+  for (const PackChoice& pack :
        importPackList(session_.model.gameFolder, session_.model.identity.DataPackName)) {
-    auto* item = new QListWidgetItem(systemName(name), List2);
-    item->setData(Qt::UserRole, QByteArray::fromStdString(name));
+    auto* item = new QListWidgetItem(systemName(pack.shown()), List2);
+    item->setData(Qt::UserRole, QByteArray::fromStdString(pack.name));
   }
   List2->show();
   List2->raise();

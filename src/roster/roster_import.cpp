@@ -16,14 +16,15 @@
 namespace editor {
 namespace fs = std::filesystem;
 
-std::vector<std::string> importPackList(const fs::path& gameFolder, const std::string& openPack) {
-  std::vector<std::string> packs;
+std::vector<PackChoice> importPackList(const fs::path& gameFolder, const std::string& openPack) {
+  std::vector<PackChoice> packs;
   // A folder whose name the pack texts cannot hold cannot be read as a pack.
-  for (ListedName& name : listSubfolders(dataPacksDir(gameFolder)))
-    if (name.text && *name.text != openPack) packs.push_back(std::move(*name.text));
+  for (ListedPack& pack : listDataPacks(gameFolder))
+    if (pack.folder.text && *pack.folder.text != openPack)
+      packs.push_back({std::move(*pack.folder.text), pack.damaged});
   std::stable_sort(packs.begin(), packs.end(),
-                   [](const std::string& a, const std::string& b) { return listOrderLess(a, b); });
-  packs.insert(packs.begin(), kImportCancel);
+                   [](const PackChoice& a, const PackChoice& b) { return listOrderLess(a.name, b.name); });
+  packs.insert(packs.begin(), PackChoice{kImportCancel});
   return packs;
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "common/message.h"
+#include "lifecycle/pack_deletion.h"
 #include "pack/pack_model.h"
 #include "pack/wrestlers_file.h"
 
@@ -24,9 +25,10 @@ inline constexpr const char* kWrestlersImportDone = "wrestlers.qz1 file imported
 inline constexpr const char* kImportPicturesCopied = "Image files copied successfully.";
 
 // The pack list: "- Cancel", then every other folder of "Data Packs" (names
-// as the system spells them), in list order.
-std::vector<std::string> importPackList(const std::filesystem::path& gameFolder,
-                                        const std::string& openPack);
+// as the system spells them, damaged ones marked as the title screen marks
+// them), in list order.
+std::vector<PackChoice> importPackList(const std::filesystem::path& gameFolder,
+                                       const std::string& openPack);
 
 struct ImportLoad {
   bool found = false;       // false: a file is missing; `messages` says which

@@ -57,6 +57,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using ::testing::Contains;
+using ::testing::Field;
 using ::testing::IsEmpty;
 using ::testing::Not;
 
@@ -299,14 +300,9 @@ const std::vector<Case>& cases() {
          const PackDeletion d = deletePack(e.f.model.gameFolder, "Caf\xE9");
          EXPECT_EQ(d.outcome, PackDeletion::Outcome::Complete) << d.message;
          EXPECT_FALSE(fs::exists(e.f.model.gameFolder / "Data Packs" / "Caf\xC3\xA9"));
-         // A hidden file is not the pack's: it stays, and the message says so.
+         // A hidden file is the pack's too, as on the game's platform: it goes with it.
          const PackDeletion own = deletePack(e.f.model.gameFolder, "Test Pack");
-         EXPECT_EQ(own.outcome, e.way == Way::Hidden ? PackDeletion::Outcome::Partial
-                                                     : PackDeletion::Outcome::Complete)
-             << own.message;
-         if (e.way == Way::Hidden) {
-           EXPECT_THAT(own.message, ::testing::HasSubstr("Test Pack\\.hidden.fed"));
-         }
+         EXPECT_EQ(own.outcome, PackDeletion::Outcome::Complete) << own.message;
        }},
       {"open: the promotion files listed and loaded",
        [](Edge& e) {
@@ -537,8 +533,8 @@ TEST(PackEdgeTest, importedAccentedPromotion_opensAndOpensAgainAfterReopening) {
 TEST(PackEdgeTest, importPackLists_holdTheAccentedPackName) {
   PromotionFixture f;
   PackBuilder(f.model.gameFolder, "Caf\xE9");
-  EXPECT_THAT(importablePacks(f.model), Contains("Caf\xE9"));
-  EXPECT_THAT(importPackList(f.model.gameFolder, "Test Pack"), Contains("Caf\xE9"));
+  EXPECT_THAT(importablePacks(f.model), Contains(Field(&PackChoice::name, "Caf\xE9")));
+  EXPECT_THAT(importPackList(f.model.gameFolder, "Test Pack"), Contains(Field(&PackChoice::name, "Caf\xE9")));
   EXPECT_TRUE(fs::is_directory(f.model.gameFolder / "Data Packs" / "Caf\xC3\xA9"));
 }
 

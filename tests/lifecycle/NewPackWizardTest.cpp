@@ -419,15 +419,53 @@ TEST_F(NewPackWizardTest, deleteDataPack_namesAnAccentedPackAsItIsSpelt) {
   const fs::path pack = packs() / "Coup\xC3\xA9";
   fs::rename(packs() / "Data Pack 1", pack);
   session.model.identity.DataPackName = "Coup\xE9";
-  std::ofstream(pack / ".keep") << "x";  // hidden: not the pack's, so it stays and is named
+  std::ofstream(pack / "keep.txt") << "x";
+  const FailingPaths stuck(named("keep.txt"));  // it stays and is named
 
   fakes.dialogs.answer(Answer::Yes);
   QTest::mouseClick(overview->DeleteButton, Qt::LeftButton);
   const auto boxes = fakes.dialogs.take();
   ASSERT_EQ(boxes.size(), 2u);
   EXPECT_EQ(boxes[1].text, QString::fromUtf8("The Data Pack 'Coup\xC3\xA9' could not be removed completely. "
-                                             "These items are still there:\n\nCoup\xC3\xA9\\.keep"));
-  EXPECT_TRUE(fs::exists(pack / ".keep"));
+                                             "These items are still there:\n\nCoup\xC3\xA9\\keep.txt"));
+  EXPECT_TRUE(fs::exists(pack / "keep.txt"));
+}
+
+// A delete that removed nothing leaves the pack open on the overview; one
+// whose folder sync failed has deleted it, so it leaves for the title screen.
+// Both warn.
+TEST_F(NewPackWizardTest, deleteDataPack_nothingDeletedStays_unsyncedLeavesWithAWarning) {
+  createWithYear("2022");
+  const fs::path pack = packs() / "Data Pack 1";
+  {
+    const FailingPaths stuck([](const fs::path& p) {
+      const std::string text = p.string();
+      return p.filename() != ".zvdelete" && (text.find("/Data Pack 1/") != std::string::npos ||
+                                             text.find("Data Pack 1.zvtmp.DELETE/") != std::string::npos);
+    });
+    fakes.dialogs.answer(Answer::Yes);
+    QTest::mouseClick(overview->DeleteButton, Qt::LeftButton);
+  }
+  auto boxes = fakes.dialogs.take();
+  ASSERT_EQ(boxes.size(), 2u);
+  EXPECT_EQ(boxes[1].icon, DialogIcon::Warning);
+  EXPECT_TRUE(boxes[1].text.startsWith("Nothing of the Data Pack 'Data Pack 1' was deleted")) << boxes[1].text.toStdString();
+  EXPECT_TRUE(fs::exists(pack / "maindata.qz1"));
+  EXPECT_FALSE(fs::exists(pack / ".zvdelete"));
+  EXPECT_EQ(window.currentScreen(), overview);
+  EXPECT_TRUE(packLockTaken(pack));
+
+  {
+    const FolderSyncFault fault([](const fs::path& dir) { return dir.filename() == "Data Packs"; });
+    fakes.dialogs.answer(Answer::Yes);
+    QTest::mouseClick(overview->DeleteButton, Qt::LeftButton);
+  }
+  boxes = fakes.dialogs.take();
+  ASSERT_EQ(boxes.size(), 2u);
+  EXPECT_EQ(boxes[1].icon, DialogIcon::Warning);
+  EXPECT_TRUE(boxes[1].text.contains("may not last a power loss")) << boxes[1].text.toStdString();
+  EXPECT_FALSE(fs::exists(pack));
+  EXPECT_EQ(window.currentScreen(), title);
 }
 
 TEST_F(NewPackWizardTest, backToTitleScreen_keepsThePackAndShowsTheStartState) {

@@ -171,6 +171,7 @@ TEST_F(TitleScreenTest, edit_packOfAStoppedDelete_isListedAsDamaged) {
   useGame({true, true, {"Half", "Whole"}});
   const fs::path half = packDir(session.model.gameFolder, "Half");
   std::ofstream(half / "GPW.fed") << "x";
+  std::ofstream(half / "GPW.titles") << "x";  // goes: part of the pack was deleted
   {
     const FailingPaths stuck(named("GPW.fed"));
     ASSERT_EQ(deletePack(session.model.gameFolder, "Half").outcome, PackDeletion::Outcome::Partial);

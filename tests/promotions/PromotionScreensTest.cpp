@@ -315,8 +315,8 @@ TEST(PromotionScreensTest, importPackList_showsAnAccentedPackName) {
   s.click(s.list.Label2);
   EXPECT_EQ(entries(s.list.List2), (QStringList{"- Cancel", QString::fromUtf8("Caf\xC3\xA9")}));
   QStringList rosterList;
-  for (const std::string& pack : importPackList(s.session.model.gameFolder, "Test Pack"))
-    rosterList << fromCp1252(pack);
+  for (const PackChoice& pack : importPackList(s.session.model.gameFolder, "Test Pack"))
+    rosterList << fromCp1252(pack.shown());
   EXPECT_EQ(entries(s.list.List2), rosterList);
 }
 

@@ -60,7 +60,9 @@ struct ImportPacks {
 TEST(PromotionImportTest, listsOtherPacksAndTheirPromotions) {
   ImportPacks p;
   PackBuilder(p.f.model.gameFolder, "Empty");
-  EXPECT_THAT(importablePacks(p.f.model), ::testing::UnorderedElementsAre("Other", "Empty"));
+  EXPECT_THAT(importablePacks(p.f.model),
+              ::testing::UnorderedElementsAre(::testing::Field(&PackChoice::name, "Other"),
+                                              ::testing::Field(&PackChoice::name, "Empty")));
   const auto sources = importablePromotions(PackPath::fromDisk(p.other.folder()));
   ASSERT_EQ(sources.size(), 2u);
   EXPECT_EQ(sources[0].fileName, "OLD.FED");

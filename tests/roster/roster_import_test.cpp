@@ -16,6 +16,7 @@ namespace {
 namespace fs = std::filesystem;
 
 using ::testing::ElementsAre;
+using ::testing::Field;
 
 struct ImportFixture {
   TempDir dir;
@@ -35,11 +36,13 @@ TEST(ImportPackList, cancelFirstThenOtherPacksButNotTheOpenOne) {
   ImportFixture f;
   PackBuilder(f.game, "-Dash");
   PackBuilder(f.game, "alpha");
-  EXPECT_THAT(importPackList(f.game, "Here"), ElementsAre("- Cancel", "-Dash", "alpha", "other pack"));
+  const auto name = [](const char* n) { return Field(&PackChoice::name, n); };
+  EXPECT_THAT(importPackList(f.game, "Here"),
+              ElementsAre(name("- Cancel"), name("-Dash"), name("alpha"), name("other pack")));
   TempDir lonely;
   const fs::path game = makeGameFolder(lonely.path());
   PackBuilder only(game, "Only");
-  EXPECT_THAT(importPackList(game, "Only"), ElementsAre("- Cancel"));
+  EXPECT_THAT(importPackList(game, "Only"), ElementsAre(name("- Cancel")));
 }
 
 TEST(LoadImportedWrestlers, missingFilesAreNamedWrestlersFirst) {
