@@ -105,5 +105,39 @@ TEST(UnreadFiles, manyOddPromotionFiles_oneMessageAtTheOpen) {
   EXPECT_EQ(naming, 1);
 }
 
+// The open names a scenario file or a recap it could not read, never passing
+// them by as missing.
+TEST(UnreadFiles, openNamesScenarioAndRecapsItCouldNotRead) {
+  struct Case {
+    std::string name, how, reason;
+  } cases[] = {
+      {"scenario.txt", "folder", "'scenario.txt' is a folder"},
+      {"scenario.txt", "lines", "'scenario.txt' holds too many lines"},
+      {"abc.recap", "pipe", "'abc.recap' is no plain file"},
+      {"abc.recap", "folder", "'abc.recap' is a folder"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name + " " + c.how);
+    TempDir dir;
+    const fs::path game = writePack(dir);
+    const fs::path path = game / "Data Packs" / kPackName / c.name;
+    fs::remove_all(path);
+    if (c.how == "folder") {
+      fs::create_directory(path);
+    } else if (c.how == "pipe") {
+      ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+    } else {
+      std::ofstream(path, std::ios::binary) << std::string(5'000'000, '\r');
+    }
+    Session session;
+    session.model.gameFolder = game;
+    const OpenResult opened = OpenPack(session, kPackName);
+    ASSERT_TRUE(opened.opened);
+    std::string said;
+    for (const Message& m : opened.messages) said += m.text + "|";
+    EXPECT_THAT(said, HasSubstr(c.reason));
+  }
+}
+
 }  // namespace
 }  // namespace editor
