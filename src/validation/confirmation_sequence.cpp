@@ -107,6 +107,8 @@ ConfirmationSequence::TickResult ConfirmationSequence::wrestlersStep() {
   checks.ErrorsFound.clear();
   checks.WarningsFound.clear();
   if (steps_.checkWrestlers) steps_.checkWrestlers(model, checks);
+  // Another file the step could not read stops the run, but says nothing of the roster.
+  const bool wrestlerErrors = !checks.ErrorsFound.empty();
   if (steps_.fileFindings) {
     const PackFileFindings found = steps_.fileFindings(model);
     for (const std::string& error : found.errors) CheckMessageLine(checks.ErrorsFound, error);
@@ -114,7 +116,7 @@ ConfirmationSequence::TickResult ConfirmationSequence::wrestlersStep() {
   }
 
   if (!checks.ErrorsFound.empty()) {
-    session_.overview.WrestlersInfo2 = checkedStatus(true);
+    if (wrestlerErrors) session_.overview.WrestlersInfo2 = checkedStatus(true);
     stop();
     // "Next" shows the warnings and then closes: a stop never offers a way on.
     return {ErrorLogShow{std::string(kErrorsHeading) + "\r\n" + checks.ErrorsFound, "Next", true,

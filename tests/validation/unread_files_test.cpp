@@ -71,8 +71,12 @@ TEST(UnreadFiles, confirmOverAFileNotReadWhole_isNeverVerified) {
       ASSERT_TRUE(saveFile(path, [](std::ostream& out) { out << "a\nb\nc\nd\n"; }));
     }
     std::string shown;
+    const StatusLabel wrestlersBefore = session.overview.WrestlersInfo2;
     EXPECT_FALSE(confirm(session, shown));
     EXPECT_THAT(shown, HasSubstr(c.reason));
+    if (c.name != "GPW.fed") {  // the roster itself was never found wanting
+      EXPECT_EQ(session.overview.WrestlersInfo2, wrestlersBefore);
+    }
   }
 }
 
