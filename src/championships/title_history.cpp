@@ -106,10 +106,18 @@ std::optional<TitleHistoryRead> readTitleHistoryFile(const PackPath& packFolder,
   }
   const auto bytes = readFileBytes(path, error);
   if (!bytes) return std::nullopt;
-  TitleHistoryRead read = readTitleHistory(*bytes);
+  // A mark would become part of the first title's name, and a save that puts
+  // another entry first would carry it into the middle of the file.
+  const std::string_view unmarked = withoutByteOrderMark(*bytes);
+  TitleHistoryRead read = readTitleHistory(unmarked);
   if (!read.complete) read.problem = incompleteRecordFileMessage(name, read.lineCount, 3);
   if (hasLoneLineFeed(*bytes))
     read.problem += (read.problem.empty() ? "" : " ") + loneLineFeedMessage(name);
+  const auto note = [&read](const std::string& text) {
+    if (!text.empty()) read.problem += (read.problem.empty() ? "" : "\r\n\r\n") + text;
+  };
+  if (unmarked.size() != bytes->size()) note(byteOrderMarkLeftOutMessage(name));
+  note(byteWarning(unmarked, name));
   return read;
 }
 

@@ -265,6 +265,8 @@ std::string readFaultMessage(const fs::path& path, ReadFault fault, ReadBound bo
   return "The file '" + name + "' could not be read.";
 }
 
+std::string noFileMessage(const fs::path& path) { return readFaultMessage(path, absentFault(path)); }
+
 namespace {
 
 std::optional<GateRead> readFileThroughGate(const fs::path& path, std::string* error,
@@ -561,6 +563,9 @@ std::size_t paddedRecordLines(std::string_view fileName) {
       {".titles", 20}, {"-feuds.qz1", 12}, {".recap", 3}};
   for (const Kind& kind : kinds)
     if (endsWithNoCase(fileName, kind.suffix)) return kind.lines;
+  // The venues file goes by its whole name: another ".txt" is no venues list.
+  constexpr std::string_view venues = "venues.txt";
+  if (fileName.size() == venues.size() && endsWithNoCase(fileName, venues)) return 6;
   return 0;
 }
 
@@ -602,7 +607,7 @@ std::string misreadMessage(const fs::path& path, Misread why, std::size_t lineCo
 }
 
 std::string byteWarning(std::string_view bytes, const std::string& fileName) {
-  const bool mark = bytes.substr(0, 3) == "\xEF\xBB\xBF";
+  const bool mark = withoutByteOrderMark(bytes).size() != bytes.size();
   const bool nul = bytes.find('\0') != std::string_view::npos;
   if (!mark && !nul) return {};
   std::string what = mark && nul ? "a byte-order mark and NUL bytes"
@@ -611,6 +616,16 @@ std::string byteWarning(std::string_view bytes, const std::string& fileName) {
   return "The file '" + fileName + "' holds " + what +
          ", which the game's files never hold; they were read as they are and stay in its "
          "values. Please save it again as plain text.";
+}
+
+std::string_view withoutByteOrderMark(std::string_view bytes) {
+  return bytes.substr(0, 3) == "\xEF\xBB\xBF" ? bytes.substr(3) : bytes;
+}
+
+std::string byteOrderMarkLeftOutMessage(const std::string& fileName) {
+  return "The file '" + fileName +
+         "' begins with a byte-order mark (a text editor saved it as UTF-8), which the game's "
+         "files never hold; it was left out of what was read.";
 }
 
 Status changeableAsRead(const fs::path& path) {
@@ -623,7 +638,9 @@ Status changeableAsRead(const fs::path& path) {
 Status readableWhole(const fs::path& path) {
   std::string error;
   if (!readWholeLines(path, &error)) {
-    if (!isOtherEntry(path) && !gateFile(path)) return {};  // missing: nothing to misread
+    // Missing: nothing to misread. A folder, a pipe or a device in the file's
+    // place is no missing file: the action would pass it by.
+    if (!gateFile(path) && absentFault(path) == ReadFault::Missing) return {};
     return Status::failure(error);
   }
   return {};

@@ -102,6 +102,9 @@ std::string notAPlainFileMessage(const std::filesystem::path& path);
 // What a failed read tells the user, naming the file.
 std::string readFaultMessage(const std::filesystem::path& path, ReadFault fault,
                              ReadBound bound = ReadBound::Text);
+// The same for whatever stands at the path where no regular file does: a
+// folder, a pipe, a device or a socket, or nothing ("was not found").
+std::string noFileMessage(const std::filesystem::path& path);
 
 // Reads a file's bytes; nullopt (and the reason in *error, naming the file)
 // when it is missing, is a folder or no regular file, is too large or cannot
@@ -164,7 +167,7 @@ bool isLeftoverTemporaryName(std::string_view name);
 enum class Misread { None, LoneLineFeed, CutRecords, TooLarge, NotAFile };
 
 // The record size whose whole multiple a file's line count must be, for the
-// kinds whose reader pads a cut last record (titles, feuds, recap: their
+// kinds whose reader pads a cut last record (titles, feuds, recap, venues: their
 // writer would add lines);
 // 0 for any other file.
 std::size_t paddedRecordLines(std::string_view fileName);
@@ -178,6 +181,10 @@ std::string misreadMessage(const std::filesystem::path& path, Misread why, std::
 // A byte-order mark or a NUL byte: read whole, may be saved, but worth a word
 // ("" when there is neither).
 std::string byteWarning(std::string_view bytes, const std::string& fileName);
+// The bytes without a leading byte-order mark, so that no name read from them
+// carries one, and what to tell the user when one was left out.
+std::string_view withoutByteOrderMark(std::string_view bytes);
+std::string byteOrderMarkLeftOutMessage(const std::string& fileName);
 
 // The gate every change of a pack text file passes (the writer asks it with
 // the new bytes, the delete here): a failure, naming the file and why, when

@@ -476,12 +476,11 @@ OpenResult openPackHeld(Session& session, const std::string& folderName, PackLoc
   std::vector<std::string> unheld;
   const std::vector<std::string> fedFiles =
       listFilesWithExtension(pack, kPromotionFileExtension, &unheld);
-  for (const auto& name : unheld) warn(messages, unheldFileMessage(name));
-  for (const auto& name : listNonFilesWithExtension(pack, kPromotionFileExtension)) {
-    std::string error;
-    readFileBytes(pack / PackText(name), &error);  // never opens what is no file
-    warn(messages, error);
-  }
+  // One box for all the entries left out, however many there are.
+  std::vector<std::string> leftOut;
+  for (const auto& name : unheld) leftOut.push_back(unheldFileMessage(name));
+  if (std::string text = unreadPromotionFilesMessage(pack, leftOut); !text.empty())
+    warn(messages, std::move(text));
   // The bytes of each promotion file the upgrade left as it was serve the
   // table, so each is read once.
   std::vector<std::optional<std::string>> unchangedFeds;
@@ -500,6 +499,9 @@ OpenResult openPackHeld(Session& session, const std::string& folderName, PackLoc
                          : std::nullopt);
   overview.RecapInfo = RecapPanel(listFilesWithExtension(pack, kRecapFileExtension).size(),
                                   countRecapPictures(pack));
+  // A recap the game would look for but that is no plain file is not counted, but named.
+  for (const std::string& name : listNonFilesWithExtension(pack, kRecapFileExtension))
+    warn(messages, noFileMessage(pack / PackText(name)));
   const VenuesFileState venues = venuesFileState(pack);
   if (!venues.warning.empty()) warn(messages, venues.warning);
   overview.VenuesInfo = VenuesInfoLabel(venues);

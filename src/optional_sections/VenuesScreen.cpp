@@ -476,6 +476,8 @@ void VenuesScreen::ImportClick() {
     services_.dialogs.warning(lines(file.status.error()));
     return;
   }
+  // A byte-order mark or NUL bytes are named as the venues are taken.
+  if (!file.warning.empty()) services_.dialogs.warning(lines(file.warning));
   venues_ = std::move(file.records);
   showListState();
 }

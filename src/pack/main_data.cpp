@@ -45,7 +45,9 @@ ScenarioInfo readScenarioFile(const PackPath& packFolder) {
   ReadFault fault = ReadFault::None;
   const std::optional<std::string> bytes = readBytes(scenarioPath(packFolder), ReadBound::Text, &fault);
   if (!bytes) {
-    if (fault == ReadFault::NotAFile || fault == ReadFault::TooLarge)
+    // Only a missing file goes without a word: a folder in its place, or one
+    // too large or of too many lines to read, leaves the pack without its details.
+    if (fault != ReadFault::Missing)
       info.problem = readFaultMessage(scenarioPath(packFolder), fault);
     return info;
   }

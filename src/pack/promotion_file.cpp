@@ -2,6 +2,7 @@
 
 #include <system_error>
 
+#include "common/message.h"
 #include "common/pack_change.h"
 #include "common/paths.h"
 
@@ -57,6 +58,19 @@ std::optional<Lines> readPromotionFile(const PackPath& packFolder, const std::st
 }
 
 void writePromotionLines(const Lines& fedfile, std::ostream& out) { writeLines(fedfile, out); }
+
+std::string unreadPromotionFilesMessage(const PackPath& packFolder,
+                                        const std::vector<std::string>& alsoListed) {
+  std::vector<std::string> lines = alsoListed;
+  for (const std::string& name : listNonFilesWithExtension(packFolder, kPromotionFileExtension))
+    lines.push_back(noFileMessage(packFolder / PackText(name)));
+  std::string text;
+  for (std::size_t i = 0; i < lines.size() && i < kListedNamesMax; ++i)
+    text += (i ? std::string(kCrLf) : std::string()) + lines[i];
+  if (lines.size() > kListedNamesMax)
+    text += std::string(kCrLf) + "... and " + std::to_string(lines.size() - kListedNamesMax) + " more.";
+  return text;
+}
 
 Status writePromotionFile(const PackPath& packFolder, const std::string& fileName,
                           const Lines& fedfile) {

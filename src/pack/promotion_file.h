@@ -141,6 +141,13 @@ std::optional<Lines> readPromotionFile(const PackPath& packFolder,
 std::optional<std::string> readPromotionFileBytes(const PackPath& packFolder,
                                                   const std::string& fileName, std::string* error);
 void writePromotionLines(const Lines& fedfile, std::ostream& out);
+
+// What stands where a promotion file should but is no plain file (a folder, a
+// pipe), each in its reader's words, at most kListedNamesMax of them: a road
+// that walks every promotion stops on it rather than pass its promotion by.
+// "" when there is none. `alsoListed` (other lines of the same kind) come first.
+std::string unreadPromotionFilesMessage(const PackPath& packFolder,
+                                        const std::vector<std::string>& alsoListed = {});
 // Written whole through the atomic writer, back to the file of that name.
 Status writePromotionFile(const PackPath& packFolder, const std::string& fileName,
                           const Lines& fedfile);

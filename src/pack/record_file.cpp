@@ -24,24 +24,4 @@ Status deletePackFile(const PackPath& folder, const PackText& name, DeleteWhy wh
   return path ? removePackFile(*path, why) : Status();
 }
 
-std::vector<std::string> packByteWarnings(const PackPath& folder,
-                                          const std::vector<std::string>& readElsewhere) {
-  std::set<std::string> elsewhere;
-  for (const std::string& name : readElsewhere) elsewhere.insert(toLower(name));
-  std::vector<ListedName> files = listPackFiles(folder);
-  std::erase_if(files, [&](const ListedName& f) {
-    return !f.text || !isPackTextFileName(*f.text) || elsewhere.count(toLower(*f.text)) != 0;
-  });
-  std::sort(files.begin(), files.end(),
-            [](const ListedName& a, const ListedName& b) { return *a.text < *b.text; });
-  std::vector<std::string> warnings;
-  for (const ListedName& file : files) {
-    const auto bytes = readBytes(file.onDisk);
-    if (!bytes) continue;  // what cannot be read is named by the step that reads it
-    if (std::string marks = byteWarning(*bytes, *file.text); !marks.empty())
-      warnings.push_back(std::move(marks));
-  }
-  return warnings;
-}
-
 }  // namespace editor

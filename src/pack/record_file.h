@@ -69,13 +69,6 @@ Status deletePackFile(const PackPath& folder, const PackText& name, DeleteWhy wh
 // never deleted from what was misread, and the failure names it and why.
 Status deleteEmptiedFile(const PackPath& folder, const PackText& name);
 
-// What byteWarning says of each text file of the pack folder, in name order,
-// but those named in `readElsewhere` (compared without regard to case), whose
-// reader names them itself: a check must name them all before it calls the
-// pack ready.
-std::vector<std::string> packByteWarnings(const PackPath& folder,
-                                          const std::vector<std::string>& readElsewhere = {});
-
 // Reads `name` in `folder`, found without regard to letter case.
 template <class R>
 RecordFile<R> readRecordFile(const PackPath& folder, const PackText& packName) {

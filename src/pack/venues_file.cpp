@@ -26,6 +26,14 @@ RecordFile<VenueRecord> readDefaultVenuesFile(const fs::path& gameFolder) {
     file.status = Status::failure(file.problem + "\r\n\r\nNothing was imported from it.");
     file.records.clear();
   }
+  // A mark would become part of the first venue's name.
+  if (!file.records.empty()) {
+    std::string& first = file.records.front().VenueName;
+    if (const std::string_view unmarked = withoutByteOrderMark(first); unmarked.size() != first.size()) {
+      first = std::string(unmarked);
+      file.warning = byteOrderMarkLeftOutMessage(kVenuesFileName);
+    }
+  }
   return file;
 }
 

@@ -285,6 +285,11 @@ StartDateMoveResult StartDateMove(const PackModel& model, const DateRegister& ne
 
   // The roster's file takes the moved dates too.
   if (!wholeForMove(packFilePath(pack, kWrestlersFileName), r.status)) return r;
+  // A promotion whose file cannot be read would keep its old dates.
+  if (std::string odd = unreadPromotionFilesMessage(pack); !odd.empty()) {
+    r.status = Status::failure(odd + "\r\n\r\n" + kNothingMoved);
+    return r;
+  }
 
   r.days = countDays(oldDate, newDate);
   const double year = readNumber(newDate.year);
@@ -296,9 +301,7 @@ StartDateMoveResult StartDateMove(const PackModel& model, const DateRegister& ne
 
   // A folder in a championships file's place is a file the move cannot read.
   if (const auto odd = listNonFilesWithExtension(pack, kChampionshipsFileExtension); !odd.empty()) {
-    if (wholeForMove(pack / PackText(odd[0]), r.status))
-      readForMove([](const fs::path&) { return std::optional<Lines>(); }, pack / PackText(odd[0]),
-                  odd[0], r.status);
+    wholeForMove(pack / PackText(odd[0]), r.status);
     return r;
   }
   for (const std::string& name : listFilesWithExtension(pack, kChampionshipsFileExtension)) {

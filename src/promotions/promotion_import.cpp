@@ -72,8 +72,19 @@ std::vector<PackChoice> importablePacks(const PackModel& model) {
 
 std::vector<ImportSource> importablePromotions(const PackPath& sourcePack) {
   std::vector<ImportSource> sources;
-  for (std::string& name : listFilesWithExtension(sourcePack, kPromotionFileExtension))
-    sources.push_back({name, firstLine(sourcePack / PackText(name))});
+  for (std::string& name : listFilesWithExtension(sourcePack, kPromotionFileExtension)) {
+    // A file not read whole (its lines run together) or without initials is
+    // listed by its file name, so that choosing it names what is wrong.
+    const auto bytes = readWholeBytes(sourcePack / PackText(name), nullptr);
+    std::string initials;
+    if (bytes)
+      forEachLine(withoutByteOrderMark(*bytes), [&initials, first = true](std::string_view line) mutable {
+        if (first) initials = line;
+        first = false;
+      });
+    if (trim(initials).empty()) initials = name;
+    sources.push_back({name, std::move(initials)});
+  }
   return sources;
 }
 
@@ -124,7 +135,10 @@ PromotionImport importPromotion(PackModel& model, const PackPath& sourcePack, co
     result.failure = error + kNothingImported;
     return result;
   }
-  Lines fedfile2 = splitLines(*sourceBytes);
+  // A mark would become part of the initials ("\xEF\xBB\xBFZZZ"): the copy leaves it out.
+  const std::string_view unmarked = withoutByteOrderMark(*sourceBytes);
+  if (unmarked.size() != sourceBytes->size()) result.problems.push_back(byteOrderMarkLeftOutMessage(source.fileName));
+  Lines fedfile2 = splitLines(unmarked);
   const FedUpgradeOutcome upgrade =
       FedUpgradeSequence(fedfile2, fedLine(model.maindata, maindata_line::GameStartYear));
   // Named as the other pack's next open would name it, so this pack's open
@@ -161,7 +175,7 @@ PromotionImport importPromotion(PackModel& model, const PackPath& sourcePack, co
     else if (sourceTitles && !ownTitles) change.take(copyFileAtomic(*sourceTitles, pack / PackText(titlesName)));
     change.take(writePromotionFile(pack, fileName, fedfile2));
   } else {
-    change.take(saveFile(pack / PackText(fileName), [&](std::ostream& out) { out << *sourceBytes; }));
+    change.take(saveFile(pack / PackText(fileName), [&](std::ostream& out) { out << unmarked; }));
     if (sourceTitles && !ownTitles) change.take(copyFileAtomic(*sourceTitles, pack / PackText(titlesName)));
   }
   if (!change.failure()) {

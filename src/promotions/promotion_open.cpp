@@ -100,11 +100,7 @@ PromotionOpenResult openPromotionFromList(PackModel& model, CheckState& checks,
   model.openPromotion = std::move(loaded);
   rememberRelationshipsAtOpen(model);
 
-  result.check = FedFileCheck(model, checks);
-  // A picture repair that failed lost nothing, but the user hears of it with the warnings.
-  for (const std::string& problem : result.check.fileProblems)
-    CheckMessageLine(checks.WarningsFound, problem);
-  for (const std::string& problem : readProblems) CheckMessageLine(checks.WarningsFound, problem);
+  result.check = FedFileCheck(model, checks, nullptr, readProblems);
   applyCheckLabels(overview, result.check.labels);
 
   if (model.openPromotion.fedfile.size() != kPromotionFileLines) {

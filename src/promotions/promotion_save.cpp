@@ -54,8 +54,9 @@ std::optional<std::vector<VenueRecord>> renamedVenues(const PackPath& pack,
                                                       std::string& notice, Status& refused) {
   RecordFile<VenueRecord> venues = readVenuesFile(pack);
   // A file not read whole may hide the old initials in a misread line: the
-  // rename cannot be carried into it, so the Save stops.
-  if (venues.misread != Misread::None) {
+  // rename cannot be carried into it, so the Save stops. A cut last venue is
+  // read as far as it goes: the file is left alone and named below.
+  if (venues.misread != Misread::None && venues.misread != Misread::CutRecords) {
     refused = Status::failure(venues.misreadReason());
     return std::nullopt;
   }
@@ -109,8 +110,6 @@ PromotionSaveResult savePromotion(PackModel& model, CheckState& checks,
   PackChange change(model.packFolder());
   checks.FedErrors.clear();
   result.check = FedFileCheck(model, checks);
-  for (const std::string& problem : result.check.fileProblems)
-    CheckMessageLine(checks.WarningsFound, problem);
   applyCheckLabels(overview, result.check.labels);
   if (!checks.FedErrors.empty()) {
     result.outcome = PromotionSaveResult::Outcome::CheckErrors;

@@ -219,35 +219,37 @@ RenamePlan planWith(const std::vector<WrestlerRecord>& roster, Stored stored) {
   std::unordered_set<std::string_view> newNames;
   newNames.reserve(roster.size());
   plan.renames.reserve(roster.size());
-  auto renamed = [&](const WrestlerRecord& w) {
-    return stored(w.NormalName) != w.OriginalName && !isEmptyMarker(w.OriginalName);
-  };
+  // A name changed from an empty marker is carried into no file (the files'
+  // markers mean nobody), but it may still collide with a name another holds.
+  auto changed = [&](const WrestlerRecord& w) { return stored(w.NormalName) != w.OriginalName; };
+  auto renamed = [&](const WrestlerRecord& w) { return changed(w) && !isEmptyMarker(w.OriginalName); };
   for (const WrestlerRecord& w : roster) {
-    if (!renamed(w)) continue;
+    if (!changed(w)) continue;
     const std::string_view newName = stored(w.NormalName);
+    newNames.insert(newName);
+    if (!renamed(w)) continue;
     // Two bearers of one name, both trimmed alike, stay one name as they were.
     const auto [given, first] = plan.renames.emplace(w.OriginalName, newName);
     if (!first && given->second != newName && !plan.conflict)
-      plan.conflict = RenameConflict{w.OriginalName, {}, {}};
-    newNames.insert(newName);
+      plan.conflict = RenameConflict{w.OriginalName, {}, {}, /*sharedOldName=*/true};
   }
   for (const WrestlerRecord& w : roster)
     if (!plan.conflict && renamed(w) && newNames.count(w.OriginalName))
       plan.conflict = RenameConflict{w.OriginalName, {}, {}};
-  if (plan.conflict || plan.renames.empty()) return plan;
+  if (plan.conflict || newNames.empty()) return plan;
   // A new name another wrestler holds or also gets would make two wrestlers
   // one name in every file: who holds each stored name first, by what name.
   std::unordered_map<std::string_view, const WrestlerRecord*> holder;
   holder.reserve(roster.size());
   for (const WrestlerRecord& w : roster) {
     const std::string_view name = stored(w.NormalName);
-    if (!renamed(w) && !newNames.count(name)) continue;
+    if (!changed(w) && !newNames.count(name)) continue;
     const auto [it, first] = holder.emplace(name, &w);
     if (first) continue;
     const WrestlerRecord& other = *it->second;
     // Two that had one name already stay as they were: no rename joins them.
-    if (other.OriginalName == w.OriginalName || !(renamed(w) || renamed(other))) continue;
-    const bool wFirst = renamed(w) && !renamed(other);
+    if (other.OriginalName == w.OriginalName || !(changed(w) || changed(other))) continue;
+    const bool wFirst = changed(w) && !changed(other);
     const WrestlerRecord& one = wFirst ? w : other;
     const WrestlerRecord& two = wFirst ? other : w;
     // Each by the name the pack's files know him by.
@@ -283,10 +285,18 @@ std::string renameConflictMessage(const RenameConflict& conflict) {
            "' would both be named '" + conflict.name +
            "', so the pack's other files could no longer tell them apart.\r\n\r\nNothing has "
            "been saved. Please give them different names.";
+  if (conflict.sharedOldName)
+    // The files name all of them by the one old name, so no order of saves
+    // could tell which of their lines follows which new name.
+    return "The name " + conflict.name +
+           " is given up by wrestlers who share it for different new names, so the pack's "
+           "other files could not tell them apart.\r\n\r\nNothing has been saved. Please give "
+           "every wrestler named " + conflict.name +
+           " the same new name in this save; one of them can be renamed in a later save.";
   return "The name " + conflict.name +
          " is given up and taken by renamed wrestlers in the same save, so the pack's other "
          "files could not tell them apart.\r\n\r\nNothing has been saved. Please save these "
-         "renames one at a time.";
+         "renames one at a time, through a name no wrestler holds where two trade names.";
 }
 
 void renameTitleRecord(Lines& lines, std::size_t first, const RenameMap& renames) {
@@ -329,6 +339,8 @@ void renameAlterEgos(Lines& lines, const RenameMap& renames) {
 Status WrestlerRenamePropagation(PackModel& model, const RenameMap& renames) {
   if (renames.empty()) return {};
   const PackPath pack = model.packFolder();
+  // A promotion whose file cannot be read would keep the old names.
+  if (std::string odd = unreadPromotionFilesMessage(pack); !odd.empty()) return Status::failure(odd);
   // Each file as read, then as renamed.
   struct File {
     fs::path path;

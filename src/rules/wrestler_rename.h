@@ -37,6 +37,8 @@ bool isEmptyMarker(std::string_view text);
 struct RenameConflict {
   std::string name;
   std::string first, second;
+  // Wrestlers who share the old name `name` would get different new names.
+  bool sharedOldName = false;
 };
 
 struct RenamePlan {

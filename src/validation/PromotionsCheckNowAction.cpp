@@ -50,9 +50,6 @@ void PromotionsCheckNowAction::IndividualFedCheck() {
     if (statusChanged) statusChanged();
     return;
   }
-  // A picture repair that failed lost nothing, but the user hears of it with the warnings.
-  for (const std::string& problem : step.check.fileProblems)
-    CheckMessageLine(session_.checks.WarningsFound, problem);
   errorLog_.setReport(step.errorLog.text);
   errorLog_.setAction(QString::fromLatin1(step.errorLog.button.c_str()));
   errorLog_.showWhereItStands(step.errorLog.focus);

@@ -107,12 +107,16 @@ ConfirmationSequence::TickResult ConfirmationSequence::wrestlersStep() {
   checks.ErrorsFound.clear();
   checks.WarningsFound.clear();
   if (steps_.checkWrestlers) steps_.checkWrestlers(model, checks);
-  if (steps_.fileWarnings)
-    for (const std::string& warning : steps_.fileWarnings(model))
-      CheckMessageLine(checks.WarningsFound, warning);
+  // Another file the step could not read stops the run, but says nothing of the roster.
+  const bool wrestlerErrors = !checks.ErrorsFound.empty();
+  if (steps_.fileFindings) {
+    const PackFileFindings found = steps_.fileFindings(model);
+    for (const std::string& error : found.errors) CheckMessageLine(checks.ErrorsFound, error);
+    for (const std::string& warning : found.warnings) CheckMessageLine(checks.WarningsFound, warning);
+  }
 
   if (!checks.ErrorsFound.empty()) {
-    session_.overview.WrestlersInfo2 = checkedStatus(true);
+    if (wrestlerErrors) session_.overview.WrestlersInfo2 = checkedStatus(true);
     stop();
     // "Next" shows the warnings and then closes: a stop never offers a way on.
     return {ErrorLogShow{std::string(kErrorsHeading) + "\r\n" + checks.ErrorsFound, "Next", true,
@@ -150,6 +154,17 @@ ConfirmationSequence::TickResult ConfirmationSequence::wrestlersStep() {
 ConfirmationSequence::TickResult ConfirmationSequence::promotionsStep() {
   PackModel& model = session_.model;
   CheckState& checks = session_.checks;
+  // A missing or unreadable file stops the run with its one line, no heading.
+  const auto stopOn = [&](std::string line) -> TickResult {
+    checks.FedErrors = std::move(line);
+    session_.overview.PromotionsInfo2 = checkedStatus(true);
+    stop();
+    return {ErrorLogShow{checks.FedErrors, "Close Window", true, true}, true};
+  };
+  // A promotion whose file cannot be read is never passed by.
+  if (ListOfFedFilesPos == 0)
+    if (std::string odd = unreadPromotionFilesMessage(model.packFolder()); !odd.empty())
+      return stopOn("- " + odd);
   if (ListOfFedFilesPos >= model.fedTable.size()) {
     session_.overview.PromotionsInfo2 = checkedStatus(false);
     goOn(cap::UpdatingChampionships);
@@ -162,19 +177,14 @@ ConfirmationSequence::TickResult ConfirmationSequence::promotionsStep() {
   open.TitlesFile.clear();
   checks.FedErrors.clear();
 
-  // A missing or unreadable file stops the run with its one line, no heading.
-  const auto stopOn = [&](std::string line) -> TickResult {
-    checks.FedErrors = std::move(line);
-    session_.overview.PromotionsInfo2 = checkedStatus(true);
-    stop();
-    return {ErrorLogShow{checks.FedErrors, "Close Window", true, true}, true};
-  };
   const PackPath folder = model.packFolder();
   if (!findNoCase(folder, PackText(row.ListOfFedFiles)))
     return stopOn("- The file '" + row.ListOfFedFiles + "' cannot be found in the Data Pack.");
   std::string error;
   const auto fedBytes = readPromotionFileBytes(folder, row.ListOfFedFiles, &error);
   if (!fedBytes) return stopOn("- " + error);
+  // Lines that ran together cannot be checked line by line, nor named by them.
+  if (hasLoneLineFeed(*fedBytes)) return stopOn("- " + loneLineFeedMessage(row.ListOfFedFiles));
   open.fedfile = splitLines(*fedBytes);
   const std::string initials = lineOr(open.fedfile, 0);
   const std::string longName = lineOr(open.fedfile, 1);

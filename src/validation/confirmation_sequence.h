@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/random.h"
+#include "pack/pack_file_reads.h"
 #include "pack/records.h"
 #include "common/status.h"
 #include "ui/session.h"
@@ -42,11 +43,11 @@ struct ConfirmationSteps {
   // The wrestlers check: repairs the roster in place, appends to ErrorsFound / WarningsFound.
   std::function<void(PackModel&, CheckState&)> checkWrestlers;
   // What the pack's files hold that the game's never do (a byte-order mark,
-  // NUL bytes), each warning naming its file: the wrestlers step names every
-  // file but the promotion, championships and feuds files, which each
-  // promotion's step names as it reads them. So no run calls such a pack ready
-  // without saying so.
-  std::function<std::vector<std::string>(const PackModel&)> fileWarnings;
+  // NUL bytes: warnings) and the pack's own files that could not be read whole
+  // (errors), each naming its file: the wrestlers step names every file but
+  // the promotion, championships and feuds files, which each promotion's step
+  // names as it reads them. So no run calls such a pack ready without saying so.
+  std::function<PackFileFindings(const PackModel&)> fileFindings;
   // Writes "wrestlers.qz1" whole with the renames the check made carried
   // through the pack; after an open that refused the file (model's
   // wrestlersFileRefused) the old file is kept as "wrestlers.qz1.bak".

@@ -2,7 +2,7 @@
 #include <utility>
 
 #include "pack/promotion_file.h"
-#include "pack/record_file.h"
+#include "pack/pack_file_reads.h"
 #include "rules/wrestler_rename.h"
 #include "validation/checked_wrestlers_write.h"
 #include "validation/confirmation_sequence.h"
@@ -19,14 +19,14 @@ ConfirmationSteps realConfirmationSteps(Random& random,
   steps.checkWrestlers = [&random](PackModel& model, CheckState& checks) {
     CheckWrestlersForStore(model, checks, random);
   };
-  steps.fileWarnings = [](const PackModel& model) {
-    std::vector<std::string> readByPromotionSteps;
+  steps.fileFindings = [](const PackModel& model) {
+    std::vector<std::string> readElsewhere;
     for (const FedTableRow& row : model.fedTable) {
-      readByPromotionSteps.push_back(row.ListOfFedFiles);
-      readByPromotionSteps.push_back(championshipsFileName(row.FedBaseName()));
-      readByPromotionSteps.push_back(preGameFeudsFileName(row.FedBaseName()));
+      readElsewhere.push_back(row.ListOfFedFiles);
+      readElsewhere.push_back(championshipsFileName(row.FedBaseName()));
+      readElsewhere.push_back(preGameFeudsFileName(row.FedBaseName()));
     }
-    return packByteWarnings(model.packFolder(), readByPromotionSteps);
+    return packFileFindings(model.packFolder(), readElsewhere);
   };
   // The names the check stored trimmed are carried into every file that holds
   // them; once checked, the roster's names are the stored ones.
@@ -41,10 +41,6 @@ ConfirmationSteps realConfirmationSteps(Random& random,
   steps.startRun = [reads] { *reads = PromotionCheckReads(); };
   steps.checkPromotion = [reads](PackModel& model, CheckState& checks) -> std::optional<ErrorLogShow> {
     FedCheckResult result = FedFileCheck(model, checks, reads.get());
-    // A picture repair that failed loses nothing, but the user should hear of
-    // it: it pauses the run like a warning.
-    for (const std::string& problem : result.fileProblems)
-      CheckMessageLine(checks.WarningsFound, problem);
     if (!result.errorLog.show) return std::nullopt;
     return ErrorLogShow{result.errorLog.text, result.errorLog.button, false, result.errorLog.focus};
   };

@@ -243,7 +243,8 @@ void reportOrWrite(Context& c) {
 }  // namespace
 }  // namespace fedcheck
 
-FedCheckResult FedFileCheck(PackModel& model, CheckState& checks, PromotionCheckReads* reads) {
+FedCheckResult FedFileCheck(PackModel& model, CheckState& checks, PromotionCheckReads* reads,
+                            const std::vector<std::string>& readWarnings) {
   const GateActionScope oneWalk;  // each folder walked and listed once
   using namespace fedcheck;
   FedCheckResult result;
@@ -272,12 +273,21 @@ FedCheckResult FedFileCheck(PackModel& model, CheckState& checks, PromotionCheck
             runReads.rosterIndex(model.roster),
             runReads};
   repairDoubledExtensions(c.imagesDir, pack, result.fileProblems);
+  // A repair that failed lost nothing, but the user hears of it with the warnings.
+  const auto addReadWarnings = [&] {
+    for (const std::string& problem : result.fileProblems) CheckMessageLine(checks.WarningsFound, problem);
+    for (const std::string& warning : readWarnings)
+      if (!warning.empty()) CheckMessageLine(checks.WarningsFound, warning);
+  };
 
   if (open.fedfile.size() != kPromotionFileLines) {
     // An empty file names no initials: the promotion's own name it.
-    const std::string initials = open.fedfile.empty() ? open.PromEditing : open.fedfile.front();
+    // Nor does a first line that holds the whole file (its lines ran together).
+    std::string initials = open.fedfile.empty() ? open.PromEditing : open.fedfile.front();
+    if (initials.find('\n') != std::string::npos) initials = model.fedTable[*open.row].ListOfFedFiles;
     CheckMessageLine(checks.FedErrors, "There is a problem with the number of lines in the .fed file for " +
                                            initials + ", preventing it from being edited.");
+    addReadWarnings();
     result.errorLog = {true, promotionErrorsHeading(initials) + kCrLf + checks.FedErrors,
                        "Close Window", true};
     return result;
@@ -292,6 +302,7 @@ FedCheckResult FedFileCheck(PackModel& model, CheckState& checks, PromotionCheck
   checkRelationships(c);
   checkPreGameFeuds(c);
   checkDivisions(c);
+  addReadWarnings();
   reportOrWrite(c);
   return result;
 }

@@ -14,16 +14,20 @@ namespace {
 enum class Trouble { Missing, Unreadable };
 
 FedWalkStep notChecked(CheckState& checks, const FedTableRow& row, const std::string& fileName,
-                       Trouble trouble, bool& AnyFedErrorsFound) {
+                       Trouble trouble, bool& AnyFedErrorsFound, const std::string& reason = {}) {
   FedWalkStep step;
   step.failed = true;
   AnyFedErrorsFound = true;
   const bool missing = trouble == Trouble::Missing;
   checks.FedErrors = missing ? "- Promotion File Not Found" : "- " + fileName + " could not be read";
+  // Initials read from a file whose lines ran together would be the whole file.
+  const std::string& who = row.ListOfFedInitials.find('\n') == std::string::npos ? row.ListOfFedInitials
+                                                                                 : row.ListOfFedFiles;
   step.errorLog = {true,
-                   std::string(kErrorsHeading) + kCrLf + kCrLf + "- " + row.ListOfFedInitials + " (" +
+                   std::string(kErrorsHeading) + kCrLf + kCrLf + "- " + who + " (" +
                        fileName + (missing ? " not found)" : " could not be read)"),
                    "See Warnings", false};
+  if (!reason.empty()) step.errorLog.text += std::string(kCrLf) + kCrLf + reason;
   return step;
 }
 
@@ -32,6 +36,20 @@ FedWalkStep notChecked(CheckState& checks, const FedTableRow& row, const std::st
 FedWalkStep IndividualFedCheck(PackModel& model, CheckState& checks, OverviewStatus& overview,
                                std::size_t FedListNumber, bool& AnyFedErrorsFound) {
   const GateActionScope oneWalk;  // each folder walked and listed once
+  // Past the last row, what stands where a promotion file should but could not
+  // be read is named as a promotion that failed, never passed by.
+  if (FedListNumber == model.fedTable.size()) {
+    if (std::string odd = unreadPromotionFilesMessage(model.packFolder()); !odd.empty()) {
+      FedWalkStep step;
+      step.failed = true;
+      AnyFedErrorsFound = true;
+      checks.FedErrors = "- " + odd;
+      checks.WarningsFound.clear();
+      step.errorLog = {true, std::string(kErrorsHeading) + kCrLf + kCrLf + checks.FedErrors,
+                       "See Warnings", false};
+      return step;
+    }
+  }
   if (FedListNumber >= model.fedTable.size()) {
     FedWalkStep step;
     step.ended = true;
@@ -51,9 +69,14 @@ FedWalkStep IndividualFedCheck(PackModel& model, CheckState& checks, OverviewSta
   auto feuds = readPreGameFeudsFile(pack, base);
   if (!feuds.status)
     return notChecked(checks, row, preGameFeudsFileName(base), Trouble::Unreadable, AnyFedErrorsFound);
-  auto fedfile = readPromotionFile(pack, row.ListOfFedFiles);
-  if (!fedfile)
-    return notChecked(checks, row, row.ListOfFedFiles, Trouble::Unreadable, AnyFedErrorsFound);
+  std::string why;
+  const auto fedBytes = readPromotionFileBytes(pack, row.ListOfFedFiles, &why);
+  if (!fedBytes)
+    return notChecked(checks, row, row.ListOfFedFiles, Trouble::Unreadable, AnyFedErrorsFound, why);
+  // Lines that ran together cannot be checked line by line.
+  if (hasLoneLineFeed(*fedBytes))
+    return notChecked(checks, row, row.ListOfFedFiles, Trouble::Unreadable, AnyFedErrorsFound,
+                      loneLineFeedMessage(row.ListOfFedFiles));
   auto titles = readChampionshipsFile(pack, base);
   if (!titles.status)
     return notChecked(checks, row, championshipsFileName(base), Trouble::Unreadable, AnyFedErrorsFound);
@@ -64,12 +87,13 @@ FedWalkStep IndividualFedCheck(PackModel& model, CheckState& checks, OverviewSta
   open.row = FedListNumber;
   open.PGFeudsList = std::move(feuds.records);
   open.PGFeudsWhole = feuds.complete;
-  open.fedfile = std::move(*fedfile);
+  open.fedfile = splitLines(*fedBytes);
   open.TitlesFile = std::move(titles.records);
   open.TitlesProblem = titles.problem;
 
   FedWalkStep step;
-  step.check = FedFileCheck(model, checks);
+  step.check = FedFileCheck(model, checks, nullptr,
+                            {byteWarning(*fedBytes, row.ListOfFedFiles), titles.warning, feuds.warning});
   if (!checks.FedErrors.empty()) {
     step.failed = true;
     AnyFedErrorsFound = true;

@@ -70,7 +70,7 @@ TEST(MisreadGate, cutFile_isRewrittenOnlyLineForLine) {
   EXPECT_TRUE(saveLines(path, same));
   EXPECT_EQ(readBytes(path), joinLines(same));
   // Any other kind has no record size to cut: a file of it is whole.
-  const fs::path other = dir.path() / "venues.txt";
+  const fs::path other = dir.path() / "notes.txt";
   std::ofstream(other, std::ios::binary) << crlfLines(7);
   EXPECT_TRUE(saveLines(other, Lines(6, "x")));
 }

@@ -1,5 +1,6 @@
 #include "optional_sections/VenuesScreen.h"
 
+#include <fstream>
 #include <gmock/gmock.h>
 
 #include <QApplication>
@@ -188,6 +189,21 @@ TEST_F(VenuesScreenTest, importReadsTheDefaultFileOnlyWhenThereIsOne) {
   EXPECT_EQ(screen.VenueCount->text(), "Venues Listed: 2");
   EXPECT_FALSE(fs::exists(file()));
   EXPECT_EQ(session.overview.VenuesInfo, kNone);
+}
+
+// A byte-order mark of the default file is named as the venues are taken,
+// and never becomes part of the first venue's name.
+TEST_F(VenuesScreenTest, importOfAMarkedDefaultFile_namesTheMarkAndLeavesItOut) {
+  open();
+  fs::create_directories(game / "Data");
+  std::ofstream(game / "Data" / "venues.txt", std::ios::binary)
+      << "\xEF\xBB\xBF" << joinLines(linesFromRecords(std::vector<VenueRecord>{sampleVenue("Dome")}));
+  click(screen.NoFileLabel3);
+  const auto shown = boxes();
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].icon, DialogIcon::Warning);
+  EXPECT_TRUE(shown[0].text.contains("'venues.txt' begins with a byte-order mark")) << shown[0].text.toStdString();
+  EXPECT_EQ(listed(), QStringList({"Dome"}));
 }
 
 TEST_F(VenuesScreenTest, damagedFile_warnsThenShowsWhatCouldBeRead) {

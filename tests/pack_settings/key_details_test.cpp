@@ -268,7 +268,7 @@ TEST_F(KeyDetailsConfirmTest, folderInPlaceOfAFile_failsBeforeAnyRename) {
     const char* file;
     const char* told;
   } cases[] = {{"maindata.qz1", "'maindata.qz1' could not be written"},
-               {"GPW.titles", "'GPW.titles' could not be read"}};
+               {"GPW.titles", "'GPW.titles' is a folder"}};
   const PackModel modelBefore = model;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.file);
