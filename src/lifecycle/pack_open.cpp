@@ -300,6 +300,7 @@ OpenResult openPackHeld(Session& session, const std::string& folderName, PackLoc
   // pack holds every old file of it or every new one.
   // One that cannot be finished leaves the pack as it stands, and the user is
   // told which files are old, new or missing: the pack still opens.
+  forgetToldRecoveries();
   const ChangeRecovery recovered = recoverInterruptedChange(pack);
   // What recoveries run by earlier reads and writes did, not yet told.
   for (Message& note : takeRecoveryNotes()) messages.push_back(std::move(note));
