@@ -478,6 +478,12 @@ OpenResult openPackHeld(Session& session, const std::string& folderName, PackLoc
   const std::vector<std::string> fedFiles =
       listFilesWithExtension(pack, kPromotionFileExtension, &unheld);
   for (const auto& name : unheld) warn(messages, unheldFileMessage(name));
+  if (const auto twins = fedNamesDifferingOnlyInCase(fedFiles); !twins.empty())
+    warn(messages, "The promotion files " + listedNames(twins) +
+                       " have names that differ only in letter case, which the game's platform "
+                       "cannot hold in one folder: please rename or delete one of each. Until "
+                       "then each promotion takes only the titles, feuds, title histories and "
+                       "recap of its own exact name.");
   for (const auto& name : listNonFilesWithExtension(pack, kPromotionFileExtension)) {
     std::string error;
     readFileBytes(pack / PackText(name), &error);  // never opens what is no file

@@ -543,6 +543,18 @@ TEST_F(PackOpen, hugeFileOrPipeWhereAPackFileMustBe_isNamed) {
   }
 }
 
+// Two promotion files whose names differ only in letter case cannot both be
+// held where the game runs: the open names them.
+TEST_F(PackOpen, promotionFilesDifferingOnlyInCase_areNamed) {
+  completePack().file("GPW.fed", {"GPW"}).file("gpw.fed", {"GPX"}).file("other.fed", {"OTH"});
+  const OpenResult r = open();
+  std::size_t named = 0;
+  for (const Message& m : r.messages)
+    if (m.text.find("The promotion files GPW.fed, gpw.fed have names that differ only in letter case") == 0)
+      ++named;
+  EXPECT_EQ(named, 1u);
+}
+
 // An interrupted save finished by the open whose record cannot be removed (an
 // immutable journal, which binds the superuser too) is told once, naming the
 // record, however many reads the open and the screens make after it.
