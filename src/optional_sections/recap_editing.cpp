@@ -34,7 +34,8 @@ RecapLists RecapListsRefresh(const FedTable& fedTable, const PackPath& packFolde
   RecapLists lists;
   for (const FedTableRow& row : fedTable) {
     const std::string name = recapFileName(row.FedBaseName());
-    const bool exists = recapFileExists(packFolder, name);
+    const auto found = PromotionFiles(packFolder, fedTable, row.ListOfFedFiles).findEntry(name);
+    const bool exists = found && isPackFile(*found);
     lists.recapfilenames.push_back(exists ? name : std::string("-"));
     (exists ? lists.EditList : lists.CreateList).push_back(row.ListOfFedInitials);
   }

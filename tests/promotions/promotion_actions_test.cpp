@@ -448,6 +448,25 @@ TEST(PromotionDeleteTest, namesDifferingOnlyInCase_deleteTakesOnlyTheExactOwners
   }
 }
 
+// The promotion whose name differs from another's only in letter case opens
+// and saves its own exact-named titles, never the other's.
+TEST_F(PromotionActionsTest, nameDifferingOnlyInCase_opensAndSavesOnlyItsOwnTitles) {
+  PackBuilder(f.model.gameFolder, "Test Pack")
+      .promotion("GPW.fed", validFedFile("GPW"))
+      .promotion("gpw.fed", validFedFile("GPX"))
+      .titles("GPW", {validSinglesTitle("GPW", "GPW World", "Max Power")});
+  f.model.fedTable.push_back({"GPW.fed", "GPW", "GPW", "4", "USA"});
+  f.model.fedTable.push_back({"gpw.fed", "GPX", "GPX", "4", "USA"});
+  const std::string theirs = bytesOf(pack() / "GPW.titles");
+  ASSERT_EQ(open("GPX").outcome, Outcome::Opened);
+  EXPECT_TRUE(f.model.openPromotion.TitlesFile.empty());
+  f.model.openPromotion.TitlesFile = {validSinglesTitle("GPX", "GPX World", "Max Power")};
+  const PromotionSaveResult r = save();
+  ASSERT_EQ(r.outcome, SaveOutcome::Saved) << r.failure;
+  EXPECT_EQ(bytesOf(pack() / "GPW.titles"), theirs);
+  EXPECT_THAT(bytesOf(pack() / "gpw.titles"), HasSubstr("GPX World"));
+}
+
 // ---- Back ---------------------------------------------------------------------
 
 TEST_F(PromotionActionsTest, back_undoesExactlyWhatTheChangeRewrote) {
