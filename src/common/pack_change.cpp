@@ -1025,8 +1025,7 @@ ChangeRecovery recoverJournal(const fs::path& pack, std::uint64_t& change) {
   const fs::path finished = pack / kChangeFinishedName;
   change = checksum(text);
   r.completed = true;
-  struct stat fs {};
-  const bool placeTaken = ::lstat(finished.c_str(), &fs) == 0 && !S_ISREG(fs.st_mode);
+  const char* const placeTaken = otherKind(finished);
   const int error = changeStepFails(step)     ? EIO
                     : unreplaceableAt(journal) ? EPERM
                     : placeTaken               ? EEXIST
@@ -1039,9 +1038,11 @@ ChangeRecovery recoverJournal(const fs::path& pack, std::uint64_t& change) {
                                        : "its record '" + shownName(journal) +
                                              "' in the Data Pack's folder could not be deleted (" +
                                              std::strerror(error) + ")";
+    // What the user deletes: the record, or what stands in the mark's place.
+    const std::string blocker = placeTaken ? std::string("that ") + (placeTaken + 2) : "that file";
     r.status = Status::failure("An interrupted save was completed (" + joined(r.files) + "), but " +
-                               why + ", so saves of several files of this Data Pack may fail until " +
-                               (placeTaken ? "that is deleted." : "that file is deleted."));
+                               why + ". Saves of several files of this Data Pack may fail until " +
+                               blocker + " is deleted.");
     return r;
   }
   if (Status synced = syncFolder(pack); !synced)

@@ -958,7 +958,8 @@ TEST(PackChange, recoveryWhoseRecordStays_isToldOnceNamingTheRecord) {
          return std::shared_ptr<void>();
        },
        "a folder named '.save.zvdone' stands in the Data Pack's folder where the Editor keeps the "
-       "record of a save, so its record '.save.zvtmp.JOURNL' could not be deleted"},
+       "record of a save, so its record '.save.zvtmp.JOURNL' could not be deleted. Saves of several "
+       "files of this Data Pack may fail until that folder is deleted."},
       {"mark cannot be deleted",
        [](const fs::path&) { return std::make_shared<FailingPaths>(named(kChangeFinishedName)); },
        "Its record '.save.zvdone' in the Data Pack's folder could not be deleted (" +
