@@ -388,9 +388,29 @@ namespace {
 std::mutex notesGuard;
 Messages recoveryNotes;
 
+// The changes whose completion this open has told, by pack and by the text of
+// their journal (which the finished mark keeps): every later read re-runs the
+// recovery while a record stays, and tells it no more.
+using ToldChange = std::pair<fs::path, std::uint64_t>;
+std::set<ToldChange> toldChanges;
+std::vector<ToldChange> notedChanges;  // told by notes not yet taken
+thread_local std::vector<ToldChange> newlyTold;  // by the recovery running now
+
+// True the first time in this open.
+bool firstTelling(const fs::path& pack, std::uint64_t change) {
+  const std::lock_guard<std::mutex> hold(notesGuard);
+  ToldChange told{pack.lexically_normal(), change};
+  if (!toldChanges.insert(told).second) return false;
+  newlyTold.push_back(std::move(told));
+  return true;
+}
+
+// Tells what the recovery running now completed, at the next message or open.
 void addRecoveryNote(MessageIcon icon, std::string text) {
   const std::lock_guard<std::mutex> hold(notesGuard);
   recoveryNotes.push_back({icon, std::move(text), {}});
+  notedChanges.insert(notedChanges.end(), newlyTold.begin(), newlyTold.end());
+  newlyTold.clear();
 }
 
 }  // namespace
@@ -399,6 +419,7 @@ Messages takeRecoveryNotes() {
   const std::lock_guard<std::mutex> hold(notesGuard);
   Messages taken;
   taken.swap(recoveryNotes);
+  notedChanges.clear();
   return taken;
 }
 
@@ -806,18 +827,6 @@ std::string unknownChangeMessage(const fs::path& pack) {
   return text;
 }
 
-// The changes whose completion this open has told, by pack and by the text of
-// their journal (which the finished mark keeps): every later read re-runs the
-// recovery while a record stays, and tells it no more.
-std::mutex toldGuard;
-std::set<std::pair<fs::path, std::uint64_t>> toldChanges;
-
-// True the first time in this open.
-bool firstTelling(const fs::path& pack, std::uint64_t change) {
-  const std::lock_guard<std::mutex> hold(toldGuard);
-  return toldChanges.insert({pack.lexically_normal(), change}).second;
-}
-
 // What stands in the place of a record the recovery makes or removes, when it
 // is not a plain file: named as what it is.
 std::string notARecordMessage(const fs::path& place) {
@@ -870,8 +879,9 @@ ChangeRecovery recoverJournal(const fs::path& pack, std::uint64_t& change);
 }  // namespace
 
 void forgetToldRecoveries() {
-  const std::lock_guard<std::mutex> hold(toldGuard);
-  toldChanges.clear();
+  // What notes not yet taken tell is told by the open that takes them.
+  const std::lock_guard<std::mutex> hold(notesGuard);
+  toldChanges = std::set<ToldChange>(notedChanges.begin(), notedChanges.end());
 }
 
 ChangeRecovery recoverInterruptedChange(const fs::path& pack) {
@@ -883,6 +893,7 @@ ChangeRecovery recoverInterruptedChange(const fs::path& pack) {
     r.status = Status::failure(kPackOpenElsewhereMessage);
     return r;
   }
+  newlyTold.clear();
   const FinishedMark before = takeFinishedMark(pack);
   std::uint64_t change = 0;
   ChangeRecovery r = recoverJournal(pack, change);

@@ -309,9 +309,11 @@ OpenResult openPackHeld(Session& session, const std::string& folderName, PackLoc
     warn(messages, recovered.status.error() + kCrLf + kCrLf + kPendingChangeNotOpenedMessage);
     return result;
   }
-  if (!recovered.status)
+  // A change a read's note above tells is not told twice.
+  const bool noted = recovered.completed && recovered.toldBefore;
+  if (!noted && !recovered.status)
     warn(messages, recovered.status.error());
-  else if (recovered.completed)
+  else if (!noted && recovered.completed)
     messages.push_back({MessageIcon::Information, interruptedSaveMessage(recovered.files), {}});
   removeLeftoverTemporaryFiles(pack);
   const std::vector<std::string> renamed = stripCompanionPrefixes(pack, messages);

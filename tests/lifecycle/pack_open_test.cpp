@@ -557,7 +557,7 @@ TEST_F(PackOpen, promotionFilesDifferingOnlyInCase_areNamed) {
 
 // An interrupted save finished by the open whose record cannot be removed (an
 // immutable journal, which binds the superuser too) is told once, naming the
-// record, however many reads the open and the screens make after it.
+// record, however many reads run before and after it.
 TEST_F(PackOpen, recoveryWhoseJournalCannotGo_isToldOnce) {
   PackBuilder b = completePack();
   const fs::path pack = b.folder();
@@ -574,6 +574,10 @@ TEST_F(PackOpen, recoveryWhoseJournalCannotGo_isToldOnce) {
   UnreplaceablePaths immutable(named(kChangeJournalName));
   for (int opening = 0; opening < 2; ++opening) {
     SCOPED_TRACE(opening);
+    // A read before the open (as the pack list's) finishes it first.
+    if (opening == 0) {
+      EXPECT_TRUE(readLines(pack / "notes.txt"));
+    }
     const OpenResult r = open();
     EXPECT_TRUE(r.opened);
     for (int read = 0; read < 3; ++read) EXPECT_TRUE(readLines(pack / "notes.txt"));
