@@ -193,13 +193,15 @@ void TitleHistoriesScreen::openFrom(QWidget* caller) {
 
   nameProblem_.clear();
   NameOfHistoryFile_ = NameOfHistoryFile(session_.model, &nameProblem_).value_or(std::string());
+  historyAnyCase_ = historyFileAnyCase(session_.model);
   window_.SwitchScreen(caller, this);
   if (NameOfHistoryFile_.empty()) {
     warn(nameProblem_);
     return;
   }
   std::string error;
-  const auto read = readTitleHistoryFile(session_.model.packFolder(), NameOfHistoryFile_, &error);
+  const auto read =
+      readTitleHistoryFile(session_.model.packFolder(), NameOfHistoryFile_, &error, historyAnyCase_);
   if (!read) {
     if (!error.empty()) warn(error);
     return;
@@ -316,7 +318,8 @@ void TitleHistoriesScreen::Label17_Click() {
                        "read. Saving will drop them.\r\n\r\nSave anyway?");
     if (services_.dialogs.question(DialogIcon::None, dropQuestion, title) != Answer::Yes) return;
   }
-  const Status written = writeTitleHistoryFile(session_.model.packFolder(), NameOfHistoryFile_, hist_);
+  const Status written =
+      writeTitleHistoryFile(session_.model.packFolder(), NameOfHistoryFile_, hist_, historyAnyCase_);
   if (!written) {
     warn(written.error());
     return;
@@ -337,11 +340,15 @@ void TitleHistoriesScreen::Label11_Click() {
     return;
   }
   const PackPath folder = session_.model.packFolder();
-  if (NameOfHistoryFile_.empty() || !findNoCase(folder, PackText(NameOfHistoryFile_))) {
+  const bool there = !NameOfHistoryFile_.empty() &&
+                     (historyAnyCase_ ? findNoCase(folder, PackText(NameOfHistoryFile_)).has_value()
+                                      : isPackEntry(folder / PackText(NameOfHistoryFile_)));
+  if (!there) {
     warn(kNotFound);
     return;
   }
-  const Status deleted = deletePackFile(folder, PackText(NameOfHistoryFile_), DeleteWhy::WholeRemoved);
+  const Status deleted =
+      deletePackFile(folder, PackText(NameOfHistoryFile_), DeleteWhy::WholeRemoved, historyAnyCase_);
   if (!deleted) {
     warn(deleted.error());
     return;

@@ -76,6 +76,7 @@ class TitleHistoriesScreen : public QWidget {
 
   std::vector<PreGameHistoryEntry> hist_;
   std::string NameOfHistoryFile_;  // empty when the promotion's name is not usable
+  bool historyAnyCase_ = true;     // found in any letter case (see PromotionFiles)
   std::string nameProblem_;
   bool linesAfterEmptyTitle_ = false;
   // What "Show Me" hid, for "X" to restore.

@@ -9,6 +9,7 @@
 #include "common/date_service.h"
 #include "pack/pack_model.h"
 #include "common/paths.h"
+#include "pack/promotion_file.h"
 #include "pack/record_file.h"
 #include "common/text.h"
 #include "common/text_file.h"
@@ -97,9 +98,18 @@ std::optional<std::string> NameOfHistoryFile(const PackModel& model, std::string
   return name;
 }
 
+bool historyFileAnyCase(const PackModel& model) {
+  const auto& row = model.openPromotion.row;
+  if (!row || *row >= model.fedTable.size()) return true;
+  return PromotionFiles(model.packFolder(), model.fedTable, model.fedTable[*row].ListOfFedFiles).anyCase();
+}
+
 std::optional<TitleHistoryRead> readTitleHistoryFile(const PackPath& packFolder,
-                                                     const std::string& name, std::string* error) {
-  const std::filesystem::path path = packFilePath(packFolder, PackText(name));
+                                                     const std::string& name, std::string* error,
+                                                     bool anyCase) {
+  if (!anyCase && !isBareName(name)) return std::nullopt;
+  const std::filesystem::path path =
+      anyCase ? packFilePath(packFolder, PackText(name)) : packFolder / PackText(name);
   if (!isPackEntry(path)) {
     if (isOtherEntry(path) && error) *error = misreadMessage(path, Misread::NotAFile);
     return std::nullopt;
@@ -122,9 +132,10 @@ std::optional<TitleHistoryRead> readTitleHistoryFile(const PackPath& packFolder,
 }
 
 Status writeTitleHistoryFile(const PackPath& packFolder, const std::string& name,
-                             const std::vector<PreGameHistoryEntry>& list) {
+                             const std::vector<PreGameHistoryEntry>& list, bool anyCase) {
   if (!isBareName(name)) return Status::failure("'" + name + "' is not a valid file name.");
-  return saveLines(packFilePath(packFolder, PackText(name)), titleHistoryLines(list));
+  return saveLines(anyCase ? packFilePath(packFolder, PackText(name)) : packFolder / PackText(name),
+                   titleHistoryLines(list));
 }
 
 // ---- Pasted rows ---------------------------------------------------------------

@@ -43,13 +43,17 @@ std::vector<std::string> titlesIncluded(const std::vector<PreGameHistoryEntry>& 
 // name and ".history". nullopt (and the reason) when there is no row or the
 // name is not a bare file name of the pack folder.
 std::optional<std::string> NameOfHistoryFile(const PackModel& model, std::string* error = nullptr);
+// Whether that file is found in any letter case: not while another promotion's
+// name equals the open one's but for case (see PromotionFiles).
+bool historyFileAnyCase(const PackModel& model);
 
-// A missing file is no failure: nullopt with no error.
+// A missing file is no failure: nullopt with no error. `anyCase` false: the exact name only.
 std::optional<TitleHistoryRead> readTitleHistoryFile(const PackPath& packFolder,
-                                                     const std::string& name, std::string* error);
+                                                     const std::string& name, std::string* error,
+                                                     bool anyCase = true);
 // Through the atomic writer: on failure the old file is whole and the error names it.
 Status writeTitleHistoryFile(const PackPath& packFolder, const std::string& name,
-                             const std::vector<PreGameHistoryEntry>& list);
+                             const std::vector<PreGameHistoryEntry>& list, bool anyCase = true);
 
 // ---- Pasted rows ---------------------------------------------------------------
 

@@ -44,6 +44,12 @@ std::string hex(std::uint64_t v) {
   return text;
 }
 
+// A journal names no more files than a change of a pack ever holds, and no
+// path deeper than a pack's folders go: a forged one beyond either is damaged,
+// judged so before any entry is built, so its reading costs about its bytes.
+constexpr std::size_t kMostChangeFiles = 65536;
+constexpr std::size_t kDeepestJournalPath = 16;
+
 // One part of a journal path: what a line can hold and read back the same.
 bool journalPart(std::string_view part) {
   if (part.empty() || part == "." || part == "..") return false;
@@ -65,6 +71,8 @@ std::optional<std::string> packRelative(const fs::path& target, const fs::path& 
 // A journal line's path, only when every part of it is a plain name: a damaged
 // or forged journal never reaches outside the pack.
 std::optional<fs::path> fromRelative(std::string_view text, const fs::path& pack) {
+  if (static_cast<std::size_t>(std::count(text.begin(), text.end(), '/')) >= kDeepestJournalPath)
+    return std::nullopt;
   fs::path path = pack;
   std::size_t start = 0;
   while (start <= text.size()) {
@@ -180,6 +188,10 @@ struct PackChange::State {
     const fs::path path = journal();
     if (changeStepFails(step++) || faultAt(path))
       return failedStep(path, "written", EIO);
+    // Its recovery would take a longer record for a forged one.
+    if (entries.size() > kMostChangeFiles)
+      return Status::failure("A change of more than " + std::to_string(kMostChangeFiles) +
+                             " files cannot be made at once.");
     const std::string text = changeJournalText(entries, pack);
     // Written aside and renamed into place: a journal on disk is always whole
     // as written, so an empty or cut one is damage, never a save cut short.
@@ -267,25 +279,34 @@ std::vector<std::string> PackChange::notDone() const {
 std::string PackChange::failureReport() const {
   const std::string& error = state_->failure.error();
   if (!made()) return error + kCrLf + kCrLf + "No file has been changed.";
+  // What is done and what is still to come, each said as a write or a delete.
   const std::vector<std::string> rest = notDone();
-  if (rest.empty())
-    return error + kCrLf + kCrLf + "Every file has been written: " + joined(state_->done) +
+  std::vector<std::string> written, deleted, toWrite, toDelete;
+  for (const Entry& e : state_->entries) {
+    const std::string name = state_->shown(e.target);
+    const bool pending = std::find(rest.begin(), rest.end(), name) != rest.end();
+    const bool isDelete = e.temporary.empty();
+    (pending ? (isDelete ? toDelete : toWrite) : (isDelete ? deleted : written)).push_back(name);
+  }
+  if (rest.empty()) {
+    std::string all = written.empty() ? "Every file has been deleted: " + joined(deleted)
+                                      : "Every file has been written: " + joined(written);
+    if (!written.empty() && !deleted.empty()) all += "; deleted: " + joined(deleted);
+    return error + kCrLf + kCrLf + all +
            (state_->journalKept
                 ? ". The rest of the save is cleared before the next save or when the Data Pack "
                   "is next opened."
                 : ", but the change may not last a power loss; please open the Data Pack again "
                   "to check it.");
-  // A delete still to come is said as one.
-  std::vector<std::string> toWrite, toDelete;
-  for (const Entry& e : state_->entries)
-    if (std::find(rest.begin(), rest.end(), state_->shown(e.target)) != rest.end())
-      (e.temporary.empty() ? toDelete : toWrite).push_back(state_->shown(e.target));
+  }
   std::string others;
   if (!toWrite.empty()) others = "(" + joined(toWrite) + ") will be written";
   if (!toDelete.empty()) others += (others.empty() ? "(" : " and (") + joined(toDelete) + ") will be deleted";
-  return error + kCrLf + kCrLf + "Files already written: " +
-         (state_->done.empty() ? std::string("none") : joined(state_->done)) + ". The others " +
-         others + " before the next save or when the Data Pack is next opened.";
+  std::string already;
+  if (!written.empty() || deleted.empty()) already = "Files already written: " + (written.empty() ? std::string("none") : joined(written)) + ". ";
+  if (!deleted.empty()) already += "Files already deleted: " + joined(deleted) + ". ";
+  return error + kCrLf + kCrLf + already + "The others " + others +
+         " before the next save or when the Data Pack is next opened.";
 }
 
 Status PackChange::commit() {
@@ -367,9 +388,29 @@ namespace {
 std::mutex notesGuard;
 Messages recoveryNotes;
 
+// The changes whose completion this open has told, by pack and by the text of
+// their journal (which the finished mark keeps): every later read re-runs the
+// recovery while a record stays, and tells it no more.
+using ToldChange = std::pair<fs::path, std::uint64_t>;
+std::set<ToldChange> toldChanges;
+std::vector<ToldChange> notedChanges;  // told by notes not yet taken
+thread_local std::vector<ToldChange> newlyTold;  // by the recovery running now
+
+// True the first time in this open.
+bool firstTelling(const fs::path& pack, std::uint64_t change) {
+  const std::lock_guard<std::mutex> hold(notesGuard);
+  ToldChange told{pack.lexically_normal(), change};
+  if (!toldChanges.insert(told).second) return false;
+  newlyTold.push_back(std::move(told));
+  return true;
+}
+
+// Tells what the recovery running now completed, at the next message or open.
 void addRecoveryNote(MessageIcon icon, std::string text) {
   const std::lock_guard<std::mutex> hold(notesGuard);
   recoveryNotes.push_back({icon, std::move(text), {}});
+  notedChanges.insert(notedChanges.end(), newlyTold.begin(), newlyTold.end());
+  newlyTold.clear();
 }
 
 }  // namespace
@@ -378,6 +419,7 @@ Messages takeRecoveryNotes() {
   const std::lock_guard<std::mutex> hold(notesGuard);
   Messages taken;
   taken.swap(recoveryNotes);
+  notedChanges.clear();
   return taken;
 }
 
@@ -387,7 +429,7 @@ Status finishPendingChange(const fs::path& pack) {
   const ChangeRecovery earlier = recoverInterruptedChange(pack);
   // Finished, even if its last folder sync failed: every file is new. The
   // read or write goes on; the user is told at the next message.
-  if (earlier.completed) {
+  if (earlier.completed && !earlier.toldBefore) {
     if (earlier.status)
       addRecoveryNote(MessageIcon::Information, interruptedSaveMessage(earlier.files));
     else
@@ -542,6 +584,9 @@ std::optional<Entry> readEntry(std::string_view line, const fs::path& pack) {
 
 ChangeJournal readChangeJournal(std::string_view text, const fs::path& pack) {
   ChangeJournal journal;
+  // A header, the entries and the end line.
+  if (static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) > kMostChangeFiles + 2)
+    return journal;
   bool valid = true, first = true;
   std::size_t start = 0;
   while (start < text.size()) {
@@ -584,6 +629,10 @@ std::string journalText(const fs::path& journal) {
   constexpr std::size_t kLongestJournal = std::size_t{16} << 20;
   std::ifstream in(journal, std::ios::binary);
   std::string text;
+  // Held once at its size: growing by doubling would hold it nearly three times.
+  struct stat st {};
+  if (::lstat(journal.c_str(), &st) == 0 && st.st_size > 0)
+    text.reserve(std::min(static_cast<std::size_t>(st.st_size), kLongestJournal) + 65536);
   std::array<char, 65536> chunk;
   while (in && text.size() < kLongestJournal) {
     in.read(chunk.data(), static_cast<std::streamsize>(chunk.size()));
@@ -660,6 +709,33 @@ std::string writableHint(const fs::path& target, const fs::path& pack) {
   return "the folder '" + (folder.lexically_normal() == pack.lexically_normal() ? shownName(pack) : shownPath(folder, pack)) + "'";
 }
 
+// What stands at a path that is not a plain file, as a message names it;
+// nullptr for a plain file or nothing.
+const char* otherKind(const fs::path& path) {
+  struct stat st {};
+  if (::lstat(path.c_str(), &st) != 0) return nullptr;
+  if (S_ISDIR(st.st_mode)) return "a folder";
+  if (S_ISLNK(st.st_mode)) return "a link";
+  if (S_ISFIFO(st.st_mode)) return "a pipe";
+  if (S_ISSOCK(st.st_mode)) return "a socket";
+  if (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode)) return "a device";
+  return nullptr;
+}
+
+// What stands where a refused entry's target would be.
+const char* refusedKind(const fs::path& target) {
+  const char* kind = otherKind(target);
+  return kind ? kind : "a link or a hidden name";
+}
+
+// "a, b and c"
+std::string spokenList(const std::vector<std::string>& items) {
+  std::string text;
+  for (std::size_t i = 0; i < items.size(); ++i)
+    text += (i == 0 ? "" : i + 1 == items.size() ? " and " : ", ") + items[i];
+  return text;
+}
+
 void addLine(std::string& text, const char* label, const std::vector<std::string>& names) {
   if (!names.empty()) text += std::string(kCrLf) + label + joined(names) + ".";
 }
@@ -669,7 +745,7 @@ void addLine(std::string& text, const char* label, const std::vector<std::string
 std::string unfinishedMessage(const std::vector<Entry>& entries,
                               const std::vector<EntryState>& states, const fs::path& pack,
                               bool damaged, bool kept) {
-  std::vector<std::string> written, old, missing, refused, damagedCopies, readOnly;
+  std::vector<std::string> written, old, missing, refused, damagedCopies, readOnly, kinds;
   bool impossible = false;
   for (std::size_t i = 0; i < entries.size(); ++i) {
     const Entry& e = entries[i];
@@ -679,6 +755,9 @@ std::string unfinishedMessage(const std::vector<Entry>& entries,
       case EntryState::Refused:
         impossible = true;
         refused.push_back(name);
+        if (const std::string kind = refusedKind(e.target);
+            std::find(kinds.begin(), kinds.end(), kind) == kinds.end())
+          kinds.push_back(kind);
         break;
       case EntryState::Blocked:
         refused.push_back(name);
@@ -694,10 +773,11 @@ std::string unfinishedMessage(const std::vector<Entry>& entries,
     }
   }
   std::string text = "An interrupted save of this Data Pack could not be completed";
-  // An entry no change could make (a folder, a link or a hidden name as its
-  // target) is a damaged record too: it would hold the pack for good.
+  // An entry no change could make (a folder, a pipe, a link or a hidden name
+  // as its target) is a damaged record too: it would hold the pack for good.
   text += damaged ? ": the record of its changes is damaged."
-          : impossible ? ": the record of its changes is damaged (it names a folder, a link or a hidden name, which no save changes)."
+          : impossible ? ": the record of its changes is damaged (it names " + spokenList(kinds) +
+                             ", which no save changes)."
                        : ".";
   text += kept ? " It will be tried again when the Data Pack is next opened."
                : " The Data Pack has been left as it stands; please check these files.";
@@ -747,22 +827,62 @@ std::string unknownChangeMessage(const fs::path& pack) {
   return text;
 }
 
-// The files a recovery cut after its journal became the finished mark had
-// put in place; the mark goes.
-std::vector<std::string> takeFinishedMark(const fs::path& pack) {
-  std::vector<std::string> files;
-  const fs::path mark = pack / kChangeFinishedName;
-  struct stat ms {};
-  if (!gateFolder(pack) || ::lstat(mark.c_str(), &ms) != 0 || !S_ISREG(ms.st_mode)) return files;
-  for (const Entry& e : readChangeJournal(journalText(mark), pack).entries)
-    files.push_back(shownPath(e.target, pack));
-  if (diskUnlink(mark) == 0) (void)syncFolder(pack);
-  return files;
+// What stands in the place of a record the recovery makes or removes, when it
+// is not a plain file: named as what it is.
+std::string notARecordMessage(const fs::path& place) {
+  return std::string(refusedKind(place)) + " named '" + shownName(place) +
+         "' stands in the Data Pack's folder where the Editor keeps the record of a save";
 }
 
-ChangeRecovery recoverJournal(const fs::path& pack);
+// A record of a finished save that could not be removed.
+std::string markLeftMessage(const fs::path& mark, int error) {
+  return " Its record '" + shownName(mark) + "' in the Data Pack's folder could not be deleted (" +
+         std::strerror(error) + "), so this may be told again when the Data Pack is next opened.";
+}
+
+// A damaged record that could not be removed, and the way out.
+std::string journalLeftMessage(const fs::path& journal, int error) {
+  return "Its record '" + shownName(journal) + "' in the Data Pack's folder could not be deleted (" +
+         std::strerror(error) + "): please delete that file, then open the Data Pack again.";
+}
+
+struct FinishedMark {
+  std::vector<std::string> files;  // empty: no mark of a save of this pack
+  std::uint64_t change = 0;
+  int left = 0;  // why the mark could not be removed
+};
+
+// The files a recovery cut after its journal became the finished mark had
+// put in place; the mark goes. A mark that is not whole, or whose files do
+// not all hold what it names, records no save of the editor's: it goes untold.
+FinishedMark takeFinishedMark(const fs::path& pack) {
+  FinishedMark taken;
+  const fs::path mark = pack / kChangeFinishedName;
+  struct stat ms {};
+  if (!gateFolder(pack) || ::lstat(mark.c_str(), &ms) != 0 || !S_ISREG(ms.st_mode)) return taken;
+  const std::string text = journalText(mark);
+  const ChangeJournal parsed = readChangeJournal(text, pack);
+  bool made = parsed.whole && !parsed.entries.empty();
+  for (std::size_t i = 0; made && i < parsed.entries.size(); ++i)
+    made = stateOf(parsed.entries[i]) == EntryState::New;
+  if (made) {
+    for (const Entry& e : parsed.entries) taken.files.push_back(shownPath(e.target, pack));
+    taken.change = checksum(text);
+  }
+  taken.left = faultAt(mark) ? EIO : diskUnlink(mark) == 0 || errno == ENOENT ? 0 : errno;
+  if (!taken.left) (void)syncFolder(pack);
+  return taken;
+}
+
+ChangeRecovery recoverJournal(const fs::path& pack, std::uint64_t& change);
 
 }  // namespace
+
+void forgetToldRecoveries() {
+  // What notes not yet taken tell is told by the open that takes them.
+  const std::lock_guard<std::mutex> hold(notesGuard);
+  toldChanges = std::set<ToldChange>(notedChanges.begin(), notedChanges.end());
+}
 
 ChangeRecovery recoverInterruptedChange(const fs::path& pack) {
   if (!gateFolder(pack)) return {};
@@ -773,24 +893,36 @@ ChangeRecovery recoverInterruptedChange(const fs::path& pack) {
     r.status = Status::failure(kPackOpenElsewhereMessage);
     return r;
   }
-  const std::vector<std::string> finishedBefore = takeFinishedMark(pack);
-  ChangeRecovery r = recoverJournal(pack);
-  if (finishedBefore.empty()) return r;
+  newlyTold.clear();
+  const FinishedMark before = takeFinishedMark(pack);
+  std::uint64_t change = 0;
+  ChangeRecovery r = recoverJournal(pack, change);
+  if (r.completed && !firstTelling(pack, change)) r.toldBefore = true;
+  if (before.files.empty()) return r;
+  const bool markNew = firstTelling(pack, before.change);
+  std::string told = interruptedSaveMessage(before.files);
+  if (before.left) told += markLeftMessage(pack / kChangeFinishedName, before.left);
   if (r.completed) {
-    r.files.insert(r.files.begin(), finishedBefore.begin(), finishedBefore.end());
+    if (!markNew) return r;
+    r.files.insert(r.files.begin(), before.files.begin(), before.files.end());
+    if (r.status && before.left)
+      r.status = Status::failure(interruptedSaveMessage(r.files) +
+                                 markLeftMessage(pack / kChangeFinishedName, before.left));
   } else if (r.status) {
     r.completed = true;
-    r.files = finishedBefore;
-  } else {
+    r.toldBefore = !markNew;
+    r.files = before.files;
+    if (before.left) r.status = Status::failure(told);
+  } else if (markNew) {
     // This one's failure is the caller's to tell: the earlier one waits.
-    addRecoveryNote(MessageIcon::Information, interruptedSaveMessage(finishedBefore));
+    addRecoveryNote(before.left ? MessageIcon::Warning : MessageIcon::Information, told);
   }
   return r;
 }
 
 namespace {
 
-ChangeRecovery recoverJournal(const fs::path& pack) {
+ChangeRecovery recoverJournal(const fs::path& pack, std::uint64_t& change) {
   ChangeRecovery r;
   if (!gateFolder(pack)) return r;
   const fs::path journal = pack / kChangeJournalName;
@@ -859,9 +991,14 @@ ChangeRecovery recoverJournal(const fs::path& pack) {
     // exactly how. A journal cut while it was written (no rename had run)
     // names only files that are still old.
     for (const Entry& e : entries) removeTemporary(e.temporary);
-    if (!changeStepFails(step)) diskUnlink(journal);
+    const int left = removeJournal(journal, step);
     (void)syncFolder(pack);  // the pack is left as it stands either way
     r.status = Status::failure(unfinishedMessage(entries, states, pack, !parsed.whole, false));
+    if (left) {
+      // Every read would stop at it again: the pack stays shut until it goes.
+      r.kept = true;
+      r.status = Status::failure(r.status.error() + kCrLf + journalLeftMessage(journal, left));
+    }
     return r;
   }
 
@@ -897,26 +1034,38 @@ ChangeRecovery recoverJournal(const fs::path& pack) {
   // The journal becomes the finished mark, which goes only once its rename
   // is synced: a recovery cut before then is still reported by the next open.
   const fs::path finished = pack / kChangeFinishedName;
+  change = checksum(text);
+  r.completed = true;
+  const char* const placeTaken = otherKind(finished);
   const int error = changeStepFails(step)     ? EIO
                     : unreplaceableAt(journal) ? EPERM
+                    : placeTaken               ? EEXIST
                     : diskRename(journal, finished) == 0 ? 0
                                                          : errno;
   if (error) {
     // Every file is in place: the record that stays is run again harmlessly.
-    r.completed = true;
-    r.status = Status::failure(
-        "An interrupted save was completed (" + joined(r.files) + "), but its record '" +
-        shownName(journal) + "' in the Data Pack's folder could not be deleted (" +
-        std::strerror(error) + "), so saves of several files of this Data Pack may fail until "
-        "that file is deleted.");
+    const std::string why = placeTaken ? notARecordMessage(finished) + ", so its record '" +
+                                             shownName(journal) + "' could not be deleted"
+                                       : "its record '" + shownName(journal) +
+                                             "' in the Data Pack's folder could not be deleted (" +
+                                             std::strerror(error) + ")";
+    // What the user deletes: the record, or what stands in the mark's place.
+    const std::string blocker = placeTaken ? std::string("that ") + (placeTaken + 2) : "that file";
+    r.status = Status::failure("An interrupted save was completed (" + joined(r.files) + "), but " +
+                               why + ". Saves of several files of this Data Pack may fail until " +
+                               blocker + " is deleted.");
     return r;
   }
-  r.completed = true;
   if (Status synced = syncFolder(pack); !synced)
     r.status = Status::failure(interruptedSaveMessage(r.files) +
                                " It may not last a power loss; please open the Data Pack "
                                "again to check it." + kCrLf + synced.error());
-  if (!changeStepFails(step + 1)) diskUnlink(finished);
+  const int left = changeStepFails(step + 1) || faultAt(finished)            ? EIO
+                   : diskUnlink(finished) == 0 || errno == ENOENT ? 0
+                                                                   : errno;
+  if (left)
+    r.status = Status::failure((r.status ? interruptedSaveMessage(r.files) : r.status.error()) +
+                               markLeftMessage(finished, left));
   return r;
 }
 

@@ -141,6 +141,9 @@ struct ChangeRecovery {
   // cannot be replaced, a failed rename): its journal and temporaries stay.
   bool kept = false;
   std::vector<std::string> files;  // the files it named
+  // A completed change this open has told already (a record that could not
+  // be removed is met again by every read): not to be told again.
+  bool toldBefore = false;
   // failure: the change could not be finished (a damaged journal or
   // temporary, an entry the file gate refuses, a failed rename). The error is
   // the whole message: which files are new, which old, which missing.
@@ -157,6 +160,9 @@ struct ChangeRecovery {
 // file was changed. Every path goes through the file gate. Safe to run again
 // after a kill midway.
 ChangeRecovery recoverInterruptedChange(const std::filesystem::path& packFolder);
+// A new open of a pack: the changes earlier recoveries told are told again
+// when they are met again.
+void forgetToldRecoveries();
 // The name a recovery gives the journal once every file of its change is in
 // place, until that is synced: found by an open or a read, it is reported as
 // a completed change and removed. Not of a temporary's shape: the sweep

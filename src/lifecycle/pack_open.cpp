@@ -300,6 +300,7 @@ OpenResult openPackHeld(Session& session, const std::string& folderName, PackLoc
   // pack holds every old file of it or every new one.
   // One that cannot be finished leaves the pack as it stands, and the user is
   // told which files are old, new or missing: the pack still opens.
+  forgetToldRecoveries();
   const ChangeRecovery recovered = recoverInterruptedChange(pack);
   // What recoveries run by earlier reads and writes did, not yet told.
   for (Message& note : takeRecoveryNotes()) messages.push_back(std::move(note));
@@ -308,9 +309,11 @@ OpenResult openPackHeld(Session& session, const std::string& folderName, PackLoc
     warn(messages, recovered.status.error() + kCrLf + kCrLf + kPendingChangeNotOpenedMessage);
     return result;
   }
-  if (!recovered.status)
+  // A change a read's note above tells is not told twice.
+  const bool noted = recovered.completed && recovered.toldBefore;
+  if (!noted && !recovered.status)
     warn(messages, recovered.status.error());
-  else if (recovered.completed)
+  else if (!noted && recovered.completed)
     messages.push_back({MessageIcon::Information, interruptedSaveMessage(recovered.files), {}});
   removeLeftoverTemporaryFiles(pack);
   const std::vector<std::string> renamed = stripCompanionPrefixes(pack, messages);
@@ -481,6 +484,12 @@ OpenResult openPackHeld(Session& session, const std::string& folderName, PackLoc
   for (const auto& name : unheld) leftOut.push_back(unheldFileMessage(name));
   if (std::string text = unreadPromotionFilesMessage(pack, leftOut); !text.empty())
     warn(messages, std::move(text));
+  if (const auto twins = fedNamesDifferingOnlyInCase(fedFiles); !twins.empty())
+    warn(messages, "The promotion files " + listedNames(twins) +
+                       " have names that differ only in letter case, which the game's platform "
+                       "cannot hold in one folder: please rename or delete one of each. Until "
+                       "then each promotion takes only the titles, feuds, title histories and "
+                       "recap of its own exact name.");
   // The bytes of each promotion file the upgrade left as it was serve the
   // table, so each is read once.
   std::vector<std::optional<std::string>> unchangedFeds;

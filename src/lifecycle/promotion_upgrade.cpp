@@ -231,7 +231,8 @@ FedUpgradeOutcome FedUpgradeSequence(Lines& fedfile, std::string_view startYear)
 
 Status UpgradePromotionFile(const PackPath& packFolder, const std::string& fedFileName,
                             std::string_view startYear, bool* rewritten,
-                            std::optional<std::string>* unchanged) {
+                            std::optional<std::string>* unchanged,
+                            const std::vector<std::string>& fedFiles) {
   if (rewritten) *rewritten = false;
   if (unchanged) unchanged->reset();
   std::string error;
@@ -247,7 +248,7 @@ Status UpgradePromotionFile(const PackPath& packFolder, const std::string& fedFi
   // keeps them inside and the next opening tries again.
   if (outcome.championships) {
     Status titles =
-        writeChampionshipsFile(packFolder, FedBaseName(fedFileName), *outcome.championships);
+        writeChampionshipsFile(PromotionFiles(packFolder, fedFiles, fedFileName), *outcome.championships);
     if (!titles) return titles;
   }
   Status written = writePromotionFile(packFolder, fedFileName, *lines);
@@ -271,7 +272,7 @@ void UpgradePromotionFiles(const PackPath& packFolder, const std::vector<std::st
   for (std::size_t i = 0; i < fedFiles.size(); ++i) {
     const std::string& name = fedFiles[i];
     Status s = UpgradePromotionFile(packFolder, name, startYear, nullptr,
-                                    unchanged ? &(*unchanged)[i] : nullptr);
+                                    unchanged ? &(*unchanged)[i] : nullptr, fedFiles);
     if (!s)
       messages.push_back({MessageIcon::Warning,
                           "The promotion file '" + name + "' could not be updated: " + s.error(),

@@ -46,10 +46,12 @@ FedUpgradeOutcome FedUpgradeSequence(Lines& fedfile, std::string_view startYear)
 // written before the promotion file, which is not written if that fails. Used by
 // the open and by the promotion import. `*rewritten` tells whether it was written.
 // `*unchanged` gets the file's bytes when it was read and left as it was, so
-// that the open reads each promotion file once.
+// that the open reads each promotion file once. `fedFiles`: the pack's promotion
+// files, so that the championships written are this promotion's own.
 Status UpgradePromotionFile(const PackPath& packFolder, const std::string& fedFileName,
                             std::string_view startYear, bool* rewritten = nullptr,
-                            std::optional<std::string>* unchanged = nullptr);
+                            std::optional<std::string>* unchanged = nullptr,
+                            const std::vector<std::string>& fedFiles = {});
 
 // GameStartYear from the pack's own "maindata.qz1" on disk; "" without one.
 std::string packStartYearOnDisk(const PackPath& packFolder);

@@ -304,7 +304,7 @@ void RecapEditorScreen::EditList_Click() {
   for (const FedTableRow& row : fed)
     if (row.ListOfFedInitials == initials) base = row.FedBaseName();
   const PackPath pack = session_.model.packFolder();
-  RecordFile<RecapScreen> file = readRecapFile(pack, base);
+  RecordFile<RecapScreen> file = readRecapFile(PromotionFiles(pack, fed, base + kPromotionFileExtension));
   if (!file.status) {
     services_.dialogs.warning(fromCp1252Lines(file.status.error()));
     return;
@@ -522,7 +522,7 @@ void RecapEditorScreen::DeleteRecap_Click() {
 }
 
 void RecapEditorScreen::Save_Click() {
-  const RecapSaveResult result = saveRecap(recap, session_.model.packFolder());
+  const RecapSaveResult result = saveRecap(recap, session_.model.packFolder(), session_.model.fedTable);
   if (!result.saved) {
     // Texts that became "-" show so in the list.
     const int k = current();

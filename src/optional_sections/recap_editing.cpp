@@ -34,7 +34,8 @@ RecapLists RecapListsRefresh(const FedTable& fedTable, const PackPath& packFolde
   RecapLists lists;
   for (const FedTableRow& row : fedTable) {
     const std::string name = recapFileName(row.FedBaseName());
-    const bool exists = recapFileExists(packFolder, name);
+    const auto found = PromotionFiles(packFolder, fedTable, row.ListOfFedFiles).findEntry(name);
+    const bool exists = found && isPackFile(*found);
     lists.recapfilenames.push_back(exists ? name : std::string("-"));
     (exists ? lists.EditList : lists.CreateList).push_back(row.ListOfFedInitials);
   }
@@ -128,7 +129,7 @@ std::string useCountSentence(std::size_t count) {
          " times by Recaps in this Data Pack.";
 }
 
-RecapSaveResult saveRecap(RecapEdit& recap, const PackPath& packFolder) {
+RecapSaveResult saveRecap(RecapEdit& recap, const PackPath& packFolder, const FedTable& table) {
   RecapSaveResult result;
   Messages& m = result.messages;
   // A pending change (a picture delete an earlier save could not finish) is
@@ -165,7 +166,7 @@ RecapSaveResult saveRecap(RecapEdit& recap, const PackPath& packFolder) {
   const std::size_t ext = std::string_view(kRecapFileExtension).size();
   const std::string base = file.size() >= ext ? file.substr(0, file.size() - ext) : file;
   PackChange change(packFolder);
-  change.take(writeRecapFile(packFolder, base, recap.screens));
+  change.take(writeRecapFile(PromotionFiles(packFolder, table, base + kPromotionFileExtension), recap.screens));
   for (const std::string& image : recap.ImageFilesToDelete) {
     const bool stillNamed = std::any_of(recap.screens.begin(), recap.screens.end(),
                                         [&](const RecapScreen& s) { return s.RecapImage == image; });

@@ -63,7 +63,9 @@ struct RecapSaveResult {
   bool saved = false;
   Messages messages;
 };
-RecapSaveResult saveRecap(RecapEdit& recap, const PackPath& packFolder);
+// `table`: the pack's promotions, so that the file written is the recap's own
+// (see PromotionFiles).
+RecapSaveResult saveRecap(RecapEdit& recap, const PackPath& packFolder, const FedTable& table = {});
 
 // "Delete Recap", first step: the recap file goes (no file is no failure).
 Status deleteRecapFile(const PackPath& packFolder, const std::string& recapFile);

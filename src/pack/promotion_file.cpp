@@ -1,10 +1,13 @@
 #include "pack/promotion_file.h"
 
+#include <algorithm>
 #include <system_error>
+#include <utility>
 
 #include "common/message.h"
 #include "common/pack_change.h"
 #include "common/paths.h"
+#include "common/text.h"
 
 namespace editor {
 namespace fs = std::filesystem;
@@ -99,36 +102,126 @@ RecordFile<RecapScreen> recapFromBytes(std::string_view bytes, const std::string
   return recordFileFromBytes<RecapScreen>(bytes, fileName);
 }
 
-RecordFile<TitleRecord> readChampionshipsFile(const PackPath& packFolder, std::string_view base) {
-  return readRecordFile<TitleRecord>(packFolder, PackText(championshipsFileName(base)));
+RecordFile<TitleRecord> readChampionshipsFile(const PromotionFiles& files) {
+  return readRecordFile<TitleRecord>(files.pack(), PackText(championshipsFileName(files.base())), files.anyCase());
 }
-RecordFile<PreGameFeudRecord> readPreGameFeudsFile(const PackPath& packFolder,
-                                                   std::string_view base) {
-  return readRecordFile<PreGameFeudRecord>(packFolder, PackText(preGameFeudsFileName(base)));
+RecordFile<PreGameFeudRecord> readPreGameFeudsFile(const PromotionFiles& files) {
+  return readRecordFile<PreGameFeudRecord>(files.pack(), PackText(preGameFeudsFileName(files.base())),
+                                           files.anyCase());
 }
-RecordFile<PreGameHistoryEntry> readPreGameHistoryFile(const PackPath& packFolder,
-                                                       std::string_view base) {
-  return readRecordFile<PreGameHistoryEntry>(packFolder, PackText(preGameHistoryFileName(base)));
+RecordFile<PreGameHistoryEntry> readPreGameHistoryFile(const PromotionFiles& files) {
+  return readRecordFile<PreGameHistoryEntry>(files.pack(), PackText(preGameHistoryFileName(files.base())),
+                                             files.anyCase());
 }
-RecordFile<RecapScreen> readRecapFile(const PackPath& packFolder, std::string_view base) {
-  return readRecordFile<RecapScreen>(packFolder, PackText(recapFileName(base)));
+RecordFile<RecapScreen> readRecapFile(const PromotionFiles& files) {
+  return readRecordFile<RecapScreen>(files.pack(), PackText(recapFileName(files.base())), files.anyCase());
 }
 
-Status writeChampionshipsFile(const PackPath& packFolder, std::string_view base,
-                              const std::vector<TitleRecord>& titles) {
-  return writeRecordFile(packFolder, PackText(championshipsFileName(base)), titles);
+Status writeChampionshipsFile(const PromotionFiles& files, const std::vector<TitleRecord>& titles) {
+  return writeRecordFile(files.pack(), PackText(championshipsFileName(files.base())), titles, files.anyCase());
 }
-Status writePreGameFeudsFile(const PackPath& packFolder, std::string_view base,
-                             const std::vector<PreGameFeudRecord>& feuds) {
-  return writeRecordFile(packFolder, PackText(preGameFeudsFileName(base)), feuds);
+Status writePreGameFeudsFile(const PromotionFiles& files, const std::vector<PreGameFeudRecord>& feuds) {
+  return writeRecordFile(files.pack(), PackText(preGameFeudsFileName(files.base())), feuds, files.anyCase());
 }
-Status writePreGameHistoryFile(const PackPath& packFolder, std::string_view base,
+Status writePreGameHistoryFile(const PromotionFiles& files,
                                const std::vector<PreGameHistoryEntry>& entries) {
-  return writeRecordFile(packFolder, PackText(preGameHistoryFileName(base)), entries);
+  return writeRecordFile(files.pack(), PackText(preGameHistoryFileName(files.base())), entries,
+                         files.anyCase());
 }
-Status writeRecapFile(const PackPath& packFolder, std::string_view base,
-                      const std::vector<RecapScreen>& screens) {
-  return writeRecordFile(packFolder, PackText(recapFileName(base)), screens);
+Status writeRecapFile(const PromotionFiles& files, const std::vector<RecapScreen>& screens) {
+  return writeRecordFile(files.pack(), PackText(recapFileName(files.base())), screens, files.anyCase());
+}
+
+namespace {
+PromotionFiles byBase(const PackPath& pack, std::string_view base) {
+  return PromotionFiles(pack, FedTable{}, std::string(base) + kPromotionFileExtension);
+}
+}  // namespace
+
+RecordFile<TitleRecord> readChampionshipsFile(const PackPath& pack, std::string_view base) {
+  return readChampionshipsFile(byBase(pack, base));
+}
+RecordFile<PreGameFeudRecord> readPreGameFeudsFile(const PackPath& pack, std::string_view base) {
+  return readPreGameFeudsFile(byBase(pack, base));
+}
+RecordFile<PreGameHistoryEntry> readPreGameHistoryFile(const PackPath& pack, std::string_view base) {
+  return readPreGameHistoryFile(byBase(pack, base));
+}
+RecordFile<RecapScreen> readRecapFile(const PackPath& pack, std::string_view base) {
+  return readRecapFile(byBase(pack, base));
+}
+Status writeChampionshipsFile(const PackPath& pack, std::string_view base, const std::vector<TitleRecord>& titles) {
+  return writeChampionshipsFile(byBase(pack, base), titles);
+}
+Status writePreGameFeudsFile(const PackPath& pack, std::string_view base,
+                             const std::vector<PreGameFeudRecord>& feuds) {
+  return writePreGameFeudsFile(byBase(pack, base), feuds);
+}
+Status writePreGameHistoryFile(const PackPath& pack, std::string_view base,
+                               const std::vector<PreGameHistoryEntry>& entries) {
+  return writePreGameHistoryFile(byBase(pack, base), entries);
+}
+Status writeRecapFile(const PackPath& pack, std::string_view base, const std::vector<RecapScreen>& screens) {
+  return writeRecapFile(byBase(pack, base), screens);
+}
+
+namespace {
+// Another name of the list whose companions' names equal this one's but for
+// letter case (its name without ".fed" does).
+bool hasCaseTwin(const std::vector<std::string>& fedFiles, const std::string& fedFile) {
+  const std::string base = FedBaseName(fedFile);
+  const std::string lowered = toLower(base);
+  return std::any_of(fedFiles.begin(), fedFiles.end(), [&](const std::string& other) {
+    const std::string otherBase = FedBaseName(other);
+    return otherBase != base && toLower(otherBase) == lowered;
+  });
+}
+std::vector<std::string> fedNames(const FedTable& table) {
+  std::vector<std::string> names;
+  names.reserve(table.size());
+  for (const FedTableRow& row : table) names.push_back(row.ListOfFedFiles);
+  return names;
+}
+}  // namespace
+
+PromotionFiles::PromotionFiles(PackPath pack, const FedTable& table, std::string fedFile)
+    : PromotionFiles(std::move(pack), fedNames(table), std::move(fedFile)) {}
+
+PromotionFiles::PromotionFiles(PackPath pack, const std::vector<std::string>& fedFiles,
+                               std::string fedFile)
+    : pack_(std::move(pack)), fedFile_(std::move(fedFile)), anyCase_(!hasCaseTwin(fedFiles, fedFile_)) {}
+
+std::string PromotionFiles::base() const { return FedBaseName(fedFile_); }
+
+std::optional<PackPath> PromotionFiles::find(const std::string& name) const {
+  if (anyCase_) return findOrOtherNoCase(pack_, PackText(name));
+  if (!isBareName(name) || name.front() == '.') return std::nullopt;
+  PackPath exact = pack_ / PackText(name);
+  if (isPackEntry(exact) || isOtherEntry(exact)) return exact;
+  return std::nullopt;
+}
+
+std::optional<PackPath> PromotionFiles::findEntry(const std::string& name) const {
+  auto found = find(name);
+  if (found && !isPackEntry(*found)) return std::nullopt;
+  return found;
+}
+
+PackPath PromotionFiles::entry(const std::string& name) const {
+  return findEntry(name).value_or(pack_ / PackText(name));
+}
+
+Status deletePromotionFileIfExists(const PromotionFiles& files, const std::string& name, DeleteWhy why) {
+  const auto path = files.find(name);
+  if (!path) return {};
+  return removePackEntry(*path, why, notDeletedMessage(name));
+}
+
+std::vector<std::string> fedNamesDifferingOnlyInCase(const std::vector<std::string>& fedFiles) {
+  std::vector<std::string> twins;
+  for (const std::string& name : fedFiles)
+    if (hasCaseTwin(fedFiles, name)) twins.push_back(name);
+  return twins;
 }
 
 }  // namespace editor

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "pack/pack_model.h"
 #include "pack/record_file.h"
 #include "pack/records.h"
 #include "common/status.h"
@@ -157,6 +158,48 @@ Status writePromotionFile(const PackPath& packFolder, const std::string& fileNam
 // in its place is one. A link is removed as a link.
 Status deletePackFileIfExists(const PackPath& packFolder, const std::string& name, DeleteWhy why);
 
+// ---- Where a promotion's files are ------------------------------------------
+
+// The game ignores letter case in file names, so a promotion's files (its
+// .fed and the companions named after it: .titles, .history, -feuds.qz1,
+// .recap) are found in any case, but only while no other promotion of the
+// table has a .fed name equal to this one's but for case: then only the exact
+// names are this promotion's, so nothing another promotion owns is read,
+// written, moved or deleted as this one's. Every road to a promotion's files
+// goes through this one rule.
+class PromotionFiles {
+ public:
+  PromotionFiles(PackPath pack, const FedTable& table, std::string fedFile);
+  // At the open, before the table is built: the .fed names listed.
+  PromotionFiles(PackPath pack, const std::vector<std::string>& fedFiles, std::string fedFile);
+
+  const PackPath& pack() const { return pack_; }
+  const std::string& fedFile() const { return fedFile_; }
+  std::string base() const;
+  // Whether a name is found in other letter case too.
+  bool anyCase() const { return anyCase_; }
+  // The promotion's file `name` (its .fed, or a companion's name): the pack
+  // entry, or a pipe, a device or a socket in its place, which a delete or a
+  // whole read must meet; nullopt when there is none.
+  std::optional<PackPath> find(const std::string& name) const;
+  // The same, pack entries only: what a reader may open.
+  std::optional<PackPath> findEntry(const std::string& name) const;
+  // Where `name` is written: the entry found, or a new one of that exact name.
+  PackPath entry(const std::string& name) const;
+
+ private:
+  PackPath pack_;
+  std::string fedFile_;
+  bool anyCase_ = true;
+};
+
+// Deletes the promotion's file `name` for the reason given when it is there.
+Status deletePromotionFileIfExists(const PromotionFiles& files, const std::string& name, DeleteWhy why);
+
+// The .fed names of the list that another of the list equals but for letter
+// case (the game's platform cannot hold both in one folder), in list order.
+std::vector<std::string> fedNamesDifferingOnlyInCase(const std::vector<std::string>& fedFiles);
+
 // ---- Companion files: record lists read from bytes, and thin file wrappers ----
 
 RecordFile<TitleRecord> titlesFromBytes(std::string_view bytes, const std::string& fileName);
@@ -166,24 +209,32 @@ RecordFile<PreGameHistoryEntry> historyFromBytes(std::string_view bytes,
 RecordFile<RecapScreen> recapFromBytes(std::string_view bytes, const std::string& fileName);
 
 // A missing file reads as an empty, complete list.
-RecordFile<TitleRecord> readChampionshipsFile(const PackPath& packFolder,
-                                              std::string_view fedBaseName);
-RecordFile<PreGameFeudRecord> readPreGameFeudsFile(const PackPath& packFolder,
-                                                   std::string_view fedBaseName);
-RecordFile<PreGameHistoryEntry> readPreGameHistoryFile(const PackPath& packFolder,
-                                                       std::string_view fedBaseName);
-RecordFile<RecapScreen> readRecapFile(const PackPath& packFolder,
-                                      std::string_view fedBaseName);
+RecordFile<TitleRecord> readChampionshipsFile(const PromotionFiles& files);
+RecordFile<PreGameFeudRecord> readPreGameFeudsFile(const PromotionFiles& files);
+RecordFile<PreGameHistoryEntry> readPreGameHistoryFile(const PromotionFiles& files);
+RecordFile<RecapScreen> readRecapFile(const PromotionFiles& files);
 
-// Each writes the whole list (an empty list gives an empty file).
-Status writeChampionshipsFile(const PackPath& packFolder,
-                              std::string_view fedBaseName, const std::vector<TitleRecord>& titles);
+// The same by base name alone, found in any letter case: for a pack whose
+// promotion table is not at hand (test fixtures). The editor's roads go
+// through PromotionFiles.
+RecordFile<TitleRecord> readChampionshipsFile(const PackPath& packFolder, std::string_view fedBaseName);
+RecordFile<PreGameFeudRecord> readPreGameFeudsFile(const PackPath& packFolder, std::string_view fedBaseName);
+RecordFile<PreGameHistoryEntry> readPreGameHistoryFile(const PackPath& packFolder, std::string_view fedBaseName);
+RecordFile<RecapScreen> readRecapFile(const PackPath& packFolder, std::string_view fedBaseName);
+Status writeChampionshipsFile(const PackPath& packFolder, std::string_view fedBaseName,
+                              const std::vector<TitleRecord>& titles);
 Status writePreGameFeudsFile(const PackPath& packFolder, std::string_view fedBaseName,
                              const std::vector<PreGameFeudRecord>& feuds);
-Status writePreGameHistoryFile(const PackPath& packFolder,
-                               std::string_view fedBaseName,
+Status writePreGameHistoryFile(const PackPath& packFolder, std::string_view fedBaseName,
                                const std::vector<PreGameHistoryEntry>& entries);
 Status writeRecapFile(const PackPath& packFolder, std::string_view fedBaseName,
                       const std::vector<RecapScreen>& screens);
+
+// Each writes the whole list (an empty list gives an empty file).
+Status writeChampionshipsFile(const PromotionFiles& files, const std::vector<TitleRecord>& titles);
+Status writePreGameFeudsFile(const PromotionFiles& files, const std::vector<PreGameFeudRecord>& feuds);
+Status writePreGameHistoryFile(const PromotionFiles& files,
+                               const std::vector<PreGameHistoryEntry>& entries);
+Status writeRecapFile(const PromotionFiles& files, const std::vector<RecapScreen>& screens);
 
 }  // namespace editor

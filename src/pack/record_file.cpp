@@ -13,14 +13,14 @@ PackPath packFilePath(const PackPath& folder, const PackText& name) {
   return entryNoCase(folder, name);
 }
 
-Status deleteEmptiedFile(const PackPath& folder, const PackText& name) {
-  return deletePackFile(folder, name, DeleteWhy::ListEmptied);
+Status deleteEmptiedFile(const PackPath& folder, const PackText& name, bool anyCase) {
+  return deletePackFile(folder, name, DeleteWhy::ListEmptied, anyCase);
 }
 
-Status deletePackFile(const PackPath& folder, const PackText& name, DeleteWhy why) {
+Status deletePackFile(const PackPath& folder, const PackText& name, DeleteWhy why, bool anyCase) {
   if (!isBareName(name.bytes()))
     return Status::failure("'" + name.bytes() + "' is not a valid file name.");
-  const auto path = findOrOtherNoCase(folder, name);
+  const auto path = anyCase ? findOrOtherNoCase(folder, name) : std::optional<PackPath>(folder / name);
   return path ? removePackFile(*path, why) : Status();
 }
 

@@ -62,23 +62,27 @@ PackPath packFilePath(const PackPath& folder, const PackText& name);
 // the reason given. A missing file, a link or a hidden name is no failure; a
 // folder, a pipe, a device or a socket in its place and a read-only file are
 // refused. The error names the file.
-Status deletePackFile(const PackPath& folder, const PackText& name, DeleteWhy why);
+// `anyCase` false: the exact name only (a promotion's file, see PromotionFiles).
+Status deletePackFile(const PackPath& folder, const PackText& name, DeleteWhy why, bool anyCase = true);
 
 // Deletes the file because the list read from it was emptied: the writer's
 // gate decides first, so a file not read whole (or a pipe in its place) is
 // never deleted from what was misread, and the failure names it and why.
-Status deleteEmptiedFile(const PackPath& folder, const PackText& name);
+Status deleteEmptiedFile(const PackPath& folder, const PackText& name, bool anyCase = true);
 
-// Reads `name` in `folder`, found without regard to letter case.
+// Reads `name` in `folder`, found without regard to letter case unless
+// `anyCase` is false (a promotion's file whose name another's equals but for case).
 template <class R>
-RecordFile<R> readRecordFile(const PackPath& folder, const PackText& packName) {
+RecordFile<R> readRecordFile(const PackPath& folder, const PackText& packName, bool anyCase = true) {
   const std::string& name = packName.bytes();
   if (!isBareName(name)) {
     RecordFile<R> refused;
     refused.status = Status::failure("'" + name + "' is not a valid file name.");
     return refused;
   }
-  const auto path = findNoCase(folder, packName);
+  const auto path = anyCase ? findNoCase(folder, packName)
+                            : isPackEntry(folder / packName) ? std::optional<PackPath>(folder / packName)
+                                                             : std::nullopt;
   RecordFile<R> failed;
   failed.exists = true;
   if (!path) {
@@ -111,10 +115,10 @@ void writeRecords(const std::vector<R>& records, std::ostream& out) {
 }
 template <class R>
 Status writeRecordFile(const PackPath& folder, const PackText& name,
-                       const std::vector<R>& records) {
+                       const std::vector<R>& records, bool anyCase = true) {
   if (!isBareName(name.bytes()))
     return Status::failure("'" + name.bytes() + "' is not a valid file name.");
-  return saveFile(packFilePath(folder, name),
+  return saveFile(anyCase ? packFilePath(folder, name) : folder / name,
                   [&](std::ostream& out) { writeRecords(records, out); });
 }
 

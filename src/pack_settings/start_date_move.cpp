@@ -313,7 +313,8 @@ StartDateMoveResult StartDateMove(const PackModel& model, const DateRegister& ne
   }
 
   for (const FedTableRow& row : model.fedTable) {
-    const auto fedPath = findNoCase(pack, PackText(row.ListOfFedFiles));
+    const PromotionFiles files(pack, model.fedTable, row.ListOfFedFiles);
+    const auto fedPath = files.findEntry(row.ListOfFedFiles);
     if (!fedPath) {
       // A pipe or a device in its place is named, never passed by.
       if (!wholeForMove(pack / PackText(row.ListOfFedFiles), r.status)) return r;
@@ -325,7 +326,7 @@ StartDateMoveResult StartDateMove(const PackModel& model, const DateRegister& ne
       r.files.push_back({*fedPath, row.ListOfFedFiles, std::move(*fedfile)});
 
     const std::string feudsName = preGameFeudsFileName(row.FedBaseName());
-    const auto feudsPath = findNoCase(pack, PackText(feudsName));
+    const auto feudsPath = files.findEntry(feudsName);
     if (!feudsPath) {
       if (!wholeForMove(pack / PackText(feudsName), r.status)) return r;
       continue;

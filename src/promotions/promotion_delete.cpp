@@ -37,16 +37,17 @@ std::vector<std::string> recapPictures(const RecordFile<RecapScreen>& recap) {
 
 // Deletes the recap's pictures that no other recap file of the pack names.
 // Names are bare names of regular files in the recap folder, nothing else.
-Status deleteRecapPictures(const PackPath& pack, const std::string& base) {
-  const std::string own = recapFileName(base);
-  const auto recap = readRecapFile(pack, base);
+Status deleteRecapPictures(const PromotionFiles& files) {
+  const PackPath& pack = files.pack();
+  const std::string own = recapFileName(files.base());
+  const auto recap = readRecapFile(files);
   if (!recap.status) return recap.status;
   const auto folder = recapPicturesFolder(pack);
   if (!folder) return {};
   // The game ignores letter case in file names, so a shared picture is compared the same way.
   std::set<std::string> shared;
   for (const std::string& name : listFilesWithExtension(pack, kRecapFileExtension)) {
-    if (toLower(name) == toLower(own)) continue;
+    if (files.anyCase() ? toLower(name) == toLower(own) : name == own) continue;
     const auto other = readRecordFile<RecapScreen>(pack, PackText(name));
     if (!other.status)
       return Status::failure("The recap file '" + name +
@@ -97,6 +98,7 @@ PromotionDeletion deletePromotion(PackModel& model, std::optional<std::size_t> r
   const PackPath pack = model.packFolder();
   const std::string fedName = model.fedTable[*row].ListOfFedFiles;
   const std::string base = FedBaseName(fedName);
+  const PromotionFiles files(pack, model.fedTable, fedName);
   const std::vector<Step> order =
       from == PromotionDeleteFrom::List
           ? std::vector<Step>{Step::Recap, Step::Titles, Step::Promotion, Step::Feuds}
@@ -115,10 +117,10 @@ PromotionDeletion deletePromotion(PackModel& model, std::optional<std::size_t> r
   // The files go as one change: a failure or a kill leaves all of them.
   PackChange change(pack);
   for (Step step : order) {
-    if (step == Step::Recap && findNoCase(pack, PackText(recapFileName(base))) && deleteRecapPictures_ &&
-        deleteRecapPictures_() && !change.take(deleteRecapPictures(pack, base)))
+    if (step == Step::Recap && files.findEntry(recapFileName(base)) && deleteRecapPictures_ &&
+        deleteRecapPictures_() && !change.take(deleteRecapPictures(files)))
       break;
-    if (!change.take(deletePackFileIfExists(pack, fileOf(step), DeleteWhy::WholeRemoved))) break;
+    if (!change.take(deletePromotionFileIfExists(files, fileOf(step), DeleteWhy::WholeRemoved))) break;
   }
   const bool committed = change.commit().ok();
   if (!committed) {
@@ -127,7 +129,7 @@ PromotionDeletion deletePromotion(PackModel& model, std::optional<std::size_t> r
     if (!change.made()) {
       std::string left;
       for (Step s : order)
-        if (findNoCase(pack, PackText(fileOf(s)))) left += "\r\n" + fileOf(s);
+        if (files.findEntry(fileOf(s))) left += "\r\n" + fileOf(s);
       result.message += "\r\n\r\nStill in the Data Pack:" + (left.empty() ? "\r\nnothing" : left);
       return result;
     }

@@ -150,13 +150,22 @@ PromotionImport importPromotion(PackModel& model, const PackPath& sourcePack, co
     return result;
   }
   const std::string titlesName = championshipsFileName(base);
-  const auto ownTitles = findNoCase(pack, PackText(titlesName));
+  // The promotion joins this pack's table: a file of another promotion's is never its own.
+  std::vector<std::string> fedNames;
+  for (const FedTableRow& row : model.fedTable) fedNames.push_back(row.ListOfFedFiles);
+  fedNames.push_back(fileName);
+  const PromotionFiles own(pack, fedNames, fileName);
+  const auto ownTitles = own.findEntry(titlesName);
   // The other pack's championships: a prefixed file wins, as its open would copy it over.
+  const std::vector<std::string> sourceFeds = listFilesWithExtension(sourcePack, kPromotionFileExtension);
   std::string sourceBase = FedBaseName(source.fileName);
-  auto sourceTitles = findOrOtherNoCase(sourcePack, PackText(championshipsFileName(sourceBase)));
+  std::optional<PromotionFiles> sourceFiles;
+  sourceFiles.emplace(sourcePack, sourceFeds, source.fileName);
+  auto sourceTitles = sourceFiles->find(championshipsFileName(sourceBase));
   if (!sourceTitles && sourceBase != base) {
     sourceBase = base;
-    sourceTitles = findOrOtherNoCase(sourcePack, PackText(titlesName));
+    sourceFiles.emplace(sourcePack, sourceFeds, fileName);
+    sourceTitles = sourceFiles->find(titlesName);
   }
   // The other pack's championships are copied (and their pictures read) only
   // when this pack has none and no upgrade makes them: then they must be whole.
@@ -171,7 +180,7 @@ PromotionImport importPromotion(PackModel& model, const PackPath& sourcePack, co
   PackChange change(pack);
   std::vector<TitleRecord> titles;
   if (upgrade.upgraded) {
-    if (upgrade.championships) change.take(writeChampionshipsFile(pack, base, *upgrade.championships));
+    if (upgrade.championships) change.take(writeChampionshipsFile(own, *upgrade.championships));
     else if (sourceTitles && !ownTitles) change.take(copyFileAtomic(*sourceTitles, pack / PackText(titlesName)));
     change.take(writePromotionFile(pack, fileName, fedfile2));
   } else {
@@ -184,8 +193,8 @@ PromotionImport importPromotion(PackModel& model, const PackPath& sourcePack, co
   }
   // The championships as the change leaves them, for their pictures.
   if (upgrade.championships) titles = *upgrade.championships;
-  else if (ownTitles || !sourceTitles) titles = readChampionshipsFile(pack, base).records;
-  else titles = readChampionshipsFile(sourcePack, sourceBase).records;
+  else if (ownTitles || !sourceTitles) titles = readChampionshipsFile(own).records;
+  else titles = readChampionshipsFile(*sourceFiles).records;
 
   // Pictures: read only from the other pack's own image folders, written only into ours.
   namespace L = fed_line;

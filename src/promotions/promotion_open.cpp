@@ -70,13 +70,14 @@ PromotionOpenResult openPromotionFromList(PackModel& model, CheckState& checks,
     loaded.fedfile.insert(loaded.fedfile.end(), std::make_move_iterator(lines->begin()),
                           std::make_move_iterator(lines->end()));
     const std::string base = row.FedBaseName();
-    auto titles = readChampionshipsFile(pack, base);
+    const PromotionFiles files(pack, model.fedTable, row.ListOfFedFiles);
+    auto titles = readChampionshipsFile(files);
     if (!titles.status) {
       result.outcome = PromotionOpenResult::Outcome::Unreadable;
       result.warning = unreadable(championshipsFileName(base), titles.status.error());
       return result;
     }
-    auto feuds = readPreGameFeudsFile(pack, base);
+    auto feuds = readPreGameFeudsFile(files);
     if (!feuds.status) {
       result.outcome = PromotionOpenResult::Outcome::Unreadable;
       result.warning = unreadable(preGameFeudsFileName(base), feuds.status.error());

@@ -146,11 +146,13 @@ PromotionSaveResult savePromotion(PackModel& model, CheckState& checks,
   // The check's write-back (of the same row, as the Save's) staged these two
   // from the same lines when they exist: each file is staged once.
   if (!result.check.wroteFedFile) change.take(writePromotionFile(pack, fedName, open.fedfile));
+  const PromotionFiles files(pack, model.fedTable, fedName);
   if (!result.check.wroteTitlesFile)
-    change.take(writeChampionshipsFile(pack, base, open.TitlesFile));
+    change.take(writeChampionshipsFile(files, open.TitlesFile));
   change.take(writePromRelFile(pack, model.PromRelList));
-  change.take(open.PGFeudsList.empty() ? deleteEmptiedFile(pack, PackText(preGameFeudsFileName(base)))
-                                       : writePreGameFeudsFile(pack, base, open.PGFeudsList));
+  change.take(open.PGFeudsList.empty()
+                  ? deleteEmptiedFile(pack, PackText(preGameFeudsFileName(base)), files.anyCase())
+                  : writePreGameFeudsFile(files, open.PGFeudsList));
   if (venues) change.take(writeVenuesFile(pack, *venues));
   if (Status s = change.commit(); !s) {
     result.outcome = PromotionSaveResult::Outcome::Failed;

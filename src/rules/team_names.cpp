@@ -2,6 +2,7 @@
 
 #include "common/pack_change.h"
 #include "common/paths.h"
+#include "pack/promotion_file.h"
 #include "pack/record_file.h"
 #include "common/text.h"
 
@@ -16,14 +17,14 @@ constexpr const char* kNoTeamNameUpdated = "So no team name has been updated and
 // The records of a companion file, or false with the problem noted. A file cut
 // short is left as it is rather than written back with a record made up.
 template <class R>
-bool readWhole(const PackPath& pack, const std::string& name, std::vector<R>& records,
+bool readWhole(const PromotionFiles& files, const std::string& name, std::vector<R>& records,
                RefreshProblems& problems) {
   // A folder in a file's place is neither read nor replaced.
-  if (auto found = findNoCase(pack, PackText(name)); found && !isPackFile(*found)) {
+  if (auto found = files.findEntry(name); found && !isPackFile(*found)) {
     problems.push_back("The file '" + name + "' could not be read.");
     return false;
   }
-  auto file = readRecordFile<R>(pack, PackText(name));
+  auto file = readRecordFile<R>(files.pack(), PackText(name), files.anyCase());
   if (!file.status) {
     problems.push_back(file.status.error());
     return false;
@@ -86,9 +87,10 @@ RefreshProblems PlanChampionshipTeamNames(const PackModel& model, TeamNamePlan& 
   plan.titles.clear();
   for (const auto& row : model.fedTable) {
     if (!findNoCase(pack, PackText(row.ListOfFedFiles))) continue;
+    const PromotionFiles files(pack, model.fedTable, row.ListOfFedFiles);
     const std::string name = row.FedBaseName() + ".titles";
     std::vector<TitleRecord> titles;
-    if (!readWhole(pack, name, titles, problems)) continue;
+    if (!readWhole(files, name, titles, problems)) continue;
     for (auto& t : titles) {
       if (t.TitleChampionText == "Vacant") continue;
       if (hasTag(t.TitleTags, "<TYP=TAG>"))
@@ -112,10 +114,11 @@ RefreshProblems PlanFeudTeamNames(const PackModel& model, TeamNamePlan& plan) {
   plan.feuds.clear();
   for (const auto& row : model.fedTable) {
     if (!findNoCase(pack, PackText(row.ListOfFedFiles))) continue;
+    const PromotionFiles files(pack, model.fedTable, row.ListOfFedFiles);
     const std::string name = row.FedBaseName() + "-feuds.qz1";
-    if (!findNoCase(pack, PackText(name))) continue;
+    if (!files.findEntry(name)) continue;
     std::vector<PreGameFeudRecord> feuds;
-    if (!readWhole(pack, name, feuds, problems)) continue;
+    if (!readWhole(files, name, feuds, problems)) continue;
     for (auto& f : feuds) {
       if (f.FeudType != "Tag Team") continue;
       f.FeudSideAName = rule.pair(f.FeudParticipant1, f.FeudParticipant2);
@@ -131,11 +134,18 @@ RefreshProblems WriteTeamNames(const PackModel& model, const TeamNamePlan& plan)
   const PackPath pack = model.packFolder();
   // One change for every file of both passes: a failure or a kill leaves the
   // team names of the whole pack old or the whole pack new.
+  // Each file back to its own promotion's name (see PromotionFiles).
+  const auto anyCase = [&](const std::string& name) {
+    for (const FedTableRow& row : model.fedTable)
+      if (name == row.FedBaseName() + ".titles" || name == row.FedBaseName() + "-feuds.qz1")
+        return PromotionFiles(pack, model.fedTable, row.ListOfFedFiles).anyCase();
+    return true;
+  };
   PackChange change(pack);
   for (const auto& [name, titles] : plan.titles)
-    if (!change.take(writeRecordFile(pack, PackText(name), titles))) break;
+    if (!change.take(writeRecordFile(pack, PackText(name), titles, anyCase(name)))) break;
   for (const auto& [name, feuds] : plan.feuds)
-    if (!change.failure() || !change.take(writeRecordFile(pack, PackText(name), feuds))) break;
+    if (!change.failure() || !change.take(writeRecordFile(pack, PackText(name), feuds, anyCase(name)))) break;
   if (!change.commit()) problems.push_back(change.failureReport());
   return problems;
 }

@@ -365,8 +365,9 @@ Status WrestlerRenamePropagation(PackModel& model, const RenameMap& renames) {
     renameTitlesFile(files.back().lines, renames);
   }
   // A pipe in a file's place is read too, so that it fails, naming it.
-  const auto located = [&pack](const std::string& name) { return findOrOtherNoCase(pack, PackText(name)); };
   for (const FedTableRow& row : model.fedTable) {
+    const PromotionFiles own(pack, model.fedTable, row.ListOfFedFiles);
+    const auto located = [&own](const std::string& name) { return own.find(name); };
     const std::optional<PackPath> fed = located(row.ListOfFedFiles);
     if (!fed) continue;
     if (Status s = read(*fed); !s) return s;

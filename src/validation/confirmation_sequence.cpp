@@ -191,8 +191,9 @@ ConfirmationSequence::TickResult ConfirmationSequence::promotionsStep() {
   caption_ = std::string(cap::CheckingPromotions) + "\r\n\r\n" + longName;
 
   const std::string base = row.FedBaseName();
-  auto titles = readChampionshipsFile(folder, base);
-  auto feuds = readPreGameFeudsFile(folder, base);
+  const PromotionFiles files(folder, model.fedTable, row.ListOfFedFiles);
+  auto titles = readChampionshipsFile(files);
+  auto feuds = readPreGameFeudsFile(files);
   // A companion file that exists but cannot be read would be checked as empty
   // and then overwritten by the clean check.
   if (!titles.status) return stopOn("- " + titles.status.error());

@@ -206,7 +206,8 @@ void writeBack(Context& c) {
   bool fed = false, titles = false;
   if (const auto fedPath = findNoCase(c.packFolder, PackText(entry.ListOfFedFiles)))
     fed = change.take(saveLines(*fedPath, c.fed));
-  if (const auto titlesPath = findNoCase(c.packFolder, PackText(championshipsFileName(entry.FedBaseName()))))
+  const PromotionFiles files(c.packFolder, c.model.fedTable, entry.ListOfFedFiles);
+  if (const auto titlesPath = files.findEntry(championshipsFileName(entry.FedBaseName())))
     titles = change.take(saveLines(*titlesPath, linesFromRecords(c.model.openPromotion.TitlesFile)));
   const Status committed = change.commit();
   // A file the change held may have moved on whatever the commit did; files

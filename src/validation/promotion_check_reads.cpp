@@ -27,7 +27,8 @@ const std::optional<std::string>& PromotionCheckReads::secondLine(const PackPath
   return secondLines_.emplace(fedFile, std::move(line)).first->second;
 }
 
-TitleClashes PromotionCheckReads::titleClashes(const PackPath& packFolder, const std::string& ownFile) {
+TitleClashes PromotionCheckReads::titleClashes(const PackPath& packFolder, const std::string& ownFile,
+                                              bool ownAnyCase) {
   if (!titlesListed_) titlesListed_ = listFilesWithExtension(packFolder, ".titles");
   const std::string own = toLower(ownFile);
   std::vector<const PackTitles*> ownCounts;
@@ -41,7 +42,7 @@ TitleClashes PromotionCheckReads::titleClashes(const PackPath& packFolder, const
       }
       known = titles_.emplace(name, std::move(parsed)).first;
     }
-    if (!known->second || own.empty() || toLower(name) != own) continue;
+    if (!known->second || own.empty() || (ownAnyCase ? toLower(name) != own : name != ownFile)) continue;
     SavedTitles& saved = *known->second;
     if (!saved.counts) saved.counts.emplace().addFile(std::string(all_.fileBytes(saved.inAll)));
     ownCounts.push_back(&*saved.counts);

@@ -36,7 +36,9 @@ class PromotionCheckReads {
   // The records of every "*.titles" file of the pack except `ownFile` (compared
   // without regard to case), each file parsed once and counted into one table;
   // a file that cannot be read is left out.
-  TitleClashes titleClashes(const PackPath& packFolder, const std::string& ownFile);
+  // `ownAnyCase` false: only the exact name is the own file (another promotion
+  // owns a name equal to it but for case).
+  TitleClashes titleClashes(const PackPath& packFolder, const std::string& ownFile, bool ownAnyCase = true);
   // After the check wrote `fileName`: every entry of that name in any letter case.
   void forget(const std::string& fileName);
   // The roster's index, built once: no promotion check changes the roster. A

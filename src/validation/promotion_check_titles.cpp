@@ -24,9 +24,14 @@ void dropSuffix(std::string& s, std::string_view ending, std::size_t drop) {
 // still holds the state before the edit.
 TitleClashes readOtherPackTitles(Context& c) {
   std::string ownFile;
+  bool anyCase = true;
   const auto& row = c.model.openPromotion.row;
-  if (row && *row < c.model.fedTable.size()) ownFile = championshipsFileName(c.model.fedTable[*row].FedBaseName());
-  return c.reads.titleClashes(c.packFolder, ownFile);
+  if (row && *row < c.model.fedTable.size()) {
+    const PromotionFiles files(c.packFolder, c.model.fedTable, c.model.fedTable[*row].ListOfFedFiles);
+    ownFile = championshipsFileName(files.base());
+    anyCase = files.anyCase();
+  }
+  return c.reads.titleClashes(c.packFolder, ownFile, anyCase);
 }
 
 struct TitleKinds {

@@ -66,7 +66,8 @@ FedWalkStep IndividualFedCheck(PackModel& model, CheckState& checks, OverviewSta
   // Read everything before touching the open promotion, so that a file that
   // cannot be read is never taken for an empty one and written back.
   const std::string base = row.FedBaseName();
-  auto feuds = readPreGameFeudsFile(pack, base);
+  const PromotionFiles files(pack, model.fedTable, row.ListOfFedFiles);
+  auto feuds = readPreGameFeudsFile(files);
   if (!feuds.status)
     return notChecked(checks, row, preGameFeudsFileName(base), Trouble::Unreadable, AnyFedErrorsFound);
   std::string why;
@@ -77,7 +78,7 @@ FedWalkStep IndividualFedCheck(PackModel& model, CheckState& checks, OverviewSta
   if (hasLoneLineFeed(*fedBytes))
     return notChecked(checks, row, row.ListOfFedFiles, Trouble::Unreadable, AnyFedErrorsFound,
                       loneLineFeedMessage(row.ListOfFedFiles));
-  auto titles = readChampionshipsFile(pack, base);
+  auto titles = readChampionshipsFile(files);
   if (!titles.status)
     return notChecked(checks, row, championshipsFileName(base), Trouble::Unreadable, AnyFedErrorsFound);
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -12,6 +13,7 @@
 #include <functional>
 #include <iterator>
 #include <map>
+#include <memory>
 
 #include "common/file_faults.h"
 #include "common/file_gate.h"
@@ -208,9 +210,15 @@ TEST(PackChange, failedStepLeavesOldFilesOrRecoveryGivesNewOnes) {
                 std::string::npos)
           << report;
     }
+    if (failing == 8) {  // a delete already run is said as one
+      EXPECT_NE(report.find("Files already written: a.qz1, b.qz1, c.qz1. Files already deleted: "
+                            "gone.qz1. The others (Images\\Recap\\x.jpg) will be deleted"),
+                std::string::npos)
+          << report;
+    }
     if (lastStep) {
       EXPECT_EQ(report.find("The file '.save.zvtmp.JOURNL' could not be deleted"), 0u) << report;
-      EXPECT_NE(report.find("Every file has been written: a.qz1, b.qz1, c.qz1, gone.qz1, "
+      EXPECT_NE(report.find("Every file has been written: a.qz1, b.qz1, c.qz1; deleted: gone.qz1, "
                             "Images\\Recap\\x.jpg."),
                 std::string::npos)
           << report;
@@ -779,7 +787,7 @@ TEST(PackChange, failedLastFolderSync_isMadeButMayNotLastAPowerLoss) {
   EXPECT_TRUE(change.made());
   const std::string report = change.failureReport();
   EXPECT_EQ(report.find("The folder '"), 0u) << report;
-  EXPECT_NE(report.find("Every file has been written: a.qz1, b.qz1, c.qz1, gone.qz1, "
+  EXPECT_NE(report.find("Every file has been written: a.qz1, b.qz1, c.qz1; deleted: gone.qz1, "
                         "Images\\Recap\\x.jpg, but the change may not last a power loss"),
             std::string::npos)
       << report;
@@ -927,6 +935,156 @@ TEST(PackChange, sweepKeepsALeftoverFolderWhoseContentsAreReadOnly) {
   EXPECT_TRUE(fs::exists(lockedFile / "inner" / "x.qz1"));
   EXPECT_TRUE(fs::exists(lockedFolder / "inner" / "x.qz1"));
   EXPECT_FALSE(fs::exists(free));
+}
+
+// A completed recovery whose record stays (the journal cannot become the
+// finished mark, a folder holds the mark's name, or the mark cannot go) is told
+// once, naming the record as what it is; every later read meets the record
+// again and tells nothing.
+TEST(PackChange, recoveryWhoseRecordStays_isToldOnceNamingTheRecord) {
+  struct Case {
+    const char* name;
+    std::function<std::shared_ptr<void>(const fs::path& pack)> arrange;
+    std::string told;
+  };
+  const Case cases[] = {
+      {"immutable journal",
+       [](const fs::path&) { return std::make_shared<UnreplaceablePaths>(named(kChangeJournalName)); },
+       "its record '.save.zvtmp.JOURNL' in the Data Pack's folder could not be deleted (" +
+           std::string(std::strerror(EPERM)) + ")"},
+      {"folder in the mark's place",
+       [](const fs::path& pack) {
+         fs::create_directories(pack / kChangeFinishedName / "inner");
+         return std::shared_ptr<void>();
+       },
+       "a folder named '.save.zvdone' stands in the Data Pack's folder where the Editor keeps the "
+       "record of a save, so its record '.save.zvtmp.JOURNL' could not be deleted. Saves of several "
+       "files of this Data Pack may fail until that folder is deleted."},
+      {"mark cannot be deleted",
+       [](const fs::path&) { return std::make_shared<FailingPaths>(named(kChangeFinishedName)); },
+       "Its record '.save.zvdone' in the Data Pack's folder could not be deleted (" +
+           std::string(std::strerror(EIO)) + ")"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Interrupted i;
+    takeRecoveryNotes();
+    forgetToldRecoveries();  // as an open does
+    {
+      const auto fault = c.arrange(i.pack);
+      const ChangeRecovery r = recoverInterruptedChange(i.pack);
+      EXPECT_TRUE(r.completed);
+      EXPECT_FALSE(r.toldBefore);
+      ASSERT_FALSE(r.status);
+      EXPECT_NE(r.status.error().find(c.told), std::string::npos) << r.status.error();
+      EXPECT_EQ(r.status.error().find(std::strerror(EISDIR)), std::string::npos) << r.status.error();
+      for (int read = 0; read < 3; ++read) EXPECT_EQ(readLines(i.pack / "c.qz1"), Lines{"new c"});
+      EXPECT_TRUE(recoverInterruptedChange(i.pack).toldBefore);
+    }
+    // With the fault gone, a read removes the record: still nothing more is told.
+    EXPECT_EQ(readLines(i.pack / "b.qz1"), Lines{"new b"});
+    const Messages notes = takeRecoveryNotes();
+    EXPECT_TRUE(notes.empty()) << notes.front().text;
+  }
+}
+
+// A damaged journal that cannot be removed keeps the pack shut: the message
+// names the record, its error and the way out.
+TEST(PackChange, damagedJournalThatCannotBeRemoved_isNamedWithTheWayOut) {
+  Interrupted i;
+  std::ofstream(i.pack / kChangeJournalName, std::ios::binary | std::ios::trunc)
+      << i.journal.substr(0, i.journal.size() - 3);
+  UnreplaceablePaths immutable(named(kChangeJournalName));
+  const ChangeRecovery r = recoverInterruptedChange(i.pack);
+  ASSERT_FALSE(r.status);
+  EXPECT_TRUE(r.kept);
+  EXPECT_NE(r.status.error().find("the record of its changes is damaged"), std::string::npos) << r.status.error();
+  EXPECT_NE(r.status.error().find("Its record '.save.zvtmp.JOURNL' in the Data Pack's folder could not be "
+                                  "deleted (" + std::string(std::strerror(EPERM)) +
+                                  "): please delete that file, then open the Data Pack again."),
+            std::string::npos)
+      << r.status.error();
+  EXPECT_TRUE(fs::exists(i.pack / kChangeJournalName));
+}
+
+// A journal entry whose target is a pipe is damage, called a pipe.
+TEST(PackChange, journalNamingAPipe_callsItAPipe) {
+  Pack p;
+  ASSERT_EQ(::mkfifo((p.pack / "pipe.qz1").c_str(), 0600), 0);
+  std::ofstream(p.pack / kChangeJournalName, std::ios::binary)
+      << changeJournalText({{p.pack / "pipe.qz1", {}, 0, 0}}, p.pack);
+  const ChangeRecovery r = recoverInterruptedChange(p.pack);
+  ASSERT_FALSE(r.status);
+  EXPECT_NE(r.status.error().find("is damaged (it names a pipe, which no save changes)"), std::string::npos)
+      << r.status.error();
+  EXPECT_TRUE(fs::exists(p.pack / "pipe.qz1"));
+}
+
+// A finished mark whose files do not hold what it names (forged, or never a
+// journal of this pack) is no completed save: it goes, and is not told.
+TEST(PackChange, forgedFinishedMark_isNotToldAsACompletedSave) {
+  for (const bool whole : {true, false}) {
+    SCOPED_TRACE(whole ? "whole" : "cut");
+    Pack p;
+    const std::string bytes = "never written\r\n";
+    std::string text = changeJournalText(
+        {{p.pack / "a.qz1", p.pack / ".a.qz1.zvtmp.AbC123", bytes.size(), journalChecksum(bytes)},
+         {p.pack / "zz.qz1", {}, 0, 0}},
+        p.pack);
+    if (!whole) text.resize(text.size() - 2);
+    std::ofstream(p.pack / kChangeFinishedName, std::ios::binary) << text;
+    takeRecoveryNotes();
+    const ChangeRecovery r = recoverInterruptedChange(p.pack);
+    EXPECT_TRUE(r.status);
+    EXPECT_FALSE(r.completed);
+    EXPECT_FALSE(fs::exists(p.pack / kChangeFinishedName));
+    EXPECT_EQ(readLines(p.pack / "a.qz1"), Lines{"old a"});
+    EXPECT_TRUE(takeRecoveryNotes().empty());
+  }
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+#define EDITOR_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define EDITOR_ADDRESS_SANITIZER 1
+#endif
+#endif
+
+// A forged journal or finished mark of 16 MB of short entries names more
+// files than any change holds: judged damaged before its entries are built,
+// within an address space of what the process holds plus 5 times its size.
+TEST(PackChange, forgedJournalOfShortEntries_isDamagedWithinMemory) {
+#ifdef EDITOR_ADDRESS_SANITIZER
+  GTEST_SKIP() << "the address sanitizer's shadow memory needs more address space than the limit";
+#else
+  constexpr std::size_t kSize = std::size_t{16} << 20;
+  for (const char* record : {kChangeJournalName, kChangeFinishedName}) {
+    SCOPED_TRACE(record);
+    Pack p;
+    {
+      std::string text = "zv-change 2\n";
+      text.reserve(kSize);
+      while (text.size() + 16 < kSize) text += "D\ta.qz1\n";
+      std::ofstream(p.pack / record, std::ios::binary) << text;
+    }
+    const auto recoverWithinLimit = [&] {
+      std::uint64_t pages = 0;
+      std::ifstream("/proc/self/statm") >> pages;
+      const std::uint64_t held = pages * static_cast<std::uint64_t>(::sysconf(_SC_PAGESIZE));
+      const std::uint64_t cap = held + 5 * std::uint64_t{kSize};
+      const rlimit limit{cap, cap};
+      if (::setrlimit(RLIMIT_AS, &limit) != 0) std::_Exit(2);
+      const ChangeRecovery r = recoverInterruptedChange(p.pack);
+      const bool damaged = !r.status && r.status.error().find("is damaged") != std::string::npos;
+      const bool untold = r.status && !r.completed;
+      const bool gone = !fs::exists(p.pack / record);
+      const bool asJournal = std::string(record) == kChangeJournalName;
+      std::_Exit(gone && (asJournal ? damaged : untold) && readLines(p.pack / "a.qz1") == Lines{"old a"} ? 0 : 1);
+    };
+    EXPECT_EXIT(recoverWithinLimit(), ::testing::ExitedWithCode(0), "");
+  }
+#endif
 }
 
 }  // namespace

@@ -519,7 +519,11 @@ TEST_P(InterruptedSave, failedFinalFolderSync_theModelTakesTheChange) {
   // The message names the changed files as changed, and never says that
   // nothing was.
   EXPECT_NE(cut.told.find("may not last a power loss"), std::string::npos) << cut.told;
-  EXPECT_NE(cut.told.find("Every file has been written: "), std::string::npos) << cut.told;
+  // A delete is said as one.
+  EXPECT_NE(cut.told.find(std::string("Every file has been ") +
+                          (action.name == std::string("promotionDelete") ? "deleted: " : "written: ")),
+            std::string::npos)
+      << cut.told;
   for (const char* untrue : {"No file has been changed", "Still in the Data Pack", "Saved: none"})
     EXPECT_EQ(cut.told.find(untrue), std::string::npos) << cut.told;
   EXPECT_EQ(snapshot(cutGame / "Data Packs"), snapshot(wholeGame / "Data Packs"));

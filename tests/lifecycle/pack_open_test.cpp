@@ -6,6 +6,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <map>
 #include <optional>
@@ -21,6 +23,7 @@
 #include "pack/wrestlers_file.h"
 #include "promotions/promotion_create.h"
 #include "support/pack_builder.h"
+#include "support/read_only.h"
 #include "support/temp_dir.h"
 
 namespace editor {
@@ -538,6 +541,60 @@ TEST_F(PackOpen, hugeFileOrPipeWhereAPackFileMustBe_isNamed) {
       EXPECT_EQ(fs::file_size(path), std::uintmax_t{64} << 30);
     }
   }
+}
+
+// Two promotion files whose names differ only in letter case cannot both be
+// held where the game runs: the open names them.
+TEST_F(PackOpen, promotionFilesDifferingOnlyInCase_areNamed) {
+  completePack().file("GPW.fed", {"GPW"}).file("gpw.fed", {"GPX"}).file("other.fed", {"OTH"});
+  const OpenResult r = open();
+  std::size_t named = 0;
+  for (const Message& m : r.messages)
+    if (m.text.find("The promotion files GPW.fed, gpw.fed have names that differ only in letter case") == 0)
+      ++named;
+  EXPECT_EQ(named, 1u);
+}
+
+// An interrupted save finished by the open whose record cannot be removed (an
+// immutable journal, which binds the superuser too) is told once, naming the
+// record, however many reads run before and after it.
+TEST_F(PackOpen, recoveryWhoseJournalCannotGo_isToldOnce) {
+  PackBuilder b = completePack();
+  const fs::path pack = b.folder();
+  {
+    PackChange change(pack);
+    b.scenario("Changed.", "Someone Else");
+    ASSERT_TRUE(saveLines(pack / "notes.txt", {"new"}));
+    StepHook failSecondRename([](int step) { return step == 4; });
+    ASSERT_FALSE(change.commit());
+    ASSERT_TRUE(change.made());
+  }
+  ASSERT_TRUE(fs::exists(pack / kChangeJournalName));
+  takeRecoveryNotes();
+  UnreplaceablePaths immutable(named(kChangeJournalName));
+  for (int opening = 0; opening < 2; ++opening) {
+    SCOPED_TRACE(opening);
+    // A read before the open (as the pack list's) finishes it first.
+    if (opening == 0) {
+      EXPECT_TRUE(readLines(pack / "notes.txt"));
+    }
+    const OpenResult r = open();
+    EXPECT_TRUE(r.opened);
+    for (int read = 0; read < 3; ++read) EXPECT_TRUE(readLines(pack / "notes.txt"));
+    Messages all = r.messages;
+    for (Message& m : takeRecoveryNotes()) all.push_back(std::move(m));
+    std::size_t told = 0;
+    for (const Message& m : all)
+      if (m.text.find("An interrupted save was completed") != std::string::npos) {
+        ++told;
+        EXPECT_NE(m.text.find("'.save.zvtmp.JOURNL' in the Data Pack's folder could not be deleted (" +
+                              std::string(std::strerror(EPERM)) + ")"),
+                  std::string::npos)
+            << m.text;
+      }
+    EXPECT_EQ(told, 1u);  // once per open
+  }
+  EXPECT_EQ(session.model.identity.DataPackAuthor, "Someone Else");
 }
 
 #if defined(__SANITIZE_ADDRESS__)

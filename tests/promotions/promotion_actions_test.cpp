@@ -417,6 +417,56 @@ TEST(PromotionDeleteTest, rowWithoutFiles_goesAndEqualInitialsLoseTheLastRow) {
   EXPECT_TRUE(t.has("xyz.fed"));
 }
 
+// Two promotion files whose names differ only in letter case: each promotion's
+// files are those of its own exact name, so deleting one never takes a file
+// the other owns, and deleting the owner takes its own.
+TEST(PromotionDeleteTest, namesDifferingOnlyInCase_deleteTakesOnlyTheExactOwnersFiles) {
+  for (const char* deleted : {"GPX", "GPW"}) {
+    SCOPED_TRACE(deleted);
+    PromotionFixture f;
+    PackBuilder(f.model.gameFolder, "Test Pack")
+        .promotion("GPW.fed", validFedFile("GPW"))
+        .promotion("gpw.fed", validFedFile("GPX"))
+        .titles("GPW", {validSinglesTitle("GPW", "GPW World", "Max Power")})
+        .feuds("GPW", {validFeud()})
+        .file("GPW.recap", {"gpw.jpg", "1", "a"})
+        .file("Images/Recap/gpw.jpg", {"p"});
+    f.model.fedTable.push_back({"GPW.fed", "GPW", "GPW", "4", "USA"});
+    f.model.fedTable.push_back({"gpw.fed", "GPX", "GPX", "4", "USA"});
+    int asked = 0;
+    const PromotionDeletion d = deletePromotion(f.model, deleted, PromotionDeleteFrom::Overview, [&] {
+      ++asked;
+      return true;
+    });
+    EXPECT_TRUE(d.complete) << d.message;
+    const bool owner = std::string(deleted) == "GPW";
+    EXPECT_EQ(asked, owner ? 1 : 0);  // the other's recap is no recap of GPX
+    EXPECT_EQ(fs::exists(f.pack() / "GPW.fed"), !owner);
+    EXPECT_EQ(fs::exists(f.pack() / "gpw.fed"), owner);
+    for (const char* file : {"GPW.titles", "GPW-feuds.qz1", "GPW.recap", "Images/Recap/gpw.jpg"})
+      EXPECT_EQ(fs::exists(f.pack() / file), !owner) << file;
+  }
+}
+
+// The promotion whose name differs from another's only in letter case opens
+// and saves its own exact-named titles, never the other's.
+TEST_F(PromotionActionsTest, nameDifferingOnlyInCase_opensAndSavesOnlyItsOwnTitles) {
+  PackBuilder(f.model.gameFolder, "Test Pack")
+      .promotion("GPW.fed", validFedFile("GPW"))
+      .promotion("gpw.fed", validFedFile("GPX"))
+      .titles("GPW", {validSinglesTitle("GPW", "GPW World", "Max Power")});
+  f.model.fedTable.push_back({"GPW.fed", "GPW", "GPW", "4", "USA"});
+  f.model.fedTable.push_back({"gpw.fed", "GPX", "GPX", "4", "USA"});
+  const std::string theirs = bytesOf(pack() / "GPW.titles");
+  ASSERT_EQ(open("GPX").outcome, Outcome::Opened);
+  EXPECT_TRUE(f.model.openPromotion.TitlesFile.empty());
+  f.model.openPromotion.TitlesFile = {validSinglesTitle("GPX", "GPX World", "Max Power")};
+  const PromotionSaveResult r = save();
+  ASSERT_EQ(r.outcome, SaveOutcome::Saved) << r.failure;
+  EXPECT_EQ(bytesOf(pack() / "GPW.titles"), theirs);
+  EXPECT_THAT(bytesOf(pack() / "gpw.titles"), HasSubstr("GPX World"));
+}
+
 // ---- Back ---------------------------------------------------------------------
 
 TEST_F(PromotionActionsTest, back_undoesExactlyWhatTheChangeRewrote) {

@@ -133,6 +133,20 @@ TEST(PromotionImportTest, showLengthUpgrade_rewritesAndSkipsTheSecondaryLogos) {
   EXPECT_FALSE(fs::exists(p.pack() / "Images" / "late.jpg"));
 }
 
+// In a pack whose promotion files differ only in letter case, the imported
+// promotion brings only the championships of its own exact name.
+TEST(PromotionImportTest, sourceNameDifferingOnlyInCase_bringsNoneOfTheOthersChampionships) {
+  ImportPacks p;
+  p.other.promotion("GPW.fed", validFedFile("GPW"))
+      .promotion("gpw.fed", validFedFile("GPX"))
+      .titles("GPW", {sampleTitle("GPW", "GPW Title")});
+  const PromotionImport r = importPromotion(p.f.model, PackPath::fromDisk(p.other.folder()), p.source("GPX"));
+  ASSERT_TRUE(r.rowAdded) << r.failure;
+  EXPECT_EQ(bytesOf(p.pack() / "gpw.fed"), bytesOf(p.other.folder() / "gpw.fed"));
+  for (const char* titles : {"gpw.titles", "GPW.titles"})
+    EXPECT_FALSE(fs::exists(p.pack() / titles)) << titles;
+}
+
 TEST(PromotionImportTest, refusals) {
   struct Case {
     const char* name;

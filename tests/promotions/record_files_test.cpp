@@ -45,6 +45,33 @@ TEST(PromotionFile, roundTrip_andNamesThatAreNotBareAreRefused) {
   EXPECT_FALSE(fs::exists(dir.path() / "sub"));
 }
 
+// A companion is found in any letter case only while no other promotion's
+// name equals this one's but for case; then only its exact name is its own.
+TEST(PromotionFile, companionsOfNamesDifferingOnlyInCase_areFoundByTheirExactName) {
+  TempDir dir;
+  const PackPath pack = PackPath::fromDisk(dir.path());
+  for (const char* name : {"GPW.titles", "Other.TITLES"}) std::ofstream(dir.path() / name) << "x\r\n";
+  const std::vector<std::string> table{"GPW.fed", "gpw.fed", "other.fed"};
+  const struct {
+    const char* fed;
+    const char* titles;
+    const char* found;  // "" when none
+    const char* written;
+  } cases[] = {
+      {"GPW.fed", "GPW.titles", "GPW.titles", "GPW.titles"},
+      {"gpw.fed", "gpw.titles", "", "gpw.titles"},
+      {"other.fed", "other.titles", "Other.TITLES", "Other.TITLES"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.fed);
+    const PromotionFiles files(pack, table, c.fed);
+    const auto found = files.find(c.titles);
+    EXPECT_EQ(found ? found->disk().filename().string() : std::string(), c.found);
+    EXPECT_EQ(files.entry(c.titles).disk().filename().string(), c.written);
+  }
+  EXPECT_EQ(fedNamesDifferingOnlyInCase(table), (std::vector<std::string>{"GPW.fed", "gpw.fed"}));
+}
+
 // One table row per record file: how to write records, how to read them back.
 template <class R>
 void checkRecordFile(const char* what, const std::vector<R>& records,
