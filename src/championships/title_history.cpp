@@ -113,9 +113,9 @@ std::optional<TitleHistoryRead> readTitleHistoryFile(const PackPath& packFolder,
   return read;
 }
 
-Status writeTitleHistoryFile(const PackPath& packFolder, const std::string& name,
+SaveResult writeTitleHistoryFile(const PackPath& packFolder, const std::string& name,
                              const std::vector<PreGameHistoryEntry>& list) {
-  if (!isBareName(name)) return Status::failure("'" + name + "' is not a valid file name.");
+  if (!isBareName(name)) return SaveResult::notMade(Status::failure("'" + name + "' is not a valid file name."));
   return saveLines(packFilePath(packFolder, PackText(name)), titleHistoryLines(list));
 }
 

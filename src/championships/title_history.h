@@ -48,7 +48,7 @@ std::optional<std::string> NameOfHistoryFile(const PackModel& model, std::string
 std::optional<TitleHistoryRead> readTitleHistoryFile(const PackPath& packFolder,
                                                      const std::string& name, std::string* error);
 // Through the atomic writer: on failure the old file is whole and the error names it.
-Status writeTitleHistoryFile(const PackPath& packFolder, const std::string& name,
+SaveResult writeTitleHistoryFile(const PackPath& packFolder, const std::string& name,
                              const std::vector<PreGameHistoryEntry>& list);
 
 // ---- Pasted rows ---------------------------------------------------------------

@@ -273,8 +273,7 @@ std::string PackChange::failureReport() const {
            (state_->journalKept
                 ? ". The rest of the save is cleared before the next save or when the Data Pack "
                   "is next opened."
-                : ", but the change may not last a power loss; please open the Data Pack again "
-                  "to check it.");
+                : kMayNotLastPowerLoss);
   // A delete still to come is said as one.
   std::vector<std::string> toWrite, toDelete;
   for (const Entry& e : state_->entries)

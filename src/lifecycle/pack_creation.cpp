@@ -176,11 +176,13 @@ Status createPack(const fs::path& gameFolder, const PackIdentity& id, PackModel&
       if (Status s = makeFolder(folders.back(), shown, changeStepFails(step++)); !s) return fail(s);
     }
     if (changeStepFails(step++)) return fail(Status::failure("The file 'scenario.txt' could not be written."));
-    if (Status s = writeScenarioFile(staging, {id.DataPackName, id.DataPackDesc, id.DataPackAuthor});
+    // The folders are synced below, so a write is enough once it is in place.
+    if (const SaveResult s =
+            writeScenarioFile(staging, {id.DataPackName, id.DataPackDesc, id.DataPackAuthor});
         !s)
-      return fail(s);
+      return fail(s.status());
     if (changeStepFails(step++)) return fail(Status::failure("The file 'maindata.qz1' could not be written."));
-    if (Status s = writeMainData(staging, maindata); !s) return fail(s);
+    if (const SaveResult s = writeMainData(staging, maindata); !s) return fail(s.status());
     // Every folder's entries last through a crash before the pack appears.
     for (auto it = folders.rbegin(); it != folders.rend(); ++it)
       if (Status synced = syncFolder(*it); !synced) return fail(synced);

@@ -229,14 +229,14 @@ FedUpgradeOutcome FedUpgradeSequence(Lines& fedfile, std::string_view startYear)
   return out;
 }
 
-Status UpgradePromotionFile(const PackPath& packFolder, const std::string& fedFileName,
-                            std::string_view startYear, bool* rewritten,
-                            std::optional<std::string>* unchanged) {
+SaveResult UpgradePromotionFile(const PackPath& packFolder, const std::string& fedFileName,
+                                std::string_view startYear, bool* rewritten,
+                                std::optional<std::string>* unchanged) {
   if (rewritten) *rewritten = false;
   if (unchanged) unchanged->reset();
   std::string error;
   auto bytes = readPromotionFileBytes(packFolder, fedFileName, &error);
-  if (!bytes) return Status::failure(error);
+  if (!bytes) return SaveResult::notMade(Status::failure(error));
   auto lines = std::optional<Lines>(splitLines(*bytes));
   const FedUpgradeOutcome outcome = FedUpgradeSequence(*lines, startYear);
   if (!outcome.changed) {
@@ -245,15 +245,18 @@ Status UpgradePromotionFile(const PackPath& packFolder, const std::string& fedFi
   }
   // The championships first: if they cannot be written, the promotion file
   // keeps them inside and the next opening tries again.
+  std::string caution;
   if (outcome.championships) {
-    Status titles =
+    const SaveResult titles =
         writeChampionshipsFile(packFolder, FedBaseName(fedFileName), *outcome.championships);
     if (!titles) return titles;
+    caution = titles.error();
   }
-  Status written = writePromotionFile(packFolder, fedFileName, *lines);
+  const SaveResult written = writePromotionFile(packFolder, fedFileName, *lines);
   if (!written) return written;
   if (rewritten) *rewritten = true;
-  return {};
+  if (!written.clean()) caution += (caution.empty() ? "" : std::string(kCrLf) + kCrLf) + written.error();
+  return caution.empty() ? SaveResult{} : SaveResult::madeUnsynced(caution);
 }
 
 std::string packStartYearOnDisk(const PackPath& packFolder) {
@@ -270,12 +273,14 @@ void UpgradePromotionFiles(const PackPath& packFolder, const std::vector<std::st
   if (unchanged) unchanged->assign(fedFiles.size(), std::nullopt);
   for (std::size_t i = 0; i < fedFiles.size(); ++i) {
     const std::string& name = fedFiles[i];
-    Status s = UpgradePromotionFile(packFolder, name, startYear, nullptr,
-                                    unchanged ? &(*unchanged)[i] : nullptr);
+    const SaveResult s = UpgradePromotionFile(packFolder, name, startYear, nullptr,
+                                              unchanged ? &(*unchanged)[i] : nullptr);
     if (!s)
       messages.push_back({MessageIcon::Warning,
                           "The promotion file '" + name + "' could not be updated: " + s.error(),
                           ""});
+    else if (!s.clean())
+      messages.push_back({MessageIcon::Warning, s.error(), ""});
   }
 }
 

@@ -47,8 +47,8 @@ FedUpgradeOutcome FedUpgradeSequence(Lines& fedfile, std::string_view startYear)
 // the open and by the promotion import. `*rewritten` tells whether it was written.
 // `*unchanged` gets the file's bytes when it was read and left as it was, so
 // that the open reads each promotion file once.
-Status UpgradePromotionFile(const PackPath& packFolder, const std::string& fedFileName,
-                            std::string_view startYear, bool* rewritten = nullptr,
+SaveResult UpgradePromotionFile(const PackPath& packFolder, const std::string& fedFileName,
+                                std::string_view startYear, bool* rewritten = nullptr,
                             std::optional<std::string>* unchanged = nullptr);
 
 // GameStartYear from the pack's own "maindata.qz1" on disk; "" without one.

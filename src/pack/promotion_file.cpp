@@ -58,9 +58,9 @@ std::optional<Lines> readPromotionFile(const PackPath& packFolder, const std::st
 
 void writePromotionLines(const Lines& fedfile, std::ostream& out) { writeLines(fedfile, out); }
 
-Status writePromotionFile(const PackPath& packFolder, const std::string& fileName,
+SaveResult writePromotionFile(const PackPath& packFolder, const std::string& fileName,
                           const Lines& fedfile) {
-  if (!isBareName(fileName)) return Status::failure("'" + fileName + "' is not a valid file name.");
+  if (!isBareName(fileName)) return SaveResult::notMade(Status::failure("'" + fileName + "' is not a valid file name."));
   return saveFile(packFilePath(packFolder, PackText(fileName)),
                   [&](std::ostream& out) { writePromotionLines(fedfile, out); });
 }
@@ -100,19 +100,19 @@ RecordFile<RecapScreen> readRecapFile(const PackPath& packFolder, std::string_vi
   return readRecordFile<RecapScreen>(packFolder, PackText(recapFileName(base)));
 }
 
-Status writeChampionshipsFile(const PackPath& packFolder, std::string_view base,
+SaveResult writeChampionshipsFile(const PackPath& packFolder, std::string_view base,
                               const std::vector<TitleRecord>& titles) {
   return writeRecordFile(packFolder, PackText(championshipsFileName(base)), titles);
 }
-Status writePreGameFeudsFile(const PackPath& packFolder, std::string_view base,
+SaveResult writePreGameFeudsFile(const PackPath& packFolder, std::string_view base,
                              const std::vector<PreGameFeudRecord>& feuds) {
   return writeRecordFile(packFolder, PackText(preGameFeudsFileName(base)), feuds);
 }
-Status writePreGameHistoryFile(const PackPath& packFolder, std::string_view base,
+SaveResult writePreGameHistoryFile(const PackPath& packFolder, std::string_view base,
                                const std::vector<PreGameHistoryEntry>& entries) {
   return writeRecordFile(packFolder, PackText(preGameHistoryFileName(base)), entries);
 }
-Status writeRecapFile(const PackPath& packFolder, std::string_view base,
+SaveResult writeRecapFile(const PackPath& packFolder, std::string_view base,
                       const std::vector<RecapScreen>& screens) {
   return writeRecordFile(packFolder, PackText(recapFileName(base)), screens);
 }

@@ -142,7 +142,7 @@ std::optional<std::string> readPromotionFileBytes(const PackPath& packFolder,
                                                   const std::string& fileName, std::string* error);
 void writePromotionLines(const Lines& fedfile, std::ostream& out);
 // Written whole through the atomic writer, back to the file of that name.
-Status writePromotionFile(const PackPath& packFolder, const std::string& fileName,
+SaveResult writePromotionFile(const PackPath& packFolder, const std::string& fileName,
                           const Lines& fedfile);
 
 // Deletes a file of the pack folder (any letter case) for the reason given
@@ -169,14 +169,14 @@ RecordFile<RecapScreen> readRecapFile(const PackPath& packFolder,
                                       std::string_view fedBaseName);
 
 // Each writes the whole list (an empty list gives an empty file).
-Status writeChampionshipsFile(const PackPath& packFolder,
+SaveResult writeChampionshipsFile(const PackPath& packFolder,
                               std::string_view fedBaseName, const std::vector<TitleRecord>& titles);
-Status writePreGameFeudsFile(const PackPath& packFolder, std::string_view fedBaseName,
+SaveResult writePreGameFeudsFile(const PackPath& packFolder, std::string_view fedBaseName,
                              const std::vector<PreGameFeudRecord>& feuds);
-Status writePreGameHistoryFile(const PackPath& packFolder,
+SaveResult writePreGameHistoryFile(const PackPath& packFolder,
                                std::string_view fedBaseName,
                                const std::vector<PreGameHistoryEntry>& entries);
-Status writeRecapFile(const PackPath& packFolder, std::string_view fedBaseName,
+SaveResult writeRecapFile(const PackPath& packFolder, std::string_view fedBaseName,
                       const std::vector<RecapScreen>& screens);
 
 }  // namespace editor

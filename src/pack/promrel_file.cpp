@@ -14,7 +14,7 @@ void writePromRels(const std::vector<PromRelRecord>& records, std::ostream& out)
   writeRecords(records, out);
 }
 
-Status writePromRelFile(const PackPath& packFolder,
+SaveResult writePromRelFile(const PackPath& packFolder,
                         const std::vector<PromRelRecord>& records) {
   return writeRecordFile(packFolder, kPromRelFileName, records);
 }

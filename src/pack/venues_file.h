@@ -24,7 +24,7 @@ RecordFile<VenueRecord> readVenuesFile(const PackPath& packFolder);
 RecordFile<VenueRecord> readDefaultVenuesFile(const std::filesystem::path& gameFolder);
 
 void writeVenues(const std::vector<VenueRecord>& venues, std::ostream& out);
-Status writeVenuesFile(const PackPath& packFolder,
+SaveResult writeVenuesFile(const PackPath& packFolder,
                        const std::vector<VenueRecord>& venues);
 
 // The state of the pack's venues file by its line count, as the overview shows it.

@@ -150,8 +150,10 @@ PromotionSaveResult savePromotion(PackModel& model, CheckState& checks,
   if (!result.check.wroteTitlesFile)
     change.take(writeChampionshipsFile(pack, base, open.TitlesFile));
   change.take(writePromRelFile(pack, model.PromRelList));
-  change.take(open.PGFeudsList.empty() ? deleteEmptiedFile(pack, PackText(preGameFeudsFileName(base)))
-                                       : writePreGameFeudsFile(pack, base, open.PGFeudsList));
+  if (open.PGFeudsList.empty())
+    change.take(deleteEmptiedFile(pack, PackText(preGameFeudsFileName(base))));
+  else
+    change.take(writePreGameFeudsFile(pack, base, open.PGFeudsList));
   if (venues) change.take(writeVenuesFile(pack, *venues));
   if (Status s = change.commit(); !s) {
     result.outcome = PromotionSaveResult::Outcome::Failed;

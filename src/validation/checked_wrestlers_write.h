@@ -15,7 +15,7 @@ inline constexpr const char* kReplaceRefusedWrestlersQuestion =
 // Writes "wrestlers.qz1" from the roster once it has passed the check. After an
 // open that refused the file (and once the user has agreed), the old file is
 // first kept as "wrestlers.qz1.bak". On success the roster is the pack's file again.
-Status writeCheckedWrestlers(PackModel& model);
+SaveResult writeCheckedWrestlers(PackModel& model);
 
 struct CheckedWrestlersStore {
   Status status;  // a failure holds the whole report: what was and was not written

@@ -82,7 +82,7 @@ TEST(SaveFile, failedWriteLeavesOldFileWhole) {
   const auto path = dir.path() / "keep.txt";
   ASSERT_TRUE(saveLines(path, {"old"}));
   // A writer whose stream fails part-way is reported and writes nothing.
-  const Status failing = saveFile(path, [](std::ostream& out) {
+  const SaveResult failing = saveFile(path, [](std::ostream& out) {
     out << "new\r\n";
     out.setstate(std::ios::badbit);
   });
@@ -101,7 +101,7 @@ TEST(SaveFile, messagesNameTheFileNotItsPath) {
   TempDir dir;
   const auto path = dir.path() / "M\xC3\xA9x.txt";
   ASSERT_TRUE(saveLines(path, {"old"}));
-  const Status failing = saveFile(path, [](std::ostream& out) { out.setstate(std::ios::badbit); });
+  const SaveResult failing = saveFile(path, [](std::ostream& out) { out.setstate(std::ios::badbit); });
   EXPECT_EQ(failing.error(), "The file 'M\xE9x.txt' could not be written.");
   std::string error;
   EXPECT_FALSE(readFileBytes(dir.path() / "none.txt", &error));
@@ -177,7 +177,7 @@ TEST(ReadBytes, hugeOrNoPlainFile_isNamedNeverRead) {
   EXPECT_EQ(readLeadingLines(huge, 2), (Lines{"a", "b"}));
   EXPECT_FALSE(readLeadingLines(fifo, 2));
   // A save never replaces what it could not have read whole.
-  const Status refused = saveLines(huge, {"x"});
+  const SaveResult refused = saveLines(huge, {"x"});
   EXPECT_FALSE(refused);
   EXPECT_NE(refused.error().find("'wrestlers.qz1' is too large"), std::string::npos) << refused.error();
   EXPECT_EQ(std::filesystem::file_size(huge), std::uintmax_t{64} << 30);
@@ -203,7 +203,7 @@ TEST(ReadBytes, fileOfTooManyLines_isNamedNeverSplit) {
   EXPECT_EQ(error,
             "The file 'alteregos.qz1' holds too many lines to read (far more than any such file "
             "holds), so it was not read.");
-  const Status refused = saveLines(path, {"x"});
+  const SaveResult refused = saveLines(path, {"x"});
   EXPECT_NE(refused.error().find("'alteregos.qz1' holds too many lines"), std::string::npos)
       << refused.error();
   EXPECT_EQ(std::filesystem::file_size(path), (few + 1) * 2);
@@ -221,7 +221,7 @@ TEST(SaveFile, fileWithLoneLineFeeds_isNeverReplaced) {
   const std::string lf = "Hall\nTown\nState\n";
   std::ofstream(path, std::ios::binary) << lf;
   for (const Lines& lines : {Lines{"Hall\nTown\nState"}, Lines{"Hall", "Town", "State"}}) {
-    const Status s = saveLines(path, lines);
+    const SaveResult s = saveLines(path, lines);
     EXPECT_FALSE(s);
     EXPECT_EQ(s.error(),
               "The lines of the file 'venues.txt' do not end in CR LF, so it could not be read "

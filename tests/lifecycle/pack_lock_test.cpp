@@ -142,11 +142,16 @@ TEST(PackLock, secondCopyRefusedAndChangesNothing_thenFinishesTheChangeOnceTheFi
   ASSERT_TRUE(OpenPack(other, "Other").opened);
   const ImportLoad wrestlers = loadImportedWrestlers(pack);
   EXPECT_FALSE(wrestlers.found);
-  EXPECT_TRUE(says(wrestlers.messages, kPackOpenElsewhereMessage));
-  EXPECT_TRUE(says(writeImport(other.model, pack, {"x.jpg"}, false), kPackOpenElsewhereMessage));
+  // An import names the pack that is held, not the one the user works in.
+  const std::string held = otherPackOpenElsewhereMessage(kPack);
+  EXPECT_EQ(held, "The Data Pack 'Tollvane Demo' is open in another copy of the editor.");
+  EXPECT_TRUE(says(wrestlers.messages, held));
+  bool made = true;
+  EXPECT_TRUE(says(writeImport(other.model, pack, {"x.jpg"}, false, &made), held));
+  EXPECT_FALSE(made);
   const PromotionImport promotion = importPromotion(other.model, pack, {"GPW.fed", "GPW"});
   EXPECT_FALSE(promotion.rowAdded);
-  EXPECT_EQ(promotion.failure, kPackOpenElsewhereMessage);
+  EXPECT_EQ(promotion.failure, held);
   // A change into the held pack, its recovery, its sweep and the list's clean-up.
   {
     PackChange into(pack);

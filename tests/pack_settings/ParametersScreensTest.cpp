@@ -229,7 +229,7 @@ TEST_F(ParametersScreensTest, cleanRoad_tvPayPerViewFinancialThenOverviewConfirm
 TEST_F(ParametersScreensTest, dashIndieBalance_becomes300000OnlyWithTheFinancialConfirm) {
   Lines md = fileLines();
   md[idx(ml::NewIndieStartBalance)] = "-";
-  ASSERT_TRUE(writeMainData(session.model.packFolder(), md).ok());
+  ASSERT_TRUE(writeMainData(session.model.packFolder(), md).clean());
   session.model.maindata = md;
   click(overview->ParametersEdit);
   answerYesTo(tv->ConfirmButton);
