@@ -446,7 +446,7 @@ void RosterScreen::Label2Click() {
   {
     BusyPointer busy;
     result = saveRoster(session_.model, session_.checks, session_.overview, services_.random, [&] {
-      return dialogs.askYesNo(QString::fromLatin1(kReplaceRefusedWrestlersQuestion),
+      return dialogs.askYesNo(QString::fromStdString(replaceRefusedWrestlersQuestion(session_.model.roster.size())),
                               DialogIcon::Question) == Answer::Yes;
     });
   }

@@ -575,6 +575,25 @@ TEST(RosterScreenTest, failedImport_leavesRosterPanelAndFilesAsBefore) {
   EXPECT_EQ(f.roster->List2->count(), 2);
 }
 
+// Replacing a refused file with an empty roster says so before it is agreed to.
+TEST(RosterScreenTest, saveOverARefusedFileWithNoWrestlers_saysTheEditorHoldsNone) {
+  RosterFixture f;
+  f.pack.file(kWrestlersFileName, Lines(5, "x"));
+  f.session.model.wrestlersFileRefused = true;
+  f.openRoster();
+  f.click(f.roster->NoWrestlersButton1);
+  f.fakes.dialogs.answer(Answer::Yes);
+  f.fakes.dialogs.answer(Answer::No);
+  f.click(f.roster->Label2);
+  const auto boxes = f.fakes.dialogs.take();
+  ASSERT_GE(boxes.size(), 3u);
+  EXPECT_TRUE(boxes.back().question);
+  EXPECT_TRUE(boxes.back().text.contains(
+      "The Editor holds 0 wrestlers, so the file would be replaced by an empty one."))
+      << boxes.back().text.toStdString();
+  EXPECT_EQ(readLines(f.pack.folder() / kWrestlersFileName)->size(), 5u);
+}
+
 TEST(RosterScreenTest, importIntoARefusedPackAsksFirst) {
   RosterFixture f;
   PackBuilder(f.game, "Other").mainData(447).wrestlers(validRoster({"A"}));
