@@ -374,9 +374,8 @@ Status writeTemporaryBeside(const fs::path& path, const std::string& bytes, fs::
   if (fd < 0) return failed(path, "written");
   // mkstemp creates 0600; keep the target's permission bits (never setuid,
   // setgid or sticky, which a downloaded file must not pass on), or the usual
-  // ones for a new file.
-  // A file left at 0600 would lock other users out of it, so a failed chmod
-  // is a failed write.
+  // ones for a new file. A file left at 0600 would shut others out of it, so
+  // a failed chmod is a failed write.
   struct stat old {};
   mode_t mode = 0;
   if (::lstat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
@@ -386,11 +385,20 @@ Status writeTemporaryBeside(const fs::path& path, const std::string& bytes, fs::
     ::umask(mask);
     mode = 0666 & ~mask;
   }
+  // A step a test makes fail sets its error number as the call would.
+  const auto step = [](const char* name, int result) {
+    if (const int injected = temporaryStepFails(name)) {
+      errno = injected;
+      return -1;
+    }
+    return result;
+  };
   errno = 0;
-  const bool wrote = ::fchmod(fd, mode) == 0 && writeAll(fd, bytes) && ::fsync(fd) == 0;
+  const bool wrote =
+      step("chmod", ::fchmod(fd, mode)) == 0 && writeAll(fd, bytes) && ::fsync(fd) == 0;
   int error = errno;
   errno = 0;
-  const bool closed = ::close(fd) == 0;
+  const bool closed = step("close", ::close(fd)) == 0;
   if (wrote) error = errno;  // the close's own reason
   if (!wrote || !closed) {
     diskUnlink(tmpl);

@@ -82,7 +82,7 @@ bool commitMainData(Session& session, Dialogs& dialogs, Lines stored) {
     dialogs.warning(fromCp1252Lines(s.error()));
     return false;
   }
-  // In place is saved: the model takes it, so the next save keeps it.
+  // The new file is in place: the model takes it, so the next save keeps it.
   session.model.maindata = std::move(stored);
   if (!s.clean()) dialogs.warning(fromCp1252Lines(s.error()));
   return true;

@@ -4,11 +4,16 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
+#include <cstring>
+#include <filesystem>
+#include <iterator>
 #include <fstream>
 #include <sstream>
 
 #include "common/cp1252.h"
+#include "common/file_faults.h"
 #include "common/file_gate.h"
 #include "common/paths.h"
 #include "support/temp_dir.h"
@@ -94,6 +99,32 @@ TEST(SaveFile, failedWriteLeavesOldFileWhole) {
     EXPECT_FALSE(saveLines(path, {"new"}));
     chmod(dir.path().c_str(), 0700);
     EXPECT_EQ(readLines(path), Lines{"old"});
+  }
+}
+
+// A temporary whose permission bits cannot be set, or whose close fails, is
+// a failed write, with that call's own reason: the old file stays, at its mode.
+TEST(SaveFile, failedChmodOrClose_failsWithItsOwnReason) {
+  namespace fs = std::filesystem;
+  for (const char* failing : {"chmod", "close"}) {
+    SCOPED_TRACE(failing);
+    TempDir dir;
+    const auto path = dir.path() / "keep.txt";
+    ASSERT_TRUE(saveLines(path, {"old"}));
+    ASSERT_EQ(::chmod(path.c_str(), 0644), 0);
+    const std::string name = failing;
+    setTemporaryStepFault([&](const char* step) { return name == step ? ENOSPC : 0; });
+    errno = EINVAL;  // what a close that kept the earlier reason would report
+    const SaveResult s = saveLines(path, {"new"});
+    setTemporaryStepFault({});
+    EXPECT_FALSE(s);
+    EXPECT_EQ(s.error(), "The file 'keep.txt' could not be written (" +
+                             std::string(std::strerror(ENOSPC)) + ").");
+    EXPECT_EQ(readLines(path), Lines{"old"});
+    struct stat st {};
+    ASSERT_EQ(::stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0644u);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
   }
 }
 
