@@ -114,8 +114,9 @@ std::optional<TitleHistoryRead> readTitleHistoryFile(const PackPath& packFolder,
 }
 
 SaveResult writeTitleHistoryFile(const PackPath& packFolder, const std::string& name,
-                             const std::vector<PreGameHistoryEntry>& list) {
-  if (!isBareName(name)) return SaveResult::notMade(Status::failure("'" + name + "' is not a valid file name."));
+                                 const std::vector<PreGameHistoryEntry>& list) {
+  if (!isBareName(name))
+    return SaveResult::notMade(Status::failure("'" + name + "' is not a valid file name."));
   return saveLines(packFilePath(packFolder, PackText(name)), titleHistoryLines(list));
 }
 

@@ -49,7 +49,7 @@ std::optional<TitleHistoryRead> readTitleHistoryFile(const PackPath& packFolder,
                                                      const std::string& name, std::string* error);
 // Through the atomic writer: on failure the old file is whole and the error names it.
 SaveResult writeTitleHistoryFile(const PackPath& packFolder, const std::string& name,
-                             const std::vector<PreGameHistoryEntry>& list);
+                                 const std::vector<PreGameHistoryEntry>& list);
 
 // ---- Pasted rows ---------------------------------------------------------------
 

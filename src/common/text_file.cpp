@@ -476,13 +476,16 @@ SaveResult saveBytes(const fs::path& path, const std::function<void(std::ostream
       if (Status whole = replaceableText(path, old, fault, &bytes); !whole)
         return SaveResult::notMade(stageFailure(*change, whole));
     }
-    if (Status staged = stageWrite(*change, path, bytes); !staged) return SaveResult::notMade(staged);
+    if (Status staged = stageWrite(*change, path, bytes); !staged)
+      return SaveResult::notMade(staged);
     return {};
   }
-  if (Status finished = finishPendingChangeOf(path); !finished) return SaveResult::notMade(finished);
+  if (Status finished = finishPendingChangeOf(path); !finished)
+    return SaveResult::notMade(finished);
   const std::optional<std::string> old = readBytes(path, ReadBound::Text, &fault);
   if (text) {
-    if (Status whole = replaceableText(path, old, fault, &bytes); !whole) return SaveResult::notMade(whole);
+    if (Status whole = replaceableText(path, old, fault, &bytes); !whole)
+      return SaveResult::notMade(whole);
   }
 
   // A file that already holds exactly these bytes is left alone: the result is

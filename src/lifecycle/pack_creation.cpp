@@ -58,7 +58,8 @@ bool packNameTaken(const PackPath& packs, const PackPath& pack, const std::strin
   return isPackEntry(pack) || isLink(pack) || findNoCase(packs, PackText(name)).has_value();
 }
 
-constexpr const char* kBuiltElsewhere = "' could not be created (another copy of the editor is making it).";
+constexpr const char* kBuiltElsewhere =
+    "' could not be created (another copy of the editor is making it).";
 
 bool hasCreatingMark(const std::string& name) {
   return name.size() > kCreatingMark.size() + 1 && name.front() == '.' &&
@@ -177,7 +178,8 @@ Status createPack(const fs::path& gameFolder, const PackIdentity& id, PackModel&
   // A leftover of an earlier creation cut short goes; one in use is another copy's.
   switch (removeStagingFolder(staging)) {
     case StagingRemoval::Removed: break;
-    case StagingRemoval::Busy: return fail(Status::failure("The folder '" + name + kBuiltElsewhere));
+    case StagingRemoval::Busy:
+      return fail(Status::failure("The folder '" + name + kBuiltElsewhere));
     case StagingRemoval::Failed:
       return fail(Status::failure("The folder '" + name + "' could not be created (an unfinished "
                                   "copy of it could not be removed)."));

@@ -255,7 +255,8 @@ SaveResult UpgradePromotionFile(const PackPath& packFolder, const std::string& f
   const SaveResult written = writePromotionFile(packFolder, fedFileName, *lines);
   if (!written) return written;
   if (rewritten) *rewritten = true;
-  if (!written.clean()) caution += (caution.empty() ? "" : std::string(kCrLf) + kCrLf) + written.error();
+  if (!written.clean())
+    caution += (caution.empty() ? "" : std::string(kCrLf) + kCrLf) + written.error();
   return caution.empty() ? SaveResult{} : SaveResult::madeUnsynced(caution);
 }
 

@@ -59,8 +59,9 @@ std::optional<Lines> readPromotionFile(const PackPath& packFolder, const std::st
 void writePromotionLines(const Lines& fedfile, std::ostream& out) { writeLines(fedfile, out); }
 
 SaveResult writePromotionFile(const PackPath& packFolder, const std::string& fileName,
-                          const Lines& fedfile) {
-  if (!isBareName(fileName)) return SaveResult::notMade(Status::failure("'" + fileName + "' is not a valid file name."));
+                              const Lines& fedfile) {
+  if (!isBareName(fileName))
+    return SaveResult::notMade(Status::failure("'" + fileName + "' is not a valid file name."));
   return saveFile(packFilePath(packFolder, PackText(fileName)),
                   [&](std::ostream& out) { writePromotionLines(fedfile, out); });
 }
@@ -101,19 +102,19 @@ RecordFile<RecapScreen> readRecapFile(const PackPath& packFolder, std::string_vi
 }
 
 SaveResult writeChampionshipsFile(const PackPath& packFolder, std::string_view base,
-                              const std::vector<TitleRecord>& titles) {
+                                  const std::vector<TitleRecord>& titles) {
   return writeRecordFile(packFolder, PackText(championshipsFileName(base)), titles);
 }
 SaveResult writePreGameFeudsFile(const PackPath& packFolder, std::string_view base,
-                             const std::vector<PreGameFeudRecord>& feuds) {
+                                 const std::vector<PreGameFeudRecord>& feuds) {
   return writeRecordFile(packFolder, PackText(preGameFeudsFileName(base)), feuds);
 }
 SaveResult writePreGameHistoryFile(const PackPath& packFolder, std::string_view base,
-                               const std::vector<PreGameHistoryEntry>& entries) {
+                                   const std::vector<PreGameHistoryEntry>& entries) {
   return writeRecordFile(packFolder, PackText(preGameHistoryFileName(base)), entries);
 }
 SaveResult writeRecapFile(const PackPath& packFolder, std::string_view base,
-                      const std::vector<RecapScreen>& screens) {
+                          const std::vector<RecapScreen>& screens) {
   return writeRecordFile(packFolder, PackText(recapFileName(base)), screens);
 }
 

@@ -143,7 +143,7 @@ std::optional<std::string> readPromotionFileBytes(const PackPath& packFolder,
 void writePromotionLines(const Lines& fedfile, std::ostream& out);
 // Written whole through the atomic writer, back to the file of that name.
 SaveResult writePromotionFile(const PackPath& packFolder, const std::string& fileName,
-                          const Lines& fedfile);
+                              const Lines& fedfile);
 
 // Deletes a file of the pack folder (any letter case) for the reason given
 // when it is there; a missing file is no failure, a pipe, a device or a socket
@@ -170,13 +170,13 @@ RecordFile<RecapScreen> readRecapFile(const PackPath& packFolder,
 
 // Each writes the whole list (an empty list gives an empty file).
 SaveResult writeChampionshipsFile(const PackPath& packFolder,
-                              std::string_view fedBaseName, const std::vector<TitleRecord>& titles);
+                                  std::string_view fedBaseName, const std::vector<TitleRecord>& titles);
 SaveResult writePreGameFeudsFile(const PackPath& packFolder, std::string_view fedBaseName,
-                             const std::vector<PreGameFeudRecord>& feuds);
+                                 const std::vector<PreGameFeudRecord>& feuds);
 SaveResult writePreGameHistoryFile(const PackPath& packFolder,
-                               std::string_view fedBaseName,
-                               const std::vector<PreGameHistoryEntry>& entries);
+                                   std::string_view fedBaseName,
+                                   const std::vector<PreGameHistoryEntry>& entries);
 SaveResult writeRecapFile(const PackPath& packFolder, std::string_view fedBaseName,
-                      const std::vector<RecapScreen>& screens);
+                          const std::vector<RecapScreen>& screens);
 
 }  // namespace editor

@@ -15,7 +15,7 @@ void writePromRels(const std::vector<PromRelRecord>& records, std::ostream& out)
 }
 
 SaveResult writePromRelFile(const PackPath& packFolder,
-                        const std::vector<PromRelRecord>& records) {
+                            const std::vector<PromRelRecord>& records) {
   return writeRecordFile(packFolder, kPromRelFileName, records);
 }
 

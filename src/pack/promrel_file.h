@@ -22,6 +22,6 @@ RecordFile<PromRelRecord> readPromRelFile(const PackPath& packFolder);
 void writePromRels(const std::vector<PromRelRecord>& records, std::ostream& out);
 // The whole list, through the atomic writer; an empty list gives an empty file.
 SaveResult writePromRelFile(const PackPath& packFolder,
-                        const std::vector<PromRelRecord>& records);
+                            const std::vector<PromRelRecord>& records);
 
 }  // namespace editor

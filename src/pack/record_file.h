@@ -118,7 +118,7 @@ void writeRecords(const std::vector<R>& records, std::ostream& out) {
 }
 template <class R>
 SaveResult writeRecordFile(const PackPath& folder, const PackText& name,
-                       const std::vector<R>& records) {
+                           const std::vector<R>& records) {
   if (!isBareName(name.bytes()))
     return SaveResult::notMade(Status::failure("'" + name.bytes() + "' is not a valid file name."));
   return saveFile(packFilePath(folder, name),

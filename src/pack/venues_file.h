@@ -25,7 +25,7 @@ RecordFile<VenueRecord> readDefaultVenuesFile(const std::filesystem::path& gameF
 
 void writeVenues(const std::vector<VenueRecord>& venues, std::ostream& out);
 SaveResult writeVenuesFile(const PackPath& packFolder,
-                       const std::vector<VenueRecord>& venues);
+                           const std::vector<VenueRecord>& venues);
 
 // The state of the pack's venues file by its line count, as the overview shows it.
 enum class VenuesFileKind { None, Venues, Damaged };

@@ -73,7 +73,8 @@ PackPath wrestlersFilePath(const PackPath& packFolder) {
   return packFolder / kWrestlersFileName;
 }
 
-SaveResult WrestlersFileWrite(const PackPath& packFolder, const std::vector<WrestlerRecord>& roster) {
+SaveResult WrestlersFileWrite(const PackPath& packFolder,
+                              const std::vector<WrestlerRecord>& roster) {
   // A roster the file holds already is found so without writing it out.
   return saveFile(
       wrestlersFilePath(packFolder), [&](std::ostream& out) { writeWrestlers(roster, out); },
@@ -81,7 +82,7 @@ SaveResult WrestlersFileWrite(const PackPath& packFolder, const std::vector<Wres
 }
 
 SaveResult WrestlersFileWriteAfterRefusal(const PackPath& packFolder,
-                                      const std::vector<WrestlerRecord>& roster) {
+                                          const std::vector<WrestlerRecord>& roster) {
   const PackPath target = wrestlersFilePath(packFolder);
   if (isPackEntry(target)) {
     // An earlier backup is never replaced: the next free name keeps both.

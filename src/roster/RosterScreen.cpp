@@ -446,8 +446,8 @@ void RosterScreen::Label2Click() {
   {
     BusyPointer busy;
     result = saveRoster(session_.model, session_.checks, session_.overview, services_.random, [&] {
-      return dialogs.askYesNo(QString::fromStdString(replaceRefusedWrestlersQuestion(session_.model.roster.size())),
-                              DialogIcon::Question) == Answer::Yes;
+      const std::string question = replaceRefusedWrestlersQuestion(session_.model.roster.size());
+      return dialogs.askYesNo(QString::fromStdString(question), DialogIcon::Question) == Answer::Yes;
     });
   }
   using Outcome = RosterSaveResult::Outcome;
