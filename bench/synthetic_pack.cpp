@@ -495,26 +495,26 @@ Status writeSyntheticPack(const fs::path& gameFolder, const SyntheticPackOptions
   files.emplace_back(folder / kMainDataFileName, pack.maindata);
   files.emplace_back(folder / kScenarioFileName, pack.scenario);
   for (const auto& [path, lines] : files)
-    if (Status s = saveLines(path, lines); !s) return s;
+    if (Status s = saveLines(path, lines).status(); !s) return s;
   // Hidden, so no pack file: written beside the editor's own writer.
   for (const auto& sub : {"", "Recap", "Screens", "People", "Championships", "Graphics Packs"})
     if (!std::ofstream((folder / kImagesFolder / sub / ".keep").disk(), std::ios::binary))
       return Status::failure("The file '.keep' could not be written.");
 
-  if (Status s = WrestlersFileWrite(folder, pack.wrestlers); !s) return s;
+  if (Status s = WrestlersFileWrite(folder, pack.wrestlers).status(); !s) return s;
   for (const auto& p : pack.promotions) {
     const std::string base = FedBaseName(p.fileName);
-    if (Status s = writePromotionFile(folder, p.fileName, p.fedfile); !s) return s;
-    if (Status s = writeChampionshipsFile(folder, base, p.titles); !s) return s;
+    if (Status s = writePromotionFile(folder, p.fileName, p.fedfile).status(); !s) return s;
+    if (Status s = writeChampionshipsFile(folder, base, p.titles).status(); !s) return s;
     if (!p.feuds.empty())
-      if (Status s = writePreGameFeudsFile(folder, base, p.feuds); !s) return s;
+      if (Status s = writePreGameFeudsFile(folder, base, p.feuds).status(); !s) return s;
   }
   if (!pack.relationships.empty())
-    if (Status s = writePromRelFile(folder, pack.relationships); !s) return s;
+    if (Status s = writePromRelFile(folder, pack.relationships).status(); !s) return s;
   if (!pack.alterEgos.empty())
-    if (Status s = saveLines(folder / "alteregos.qz1", pack.alterEgos); !s) return s;
+    if (Status s = saveLines(folder / "alteregos.qz1", pack.alterEgos).status(); !s) return s;
   if (!pack.venues.empty())
-    if (Status s = writeVenuesFile(folder, pack.venues); !s) return s;
+    if (Status s = writeVenuesFile(folder, pack.venues).status(); !s) return s;
   return {};
 }
 

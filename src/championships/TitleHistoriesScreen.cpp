@@ -318,7 +318,7 @@ void TitleHistoriesScreen::Label17_Click() {
                        "read. Saving will drop them.\r\n\r\nSave anyway?");
     if (services_.dialogs.question(DialogIcon::None, dropQuestion, title) != Answer::Yes) return;
   }
-  const Status written =
+  const SaveResult written =
       writeTitleHistoryFile(session_.model.packFolder(), NameOfHistoryFile_, hist_, historyAnyCase_);
   if (!written) {
     warn(written.error());
@@ -327,7 +327,11 @@ void TitleHistoriesScreen::Label17_Click() {
   linesAfterEmptyTitle_ = false;
   FileStatusLabel->setText(QString::fromLatin1(kSaved));
   Label11->setEnabled(true);
-  inform(kSavedMessage);
+  // Saved all the same; the warning says what may not last.
+  if (!written.clean())
+    warn(written.error());
+  else
+    inform(kSavedMessage);
 }
 
 void TitleHistoriesScreen::Label11_Click() {

@@ -131,9 +131,10 @@ std::optional<TitleHistoryRead> readTitleHistoryFile(const PackPath& packFolder,
   return read;
 }
 
-Status writeTitleHistoryFile(const PackPath& packFolder, const std::string& name,
-                             const std::vector<PreGameHistoryEntry>& list, bool anyCase) {
-  if (!isBareName(name)) return Status::failure("'" + name + "' is not a valid file name.");
+SaveResult writeTitleHistoryFile(const PackPath& packFolder, const std::string& name,
+                                 const std::vector<PreGameHistoryEntry>& list, bool anyCase) {
+  if (!isBareName(name))
+    return SaveResult::notMade(Status::failure("'" + name + "' is not a valid file name."));
   return saveLines(anyCase ? packFilePath(packFolder, PackText(name)) : packFolder / PackText(name),
                    titleHistoryLines(list));
 }

@@ -52,8 +52,8 @@ std::optional<TitleHistoryRead> readTitleHistoryFile(const PackPath& packFolder,
                                                      const std::string& name, std::string* error,
                                                      bool anyCase = true);
 // Through the atomic writer: on failure the old file is whole and the error names it.
-Status writeTitleHistoryFile(const PackPath& packFolder, const std::string& name,
-                             const std::vector<PreGameHistoryEntry>& list, bool anyCase = true);
+SaveResult writeTitleHistoryFile(const PackPath& packFolder, const std::string& name,
+                                 const std::vector<PreGameHistoryEntry>& list, bool anyCase = true);
 
 // ---- Pasted rows ---------------------------------------------------------------
 

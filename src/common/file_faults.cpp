@@ -16,6 +16,10 @@ FileFault& folderSync() {
   static FileFault fault;
   return fault;
 }
+TemporaryStepFault& temporaryStep() {
+  static TemporaryStepFault fault;
+  return fault;
+}
 ChangeStepHook& stepHook() {
   static ChangeStepHook hook;
   return hook;
@@ -35,6 +39,10 @@ void setUnreplaceableFault(FileFault fault) { unreplaceable() = std::move(fault)
 bool unreplaceableAt(const std::filesystem::path& path) {
   return unreplaceable() && unreplaceable()(path);
 }
+
+void setTemporaryStepFault(TemporaryStepFault fault) { temporaryStep() = std::move(fault); }
+
+int temporaryStepFails(const char* step) { return temporaryStep() ? temporaryStep()(step) : 0; }
 
 void setFolderSyncFault(FileFault fault) { folderSync() = std::move(fault); }
 

@@ -27,6 +27,12 @@ bool unreplaceableAt(const std::filesystem::path& path);
 void setFolderSyncFault(FileFault fault);  // an empty one clears it
 bool folderSyncFails(const std::filesystem::path& dir);
 
+// Tests make a step of filling a temporary ("chmod", "close") fail with the
+// error number the fault answers (0: it runs), as a file system refusing it would.
+using TemporaryStepFault = std::function<int(const char* step)>;
+void setTemporaryStepFault(TemporaryStepFault fault);  // an empty one clears it
+int temporaryStepFails(const char* step);
+
 using ChangeStepHook = std::function<bool(int step)>;
 void setChangeStepHook(ChangeStepHook hook);  // an empty one clears it
 bool changeStepFails(int step);

@@ -21,6 +21,10 @@ inline constexpr const char* kCrLf = "\r\n";
 // The first entry of every import's list of packs.
 inline constexpr const char* kImportCancel = "- Cancel";
 
+// A change whose files are all in place but whose last folder sync failed.
+inline constexpr const char* kMayNotLastPowerLoss =
+    ", but the change may not last a power loss; please open the Data Pack again to check it.";
+
 // The most names one message lists, so that a box always fits the screen.
 inline constexpr std::size_t kListedNamesMax = 20;
 // "a, b, c": at most kListedNamesMax names, then how many more there are

@@ -296,8 +296,7 @@ std::string PackChange::failureReport() const {
            (state_->journalKept
                 ? ". The rest of the save is cleared before the next save or when the Data Pack "
                   "is next opened."
-                : ", but the change may not last a power loss; please open the Data Pack again "
-                  "to check it.");
+                : kMayNotLastPowerLoss);
   }
   std::string others;
   if (!toWrite.empty()) others = "(" + joined(toWrite) + ") will be written";

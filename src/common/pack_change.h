@@ -49,6 +49,8 @@ class PackChange {
   // did not see itself (a refused name) ends it as its own failures do.
   // Returns whether the change still stands.
   bool take(const Status& step);
+  // A write staged in the change: a failed one ends it.
+  bool take(const SaveResult& step) { return take(step.status()); }
 
   // The first failure of a write or delete, which also ends the change: later
   // writes are refused and commit() returns it.

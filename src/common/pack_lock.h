@@ -8,6 +8,10 @@ namespace editor {
 
 inline constexpr const char* kPackOpenElsewhereMessage =
     "This Data Pack is open in another copy of the editor.";
+// The same of a pack other than the one the user works in, naming it.
+inline std::string otherPackOpenElsewhereMessage(const std::string& packName) {
+  return "The Data Pack '" + packName + "' is open in another copy of the editor.";
+}
 
 // A pack belongs to the one copy of the editor that holds this lock on it:
 // an advisory lock on the pack's folder itself (so no file of ours appears in

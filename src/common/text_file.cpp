@@ -376,21 +376,35 @@ Status writeTemporaryBeside(const fs::path& path, const std::string& bytes, fs::
   if (fd < 0) return failed(path, "written");
   // mkstemp creates 0600; keep the target's permission bits (never setuid,
   // setgid or sticky, which a downloaded file must not pass on), or the usual
-  // ones for a new file.
+  // ones for a new file. A file left at 0600 would shut others out of it, so
+  // a failed chmod is a failed write.
   struct stat old {};
+  mode_t mode = 0;
   if (::lstat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
-    ::fchmod(fd, old.st_mode & 0777);
+    mode = old.st_mode & 0777;
   } else {
     const mode_t mask = ::umask(0);
     ::umask(mask);
-    ::fchmod(fd, 0666 & ~mask);
+    mode = 0666 & ~mask;
   }
-  const bool wrote = writeAll(fd, bytes) && ::fsync(fd) == 0;
-  const int savedErrno = errno;
-  const bool closed = ::close(fd) == 0;
+  // A step a test makes fail sets its error number as the call would.
+  const auto step = [](const char* name, int result) {
+    if (const int injected = temporaryStepFails(name)) {
+      errno = injected;
+      return -1;
+    }
+    return result;
+  };
+  errno = 0;
+  const bool wrote =
+      step("chmod", ::fchmod(fd, mode)) == 0 && writeAll(fd, bytes) && ::fsync(fd) == 0;
+  int error = errno;
+  errno = 0;
+  const bool closed = step("close", ::close(fd)) == 0;
+  if (wrote) error = errno;  // the close's own reason
   if (!wrote || !closed) {
     diskUnlink(tmpl);
-    errno = savedErrno;
+    errno = error;
     return failed(path, "written");
   }
   temporary = tmpl;
@@ -438,38 +452,42 @@ Status replaceableText(const fs::path& path, const std::optional<std::string>& o
   }
 }
 
-Status saveBytes(const fs::path& path, const std::function<void(std::ostream&)>& writer,
-                 bool text) {
+SaveResult saveBytes(const fs::path& path, const std::function<void(std::ostream&)>& writer,
+                      bool text) {
   // Inside an open change the file is only staged; the change's commit renames it.
   PackChange::State* change = openChangeFor(path);
   if (Status writable = checkWritable(path); !writable)
-    return change ? stageFailure(*change, writable) : writable;
+    return SaveResult::notMade(change ? stageFailure(*change, writable) : writable);
   std::ostringstream buffer;
   if (faultAt(path)) buffer.setstate(std::ios::badbit);
   writer(buffer);
   if (!buffer) {
     const Status failed =
         Status::failure("The file '" + shownName(path) + "' could not be written.");
-    return change ? stageFailure(*change, failed) : failed;
+    return SaveResult::notMade(change ? stageFailure(*change, failed) : failed);
   }
   const std::string bytes = std::move(buffer).str();
   ReadFault fault = ReadFault::None;
   if (text && isOtherEntry(path)) {
     const Status other = replaceableText(path, std::nullopt, ReadFault::NotAFile, nullptr);
-    return change ? stageFailure(*change, other) : other;
+    return SaveResult::notMade(change ? stageFailure(*change, other) : other);
   }
   if (change) {
     if (text) {
       const std::optional<std::string> old = readBytes(path, ReadBound::Text, &fault);
       if (Status whole = replaceableText(path, old, fault, &bytes); !whole)
-        return stageFailure(*change, whole);
+        return SaveResult::notMade(stageFailure(*change, whole));
     }
-    return stageWrite(*change, path, bytes);
+    if (Status staged = stageWrite(*change, path, bytes); !staged)
+      return SaveResult::notMade(staged);
+    return {};
   }
-  if (Status finished = finishPendingChangeOf(path); !finished) return finished;
+  if (Status finished = finishPendingChangeOf(path); !finished)
+    return SaveResult::notMade(finished);
   const std::optional<std::string> old = readBytes(path, ReadBound::Text, &fault);
   if (text) {
-    if (Status whole = replaceableText(path, old, fault, &bytes); !whole) return whole;
+    if (Status whole = replaceableText(path, old, fault, &bytes); !whole)
+      return SaveResult::notMade(whole);
   }
 
   // A file that already holds exactly these bytes is left alone: the result is
@@ -477,19 +495,25 @@ Status saveBytes(const fs::path& path, const std::function<void(std::ostream&)>&
   if (old && *old == bytes) return {};
 
   fs::path tmp;
-  if (Status s = writeTemporaryBeside(path, bytes, tmp); !s) return s;
+  if (Status s = writeTemporaryBeside(path, bytes, tmp); !s) return SaveResult::notMade(s);
   if (diskRename(tmp, path) != 0) {
     const int e = errno;
     diskUnlink(tmp);
     errno = e;
-    return failed(path, "written");
+    return SaveResult::notMade(failed(path, "written"));
   }
-  return syncFolder(path.has_parent_path() ? path.parent_path() : fs::path("."));
+  // The new file is in place: the save is made, only perhaps not lasting.
+  if (Status synced = syncFolder(path.has_parent_path() ? path.parent_path() : fs::path("."));
+      !synced)
+    return SaveResult::madeUnsynced(synced.error() + kCrLf + kCrLf + "The file '" +
+                                    shownName(path) + "' has been written" +
+                                    kMayNotLastPowerLoss);
+  return {};
 }
 
 }  // namespace
 
-Status saveFile(const fs::path& path, const std::function<void(std::ostream&)>& writer) {
+SaveResult saveFile(const fs::path& path, const std::function<void(std::ostream&)>& writer) {
   return saveBytes(path, writer, /*text=*/true);
 }
 
@@ -499,8 +523,8 @@ bool holdsWritten(const fs::path& path, const std::function<bool(std::string_vie
   return old && holds(*old);
 }
 
-Status saveFile(const fs::path& path, const std::function<void(std::ostream&)>& writer,
-                const std::function<bool(std::string_view)>& holds) {
+SaveResult saveFile(const fs::path& path, const std::function<void(std::ostream&)>& writer,
+                    const std::function<bool(std::string_view)>& holds) {
   // Every step a write would take before its compare is taken first; on any
   // failure the plain write reports it.
   PackChange::State* change = openChangeFor(path);
@@ -512,14 +536,14 @@ Status saveFile(const fs::path& path, const std::function<void(std::ostream&)>& 
   return saveFile(path, writer);
 }
 
-Status saveLines(const fs::path& path, const Lines& lines) {
+SaveResult saveLines(const fs::path& path, const Lines& lines) {
   return saveFile(path, [&](std::ostream& out) { writeLines(lines, out); });
 }
 
-Status copyFileAtomic(const fs::path& from, const fs::path& to) {
+SaveResult copyFileAtomic(const fs::path& from, const fs::path& to) {
   std::string error;
   auto bytes = readFileBytes(from, &error);
-  if (!bytes) return Status::failure(error);
+  if (!bytes) return SaveResult::notMade(Status::failure(error));
   // A copy takes any bytes (a picture), so the text test does not apply.
   return saveBytes(to, [&](std::ostream& out) { out << *bytes; }, /*text=*/false);
 }

@@ -130,15 +130,17 @@ std::string joinLines(const Lines& lines);
 // Writes a file whole: the writer fills a temporary file in the same folder,
 // which is flushed and renamed over the target. On any failure the old file is
 // left as it was and the error names the file. A file that already holds the
-// same bytes is not touched. The folder is synced after the rename.
-Status saveFile(const std::filesystem::path& path,
-                const std::function<void(std::ostream&)>& writer);
-Status saveLines(const std::filesystem::path& path, const Lines& lines);
+// same bytes is not touched. The folder is synced after the rename; once the
+// rename ran the save is made, even when that sync fails.
+SaveResult saveFile(const std::filesystem::path& path,
+                    const std::function<void(std::ostream&)>& writer);
+SaveResult saveLines(const std::filesystem::path& path, const Lines& lines);
 // The same, for a writer whose bytes `holds` can tell apart in the file's
 // present bytes without making them: a file that holds them already is left
 // alone and the writer never runs.
-Status saveFile(const std::filesystem::path& path, const std::function<void(std::ostream&)>& writer,
-                const std::function<bool(std::string_view)>& holds);
+SaveResult saveFile(const std::filesystem::path& path,
+                    const std::function<void(std::ostream&)>& writer,
+                    const std::function<bool(std::string_view)>& holds);
 
 // The writer's steps, shared with a change of several files: a new temporary
 // beside the target, filled and synced (the error names the target); whether a
@@ -153,7 +155,7 @@ bool holdsWritten(const std::filesystem::path& path, const std::function<bool(st
 Status syncFolder(const std::filesystem::path& dir);
 
 // Copies a file through the same atomic write.
-Status copyFileAtomic(const std::filesystem::path& from, const std::filesystem::path& to);
+SaveResult copyFileAtomic(const std::filesystem::path& from, const std::filesystem::path& to);
 
 // True when a name is one of saveFile's temporary files, which a write that
 // was killed midway leaves beside its target.

@@ -20,11 +20,13 @@ bool LoadWrestlersStage(PackModel& model, bool isV13Scenario, OverviewStatus& ov
   if (load.accepted) {
     model.roster = std::move(load.roster);
     if (isV13Scenario && load.exists) {
-      Status saved = WrestlersFileWrite(model.packFolder(), model.roster);
+      const SaveResult saved = WrestlersFileWrite(model.packFolder(), model.roster);
       if (!saved) {
         written = false;
         messages.push_back({MessageIcon::Warning,
                             "The converted wrestlers could not be saved: " + saved.error(), ""});
+      } else if (!saved.clean()) {
+        messages.push_back({MessageIcon::Warning, saved.error(), ""});
       }
     }
   }

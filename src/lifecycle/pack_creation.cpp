@@ -33,17 +33,33 @@ PackPath stagingFolderFor(const PackPath& packs, const std::string& packName) {
   return packs / PackText("." + packName + std::string(kCreatingMark));
 }
 
+enum class StagingRemoval { Removed, Busy, Failed };
+
 // Removes a folder a new pack was being built in, whole: everything in it is
-// the editor's own.
-bool removeStaging(const PackPath& staging) {
-  const PackLock lock(staging);  // another copy is building this pack now
-  if (lock.busy()) return false;
+// the editor's own, unless another copy is building in it now.
+StagingRemoval removeStagingFolder(const PackPath& staging) {
+  const PackLock lock(staging);
+  if (lock.busy()) return StagingRemoval::Busy;
   const GateStagingFolder own(staging);
-  if (!isLink(staging) && !isPackFolder(staging)) return !isLink(staging);
+  if (!isLink(staging) && !isPackFolder(staging))
+    return isLink(staging) ? StagingRemoval::Failed : StagingRemoval::Removed;
   removeLeftoverTemporaries(staging, 3);
   std::vector<fs::path> left;
-  return gateEmptyFolder(staging, left) && gateRemoveEmptyFolder(staging);
+  return gateEmptyFolder(staging, left) && gateRemoveEmptyFolder(staging) ? StagingRemoval::Removed
+                                                                          : StagingRemoval::Failed;
 }
+
+bool removeStaging(const PackPath& staging) {
+  return removeStagingFolder(staging) == StagingRemoval::Removed;
+}
+
+// The name step's rule: a pack of the same name in any letter case is there.
+bool packNameTaken(const PackPath& packs, const PackPath& pack, const std::string& name) {
+  return isPackEntry(pack) || isLink(pack) || findNoCase(packs, PackText(name)).has_value();
+}
+
+constexpr const char* kBuiltElsewhere =
+    "' could not be created (another copy of the editor is making it).";
 
 bool hasCreatingMark(const std::string& name) {
   return name.size() > kCreatingMark.size() + 1 && name.front() == '.' &&
@@ -141,7 +157,7 @@ Status createPack(const fs::path& gameFolder, const PackIdentity& id, PackModel&
   const PackPath packs = dataPacksDir(gameFolder);
   const std::string& name = id.DataPackName;
   // Only a folder made here may be taken back, so one already there is a failure.
-  if (isPackEntry(pack) || isLink(pack))
+  if (packNameTaken(packs, pack, name))
     return Status::failure("The folder '" + name +
                            "' could not be created (something of that name is there).\r\n\r\n"
                            "The Data Pack was not created.");
@@ -151,24 +167,29 @@ Status createPack(const fs::path& gameFolder, const PackIdentity& id, PackModel&
   const PackPath staging = stagingFolderFor(packs, name);
   auto fail = [&](const Status& why) {
     std::string text = why.error() + "\r\n\r\nThe Data Pack was not created.";
-    if (!removeStaging(staging))
+    // A folder another copy builds in is its live work, never a leftover to check.
+    if (removeStagingFolder(staging) == StagingRemoval::Failed)
       text += " Some of what was made could not be removed again; please check the hidden "
               "folder '" + shownName(staging) + "' in the Data Packs folder.";
     return Status::failure(text);
   };
   int step = 0;
   PackLock building;  // the clean-up of another copy passes the folder by
-  if (!removeStaging(staging))  // a leftover of an earlier creation cut short
-    return fail(Status::failure("The folder '" + name + "' could not be created (an unfinished "
-                                "copy of it could not be removed)."));
+  // A leftover of an earlier creation cut short goes; one in use is another copy's.
+  switch (removeStagingFolder(staging)) {
+    case StagingRemoval::Removed: break;
+    case StagingRemoval::Busy:
+      return fail(Status::failure("The folder '" + name + kBuiltElsewhere));
+    case StagingRemoval::Failed:
+      return fail(Status::failure("The folder '" + name + "' could not be created (an unfinished "
+                                  "copy of it could not be removed)."));
+  }
   {
     const GateStagingFolder own(staging);
     std::vector<PackPath> folders{staging};
     if (Status s = makeFolder(staging, name, changeStepFails(step++)); !s) return fail(s);
     building = PackLock(staging);
-    if (building.busy())
-      return fail(Status::failure("The folder '" + name +
-                                  "' could not be created (another copy of the editor is making it)."));
+    if (building.busy()) return fail(Status::failure("The folder '" + name + kBuiltElsewhere));
     for (const char* sub : kPackImageFolders) {
       std::string shown = name + "\\" + sub;
       std::replace(shown.begin(), shown.end(), '/', '\\');
@@ -176,15 +197,21 @@ Status createPack(const fs::path& gameFolder, const PackIdentity& id, PackModel&
       if (Status s = makeFolder(folders.back(), shown, changeStepFails(step++)); !s) return fail(s);
     }
     if (changeStepFails(step++)) return fail(Status::failure("The file 'scenario.txt' could not be written."));
-    if (Status s = writeScenarioFile(staging, {id.DataPackName, id.DataPackDesc, id.DataPackAuthor});
+    // The folders are synced below, so a write is enough once it is in place.
+    if (const SaveResult s =
+            writeScenarioFile(staging, {id.DataPackName, id.DataPackDesc, id.DataPackAuthor});
         !s)
-      return fail(s);
+      return fail(s.status());
     if (changeStepFails(step++)) return fail(Status::failure("The file 'maindata.qz1' could not be written."));
-    if (Status s = writeMainData(staging, maindata); !s) return fail(s);
+    if (const SaveResult s = writeMainData(staging, maindata); !s) return fail(s.status());
     // Every folder's entries last through a crash before the pack appears.
     for (auto it = folders.rbegin(); it != folders.rend(); ++it)
       if (Status synced = syncFolder(*it); !synced) return fail(synced);
   }
+  // Another copy may have made the name in another letter case meanwhile.
+  if (packNameTaken(packs, pack, name))
+    return fail(Status::failure("The folder '" + name +
+                                "' could not be created (something of that name is there)."));
   std::string reason;
   if (changeStepFails(step++) || faultAt(pack) || !gateRenameFolder(staging, pack, &reason))
     return fail(Status::failure("The folder '" + name + "' could not be created (" +

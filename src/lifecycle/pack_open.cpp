@@ -74,12 +74,14 @@ void moveReplacing(const PackPath& from, const PackPath& to, Messages& messages)
                        movable.error());
     return;
   }
-  if (Status copied = copyFileAtomic(from, to); !copied) {
+  const SaveResult copied = copyFileAtomic(from, to);
+  if (!copied) {
     warn(messages, "The file " + quoted(from) + " could not be copied to " + quoted(to) +
                        "; both files have been left as they were." + kCrLf + kCrLf +
                        copied.error());
     return;
   }
+  if (!copied.clean()) warn(messages, copied.error());
   if (Status removed = removePackFile(from, DeleteWhy::CopiedElsewhere); !removed)
     warn(messages, "The file " + quoted(from) + " was copied to " + quoted(to) +
                        " but could not be deleted. " + removed.error());
@@ -426,20 +428,20 @@ OpenResult openPackHeld(Session& session, const std::string& folderName, PackLoc
   }
   const bool renameRepaired = packRenameRepair(model.maindata, id.DataPackName);
   if (mainDataChanged || renameRepaired) {
-    if (Status s = writeMainData(pack, model.maindata); !s) {
-      if (isV13) {
-        // The wrestlers must not be rewritten for a main data file that stayed in the old form.
-        warn(messages, s.error() + kCrLf + kCrLf +
-                           "The Quazmire 1.3 scenario has not been converted. " +
-                           changedSoFar(renamed));
-        return result;
-      }
-      warn(messages, s.error());
+    const SaveResult s = writeMainData(pack, model.maindata);
+    if (!s && isV13) {
+      // The wrestlers must not be rewritten for a main data file that stayed in the old form.
+      warn(messages, s.error() + kCrLf + kCrLf +
+                         "The Quazmire 1.3 scenario has not been converted. " +
+                         changedSoFar(renamed));
+      return result;
     }
+    if (!s.clean()) warn(messages, s.error());
   }
   if (renameRepaired) {
-    if (Status s = writeScenarioFile(pack, {id.DataPackName, id.DataPackDesc, id.DataPackAuthor});
-        !s)
+    if (const SaveResult s =
+            writeScenarioFile(pack, {id.DataPackName, id.DataPackDesc, id.DataPackAuthor});
+        !s.clean())
       warn(messages, s.error());
   }
 
@@ -461,10 +463,11 @@ OpenResult openPackHeld(Session& session, const std::string& folderName, PackLoc
     // misaligned wrestlers. The 1.3 file goes back, so the next open converts it again.
     std::string text = "The Quazmire 1.3 scenario has not been converted";
     const std::string bytes = *scenarioBytes;
-    if (Status s = saveFile(mainDataPath, [&](std::ostream& out) { out << bytes; }); s) {
+    if (const SaveResult s = saveFile(mainDataPath, [&](std::ostream& out) { out << bytes; }); s) {
       text += ": its '" + std::string(kMainDataFileName) +
               "' file has been put back as it was, so it will be converted when the Data Pack "
               "is next opened.";
+      if (!s.clean()) text += std::string(kCrLf) + kCrLf + s.error();
     } else {
       text += ", and its '" + std::string(kMainDataFileName) +
               "' file could not be put back as it was: " + s.error() +

@@ -229,7 +229,7 @@ FedUpgradeOutcome FedUpgradeSequence(Lines& fedfile, std::string_view startYear)
   return out;
 }
 
-Status UpgradePromotionFile(const PackPath& packFolder, const std::string& fedFileName,
+SaveResult UpgradePromotionFile(const PackPath& packFolder, const std::string& fedFileName,
                             std::string_view startYear, bool* rewritten,
                             std::optional<std::string>* unchanged,
                             const std::vector<std::string>& fedFiles) {
@@ -237,7 +237,7 @@ Status UpgradePromotionFile(const PackPath& packFolder, const std::string& fedFi
   if (unchanged) unchanged->reset();
   std::string error;
   auto bytes = readPromotionFileBytes(packFolder, fedFileName, &error);
-  if (!bytes) return Status::failure(error);
+  if (!bytes) return SaveResult::notMade(Status::failure(error));
   auto lines = std::optional<Lines>(splitLines(*bytes));
   const FedUpgradeOutcome outcome = FedUpgradeSequence(*lines, startYear);
   if (!outcome.changed) {
@@ -246,15 +246,19 @@ Status UpgradePromotionFile(const PackPath& packFolder, const std::string& fedFi
   }
   // The championships first: if they cannot be written, the promotion file
   // keeps them inside and the next opening tries again.
+  std::string caution;
   if (outcome.championships) {
-    Status titles =
+    const SaveResult titles =
         writeChampionshipsFile(PromotionFiles(packFolder, fedFiles, fedFileName), *outcome.championships);
     if (!titles) return titles;
+    caution = titles.error();
   }
-  Status written = writePromotionFile(packFolder, fedFileName, *lines);
+  const SaveResult written = writePromotionFile(packFolder, fedFileName, *lines);
   if (!written) return written;
   if (rewritten) *rewritten = true;
-  return {};
+  if (!written.clean())
+    caution += (caution.empty() ? "" : std::string(kCrLf) + kCrLf) + written.error();
+  return caution.empty() ? SaveResult{} : SaveResult::madeUnsynced(caution);
 }
 
 std::string packStartYearOnDisk(const PackPath& packFolder) {
@@ -271,12 +275,14 @@ void UpgradePromotionFiles(const PackPath& packFolder, const std::vector<std::st
   if (unchanged) unchanged->assign(fedFiles.size(), std::nullopt);
   for (std::size_t i = 0; i < fedFiles.size(); ++i) {
     const std::string& name = fedFiles[i];
-    Status s = UpgradePromotionFile(packFolder, name, startYear, nullptr,
+    const SaveResult s = UpgradePromotionFile(packFolder, name, startYear, nullptr,
                                     unchanged ? &(*unchanged)[i] : nullptr, fedFiles);
     if (!s)
       messages.push_back({MessageIcon::Warning,
                           "The promotion file '" + name + "' could not be updated: " + s.error(),
                           ""});
+    else if (!s.clean())
+      messages.push_back({MessageIcon::Warning, s.error(), ""});
   }
 }
 

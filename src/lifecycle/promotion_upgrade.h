@@ -48,7 +48,7 @@ FedUpgradeOutcome FedUpgradeSequence(Lines& fedfile, std::string_view startYear)
 // `*unchanged` gets the file's bytes when it was read and left as it was, so
 // that the open reads each promotion file once. `fedFiles`: the pack's promotion
 // files, so that the championships written are this promotion's own.
-Status UpgradePromotionFile(const PackPath& packFolder, const std::string& fedFileName,
+SaveResult UpgradePromotionFile(const PackPath& packFolder, const std::string& fedFileName,
                             std::string_view startYear, bool* rewritten = nullptr,
                             std::optional<std::string>* unchanged = nullptr,
                             const std::vector<std::string>& fedFiles = {});

@@ -225,10 +225,9 @@ void AlterEgosScreen::SaveClick() {
   }
   services_.dialogs.showAll(check.messages);
   if (!check.write) return;
-  if (Status written = writeAlterEgosFile(model.packFolder(), model.AlterEgos); !written) {
-    services_.dialogs.warning(fromCp1252Lines(written.error()));
-    return;
-  }
+  const SaveResult written = writeAlterEgosFile(model.packFolder(), model.AlterEgos);
+  if (!written.clean()) services_.dialogs.warning(fromCp1252Lines(written.error()));
+  if (!written) return;
   session_.overview.AlterEgosInfo = savedAlterEgosPanel(model.AlterEgos.size());
   if (backToOverview) backToOverview();
 }

@@ -195,8 +195,12 @@ bool venuesPanelDamaged(const StatusLabel& panel) {
 VenuesSave saveVenues(const PackPath& packFolder, const Venues& venues) {
   VenuesSave save;
   if (!venues.empty()) {
-    if (Status written = writeVenuesFile(packFolder, venues); !written) {
-      save.messages.push_back(warning(written.error()));
+    const SaveResult written = writeVenuesFile(packFolder, venues);
+    if (!written.clean()) save.messages.push_back(warning(written.error()));
+    if (!written) return save;
+    if (!written.clean()) {
+      // Saved, only perhaps not lasting: the warning says so in place of success.
+      save.panel = VenuesInfoLabel(venuesFileState(packFolder));
       return save;
     }
   } else if (venuesFileExists(packFolder)) {

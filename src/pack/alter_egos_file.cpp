@@ -33,7 +33,7 @@ AlterEgosFile readAlterEgosFile(const PackPath& packFolder) {
   return file;
 }
 
-Status writeAlterEgosFile(const PackPath& packFolder, const Lines& alterEgos) {
+SaveResult writeAlterEgosFile(const PackPath& packFolder, const Lines& alterEgos) {
   return saveLines(packFilePath(packFolder, kAlterEgosFileName), alterEgos);
 }
 

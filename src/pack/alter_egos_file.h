@@ -27,6 +27,6 @@ struct AlterEgosFile {
 AlterEgosFile readAlterEgosFile(const PackPath& packFolder);
 
 // Every line in order, through the atomic writer; no lines give an empty file.
-Status writeAlterEgosFile(const PackPath& packFolder, const Lines& alterEgos);
+SaveResult writeAlterEgosFile(const PackPath& packFolder, const Lines& alterEgos);
 
 }  // namespace editor

@@ -36,7 +36,7 @@ PackPath mainDataFilePath(const PackPath& packFolder) {
   return entryNoCase(packFolder, kMainDataFileName);
 }
 
-Status writeMainData(const PackPath& packFolder, const Lines& maindata) {
+SaveResult writeMainData(const PackPath& packFolder, const Lines& maindata) {
   return saveLines(mainDataFilePath(packFolder), maindata);
 }
 
@@ -60,7 +60,7 @@ ScenarioInfo readScenarioFile(const PackPath& packFolder) {
   return info;
 }
 
-Status writeScenarioFile(const PackPath& packFolder, const ScenarioInfo& info) {
+SaveResult writeScenarioFile(const PackPath& packFolder, const ScenarioInfo& info) {
   return saveLines(scenarioPath(packFolder), {info.name, info.description, info.author});
 }
 

@@ -71,7 +71,7 @@ inline constexpr const char* kScenarioFileName = "scenario.txt";
 PackPath mainDataFilePath(const PackPath& packFolder);
 // The one writer of the main data file: every entry, one line each with CR LF,
 // through the atomic write. The error names the file.
-Status writeMainData(const PackPath& packFolder, const Lines& maindata);
+SaveResult writeMainData(const PackPath& packFolder, const Lines& maindata);
 
 // "Data Packs\<name>\Images\" as the game stores it in line 266.
 std::string imagesFolderText(const std::string& packName);
@@ -84,6 +84,6 @@ struct ScenarioInfo {
 };
 // Missing lines read as ""; a missing file gives three empty texts.
 ScenarioInfo readScenarioFile(const PackPath& packFolder);
-Status writeScenarioFile(const PackPath& packFolder, const ScenarioInfo& info);
+SaveResult writeScenarioFile(const PackPath& packFolder, const ScenarioInfo& info);
 
 }  // namespace editor

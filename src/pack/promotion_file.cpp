@@ -75,9 +75,10 @@ std::string unreadPromotionFilesMessage(const PackPath& packFolder,
   return text;
 }
 
-Status writePromotionFile(const PackPath& packFolder, const std::string& fileName,
-                          const Lines& fedfile) {
-  if (!isBareName(fileName)) return Status::failure("'" + fileName + "' is not a valid file name.");
+SaveResult writePromotionFile(const PackPath& packFolder, const std::string& fileName,
+                              const Lines& fedfile) {
+  if (!isBareName(fileName))
+    return SaveResult::notMade(Status::failure("'" + fileName + "' is not a valid file name."));
   return saveFile(packFilePath(packFolder, PackText(fileName)),
                   [&](std::ostream& out) { writePromotionLines(fedfile, out); });
 }
@@ -117,18 +118,18 @@ RecordFile<RecapScreen> readRecapFile(const PromotionFiles& files) {
   return readRecordFile<RecapScreen>(files.pack(), PackText(recapFileName(files.base())), files.anyCase());
 }
 
-Status writeChampionshipsFile(const PromotionFiles& files, const std::vector<TitleRecord>& titles) {
+SaveResult writeChampionshipsFile(const PromotionFiles& files, const std::vector<TitleRecord>& titles) {
   return writeRecordFile(files.pack(), PackText(championshipsFileName(files.base())), titles, files.anyCase());
 }
-Status writePreGameFeudsFile(const PromotionFiles& files, const std::vector<PreGameFeudRecord>& feuds) {
+SaveResult writePreGameFeudsFile(const PromotionFiles& files, const std::vector<PreGameFeudRecord>& feuds) {
   return writeRecordFile(files.pack(), PackText(preGameFeudsFileName(files.base())), feuds, files.anyCase());
 }
-Status writePreGameHistoryFile(const PromotionFiles& files,
+SaveResult writePreGameHistoryFile(const PromotionFiles& files,
                                const std::vector<PreGameHistoryEntry>& entries) {
   return writeRecordFile(files.pack(), PackText(preGameHistoryFileName(files.base())), entries,
                          files.anyCase());
 }
-Status writeRecapFile(const PromotionFiles& files, const std::vector<RecapScreen>& screens) {
+SaveResult writeRecapFile(const PromotionFiles& files, const std::vector<RecapScreen>& screens) {
   return writeRecordFile(files.pack(), PackText(recapFileName(files.base())), screens, files.anyCase());
 }
 
@@ -150,18 +151,18 @@ RecordFile<PreGameHistoryEntry> readPreGameHistoryFile(const PackPath& pack, std
 RecordFile<RecapScreen> readRecapFile(const PackPath& pack, std::string_view base) {
   return readRecapFile(byBase(pack, base));
 }
-Status writeChampionshipsFile(const PackPath& pack, std::string_view base, const std::vector<TitleRecord>& titles) {
+SaveResult writeChampionshipsFile(const PackPath& pack, std::string_view base, const std::vector<TitleRecord>& titles) {
   return writeChampionshipsFile(byBase(pack, base), titles);
 }
-Status writePreGameFeudsFile(const PackPath& pack, std::string_view base,
+SaveResult writePreGameFeudsFile(const PackPath& pack, std::string_view base,
                              const std::vector<PreGameFeudRecord>& feuds) {
   return writePreGameFeudsFile(byBase(pack, base), feuds);
 }
-Status writePreGameHistoryFile(const PackPath& pack, std::string_view base,
+SaveResult writePreGameHistoryFile(const PackPath& pack, std::string_view base,
                                const std::vector<PreGameHistoryEntry>& entries) {
   return writePreGameHistoryFile(byBase(pack, base), entries);
 }
-Status writeRecapFile(const PackPath& pack, std::string_view base, const std::vector<RecapScreen>& screens) {
+SaveResult writeRecapFile(const PackPath& pack, std::string_view base, const std::vector<RecapScreen>& screens) {
   return writeRecapFile(byBase(pack, base), screens);
 }
 

@@ -150,8 +150,8 @@ void writePromotionLines(const Lines& fedfile, std::ostream& out);
 std::string unreadPromotionFilesMessage(const PackPath& packFolder,
                                         const std::vector<std::string>& alsoListed = {});
 // Written whole through the atomic writer, back to the file of that name.
-Status writePromotionFile(const PackPath& packFolder, const std::string& fileName,
-                          const Lines& fedfile);
+SaveResult writePromotionFile(const PackPath& packFolder, const std::string& fileName,
+                              const Lines& fedfile);
 
 // Deletes a file of the pack folder (any letter case) for the reason given
 // when it is there; a missing file is no failure, a pipe, a device or a socket
@@ -221,20 +221,20 @@ RecordFile<TitleRecord> readChampionshipsFile(const PackPath& packFolder, std::s
 RecordFile<PreGameFeudRecord> readPreGameFeudsFile(const PackPath& packFolder, std::string_view fedBaseName);
 RecordFile<PreGameHistoryEntry> readPreGameHistoryFile(const PackPath& packFolder, std::string_view fedBaseName);
 RecordFile<RecapScreen> readRecapFile(const PackPath& packFolder, std::string_view fedBaseName);
-Status writeChampionshipsFile(const PackPath& packFolder, std::string_view fedBaseName,
+SaveResult writeChampionshipsFile(const PackPath& packFolder, std::string_view fedBaseName,
                               const std::vector<TitleRecord>& titles);
-Status writePreGameFeudsFile(const PackPath& packFolder, std::string_view fedBaseName,
+SaveResult writePreGameFeudsFile(const PackPath& packFolder, std::string_view fedBaseName,
                              const std::vector<PreGameFeudRecord>& feuds);
-Status writePreGameHistoryFile(const PackPath& packFolder, std::string_view fedBaseName,
+SaveResult writePreGameHistoryFile(const PackPath& packFolder, std::string_view fedBaseName,
                                const std::vector<PreGameHistoryEntry>& entries);
-Status writeRecapFile(const PackPath& packFolder, std::string_view fedBaseName,
+SaveResult writeRecapFile(const PackPath& packFolder, std::string_view fedBaseName,
                       const std::vector<RecapScreen>& screens);
 
 // Each writes the whole list (an empty list gives an empty file).
-Status writeChampionshipsFile(const PromotionFiles& files, const std::vector<TitleRecord>& titles);
-Status writePreGameFeudsFile(const PromotionFiles& files, const std::vector<PreGameFeudRecord>& feuds);
-Status writePreGameHistoryFile(const PromotionFiles& files,
+SaveResult writeChampionshipsFile(const PromotionFiles& files, const std::vector<TitleRecord>& titles);
+SaveResult writePreGameFeudsFile(const PromotionFiles& files, const std::vector<PreGameFeudRecord>& feuds);
+SaveResult writePreGameHistoryFile(const PromotionFiles& files,
                                const std::vector<PreGameHistoryEntry>& entries);
-Status writeRecapFile(const PromotionFiles& files, const std::vector<RecapScreen>& screens);
+SaveResult writeRecapFile(const PromotionFiles& files, const std::vector<RecapScreen>& screens);
 
 }  // namespace editor

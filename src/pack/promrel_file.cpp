@@ -14,8 +14,8 @@ void writePromRels(const std::vector<PromRelRecord>& records, std::ostream& out)
   writeRecords(records, out);
 }
 
-Status writePromRelFile(const PackPath& packFolder,
-                        const std::vector<PromRelRecord>& records) {
+SaveResult writePromRelFile(const PackPath& packFolder,
+                            const std::vector<PromRelRecord>& records) {
   return writeRecordFile(packFolder, kPromRelFileName, records);
 }
 

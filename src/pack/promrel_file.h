@@ -21,7 +21,7 @@ RecordFile<PromRelRecord> readPromRelFile(const PackPath& packFolder);
 
 void writePromRels(const std::vector<PromRelRecord>& records, std::ostream& out);
 // The whole list, through the atomic writer; an empty list gives an empty file.
-Status writePromRelFile(const PackPath& packFolder,
-                        const std::vector<PromRelRecord>& records);
+SaveResult writePromRelFile(const PackPath& packFolder,
+                            const std::vector<PromRelRecord>& records);
 
 }  // namespace editor

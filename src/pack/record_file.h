@@ -114,10 +114,10 @@ void writeRecords(const std::vector<R>& records, std::ostream& out) {
   writeLines(linesFromRecords(records), out);
 }
 template <class R>
-Status writeRecordFile(const PackPath& folder, const PackText& name,
-                       const std::vector<R>& records, bool anyCase = true) {
+SaveResult writeRecordFile(const PackPath& folder, const PackText& name,
+                           const std::vector<R>& records, bool anyCase = true) {
   if (!isBareName(name.bytes()))
-    return Status::failure("'" + name.bytes() + "' is not a valid file name.");
+    return SaveResult::notMade(Status::failure("'" + name.bytes() + "' is not a valid file name."));
   return saveFile(anyCase ? packFilePath(folder, name) : folder / name,
                   [&](std::ostream& out) { writeRecords(records, out); });
 }

@@ -41,7 +41,7 @@ void writeVenues(const std::vector<VenueRecord>& venues, std::ostream& out) {
   writeRecords(venues, out);
 }
 
-Status writeVenuesFile(const PackPath& packFolder, const std::vector<VenueRecord>& venues) {
+SaveResult writeVenuesFile(const PackPath& packFolder, const std::vector<VenueRecord>& venues) {
   return writeRecordFile(packFolder, kVenuesFileName, venues);
 }
 

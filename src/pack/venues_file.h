@@ -24,8 +24,8 @@ RecordFile<VenueRecord> readVenuesFile(const PackPath& packFolder);
 RecordFile<VenueRecord> readDefaultVenuesFile(const std::filesystem::path& gameFolder);
 
 void writeVenues(const std::vector<VenueRecord>& venues, std::ostream& out);
-Status writeVenuesFile(const PackPath& packFolder,
-                       const std::vector<VenueRecord>& venues);
+SaveResult writeVenuesFile(const PackPath& packFolder,
+                           const std::vector<VenueRecord>& venues);
 
 // The state of the pack's venues file by its line count, as the overview shows it.
 enum class VenuesFileKind { None, Venues, Damaged };

@@ -73,23 +73,24 @@ PackPath wrestlersFilePath(const PackPath& packFolder) {
   return packFolder / kWrestlersFileName;
 }
 
-Status WrestlersFileWrite(const PackPath& packFolder, const std::vector<WrestlerRecord>& roster) {
+SaveResult WrestlersFileWrite(const PackPath& packFolder,
+                              const std::vector<WrestlerRecord>& roster) {
   // A roster the file holds already is found so without writing it out.
   return saveFile(
       wrestlersFilePath(packFolder), [&](std::ostream& out) { writeWrestlers(roster, out); },
       [&](std::string_view bytes) { return holdsRoster(bytes, roster); });
 }
 
-Status WrestlersFileWriteAfterRefusal(const PackPath& packFolder,
-                                      const std::vector<WrestlerRecord>& roster) {
+SaveResult WrestlersFileWriteAfterRefusal(const PackPath& packFolder,
+                                          const std::vector<WrestlerRecord>& roster) {
   const PackPath target = wrestlersFilePath(packFolder);
   if (isPackEntry(target)) {
     // An earlier backup is never replaced: the next free name keeps both.
     std::string name = kWrestlersBackupName;
     for (int n = 2; findNoCase(packFolder, PackText(name)) || diskPresent((packFolder / PackText(name)).disk()); ++n)
       name = std::string(kWrestlersBackupName) + std::to_string(n);
-    Status copied = copyFileAtomic(target, packFolder / PackText(name));
-    if (!copied) return copied;
+    if (SaveResult copied = copyFileAtomic(target, packFolder / PackText(name)); !copied.clean())
+      return SaveResult::notMade(copied.status());
   }
   return WrestlersFileWrite(packFolder, roster);
 }

@@ -34,15 +34,15 @@ void writeWrestlers(const std::vector<WrestlerRecord>& roster, std::ostream& out
 
 // Replaces the pack's "wrestlers.qz1" with the whole roster (atomic: a failure
 // leaves the old file whole). An empty roster gives an empty file.
-Status WrestlersFileWrite(const PackPath& packFolder,
-                          const std::vector<WrestlerRecord>& roster);
+SaveResult WrestlersFileWrite(const PackPath& packFolder,
+                              const std::vector<WrestlerRecord>& roster);
 
 // For a file the open refused, once the user has agreed to replace it: the old
 // file is first copied to "wrestlers.qz1.bak", or the next free name
 // ("wrestlers.qz1.bak2", ...) when an earlier backup has it (atomic copy); only when that copy
 // is complete is the roster written. Nothing is written when the copy fails.
-Status WrestlersFileWriteAfterRefusal(const PackPath& packFolder,
-                                      const std::vector<WrestlerRecord>& roster);
+SaveResult WrestlersFileWriteAfterRefusal(const PackPath& packFolder,
+                                          const std::vector<WrestlerRecord>& roster);
 
 // ---- Reading ----------------------------------------------------------------
 

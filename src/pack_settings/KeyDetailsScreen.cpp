@@ -210,7 +210,7 @@ void KeyDetailsScreen::Confirm_Click() {
   services_.dialogs.showAll(result.messages);
   busy.stop();
   if (result.summary) services_.dialogs.show(*result.summary);
-  if (result.done && backToOverview) backToOverview();
+  if (result.made && backToOverview) backToOverview();
 }
 
 void connectKeyDetails(KeyDetailsScreen& screen, OverviewScreen& overview, MainWindow& window) {

@@ -77,11 +77,14 @@ void makeBottomButtons(QWidget* screen, LabelButton** back, LabelButton** reset,
 }
 
 bool commitMainData(Session& session, Dialogs& dialogs, Lines stored) {
-  if (Status s = writeMainData(session.model.packFolder(), stored); !s) {
+  const SaveResult s = writeMainData(session.model.packFolder(), stored);
+  if (!s) {
     dialogs.warning(fromCp1252Lines(s.error()));
     return false;
   }
+  // The new file is in place: the model takes it, so the next save keeps it.
   session.model.maindata = std::move(stored);
+  if (!s.clean()) dialogs.warning(fromCp1252Lines(s.error()));
   return true;
 }
 

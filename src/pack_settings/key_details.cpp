@@ -45,7 +45,7 @@ void takeScenario(PackModel& model, OverviewStatus& overview, const KeyDetailsEn
   overview.KeyDetailsInfo = {"Complete", StatusColour::Green};
 }
 
-Status stageScenario(const PackModel& model, const KeyDetailsEntry& entry) {
+SaveResult stageScenario(const PackModel& model, const KeyDetailsEntry& entry) {
   return writeScenarioFile(model.packFolder(),
                            {model.identity.DataPackName, entry.description, entry.author});
 }
@@ -119,6 +119,7 @@ KeyDetailsResult ConfirmKeyDetails(PackModel& model, OverviewStatus& overview,
     if (maindata) takeStartDate(model, overview, std::move(*maindata), picked);
     takeScenario(model, overview, entry);
     r.done = committed;
+    r.made = true;
     return r;
   }
 
@@ -151,10 +152,11 @@ KeyDetailsResult ConfirmKeyDetails(PackModel& model, OverviewStatus& overview,
   swapMovedFields(model.roster, move.roster);
   takeStartDate(model, overview, std::move(move.maindata), picked);
   takeScenario(model, overview, entry);
-  if (!committed) return r;
   r.messages.push_back(std::move(move.ages));
+  // A made change goes on as a clean one; the warning told what may not last.
   r.summary = std::move(move.summary);
-  r.done = true;
+  r.done = committed;
+  r.made = true;
   return r;
 }
 

@@ -52,7 +52,9 @@ struct KeyDetailsResult {
   Messages messages;               // in order, after every question
   std::optional<Message> summary;  // after the messages, once the pointer is back
   std::optional<bool> MovedForwards;
-  bool done = false;  // the overview replaces the screen
+  bool done = false;  // made, every file whole and synced
+  // Made, cleanly or not: the overview replaces the screen as after a clean one.
+  bool made = false;
 };
 
 // Confirm: checks the entry, asks, saves the key details and, for a new start

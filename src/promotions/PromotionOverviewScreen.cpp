@@ -164,8 +164,9 @@ void PromotionOverviewScreen::Label10_Click() {
   Label10->setCursor(Qt::WaitCursor);
   const PromotionSaveResult saved =
       savePromotion(session_.model, session_.checks, session_.promotionOverview, [this] {
-        return services_.dialogs.askYesNo(fromCp1252Lines(kReplaceRefusedWrestlersQuestion),
-                                          DialogIcon::Warning) == Answer::Yes;
+        return services_.dialogs.askYesNo(
+                   fromCp1252Lines(replaceRefusedWrestlersQuestion(session_.model.roster.size())),
+                   DialogIcon::Warning) == Answer::Yes;
       });
   Label10->setCursor(Qt::PointingHandCursor);
   refresh();

@@ -43,7 +43,7 @@ void copyPicture(PackChange& change, const std::string& name, const std::optiona
   if (!from || !to || !isBareName(name)) return;
   const auto source = findFileNoCase(*from, PackText(name));
   if (!source || findNoCase(*to, PackText(name))) return;
-  const Status copied = copyFileAtomic(*source, *to / PackText(name));
+  const SaveResult copied = copyFileAtomic(*source, *to / PackText(name));
   if (!copied && change.failure()) problems.push_back(copied.error());
 }
 
@@ -120,7 +120,7 @@ PromotionImport importPromotion(PackModel& model, const PackPath& sourcePack, co
   const PackPath pack = model.packFolder();
   const PackLock sourceLock(sourcePack);  // read whole, with no other copy changing it meanwhile
   if (sourceLock.busy()) {
-    result.failure = kPackOpenElsewhereMessage;
+    result.failure = otherPackOpenElsewhereMessage(shownName(sourcePack));
     return result;
   }
   const auto from = findOrOtherNoCase(sourcePack, PackText(source.fileName));

@@ -150,9 +150,10 @@ PromotionSaveResult savePromotion(PackModel& model, CheckState& checks,
   if (!result.check.wroteTitlesFile)
     change.take(writeChampionshipsFile(files, open.TitlesFile));
   change.take(writePromRelFile(pack, model.PromRelList));
-  change.take(open.PGFeudsList.empty()
-                  ? deleteEmptiedFile(pack, PackText(preGameFeudsFileName(base)), files.anyCase())
-                  : writePreGameFeudsFile(files, open.PGFeudsList));
+  if (open.PGFeudsList.empty())
+    change.take(deleteEmptiedFile(pack, PackText(preGameFeudsFileName(base)), files.anyCase()));
+  else
+    change.take(writePreGameFeudsFile(files, open.PGFeudsList));
   if (venues) change.take(writeVenuesFile(pack, *venues));
   if (Status s = change.commit(); !s) {
     result.outcome = PromotionSaveResult::Outcome::Failed;

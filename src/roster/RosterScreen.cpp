@@ -402,6 +402,9 @@ void RosterScreen::importFrom(const std::string& pack) {
   }
   dialogs.showAll(imported.messages);
   if (!imported.found) return;
+  // Put back when no file takes the import, so memory stays as the files are.
+  std::vector<WrestlerRecord> before = std::move(model.roster);
+  const StatusLabel panelBefore = session_.overview.WrestlersInfo;
   model.roster = std::move(imported.load.roster);
 
   {
@@ -419,7 +422,15 @@ void RosterScreen::importFrom(const std::string& pack) {
       for (WrestlerRecord& w : model.roster) w.ProfilePicture = "None";
     }
   }
-  dialogs.showAll(writeImport(model, other, pictures, imported.load.accepted));
+  bool made = true;
+  dialogs.showAll(writeImport(model, other, pictures, imported.load.accepted, &made));
+  if (made) return;
+  model.roster = std::move(before);
+  session_.overview.WrestlersInfo = panelBefore;
+  // Back to the pack list, as after a pack that lacks a file.
+  List1->clear();
+  showRosterView(false);
+  NoWrestlersButton2Click();
 }
 
 void RosterScreen::Label2Click() {
@@ -435,8 +446,8 @@ void RosterScreen::Label2Click() {
   {
     BusyPointer busy;
     result = saveRoster(session_.model, session_.checks, session_.overview, services_.random, [&] {
-      return dialogs.askYesNo(QString::fromLatin1(kReplaceRefusedWrestlersQuestion),
-                              DialogIcon::Question) == Answer::Yes;
+      const std::string question = replaceRefusedWrestlersQuestion(session_.model.roster.size());
+      return dialogs.askYesNo(QString::fromStdString(question), DialogIcon::Question) == Answer::Yes;
     });
   }
   using Outcome = RosterSaveResult::Outcome;

@@ -32,7 +32,8 @@ ImportLoad loadImportedWrestlers(const PackPath& otherPack) {
   const GateActionScope oneWalk;  // each folder walked and listed once
   ImportLoad result;
   if (packOpenElsewhere(otherPack)) {
-    result.messages.push_back({MessageIcon::Warning, kPackOpenElsewhereMessage, ""});
+    result.messages.push_back(
+        {MessageIcon::Warning, otherPackOpenElsewhereMessage(shownName(otherPack)), ""});
     return result;
   }
   const std::optional<PackPath> wrestlers = findOrOtherNoCase(otherPack, kWrestlersFileName);
@@ -81,13 +82,16 @@ std::vector<std::string> importablePictures(const PackPath& otherPack) {
 }
 
 Messages writeImport(PackModel& model, const PackPath& otherPack,
-                     const std::vector<std::string>& pictures, bool writeWrestlers) {
+                     const std::vector<std::string>& pictures, bool writeWrestlers, bool* made) {
   Messages messages;
+  if (made) *made = true;
   if (pictures.empty() && !writeWrestlers) return messages;
   // The other pack is read for its pictures: no other copy may change it meanwhile.
   const PackLock other(otherPack);
   if (other.busy()) {
-    messages.push_back({MessageIcon::Warning, kPackOpenElsewhereMessage, ""});
+    messages.push_back(
+        {MessageIcon::Warning, otherPackOpenElsewhereMessage(shownName(otherPack)), ""});
+    if (made) *made = false;
     return messages;
   }
   // One change: a kill or a failure never leaves some pictures without the
@@ -102,6 +106,7 @@ Messages writeImport(PackModel& model, const PackPath& otherPack,
   if (writeWrestlers && change.failure()) change.take(writeCheckedWrestlers(model));
   if (const Status committed = change.commit(); !committed) {
     if (!change.made()) model.wrestlersFileRefused = refused;
+    if (made) *made = change.made();
     messages.push_back({MessageIcon::Warning, change.failureReport(), ""});
     return messages;
   }
@@ -116,9 +121,9 @@ Message copyImportedPictures(const PackPath& otherPack, const PackPath& thisPack
   std::string failed;
   for (const std::string& name : names) {
     if (findNoCase(to, PackText(name))) continue;  // never over a picture already there
-    const auto source = findNoCase(from, PackText(name));
-    if (!source) continue;
-    if (Status copied = copyFileAtomic(*source, to / PackText(name)); !copied) {
+    // A picture gone from the other pack is not copied, and says so.
+    const PackPath source = findNoCase(from, PackText(name)).value_or(from / PackText(name));
+    if (const SaveResult copied = copyFileAtomic(source, to / PackText(name)); !copied) {
       failed += "\r\n" + copied.error();
       if (openChangeFor(to / PackText(name))) break;  // the change ends at its first failure
     }

@@ -48,8 +48,11 @@ std::vector<std::string> importablePictures(const PackPath& otherPack);
 // when the user declined) and, when the load was accepted, the wrestlers
 // file. A failure changes no file, unless the change is left pending (then it
 // is finished before the next read or write). The messages to show.
+// `*made` turns false when no file changed (refused or failed): the roster
+// goes back to what it was before.
 Messages writeImport(PackModel& model, const PackPath& otherPack,
-                     const std::vector<std::string>& pictures, bool writeWrestlers);
+                     const std::vector<std::string>& pictures, bool writeWrestlers,
+                     bool* made = nullptr);
 
 // Copies the pictures into this pack's People folder, never over a file that is
 // there in any letter case. The message to show: success, or what was not copied.

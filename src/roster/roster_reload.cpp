@@ -12,11 +12,9 @@ RosterReload reloadRoster(const PackPath& packFolder) {
   RosterReload result;
   const fs::path path = wrestlersFilePath(packFolder);
   if (!isPackEntry(path)) {
-    const Status created = saveFile(path, [](std::ostream&) {});
-    if (!created) {
-      result.whole = false;
-      result.messages.push_back({MessageIcon::Warning, created.error(), ""});
-    }
+    const SaveResult created = saveFile(path, [](std::ostream&) {});
+    if (!created) result.whole = false;
+    if (!created.clean()) result.messages.push_back({MessageIcon::Warning, created.error(), ""});
     return result;
   }
   std::string error;

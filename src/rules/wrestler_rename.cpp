@@ -387,9 +387,9 @@ Status WrestlerRenamePropagation(PackModel& model, const RenameMap& renames) {
   // A file the renames left as it was is not written again.
   for (const File& file : files)
     if (file.lines != file.read)
-      if (Status s = saveLines(file.path, file.lines); !s) return s;
+      if (Status s = saveLines(file.path, file.lines).status(); !s) return s;
   if (!alterEgos.empty()) {
-    if (Status s = saveLines(alterEgosPath, alterEgos); !s) return s;
+    if (Status s = saveLines(alterEgosPath, alterEgos).status(); !s) return s;
   }
   model.AlterEgos = std::move(alterEgos);
   return {};

@@ -77,7 +77,8 @@ ConfirmationScreen::ConfirmationScreen(Session& session, Services& services,
       sequence_(session, steps ? std::move(*steps)
                                : realConfirmationSteps(services_.random, [this] {
                                    return services_.dialogs.askYesNo(
-                                              QString::fromLatin1(kReplaceRefusedWrestlersQuestion),
+                                              QString::fromStdString(replaceRefusedWrestlersQuestion(
+                                                  session_.model.roster.size())),
                                               DialogIcon::Question) == Answer::Yes;
                                  })) {
   setObjectName(QStringLiteral("ConfirmationScreen"));

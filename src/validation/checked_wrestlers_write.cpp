@@ -6,9 +6,9 @@
 
 namespace editor {
 
-Status writeCheckedWrestlers(PackModel& model) {
+SaveResult writeCheckedWrestlers(PackModel& model) {
   const GateActionScope oneWalk;  // each folder walked and listed once
-  const Status written = model.wrestlersFileRefused
+  const SaveResult written = model.wrestlersFileRefused
                              ? WrestlersFileWriteAfterRefusal(model.packFolder(), model.roster)
                              : WrestlersFileWrite(model.packFolder(), model.roster);
   if (written) model.wrestlersFileRefused = false;

@@ -11,11 +11,21 @@ inline constexpr const char* kReplaceRefusedWrestlersQuestion =
     "Replace it with the wrestlers now in the Editor? The old file will be kept as "
     "'wrestlers.qz1.bak' (or, when an earlier backup has that name, as the next free name: "
     "'wrestlers.qz1.bak2', ...).";
+// The question for a roster of `held` wrestlers: with none, it says that the
+// file would be replaced by an empty one.
+inline std::string replaceRefusedWrestlersQuestion(std::size_t held) {
+  std::string question = kReplaceRefusedWrestlersQuestion;
+  if (held == 0)
+    question.insert(question.find("Replace it"),
+                    "The Editor holds 0 wrestlers, so the file would be replaced by an empty "
+                    "one.\r\n\r\n");
+  return question;
+}
 
 // Writes "wrestlers.qz1" from the roster once it has passed the check. After an
 // open that refused the file (and once the user has agreed), the old file is
 // first kept as "wrestlers.qz1.bak". On success the roster is the pack's file again.
-Status writeCheckedWrestlers(PackModel& model);
+SaveResult writeCheckedWrestlers(PackModel& model);
 
 struct CheckedWrestlersStore {
   Status status;  // a failure holds the whole report: what was and was not written

@@ -68,10 +68,9 @@ void repairDoubledExtensions(const PackPath& imagesDir, const PackPath& packFold
     const PackPath from = imagesDir / PackText(name);
     if (!checkWritable(from)) continue;  // a read-only picture is the user's to keep as it is
     const PackPath to = imagesDir / PackText(name.substr(0, name.size() - 4));
-    if (Status copied = copyFileAtomic(from, to); !copied) {
-      problems.push_back(copied.error());
-      continue;
-    }
+    const SaveResult copied = copyFileAtomic(from, to);
+    if (!copied.clean()) problems.push_back(copied.error());
+    if (!copied) continue;
     if (Status removed = removePackFile(from, DeleteWhy::CopiedElsewhere); !removed) problems.push_back(removed.error());
   }
 }

@@ -49,12 +49,12 @@ TEST(TitleHistoryFile, SavedAgainUnchangedGivesTheSameBytes) {
   TempDir dir;
   const std::vector<PreGameHistoryEntry> list = {entry("Iron Belt", "Monday 3rd January 2000", "Caf\xE9 Kid"),
                                                  entry("Iron Belt", "", "Title Vacated")};
-  ASSERT_TRUE(writeTitleHistoryFile(PackPath::fromDisk(dir.path()), "KVX.history", list).ok());
+  ASSERT_TRUE(writeTitleHistoryFile(PackPath::fromDisk(dir.path()), "KVX.history", list).clean());
   const auto first = readBytes(dir.path() / "KVX.history");
   std::string error;
   const auto read = readTitleHistoryFile(PackPath::fromDisk(dir.path()), "KVX.history", &error);
   ASSERT_TRUE(read);
-  ASSERT_TRUE(writeTitleHistoryFile(PackPath::fromDisk(dir.path()), "KVX.history", read->entries).ok());
+  ASSERT_TRUE(writeTitleHistoryFile(PackPath::fromDisk(dir.path()), "KVX.history", read->entries).clean());
   EXPECT_EQ(readBytes(dir.path() / "KVX.history"), first);
   EXPECT_NE(first->find("\r\n"), std::string::npos);
   EXPECT_FALSE(readTitleHistoryFile(PackPath::fromDisk(dir.path()), "none.history", &error));
@@ -92,14 +92,14 @@ TEST(TitleHistoryFile, ReaderStopsAtTheEndOrAnEmptyTitle) {
 
 TEST(TitleHistoryFile, FileOfPartialEntriesIsReportedByName) {
   TempDir dir;
-  ASSERT_TRUE(saveLines(dir.path() / "KVX.history", {"A", "d1", "c1", "A", "c2"}).ok());
+  ASSERT_TRUE(saveLines(dir.path() / "KVX.history", {"A", "d1", "c1", "A", "c2"}).clean());
   std::string error;
   const auto read = readTitleHistoryFile(PackPath::fromDisk(dir.path()), "KVX.history", &error);
   ASSERT_TRUE(read);
   EXPECT_EQ(read->problem, incompleteRecordFileMessage("KVX.history", 5, 3));
   // A cut file is never replaced by the writer: the fixture puts the mended one in place.
   std::filesystem::remove(dir.path() / "KVX.history");
-  ASSERT_TRUE(saveLines(dir.path() / "KVX.history", {"A", "d1", "c1"}).ok());
+  ASSERT_TRUE(saveLines(dir.path() / "KVX.history", {"A", "d1", "c1"}).clean());
   EXPECT_EQ(readTitleHistoryFile(PackPath::fromDisk(dir.path()), "KVX.history", &error)->problem, "");
 }
 
@@ -113,7 +113,7 @@ TEST(TitleHistoryFile, LineFeedsAloneAreNamedAndNeverSavedOver) {
   const auto read = readTitleHistoryFile(PackPath::fromDisk(dir.path()), "KVX.history", &error);
   ASSERT_TRUE(read);
   EXPECT_NE(read->problem.find(loneLineFeedMessage("KVX.history")), std::string::npos);
-  const Status saved = writeTitleHistoryFile(PackPath::fromDisk(dir.path()), "KVX.history", read->entries);
+  const SaveResult saved = writeTitleHistoryFile(PackPath::fromDisk(dir.path()), "KVX.history", read->entries);
   EXPECT_FALSE(saved);
   EXPECT_NE(saved.error().find("'KVX.history' do not end in CR LF"), std::string::npos);
   EXPECT_EQ(readBytes(dir.path() / "KVX.history"), lf);

@@ -46,7 +46,7 @@ TEST(MainData, demoFile_has447LinesAndSurvivesReadWriteByteForByte) {
 
   TempDir dir;
   const fs::path copy = dir.path() / kMainDataFileName;
-  ASSERT_TRUE(saveLines(copy, *lines).ok());
+  ASSERT_TRUE(saveLines(copy, *lines).clean());
   EXPECT_EQ(readBytes(copy), original);
   EXPECT_NE(original->find("\r\n"), std::string::npos);
   EXPECT_NE(original->find('\xE9'), std::string::npos);  // a Windows-1252 byte kept as is
@@ -87,7 +87,7 @@ TEST(MainData, scenarioFile_readWriteAndMissingLines) {
   TempDir dir;
   EXPECT_EQ(readScenarioFile(PackPath::fromDisk(dir.path())).description, "");  // no file: empty texts
 
-  ASSERT_TRUE(writeScenarioFile(PackPath::fromDisk(dir.path()), {"My Pack", "A pack", "Me"}).ok());
+  ASSERT_TRUE(writeScenarioFile(PackPath::fromDisk(dir.path()), {"My Pack", "A pack", "Me"}).clean());
   EXPECT_EQ(readBytes(dir.path() / kScenarioFileName), "My Pack\r\nA pack\r\nMe\r\n");
   const ScenarioInfo info = readScenarioFile(PackPath::fromDisk(dir.path()));
   EXPECT_EQ(info.name, "My Pack");
@@ -104,7 +104,7 @@ TEST(MainData, scenarioFile_otherLetterCaseIsTheSameFile) {
   TempDir dir;
   { std::ofstream(dir.path() / "SCENARIO.TXT", std::ios::binary) << "P\r\nOld\r\nA\r\n"; }
   EXPECT_EQ(readScenarioFile(PackPath::fromDisk(dir.path())).description, "Old");
-  ASSERT_TRUE(writeScenarioFile(PackPath::fromDisk(dir.path()), {"P", "New", "A"}).ok());
+  ASSERT_TRUE(writeScenarioFile(PackPath::fromDisk(dir.path()), {"P", "New", "A"}).clean());
   EXPECT_EQ(readScenarioFile(PackPath::fromDisk(dir.path())).description, "New");
   EXPECT_FALSE(fs::exists(dir.path() / kScenarioFileName));  // no second copy beside it
 }
@@ -112,17 +112,17 @@ TEST(MainData, scenarioFile_otherLetterCaseIsTheSameFile) {
 TEST(MainData, scenarioFile_failedWriteIsReported) {
   TempDir dir;
   const fs::path missing = dir.path() / "no such folder";
-  EXPECT_FALSE(writeScenarioFile(PackPath::fromDisk(missing), {"P", "D", "A"}).ok());
+  EXPECT_FALSE(writeScenarioFile(PackPath::fromDisk(missing), {"P", "D", "A"}).clean());
 }
 
 TEST(MainData, writeMainData_replacesTheFileInAnyLetterCase) {
   TempDir dir;
   { std::ofstream(dir.path() / "MainData.QZ1", std::ios::binary) << "old\r\n"; }
-  ASSERT_TRUE(writeMainData(PackPath::fromDisk(dir.path()), {"a", "", "b"}).ok());
+  ASSERT_TRUE(writeMainData(PackPath::fromDisk(dir.path()), {"a", "", "b"}).clean());
   EXPECT_EQ(readBytes(dir.path() / "MainData.QZ1"), "a\r\n\r\nb\r\n");
   EXPECT_FALSE(fs::exists(dir.path() / kMainDataFileName));
-  const Status failed = writeMainData(PackPath::fromDisk(dir.path() / "no such folder"), {"a"});
-  ASSERT_FALSE(failed.ok());
+  const SaveResult failed = writeMainData(PackPath::fromDisk(dir.path() / "no such folder"), {"a"});
+  ASSERT_FALSE(failed.clean());
   EXPECT_NE(failed.error().find("maindata.qz1"), std::string::npos) << failed.error();
 }
 

@@ -41,7 +41,7 @@ TEST(MisreadGate, fileNotReadWhole_isNeitherReplacedNorDeleted) {
   for (const Case& c : cases) {
     const fs::path path = pack / c.name;
     std::ofstream(path, std::ios::binary) << c.bytes;
-    const Status written = saveLines(path, c.replacement);
+    const SaveResult written = saveLines(path, c.replacement);
     EXPECT_FALSE(written) << c.name;
     EXPECT_NE(written.error().find(c.reason), std::string::npos) << written.error();
     EXPECT_NE(written.error().find("'" + c.name + "'"), std::string::npos) << written.error();
@@ -80,7 +80,7 @@ TEST(MisreadGate, pipeInAFilesPlace_isNamedByTheWriterAndTheDelete) {
   const fs::path fifo = dir.path() / "a-feuds.qz1";
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
   const std::string reason = "'a-feuds.qz1' is no plain file (a pipe, a device or a socket)";
-  const Status written = saveLines(fifo, {"x"});
+  const SaveResult written = saveLines(fifo, {"x"});
   EXPECT_FALSE(written);
   const Status deleted = deleteEmptiedFile(PackPath::fromDisk(dir.path()), PackText("a-feuds.qz1"));
   EXPECT_NE(deleted.error().find(reason), std::string::npos) << deleted.error();

@@ -56,7 +56,7 @@ struct Pack {
   // Inside an open change: writes a, b and a new c; deletes "gone" and the picture.
   Status change(PackChange&) {
     for (auto [name, text] : {std::pair{"a.qz1", "new a"}, {"b.qz1", "new b"}, {"c.qz1", "new c"}})
-      if (Status s = saveLines(pack / name, {text}); !s) return s;
+      if (Status s = saveLines(pack / name, {text}).status(); !s) return s;
     if (Status s = removePackEntry(pack / "gone.qz1", DeleteWhy::WholeRemoved, notDeletedMessage("gone.qz1")); !s) return s;
     return removePackEntry(pack / "Images" / "Recap" / "x.jpg", DeleteWhy::WholeRemoved, notDeletedMessage("x.jpg"));
   }
@@ -291,10 +291,10 @@ TEST(PackChange, pendingChangeThatCannotBeFinishedRefusesTheNextWrite) {
   }
   const auto before = snapshot(p.pack);
   StepHook recoveryFails([](int) { return true; });
-  const Status direct = saveLines(p.pack / "b.qz1", {"later"});
+  const Status direct = saveLines(p.pack / "b.qz1", {"later"}).status();
   const Status removed = removePackEntry(p.pack / "b.qz1", DeleteWhy::WholeRemoved, notDeletedMessage("b.qz1"));
   PackChange later(p.pack);
-  const Status staged = saveLines(p.pack / "b.qz1", {"later"});
+  const Status staged = saveLines(p.pack / "b.qz1", {"later"}).status();
   const Status committed = later.commit();
   for (const Status* s : {&direct, &removed, &staged, &committed}) {
     ASSERT_FALSE(*s);
@@ -739,15 +739,23 @@ TEST(PackChange, emptyJournal_isAnUnknownStateNamingTheFilesItCouldHaveHeld) {
   EXPECT_EQ(snapshot(p.pack).size(), before.size() - 2);
 }
 
-// A folder sync that fails is a failed write: the commit reports it and keeps
-// the journal, so the change is carried out again rather than taken as lasting.
+// A folder sync that fails before the renames is a failed write: the commit
+// reports it and keeps the journal, so the change is carried out again rather
+// than taken as lasting. A one-file save's sync comes after its rename: made,
+// and said to be perhaps not lasting.
 TEST(PackChange, failedFolderSync_isReportedAsAFailedWrite) {
   {
     TempDir dir;
     FolderSyncFault fails([](const fs::path&) { return true; });
-    const Status s = saveLines(dir.path() / "a.qz1", {"a"});
-    ASSERT_FALSE(s);
+    const SaveResult s = saveLines(dir.path() / "a.qz1", {"a"});
+    ASSERT_TRUE(s.made());
+    EXPECT_FALSE(s.clean());
     EXPECT_EQ(s.error().find("The folder '"), 0u) << s.error();
+    EXPECT_NE(s.error().find("The file 'a.qz1' has been written, but the change may not last a "
+                             "power loss; please open the Data Pack again to check it."),
+              std::string::npos)
+        << s.error();
+    EXPECT_EQ(readBytes(dir.path() / "a.qz1"), "a\r\n");
   }
   Pack p;
   PackChange change(p.pack);

@@ -385,7 +385,7 @@ const std::vector<Case>& cases() {
              fs::remove((pack / name).disk());
              fs::create_symlink(e.sandbox / "outside.fed", (pack / name).disk());
            }
-         const Status saves[] = {
+         const SaveResult saves[] = {
              WrestlersFileWrite(pack, validFedRoster()),
              writePromRelFile(pack, {validPromRel("ABC", "XYZ")}),
              writeAlterEgosFile(pack, {"A", "B"}),
@@ -397,7 +397,7 @@ const std::vector<Case>& cases() {
              writeRecapFile(pack, base, {RecapScreen{"x.jpg", "top", "A line"}}),
          };
          // A link in a file's place is no pack file: the save stops there, naming it.
-         for (const Status& s : saves) EXPECT_EQ(s.ok(), e.counts()) << s.error();
+         for (const SaveResult& s : saves) EXPECT_EQ(s.clean(), e.counts()) << s.error();
          saveVenues(pack, {sampleVenue("Hall")});
          if (e.way == Way::Accented) {
            EXPECT_EQ(bytesOf(pack.disk() / "Caf\xC3\xA9.fed"), joinLines(validFedFile("CAF")));
@@ -455,7 +455,7 @@ TEST(PackEdgeTest, visualsCover_storesItsWindows1252Bytes) {
   Lines maindata = mainDataLines(447);
   VisualsChoice choice = openVisuals(maindata, pack);
   choice[PictureKind::Cover] = "Caf\xE9.jpg";
-  ASSERT_TRUE(writeMainData(pack, storeVisuals(maindata, pack, choice)).ok());
+  ASSERT_TRUE(writeMainData(pack, storeVisuals(maindata, pack, choice)).clean());
   EXPECT_EQ(readLines(pack.disk() / kMainDataFileName).value().at(idx(maindata_line::CoverPicFile)),
             "Caf\xE9.jpg");
   // Opened again, the stored cover is still there.
@@ -616,7 +616,7 @@ TEST(PackEdgeTest, linkedFolderAtEachDepth_nothingThroughItCounts) {
     EXPECT_FALSE(logoFile(generalDetailsImagesDir(e.f.model), "p.jpg").has_value());
 
     // Writes into the folder are refused, naming the file.
-    const Status written = saveLines(e.folderOf(folder) / "new.jpg", {"x"});
+    const SaveResult written = saveLines(e.folderOf(folder) / "new.jpg", {"x"});
     EXPECT_FALSE(written);
     EXPECT_THAT(written.error(), ::testing::HasSubstr("new.jpg"));
 
@@ -681,12 +681,12 @@ TEST(PackEdgeTest, readOnlyPackFolder_eachSaveStopsNamingTheFolder) {
   const auto before = snapshot(pack.disk());
   ASSERT_EQ(::chmod(pack.disk().c_str(), 0555), 0);
   const Status saves[] = {
-      WrestlersFileWrite(pack, validFedRoster()),
-      writePromRelFile(pack, {validPromRel("ABC", "XYZ")}),
-      writeAlterEgosFile(pack, {"A", "B"}),
-      writeMainData(pack, mainDataLines(447)),
-      writePromotionFile(pack, "abc.fed", validFedFile("XYZ")),
-      writeChampionshipsFile(pack, "abc", {sampleTitle("ABC", "Other")}),
+      WrestlersFileWrite(pack, validFedRoster()).status(),
+      writePromRelFile(pack, {validPromRel("ABC", "XYZ")}).status(),
+      writeAlterEgosFile(pack, {"A", "B"}).status(),
+      writeMainData(pack, mainDataLines(447)).status(),
+      writePromotionFile(pack, "abc.fed", validFedFile("XYZ")).status(),
+      writeChampionshipsFile(pack, "abc", {sampleTitle("ABC", "Other")}).status(),
       removePackFile(pack / "xyz.titles", DeleteWhy::WholeRemoved),
   };
   ::chmod(pack.disk().c_str(), 0755);

@@ -4,11 +4,16 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
+#include <cstring>
+#include <filesystem>
+#include <iterator>
 #include <fstream>
 #include <sstream>
 
 #include "common/cp1252.h"
+#include "common/file_faults.h"
 #include "common/file_gate.h"
 #include "common/paths.h"
 #include "support/temp_dir.h"
@@ -82,7 +87,7 @@ TEST(SaveFile, failedWriteLeavesOldFileWhole) {
   const auto path = dir.path() / "keep.txt";
   ASSERT_TRUE(saveLines(path, {"old"}));
   // A writer whose stream fails part-way is reported and writes nothing.
-  const Status failing = saveFile(path, [](std::ostream& out) {
+  const SaveResult failing = saveFile(path, [](std::ostream& out) {
     out << "new\r\n";
     out.setstate(std::ios::badbit);
   });
@@ -97,11 +102,37 @@ TEST(SaveFile, failedWriteLeavesOldFileWhole) {
   }
 }
 
+// A temporary whose permission bits cannot be set, or whose close fails, is
+// a failed write, with that call's own reason: the old file stays, at its mode.
+TEST(SaveFile, failedChmodOrClose_failsWithItsOwnReason) {
+  namespace fs = std::filesystem;
+  for (const char* failing : {"chmod", "close"}) {
+    SCOPED_TRACE(failing);
+    TempDir dir;
+    const auto path = dir.path() / "keep.txt";
+    ASSERT_TRUE(saveLines(path, {"old"}));
+    ASSERT_EQ(::chmod(path.c_str(), 0644), 0);
+    const std::string name = failing;
+    setTemporaryStepFault([&](const char* step) { return name == step ? ENOSPC : 0; });
+    errno = EINVAL;  // what a close that kept the earlier reason would report
+    const SaveResult s = saveLines(path, {"new"});
+    setTemporaryStepFault({});
+    EXPECT_FALSE(s);
+    EXPECT_EQ(s.error(), "The file 'keep.txt' could not be written (" +
+                             std::string(std::strerror(ENOSPC)) + ").");
+    EXPECT_EQ(readLines(path), Lines{"old"});
+    struct stat st {};
+    ASSERT_EQ(::stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0644u);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
+  }
+}
+
 TEST(SaveFile, messagesNameTheFileNotItsPath) {
   TempDir dir;
   const auto path = dir.path() / "M\xC3\xA9x.txt";
   ASSERT_TRUE(saveLines(path, {"old"}));
-  const Status failing = saveFile(path, [](std::ostream& out) { out.setstate(std::ios::badbit); });
+  const SaveResult failing = saveFile(path, [](std::ostream& out) { out.setstate(std::ios::badbit); });
   EXPECT_EQ(failing.error(), "The file 'M\xE9x.txt' could not be written.");
   std::string error;
   EXPECT_FALSE(readFileBytes(dir.path() / "none.txt", &error));
@@ -177,7 +208,7 @@ TEST(ReadBytes, hugeOrNoPlainFile_isNamedNeverRead) {
   EXPECT_EQ(readLeadingLines(huge, 2), (Lines{"a", "b"}));
   EXPECT_FALSE(readLeadingLines(fifo, 2));
   // A save never replaces what it could not have read whole.
-  const Status refused = saveLines(huge, {"x"});
+  const SaveResult refused = saveLines(huge, {"x"});
   EXPECT_FALSE(refused);
   EXPECT_NE(refused.error().find("'wrestlers.qz1' is too large"), std::string::npos) << refused.error();
   EXPECT_EQ(std::filesystem::file_size(huge), std::uintmax_t{64} << 30);
@@ -203,7 +234,7 @@ TEST(ReadBytes, fileOfTooManyLines_isNamedNeverSplit) {
   EXPECT_EQ(error,
             "The file 'alteregos.qz1' holds too many lines to read (far more than any such file "
             "holds), so it was not read.");
-  const Status refused = saveLines(path, {"x"});
+  const SaveResult refused = saveLines(path, {"x"});
   EXPECT_NE(refused.error().find("'alteregos.qz1' holds too many lines"), std::string::npos)
       << refused.error();
   EXPECT_EQ(std::filesystem::file_size(path), (few + 1) * 2);
@@ -221,7 +252,7 @@ TEST(SaveFile, fileWithLoneLineFeeds_isNeverReplaced) {
   const std::string lf = "Hall\nTown\nState\n";
   std::ofstream(path, std::ios::binary) << lf;
   for (const Lines& lines : {Lines{"Hall\nTown\nState"}, Lines{"Hall", "Town", "State"}}) {
-    const Status s = saveLines(path, lines);
+    const SaveResult s = saveLines(path, lines);
     EXPECT_FALSE(s);
     EXPECT_EQ(s.error(),
               "The lines of the file 'venues.txt' do not end in CR LF, so it could not be read "

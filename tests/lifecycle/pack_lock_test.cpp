@@ -19,6 +19,7 @@
 #include "common/pack_lock.h"
 #include "common/paths.h"
 #include "common/text_file.h"
+#include "lifecycle/pack_creation.h"
 #include "lifecycle/pack_deletion.h"
 #include "lifecycle/pack_open.h"
 #include "pack/main_data.h"
@@ -142,11 +143,16 @@ TEST(PackLock, secondCopyRefusedAndChangesNothing_thenFinishesTheChangeOnceTheFi
   ASSERT_TRUE(OpenPack(other, "Other").opened);
   const ImportLoad wrestlers = loadImportedWrestlers(pack);
   EXPECT_FALSE(wrestlers.found);
-  EXPECT_TRUE(says(wrestlers.messages, kPackOpenElsewhereMessage));
-  EXPECT_TRUE(says(writeImport(other.model, pack, {"x.jpg"}, false), kPackOpenElsewhereMessage));
+  // An import names the pack that is held, not the one the user works in.
+  const std::string held = otherPackOpenElsewhereMessage(kPack);
+  EXPECT_EQ(held, "The Data Pack 'Tollvane Demo' is open in another copy of the editor.");
+  EXPECT_TRUE(says(wrestlers.messages, held));
+  bool made = true;
+  EXPECT_TRUE(says(writeImport(other.model, pack, {"x.jpg"}, false, &made), held));
+  EXPECT_FALSE(made);
   const PromotionImport promotion = importPromotion(other.model, pack, {"GPW.fed", "GPW"});
   EXPECT_FALSE(promotion.rowAdded);
-  EXPECT_EQ(promotion.failure, kPackOpenElsewhereMessage);
+  EXPECT_EQ(promotion.failure, held);
   // A change into the held pack, its recovery, its sweep and the list's clean-up.
   {
     PackChange into(pack);
@@ -197,6 +203,49 @@ TEST(PackLock, listCleanUpPassesByFoldersAnotherCopyHolds) {
   first.kill();
   finishInterruptedPackDeletes(game);
   for (const fs::path& folder : held) EXPECT_FALSE(fs::exists(folder)) << folder;
+}
+
+// Two copies making packs: one building under the same hidden name is busy,
+// said as busy (its folder is its live work, not a leftover to check); and a
+// pack of the name in another letter case is there, as the name step says.
+TEST(PackLock, creationBesideAnotherCopy_busyIsSaidAsBusyAndCaseIsIgnored) {
+  TempDir dir;
+  const fs::path game = copyDemoGame(dir.path());
+  const fs::path packs = dataPacksDir(game).disk();
+  PackIdentity id;
+  id.DataPackName = "Same";
+  id.DataPackDesc = "D";
+  id.DataPackAuthor = "A";
+  id.DataPackStartDay = "Sunday";
+  id.DataPackStartNumber = "1";
+  id.DataPackStartMonth = "May";
+  id.DataPackStartYear = "2022";
+  const fs::path building = packs / ".Same.zvtmp.CREATE";
+  fs::create_directories(building);
+  {
+    FirstCopy first([&](const std::function<void()>& ready) {
+      const PackLock lock(building);
+      if (lock.busy() || lock.unsupported()) return;
+      ready();
+    });
+    PackModel model;
+    OverviewStatus overview;
+    const Status s = createPack(game, id, model, overview);
+    ASSERT_FALSE(s);
+    EXPECT_EQ(s.error(), "The folder 'Same' could not be created (another copy of the editor is "
+                         "making it).\r\n\r\nThe Data Pack was not created.");
+    EXPECT_TRUE(fs::exists(building));
+    EXPECT_FALSE(fs::exists(packs / "Same"));
+  }
+  fs::remove(building);
+
+  fs::create_directories(packs / "same");
+  PackModel model;
+  OverviewStatus overview;
+  const Status s = createPack(game, id, model, overview);
+  ASSERT_FALSE(s);
+  EXPECT_NE(s.error().find("something of that name is there"), std::string::npos) << s.error();
+  EXPECT_FALSE(fs::exists(packs / "Same") && !fs::equivalent(packs / "Same", packs / "same"));
 }
 
 // Within one copy the lock is the copy's own: every holder of the same pack

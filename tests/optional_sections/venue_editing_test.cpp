@@ -7,6 +7,7 @@
 #include "common/text_file.h"
 #include "pack/venues_file.h"
 #include "support/pack_builder.h"
+#include "support/read_only.h"
 #include "support/temp_dir.h"
 
 namespace editor {
@@ -259,6 +260,24 @@ TEST(VenuesSaveTest, failedWriteIsNamedAndSetsNoPanel) {
   }
   EXPECT_THAT(texts(deleteVenuesFile(PackPath::fromDisk(f.pack.folder()))),
               ElementsAre(::testing::HasSubstr("could not be deleted")));
+}
+
+// The file is in place when the folder's sync fails: saved, its panel taken,
+// and the caution said in place of the success.
+TEST(VenuesSaveTest, failedFinalFolderSync_savedWithTheCaution) {
+  SaveFixture f;
+  const VenuesSave save = [&] {
+    FolderSyncFault fails([](const fs::path&) { return true; });
+    return saveVenues(PackPath::fromDisk(f.pack.folder()), {sampleVenue("Hall")});
+  }();
+  ASSERT_EQ(save.messages.size(), 1u);
+  EXPECT_EQ(save.messages[0].icon, MessageIcon::Warning);
+  EXPECT_THAT(save.messages[0].text,
+              ::testing::HasSubstr("The file 'venues.txt' has been written, but the change may "
+                                   "not last a power loss"));
+  ASSERT_TRUE(save.panel);
+  EXPECT_EQ(*save.panel, (StatusLabel{"01 Venues", StatusColour::Green}));
+  EXPECT_EQ(readVenuesFile(PackPath::fromDisk(f.pack.folder())).records.size(), 1u);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "common/pack_change.h"
 #include "ui/ErrorLogWindow.h"
 #include "lifecycle/OverviewScreen.h"
 #include "lifecycle/TitleScreen.h"
@@ -286,6 +287,34 @@ TEST_F(KeyDetailsScreenTest, move_packFolderRefusesWrites_namedAndNothingChanged
   EXPECT_EQ(pack.snapshot(), before);
   EXPECT_EQ(session.overview.OverviewHeading,
             "Data Pack: Test Pack / Start: Monday, 1st January 2024");
+}
+
+// Every file of the move is in place when the last folder sync fails: the move
+// is made, so its summary follows the caution and the screen leaves.
+TEST_F(KeyDetailsScreenTest, move_failedFinalFolderSync_summaryThenOverview) {
+  edit();
+  choose(screen->NumCombo, "8");
+  const fs::path folder = fs::path(pack.folder).lexically_normal();
+  bool journalSeen = false, faulted = false;
+  FolderSyncFault fails([&](const fs::path& d) {
+    if (faulted) return false;
+    if (fs::exists(folder / kChangeJournalName)) journalSeen = true;
+    else if (journalSeen && d.lexically_normal() == folder) faulted = true;
+    return faulted;
+  });
+  confirm({Answer::Yes, Answer::Yes});
+  ASSERT_TRUE(faulted);
+  const auto boxes = fakes.dialogs.take();
+  ASSERT_GE(boxes.size(), 4u);  // the questions, the caution, the ages' message, the summary
+  EXPECT_EQ(boxes[2].icon, DialogIcon::Warning);
+  EXPECT_TRUE(boxes[2].text.contains("may not last a power loss")) << boxes[2].text.toStdString();
+  EXPECT_FALSE(boxes[2].text.contains("No file has been changed")) << boxes[2].text.toStdString();
+  EXPECT_TRUE(boxes.back().text.startsWith(
+      "All information in the Data Pack checked and updated.\n\nStart Date moved forwards 7 "
+      "day(s)."));
+  EXPECT_EQ(window.currentScreen(), overview);
+  EXPECT_EQ(overview->OverviewHeading->text(),
+            "Data Pack: Test Pack / Start: Monday, 8th January 2024");
 }
 
 // The demo pack from opening to "verified", through both paths of Confirm.

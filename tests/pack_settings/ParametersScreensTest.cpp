@@ -242,7 +242,7 @@ TEST_F(ParametersScreensTest, cleanRoad_tvPayPerViewFinancialThenOverviewConfirm
 TEST_F(ParametersScreensTest, dashIndieBalance_becomes300000OnlyWithTheFinancialConfirm) {
   Lines md = fileLines();
   md[idx(ml::NewIndieStartBalance)] = "-";
-  ASSERT_TRUE(writeMainData(session.model.packFolder(), md).ok());
+  ASSERT_TRUE(writeMainData(session.model.packFolder(), md).clean());
   session.model.maindata = md;
   click(overview->ParametersEdit);
   answerYesTo(tv->ConfirmButton);
@@ -348,6 +348,34 @@ TEST_F(ParametersScreensTest, refusedWrite_warnsNamingTheFileAndKeepsStepAndMode
   answerYesTo(tv->ConfirmButton);
   expectRefusal(tv);
   EXPECT_EQ(figure(tv, "L4PrimaryStartLabel")->text(), QStringLiteral("160,000"));
+}
+
+// The sync after the rename fails: the file holds the new value, so the model
+// takes it, the step goes on, and the next step's Confirm keeps it.
+TEST_F(ParametersScreensTest, failedFinalFolderSync_savedWithCautionAndKeptByTheNextConfirm) {
+  click(overview->ParametersEdit);
+  edit(tv, tv->box, "L4PrimaryStartLabel", QStringLiteral("155555"));
+  {
+    FolderSyncFault fails([&](const fs::path& d) { return d == session.model.packFolder().disk(); });
+    answerYesTo(tv->ConfirmButton);
+  }
+  const auto shown = fakes.dialogs.take();
+  ASSERT_EQ(shown.size(), 2u);
+  EXPECT_EQ(shown[1].icon, DialogIcon::Warning);
+  EXPECT_THAT(shown[1].text.toStdString(),
+              ::testing::HasSubstr("The file 'maindata.qz1' has been written, but the change may "
+                                   "not last a power loss"));
+  EXPECT_THAT(shown[1].text.toStdString(), ::testing::Not(::testing::HasSubstr("No file")));
+  EXPECT_EQ(fileLines()[idx(ml::PrimaryStartViewersL4)], "15.5555");
+  EXPECT_EQ(session.model.maindata, fileLines());
+  ASSERT_EQ(window.currentScreen(), ppv);
+
+  edit(ppv, ppv->box, "ValueLabel1", QStringLiteral("1000"));
+  answerYesTo(ppv->ConfirmButton);
+  fakes.dialogs.take();
+  EXPECT_EQ(fileLines()[idx(ml::PrimaryStartViewersL4)], "15.5555");
+  EXPECT_EQ(fileLines()[idx(ml::PPVStartBuysL4)], "0.2899");
+  EXPECT_EQ(session.model.maindata, fileLines());
 }
 
 }  // namespace

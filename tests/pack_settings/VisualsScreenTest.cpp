@@ -78,7 +78,7 @@ struct VisualsScreenTest : ::testing::Test {
     Lines md = *readLines(pack / "maindata.qz1");
     md[idx(ml::CoverPicFile)] = "cover.bmp";
     md[idx(ml::ColourScheme)] = "Death Valley";
-    EXPECT_TRUE(writeMainData(PackPath::fromDisk(pack), md).ok());
+    EXPECT_TRUE(writeMainData(PackPath::fromDisk(pack), md).clean());
 
     OpenPack(session, "Tollvane Demo");
     overview = new OverviewScreen(session, fakes.services, window);

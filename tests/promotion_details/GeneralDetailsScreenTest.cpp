@@ -412,7 +412,7 @@ TEST_F(GeneralDetailsScreenTest, compareListsTheSavedBalancesOrWarns) {
   const auto save = [this](const char* file, const char* initials, const char* balance) {
     Lines fed = validFedFile(initials);
     fed[fedIdx(L::FedStartBalance)] = balance;
-    ASSERT_TRUE(saveLines(session.model.packFolder() / file, fed).ok());
+    ASSERT_TRUE(saveLines(session.model.packFolder() / file, fed).clean());
   };
   save("abc.fed", "ABC", "650000");
   save("xyz.fed", "XYZ", "75000");

@@ -75,7 +75,7 @@ TEST(PromotionFile, companionsOfNamesDifferingOnlyInCase_areFoundByTheirExactNam
 // One table row per record file: how to write records, how to read them back.
 template <class R>
 void checkRecordFile(const char* what, const std::vector<R>& records,
-                     Status (*write)(const fs::path&, const std::vector<R>&),
+                     SaveResult (*write)(const fs::path&, const std::vector<R>&),
                      RecordFile<R> (*read)(const fs::path&), const std::string& fileName) {
   SCOPED_TRACE(what);
   TempDir dir;
@@ -145,7 +145,7 @@ TEST(RecordFiles, lineFeedsAlone_namedWhereReadAndNeverSavedOver) {
   struct Case {
     std::string file;
     std::function<std::string()> problem;
-    std::function<Status()> save;
+    std::function<SaveResult()> save;
   };
   const std::string lf = "A\nB\nC\nD\nE\nF\n";
   const Case cases[] = {
@@ -164,7 +164,7 @@ TEST(RecordFiles, lineFeedsAlone_namedWhereReadAndNeverSavedOver) {
     SCOPED_TRACE(c.file);
     std::ofstream(dir.path() / c.file, std::ios::binary) << lf;
     EXPECT_NE(c.problem().find(loneLineFeedMessage(c.file)), std::string::npos) << c.problem();
-    const Status saved = c.save();
+    const SaveResult saved = c.save();
     EXPECT_FALSE(saved);
     EXPECT_NE(saved.error().find("'" + c.file + "' do not end in CR LF"), std::string::npos) << saved.error();
     EXPECT_EQ(readBytes(dir.path() / c.file), lf);

@@ -290,7 +290,7 @@ TEST_F(RelationshipsScreenTest, editorConfirmErrorsAreShownAndNothingIsCommitted
 // relationships writer.
 std::string savedBytes(const std::vector<PromRelRecord>& list) {
   TempDir dir;
-  EXPECT_TRUE(writePromRelFile(PackPath::fromDisk(dir.path()), list).ok());
+  EXPECT_TRUE(writePromRelFile(PackPath::fromDisk(dir.path()), list).clean());
   return readBytes(dir.path() / kPromRelFileName).value_or("unreadable");
 }
 

@@ -13,6 +13,7 @@
 #include "common/text_file.h"
 #include "ui/ErrorLogWindow.h"
 #include "lifecycle/OverviewScreen.h"
+#include "lifecycle/open_wrestlers.h"
 #include "ui/session.h"
 #include "roster/RosterWiring.h"
 #include "pack/wrestlers_file.h"
@@ -20,6 +21,7 @@
 #include "support/FakeServices.h"
 #include "support/ScreenProbe.h"
 #include "support/pack_builder.h"
+#include "support/read_only.h"
 #include "support/temp_dir.h"
 #include "support/wrestler_builder.h"
 #include "ui/Colours.h"
@@ -538,6 +540,58 @@ TEST(RosterScreenTest, importLoadsWritesAndAsksAboutPictures) {
     EXPECT_EQ(written.roster[0].ProfilePicture, answer == Answer::Yes ? "zed.jpg" : "None");
     EXPECT_EQ(fs::exists(f.pack.folder() / "Images/People/zed.jpg"), answer == Answer::Yes);
   }
+}
+
+// No file takes the import (a picture cannot be written): the roster, the
+// panel and the screen are as before it, and the next Save has nothing to write.
+TEST(RosterScreenTest, failedImport_leavesRosterPanelAndFilesAsBefore) {
+  RosterFixture f;
+  f.pack.imagesTree().file(kWrestlersFileName, {});
+  auto theirs = validRoster({"Zed", "Amy"});
+  theirs[0].ProfilePicture = "zed.jpg";
+  PackBuilder other(f.game, "Other");
+  other.mainData(447).wrestlers(theirs).rawFile("Images/People/zed.jpg", "z");
+  f.session.overview.WrestlersInfo = WrestlersInfoLabel(0);
+  const auto before = readBytes(f.pack.folder() / kWrestlersFileName);
+  f.openRoster();
+  f.click(f.roster->NoWrestlersButton2);
+  f.fakes.dialogs.answer(Answer::Yes);
+  {
+    const FailingPaths failing([](const fs::path& p) { return p.filename() == "zed.jpg"; });
+    clickPack(f, "Other");
+  }
+  const auto boxes = f.fakes.dialogs.take();
+  ASSERT_EQ(boxes.size(), 3u);
+  EXPECT_EQ(boxes[2].icon, DialogIcon::Warning);
+  EXPECT_TRUE(boxes[2].text.contains("zed.jpg")) << boxes[2].text.toStdString();
+  EXPECT_TRUE(boxes[2].text.endsWith("No file has been changed.")) << boxes[2].text.toStdString();
+  EXPECT_TRUE(f.session.model.roster.empty());
+  EXPECT_EQ(f.session.overview.WrestlersInfo.caption, WrestlersInfoLabel(0).caption);
+  EXPECT_EQ(readBytes(f.pack.folder() / kWrestlersFileName), before);
+  EXPECT_FALSE(fs::exists(f.pack.folder() / "Images/People/zed.jpg"));
+  // Back on the pack list, as after a pack that lacks a file.
+  EXPECT_TRUE(f.roster->List2->isVisible());
+  EXPECT_FALSE(f.roster->List1->isVisible());
+  EXPECT_EQ(f.roster->List2->count(), 2);
+}
+
+// Replacing a refused file with an empty roster says so before it is agreed to.
+TEST(RosterScreenTest, saveOverARefusedFileWithNoWrestlers_saysTheEditorHoldsNone) {
+  RosterFixture f;
+  f.pack.file(kWrestlersFileName, Lines(5, "x"));
+  f.session.model.wrestlersFileRefused = true;
+  f.openRoster();
+  f.click(f.roster->NoWrestlersButton1);
+  f.fakes.dialogs.answer(Answer::Yes);
+  f.fakes.dialogs.answer(Answer::No);
+  f.click(f.roster->Label2);
+  const auto boxes = f.fakes.dialogs.take();
+  ASSERT_GE(boxes.size(), 3u);
+  EXPECT_TRUE(boxes.back().question);
+  EXPECT_TRUE(boxes.back().text.contains(
+      "The Editor holds 0 wrestlers, so the file would be replaced by an empty one."))
+      << boxes.back().text.toStdString();
+  EXPECT_EQ(readLines(f.pack.folder() / kWrestlersFileName)->size(), 5u);
 }
 
 TEST(RosterScreenTest, importIntoARefusedPackAsksFirst) {

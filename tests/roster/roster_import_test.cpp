@@ -183,5 +183,32 @@ TEST(WriteImport, aFailedPictureCopyChangesNoFile) {
   EXPECT_EQ(readBytes(f.here.folder() / "Images/People/b.jpg"), "b");
 }
 
+// A picture gone from the other pack after it was listed is not called copied,
+// and the import writes nothing that names it.
+TEST(WriteImport, aPictureGoneFromTheOtherPack_isNamedAndNothingChanges) {
+  ImportFixture f;
+  f.here.imagesTree().wrestlers(validRoster({"Old One"}));
+  f.other.imagesTree();
+  const PackPath other = PackPath::fromDisk(f.other.folder());
+  const Message m = copyImportedPictures(other, PackPath::fromDisk(f.here.folder()), {"gone.jpg"});
+  EXPECT_EQ(m.icon, MessageIcon::Warning);
+  EXPECT_THAT(m.text, ::testing::HasSubstr("gone.jpg"));
+
+  PackModel model;
+  model.gameFolder = f.game;
+  model.identity.DataPackName = "Here";
+  model.roster = validRoster({"New One"});
+  model.roster[0].ProfilePicture = "gone.jpg";
+  const std::string before = *readBytes(f.here.folder() / "wrestlers.qz1");
+  bool made = true;
+  const Messages told = writeImport(model, other, {"gone.jpg"}, true, &made);
+  EXPECT_FALSE(made);
+  ASSERT_EQ(told.size(), 1u);
+  EXPECT_EQ(told[0].icon, MessageIcon::Warning);
+  EXPECT_THAT(told[0].text, ::testing::HasSubstr("gone.jpg"));
+  EXPECT_THAT(told[0].text, ::testing::HasSubstr("No file has been changed."));
+  EXPECT_EQ(readBytes(f.here.folder() / "wrestlers.qz1"), before);
+}
+
 }  // namespace
 }  // namespace editor

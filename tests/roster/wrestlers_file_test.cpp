@@ -134,7 +134,7 @@ TEST(WrestlersFileWrite, readOnlyFolder_reportsFileAndLeavesOldFileWhole) {
   {
     ReadOnlyFolder lock(dir.path());
     if (!lock.active()) GTEST_SKIP() << "cannot make a read-only folder here";
-    const Status s = WrestlersFileWrite(PackPath::fromDisk(dir.path()), sampleRoster(4));
+    const SaveResult s = WrestlersFileWrite(PackPath::fromDisk(dir.path()), sampleRoster(4));
     ASSERT_FALSE(s);
     EXPECT_NE(s.error().find("wrestlers.qz1"), std::string::npos) << s.error();
   }

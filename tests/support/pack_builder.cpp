@@ -20,6 +20,7 @@ namespace {
 void check(const Status& s) {
   if (!s) throw std::runtime_error(s.error());
 }
+void check(const SaveResult& s) { check(s.status()); }
 }  // namespace
 
 Lines mainDataLines(std::size_t count, const std::string& packName) {

@@ -105,7 +105,7 @@ class TeamNameRefreshTest : public ::testing::Test {
   }
 
   void put(const std::string& name, const Lines& lines) {
-    ASSERT_TRUE(saveLines(pack / name, lines).ok());
+    ASSERT_TRUE(saveLines(pack / name, lines).clean());
   }
   std::string bytes(const std::string& name) { return readBytes(pack / name).value_or("<none>"); }
 
