@@ -108,7 +108,7 @@ PromotionImport importPromotion(PackModel& model, const PackPath& sourcePack, co
   const PackPath pack = model.packFolder();
   const PackLock sourceLock(sourcePack);  // read whole, with no other copy changing it meanwhile
   if (sourceLock.busy()) {
-    result.failure = kPackOpenElsewhereMessage;
+    result.failure = sourceLock.refusal();
     return result;
   }
   const auto from = findOrOtherNoCase(sourcePack, PackText(source.fileName));

@@ -30,8 +30,8 @@ std::vector<std::string> importPackList(const fs::path& gameFolder, const std::s
 ImportLoad loadImportedWrestlers(const PackPath& otherPack) {
   const GateActionScope oneWalk;  // each folder walked and listed once
   ImportLoad result;
-  if (packOpenElsewhere(otherPack)) {
-    result.messages.push_back({MessageIcon::Warning, kPackOpenElsewhereMessage, ""});
+  if (const auto refused = packLockRefusal(otherPack)) {
+    result.messages.push_back({MessageIcon::Warning, *refused, ""});
     return result;
   }
   const std::optional<PackPath> wrestlers = findOrOtherNoCase(otherPack, kWrestlersFileName);
@@ -86,7 +86,7 @@ Messages writeImport(PackModel& model, const PackPath& otherPack,
   // The other pack is read for its pictures: no other copy may change it meanwhile.
   const PackLock other(otherPack);
   if (other.busy()) {
-    messages.push_back({MessageIcon::Warning, kPackOpenElsewhereMessage, ""});
+    messages.push_back({MessageIcon::Warning, other.refusal(), ""});
     return messages;
   }
   // One change: a kill or a failure never leaves some pictures without the
