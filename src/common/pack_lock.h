@@ -15,8 +15,8 @@ inline constexpr const char* kPackOpenElsewhereMessage =
 // Said of every write, delete or change into a pack whose path no longer names
 // the folder this copy opened and holds.
 inline constexpr const char* kPackFolderMovedMessage =
-    "The folder of this Data Pack was moved or deleted outside the editor, so nothing was "
-    "changed in it. Go back to the title screen and open the Data Pack again.";
+    "The folder of this Data Pack was moved or deleted outside the editor, so nothing was saved "
+    "and nothing was deleted. Go back to the title screen and open the Data Pack again.";
 
 // A pack belongs to the one copy of the editor that holds this lock on it:
 // an advisory lock on the pack's folder itself (so no file of ours appears in
