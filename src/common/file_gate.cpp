@@ -281,8 +281,14 @@ bool reachesGame(const fs::path& p) {
   return false;
 }
 
-// Every change to the disk passes here first: none reaches the game itself.
+// Every change to the disk passes here first: none reaches the game itself,
+// and none lands inside a pack folder this copy holds once its path names
+// another folder (the pack's own folder may still be moved aside and back).
 bool refusedChange(const fs::path& p) {
+  if (p.has_parent_path() && heldFolderMoved(p.parent_path())) {
+    errno = ESTALE;
+    return true;
+  }
   if (!reachesGame(p)) return false;
   errno = EPERM;
   return true;
@@ -547,6 +553,8 @@ std::optional<GateEntry> gateFind(const fs::path& dir, const std::function<bool(
 }
 
 Status gateWritable(const fs::path& file) {
+  // Before the walk: a pack folder renamed away is no link or hidden name.
+  if (Status held = heldFolderCheck(file); !held) return held;
   const std::string name = "\"" + shownName(file) + "\"";
   fs::path last;
   if (!walkFolders(file, last))
@@ -570,6 +578,7 @@ Status gateWritable(const fs::path& file) {
 }
 
 Status gateMakeFolder(const fs::path& dir, const std::string& failure) {
+  if (Status held = heldFolderCheck(dir); !held) return held;
   const EntryKind kind = entryKind(dir);
   if (kind == EntryKind::Folder) return {};
   auto failed = [&](const std::string& reason) { return Status::failure(failure + " (" + reason + ")."); };

@@ -91,7 +91,9 @@ bool gateKeepsBytes();
 // gate remembers. Each returns what its system call returns and leaves its
 // errno. None reaches the game itself, whatever links stand on the way: a
 // change of the game folder, of a folder holding it or of its own "Data"
-// folder and what that holds fails with EPERM.
+// folder and what that holds fails with EPERM. None lands inside a pack folder
+// this copy holds once the pack's path names another folder or none
+// (heldFolderMoved): such a change fails with ESTALE.
 int diskRename(const std::filesystem::path& from, const std::filesystem::path& to);
 int diskUnlink(const std::filesystem::path& path);
 int diskMkdir(const std::filesystem::path& path, unsigned mode);

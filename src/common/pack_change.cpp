@@ -234,8 +234,14 @@ PackChange::PackChange(fs::path packFolder) {
   openChange = state_;
   outer_ = true;
   state_->lock = PackLock(state_->pack);
+  // The path may name another folder than the one this copy opened (moved or
+  // re-created outside the editor): its lock would be no lock on this pack.
+  if (Status held = heldFolderCheck(state_->pack); !held) {
+    state_->failure = held;
+    return;
+  }
   if (state_->lock.busy()) {
-    state_->failure = Status::failure(kPackOpenElsewhereMessage);
+    state_->failure = Status::failure(state_->lock.refusal());
     return;
   }
   // Its renames would undo this change's writes of the same files.
@@ -326,6 +332,7 @@ Status PackChange::commit() {
     return s.failure;
   };
 
+  if (Status held = heldFolderCheck(s.pack); !held) return fail(held);
   // An earlier change whose renames failed is finished first: it was decided.
   if (Status finished = finishPendingChange(s.pack); !finished) return fail(finished);
   // A target that cannot be replaced would fail at its rename, after others.
@@ -424,7 +431,7 @@ Messages takeRecoveryNotes() {
 
 Status finishPendingChange(const fs::path& pack) {
   if (!present(pack / kChangeJournalName) && !present(pack / kChangeFinishedName)) return {};
-  if (packOpenElsewhere(pack)) return Status::failure(kPackOpenElsewhereMessage);
+  if (const auto refused = packLockRefusal(pack)) return Status::failure(*refused);
   const ChangeRecovery earlier = recoverInterruptedChange(pack);
   // Finished, even if its last folder sync failed: every file is new. The
   // read or write goes on; the user is told at the next message.
@@ -486,6 +493,8 @@ std::string notDeletedMessage(const std::string& name) {
 
 Status removePackEntry(const fs::path& path, DeleteWhy why, const std::string& failure) {
   PackChange::State* change = openChangeFor(path);
+  // Before anything: in a pack folder renamed away the file would seem gone.
+  if (Status held = heldFolderCheck(path); !held) return change ? change->end(held) : held;
   if (change) {
     if (!change->failure) return change->failure;
     change->drop(path);  // a file staged earlier in the change is not written at all
@@ -889,7 +898,7 @@ ChangeRecovery recoverInterruptedChange(const fs::path& pack) {
   if (lock.busy()) {
     ChangeRecovery r;
     r.kept = true;
-    r.status = Status::failure(kPackOpenElsewhereMessage);
+    r.status = Status::failure(lock.refusal());
     return r;
   }
   newlyTold.clear();

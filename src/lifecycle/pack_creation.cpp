@@ -187,9 +187,27 @@ Status createPack(const fs::path& gameFolder, const PackIdentity& id, PackModel&
   {
     const GateStagingFolder own(staging);
     std::vector<PackPath> folders{staging};
-    if (Status s = makeFolder(staging, name, changeStepFails(step++)); !s) return fail(s);
-    building = PackLock(staging);
-    if (building.busy()) return fail(Status::failure("The folder '" + name + kBuiltElsewhere));
+    // Another copy's clean-up of unfinished packs may remove the new folder in
+    // the instant before it is locked: then it is made again, until the lock
+    // holds the folder that stands under the name.
+    const bool makeFails = changeStepFails(step++);
+    for (int attempt = 1;; ++attempt) {
+      if (Status s = makeFolder(staging, name, makeFails); !s) return fail(s);
+      building = PackLock(staging);
+      if (building.holdsFolderAt(staging)) break;
+      if (building.heldElsewhere())
+        return fail(Status::failure("The folder '" + name + kBuiltElsewhere));
+      if (building.busy()) {
+        // The lock itself failed: the folder just made is empty and ours alone.
+        std::string text = building.refusal() + "\r\n\r\nThe Data Pack was not created.";
+        if (!gateRemoveEmptyFolder(staging))
+          text += " Please remove the hidden folder '" + shownName(staging) + "' in the Data Packs folder.";
+        return Status::failure(text);
+      }
+      if (attempt == 3)
+        return fail(Status::failure("The folder '" + name +
+                                    "' could not be created (it was removed as soon as it was made)."));
+    }
     for (const char* sub : kPackImageFolders) {
       std::string shown = name + "\\" + sub;
       std::replace(shown.begin(), shown.end(), '/', '\\');
@@ -230,7 +248,9 @@ Status createPack(const fs::path& gameFolder, const PackIdentity& id, PackModel&
   OverviewStatus status = freshPackOverview(id);
   model = std::move(fresh);
   overview = std::move(status);
-  if (hold) *hold = std::move(building);  // the lock went with the folder's rename
+  // The lock went with the folder's rename.
+  building.movedTo(pack);
+  if (hold) *hold = std::move(building);
   return {};
 }
 

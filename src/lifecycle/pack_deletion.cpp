@@ -109,6 +109,12 @@ PackDeletion deletePack(const fs::path& gameFolder, const std::string& packName)
   // way, so its path is its real place.
   const fs::path realPacks = packs.disk();
   const fs::path realPack = pack.disk();
+  // The copy holding the pack deletes only the folder it opened, never one
+  // made under its name since.
+  if (heldFolderMoved(realPack)) {
+    result.message = kPackFolderMovedMessage;
+    return result;
+  }
   if (!isBareName(packName) || !isPackFolder(pack) || realPack.parent_path() != realPacks) {
     result.message = "The folder '" + packName +
                      "' is not a Data Pack folder inside your Data Packs folder, so nothing was "
@@ -117,8 +123,12 @@ PackDeletion deletePack(const fs::path& gameFolder, const std::string& packName)
   }
   // Held through the move aside: the lock goes with the folder.
   const PackLock lock(realPack);
+  if (heldFolderMoved(realPack)) {  // swapped since the test above
+    result.message = kPackFolderMovedMessage;
+    return result;
+  }
   if (lock.busy()) {
-    result.message = kPackOpenElsewhereMessage;
+    result.message = lock.refusal();
     return result;
   }
 

@@ -284,7 +284,7 @@ OpenResult openPackHeld(Session& session, const std::string& folderName, PackLoc
   // Nothing of a pack another copy has open is read, recovered or swept here.
   lock = PackLock(pack);
   if (lock.busy()) {
-    warn(messages, kPackOpenElsewhereMessage);
+    warn(messages, lock.refusal());
     return result;
   }
   if (lock.unsupported())

@@ -255,8 +255,8 @@ void PromotionListScreen::showPackChoice() {
 
 void PromotionListScreen::showPromotionChoice(const std::string& packName) {
   const PackPath sourcePack = packDir(session_.model.gameFolder, PackText(packName));
-  if (packOpenElsewhere(sourcePack)) {  // the pack list stays
-    services_.dialogs.warning(QString::fromLatin1(kPackOpenElsewhereMessage));
+  if (const auto refused = packLockRefusal(sourcePack)) {  // the pack list stays
+    services_.dialogs.warning(QString::fromLatin1(refused->c_str()));
     return;
   }
   ImportPackName = packName;

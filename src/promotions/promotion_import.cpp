@@ -120,7 +120,7 @@ PromotionImport importPromotion(PackModel& model, const PackPath& sourcePack, co
   const PackPath pack = model.packFolder();
   const PackLock sourceLock(sourcePack);  // read whole, with no other copy changing it meanwhile
   if (sourceLock.busy()) {
-    result.failure = otherPackOpenElsewhereMessage(shownName(sourcePack));
+    result.failure = sourceLock.refusalNaming(shownName(sourcePack));
     return result;
   }
   const auto from = findOrOtherNoCase(sourcePack, PackText(source.fileName));

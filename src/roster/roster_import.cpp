@@ -31,9 +31,8 @@ std::vector<PackChoice> importPackList(const fs::path& gameFolder, const std::st
 ImportLoad loadImportedWrestlers(const PackPath& otherPack) {
   const GateActionScope oneWalk;  // each folder walked and listed once
   ImportLoad result;
-  if (packOpenElsewhere(otherPack)) {
-    result.messages.push_back(
-        {MessageIcon::Warning, otherPackOpenElsewhereMessage(shownName(otherPack)), ""});
+  if (const PackLock other(otherPack); other.busy()) {
+    result.messages.push_back({MessageIcon::Warning, other.refusalNaming(shownName(otherPack)), ""});
     return result;
   }
   const std::optional<PackPath> wrestlers = findOrOtherNoCase(otherPack, kWrestlersFileName);
@@ -89,8 +88,7 @@ Messages writeImport(PackModel& model, const PackPath& otherPack,
   // The other pack is read for its pictures: no other copy may change it meanwhile.
   const PackLock other(otherPack);
   if (other.busy()) {
-    messages.push_back(
-        {MessageIcon::Warning, otherPackOpenElsewhereMessage(shownName(otherPack)), ""});
+    messages.push_back({MessageIcon::Warning, other.refusalNaming(shownName(otherPack)), ""});
     if (made) *made = false;
     return messages;
   }

@@ -284,7 +284,7 @@ TEST(PackLock, oneCopyHoldsItsPackMoreThanOnce) {
 TEST(PackLock, fileSystemWithoutLocks_saidOnceAndTheOpenGoesOn) {
   TempDir dir;
   const fs::path game = copyDemoGame(dir.path());
-  setPackLockFault(ENOLCK);
+  setPackLockFault(EOPNOTSUPP);
   Session s;
   s.model.gameFolder = game;
   const OpenResult first = OpenPack(s, kPack);

@@ -375,6 +375,7 @@ TEST_F(PackOpen, prefixOneUnderscore_isStrippedOnceReplacingTheShortName) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.before.begin()->first);
+    session.packLock = PackLock();  // left before its folder is made again outside
     fs::remove_all(game / "Data Packs" / "Strip");
     PackBuilder b(game, "Strip");
     b.mainData(kMainDataLines).imagesTree();
@@ -458,6 +459,7 @@ TEST_F(PackOpen, missingImageFolders_areMade) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.existing.size());
+    session.packLock = PackLock();  // left before its folder is made again outside
     fs::remove_all(game / "Data Packs" / "Folders");
     PackBuilder b = completePack("Folders");
     for (const auto& f : c.existing) b.subfolder(f);
@@ -650,6 +652,7 @@ TEST_F(PackOpen, recapCounts_setTheRecapPanel) {
       {1, 3, {"1 Recap File" + kCrLf2 + "3 Recap Images", StatusColour::Green}},
   };
   for (const auto& c : cases) {
+    session.packLock = PackLock();  // left before its folder is made again outside
     fs::remove_all(game / "Data Packs" / "Recaps");
     PackBuilder b = completePack("Recaps");
     b.imagesTree().rawFile("Images/Recap/notes.txt", "x");
@@ -682,6 +685,7 @@ TEST_F(PackOpen, optionalFileCounts_setVenuesAndAlterEgosPanels) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.lines ? std::to_string(*c.lines) : "no files");
+    session.packLock = PackLock();  // left before its folder is made again outside
     fs::remove_all(game / "Data Packs" / "Optional");
     PackBuilder b = completePack("Optional");
     if (c.lines) {
@@ -710,6 +714,7 @@ TEST_F(PackOpen, promotionFiles_fillTheTableAndPromotionsPanel) {
       {12, {"12 Promotions" + minimum, StatusColour::Green}},
   };
   for (const auto& c : cases) {
+    session.packLock = PackLock();  // left before its folder is made again outside
     fs::remove_all(game / "Data Packs" / "Feds");
     PackBuilder b = completePack("Feds");
     for (std::size_t k = 0; k < c.count; ++k) {
