@@ -98,10 +98,13 @@ bool isReservedDeviceName(std::string_view name) {
   // The platform reads the name up to its first "." and drops blanks before it.
   std::string stem = toLower(name.substr(0, name.find('.')));
   while (!stem.empty() && stem.back() == ' ') stem.pop_back();
-  for (const char* device : {"con", "prn", "aux", "nul"})
+  for (const char* device : {"con", "prn", "aux", "nul", "conin$", "conout$"})
     if (stem == device) return true;
-  return stem.size() == 4 && (stem.rfind("com", 0) == 0 || stem.rfind("lpt", 0) == 0) &&
-         stem[3] >= '1' && stem[3] <= '9';
+  if (stem.size() != 4 || (stem.rfind("com", 0) != 0 && stem.rfind("lpt", 0) != 0)) return false;
+  // Any digit, and the platform takes the superscripts one, two and three
+  // (Windows-1252 B9, B2, B3) as digits of a port too.
+  const auto port = static_cast<unsigned char>(stem[3]);
+  return (port >= '0' && port <= '9') || port == 0xB9 || port == 0xB2 || port == 0xB3;
 }
 
 namespace {

@@ -88,8 +88,9 @@ std::string shownPath(const std::filesystem::path& path, const std::filesystem::
 bool isBareName(std::string_view name);
 
 // A name the game's platform keeps for a device ("con", "prn", "aux", "nul",
-// "com1" to "com9", "lpt1" to "lpt9"), in any letter case and with any
-// extension ("NUL.txt"): no file or folder there can carry it.
+// "conin$", "conout$", "com0" to "com9", "lpt0" to "lpt9" and "com" or "lpt"
+// with a superscript 1, 2 or 3), in any letter case and with any extension
+// ("NUL.txt"), the name in Windows-1252: no file or folder there can carry it.
 bool isReservedDeviceName(std::string_view name);
 
 // What a pack holds: an entry counts (found, listed, loaded, written, deleted)
