@@ -9,6 +9,7 @@
 #include "common/cp1252.h"
 #include "common/file_faults.h"
 #include "common/file_gate.h"
+#include "common/message.h"
 #include "common/pack_change.h"
 #include "common/text.h"
 #include "common/text_file.h"
@@ -225,6 +226,19 @@ std::string shownFolderPath(const fs::path& dir, bool endWithSeparator) {
   const char separator = static_cast<char>(fs::path::preferred_separator);
   if (endWithSeparator && (shown.empty() || shown.back() != separator)) shown += separator;
   return shown;
+}
+
+std::optional<std::string> linkedPackFoldersMessage(const fs::path& gameFolder) {
+  std::vector<std::string> names;
+  for (const fs::path& link : gateListLinks(dataPacksDir(gameFolder).disk(), /*toFoldersOnly=*/true))
+    names.push_back("'" + shownName(link) + "'");
+  if (names.empty()) return std::nullopt;
+  std::sort(names.begin(), names.end());
+  return std::string(names.size() == 1 ? "This folder" : "These folders") +
+         " of your Data Packs folder " + (names.size() == 1 ? "is a link" : "are links") +
+         " to another place, so " + (names.size() == 1 ? "it is" : "they are") +
+         " not listed: " + listedNames(names) +
+         ". Only real folders inside your Data Packs folder can be opened.";
 }
 
 std::vector<ListedName> listSubfolders(const PackPath& dir) {

@@ -156,6 +156,9 @@ struct ListedName {
 // The real sub-folders of a folder (pack folders), unsorted; a folder whose
 // name is not bare (":" or "\" in it) is left out, as no pack can be named so.
 std::vector<ListedName> listSubfolders(const PackPath& dir);
+// Every list of packs leaves out the folders of "Data Packs" that are links;
+// this names them (nothing when there are none).
+std::optional<std::string> linkedPackFoldersMessage(const std::filesystem::path& gameFolder);
 
 // The pack files of a folder, unsorted, each with its pack text.
 std::vector<ListedName> listPackFiles(const PackPath& dir);

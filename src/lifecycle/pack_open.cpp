@@ -212,19 +212,6 @@ std::string packFolderIsLinkMessage(const std::string& folderName) {
          "opened, so nothing has been changed.";
 }
 
-std::optional<std::string> linkedPackFoldersMessage(const fs::path& gameFolder) {
-  std::vector<std::string> names;
-  for (const fs::path& link : gateListLinks(dataPacksDir(gameFolder).disk(), /*toFoldersOnly=*/true))
-    names.push_back("'" + shownName(link) + "'");
-  if (names.empty()) return std::nullopt;
-  std::sort(names.begin(), names.end());
-  return std::string(names.size() == 1 ? "This folder" : "These folders") +
-         " of your Data Packs folder " + (names.size() == 1 ? "is a link" : "are links") +
-         " to another place, so " + (names.size() == 1 ? "it is" : "they are") +
-         " not listed: " + listedNames(names) +
-         ". Only real folders inside your Data Packs folder can be opened.";
-}
-
 std::string unheldFolderMessage(const std::string& shown) {
   return "The name of the folder '" + shown +
          "' holds characters that the game's files cannot hold, so it cannot be used as a Data "

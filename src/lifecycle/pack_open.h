@@ -1,7 +1,5 @@
 #pragma once
 #include <cstddef>
-#include <filesystem>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -24,9 +22,6 @@ inline constexpr const char* kNotAPackMessage =
 
 // A pack folder that is a link is neither listed nor opened.
 std::string packFolderIsLinkMessage(const std::string& folderName);
-// The pack list leaves out the folders of "Data Packs" that are links; this
-// names them (nothing when there are none).
-std::optional<std::string> linkedPackFoldersMessage(const std::filesystem::path& gameFolder);
 // A folder whose name Windows-1252 cannot hold; `shown` is its name for the message.
 std::string unheldFolderMessage(const std::string& shown);
 // A file in the pack whose name Windows-1252 cannot hold.
