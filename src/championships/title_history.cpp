@@ -40,26 +40,29 @@ void replaceAll(std::string& text, std::string_view from, std::string_view to) {
 // ---- The history file --------------------------------------------------------
 
 TitleHistoryRead readTitleHistory(std::string_view bytes) {
-  const Lines lines = splitLines(bytes);
   TitleHistoryRead read;
-  std::vector<PreGameHistoryEntry> fileOrder;
-  std::size_t i = 0;
-  while (i < lines.size()) {
-    if (lines[i].empty()) {
-      for (std::size_t later = i + 1; later < lines.size(); ++later)
-        if (!lines[later].empty()) read.linesAfterEmptyTitle = true;
-      break;
+  // Each line goes straight into its entry: no list of lines beside them.
+  read.entries.reserve(countLines(bytes) / 3 + 1);
+  std::size_t field = 0;
+  bool ended = false;  // at an entry with no title
+  forEachLine(bytes, [&](std::string_view line) {
+    if (ended) {
+      if (!line.empty()) read.linesAfterEmptyTitle = true;
+      return;
     }
-    PreGameHistoryEntry entry;
-    entry.HistoryTitleName = lines[i++];
-    if (i < lines.size()) entry.HistoryChangeDate = lines[i++];
-    if (i < lines.size()) entry.HistoryChampionText = lines[i++];
-    fileOrder.push_back(std::move(entry));
-  }
-  read.lineCount = std::min(i, lines.size());
+    if (field == 0) {
+      if (line.empty()) {
+        ended = true;
+        return;
+      }
+      read.entries.emplace_back();
+    }
+    recordField(read.entries.back(), field).assign(line);
+    ++read.lineCount;
+    field = (field + 1) % 3;
+  });
   read.complete = read.lineCount % 3 == 0;
-  read.entries.assign(std::make_move_iterator(fileOrder.rbegin()),
-                      std::make_move_iterator(fileOrder.rend()));
+  std::reverse(read.entries.begin(), read.entries.end());  // newest first
   return read;
 }
 

@@ -41,6 +41,25 @@ std::string rootText(const fs::path& folder) {
   return text;
 }
 
+// The game's "Data" folders start-up found by other names or behind links.
+std::vector<std::string>& dataFolders() {
+  static std::vector<std::string> d;
+  return d;
+}
+
+// A folder as the system knows it, whatever path reaches it.
+struct FolderId {
+  dev_t device = 0;
+  ino_t inode = 0;
+  bool operator==(const FolderId&) const = default;
+};
+
+std::optional<FolderId> folderId(const char* path) {
+  struct stat st {};
+  if (::stat(path, &st) != 0 || !S_ISDIR(st.st_mode)) return std::nullopt;
+  return FolderId{st.st_dev, st.st_ino};
+}
+
 // Links the user set up in the game folder ("Data Packs" kept on another
 // drive), as normal texts: each stands for the real folder it leads to.
 std::vector<std::string>& acceptedLinks() {
@@ -247,6 +266,45 @@ bool holdsGame(const std::string& place, const std::string& game) {
   return place == "/" || place == game || game.compare(0, place.size() + 1, place + "/") == 0;
 }
 
+// Whether a change at the real place `place` (its folder resolved, the entry
+// itself as it is) reaches a game folder or its "Data" folder by device and
+// inode: behind a link or a mount either may stand under any name.
+bool reachesGameFolders(const std::string& place, const std::vector<std::string>& known) {
+  std::vector<FolderId> games, data;
+  std::vector<std::string> named;
+  {
+    std::lock_guard<std::mutex> lock(rootsLock());
+    named = dataFolders();
+  }
+  for (const std::string& root : known) {
+    if (const auto id = folderId(root.c_str())) games.push_back(*id);
+    std::string folder = root == "/" ? root : root + "/";
+    folder += kDataFolder;
+    if (const auto id = folderId(folder.c_str())) data.push_back(*id);
+  }
+  for (const std::string& folder : named)
+    if (const auto id = folderId(folder.c_str())) data.push_back(*id);
+  const auto among = [](const std::vector<FolderId>& ids, const FolderId& id) {
+    return std::find(ids.begin(), ids.end(), id) != ids.end();
+  };
+  struct stat st {};
+  if (::lstat(place.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
+    const FolderId self{st.st_dev, st.st_ino};
+    if (among(games, self) || among(data, self)) return true;
+  }
+  if (data.empty()) return false;
+  // Each folder above the place, up to the top one.
+  std::string folder = place;
+  while (folder.size() > 1) {
+    const std::size_t slash = folder.rfind('/');
+    if (slash == std::string::npos) break;
+    folder.resize(slash == 0 ? 1 : slash);
+    const auto id = folderId(folder.c_str());
+    if (id && among(data, *id)) return true;
+  }
+  return false;
+}
+
 // Whether a change at `p` would reach the game itself, whatever links stand on
 // the way: the game folder, a folder holding it, or its own "Data" folder and
 // what that holds. The entry itself is taken as it is (a link is changed as a
@@ -278,7 +336,7 @@ bool reachesGame(const fs::path& p) {
         toLower(kDataFolder))
       return true;
   }
-  return false;
+  return reachesGameFolders(place, known);
 }
 
 // Every change to the disk passes here first: none reaches the game itself,
@@ -439,6 +497,28 @@ std::optional<fs::path> packFolderOf(const fs::path& path) {
   return std::nullopt;
 }
 
+void addGameDataFolder(const fs::path& data) {
+  if (data.empty()) return;
+  const std::string text = rootText(data);
+  std::lock_guard<std::mutex> lock(rootsLock());
+  for (const std::string& known : dataFolders())
+    if (known == text) return;
+  dataFolders().push_back(text);
+}
+
+bool gateFolderHolds(const fs::path& outer, const fs::path& inner) {
+  const auto id = folderId(outer.c_str());
+  std::string folder = realText(inner);
+  if (!id || folder.empty()) return false;
+  for (;;) {
+    if (folderId(folder.c_str()) == id) return true;
+    if (folder.size() <= 1) return false;
+    const std::size_t slash = folder.rfind('/');
+    if (slash == std::string::npos) return false;
+    folder.resize(slash == 0 ? 1 : slash);
+  }
+}
+
 bool folderLinkReachesGame(const fs::path& link) {
   const std::string place = realText(link);
   const std::string game = realText(link.parent_path().empty() ? fs::path(".") : link.parent_path());
@@ -533,6 +613,21 @@ void gateForEach(const fs::path& dir, const std::function<void(const GateEntry&)
 std::vector<fs::path> gateListOthers(const fs::path& dir) {
   Listing scratch;
   return readFolder(dir, scratch).others;
+}
+
+std::vector<fs::path> gateListLinks(const fs::path& dir, bool toFoldersOnly) {
+  std::vector<fs::path> links;
+  if (entryKind(dir) != EntryKind::Folder) return links;
+  std::error_code ec;
+  for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+    struct stat st {};
+    if (hidden(it->path().filename()) || ::lstat(it->path().c_str(), &st) != 0 || !S_ISLNK(st.st_mode) ||
+        acceptedLink(it->path()))
+      continue;
+    if (!toFoldersOnly || (::stat(it->path().c_str(), &st) == 0 && S_ISDIR(st.st_mode)))
+      links.push_back(it->path());
+  }
+  return links;
 }
 
 std::optional<GateEntry> gateFind(const fs::path& dir, const std::function<bool(const fs::path& name)>& matches) {

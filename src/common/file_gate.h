@@ -27,6 +27,14 @@ namespace editor {
 // folder, the current folder) is the user's to choose. Every path built from a
 // game folder registers it. A path below no known game folder is refused.
 void addGameFolder(const std::filesystem::path& gameFolder);
+// The game's own "Data" folder as start-up found it (a link, a name in other
+// letter case): like the "Data" right below a game folder, no gate call ever
+// changes it or what it holds, however it is reached (known by device and
+// inode, so through links and mounts too).
+void addGameDataFolder(const std::filesystem::path& data);
+// Whether the folder `outer` leads to the folder `inner` or to one holding
+// it, known by device and inode through links and mounts.
+bool gateFolderHolds(const std::filesystem::path& outer, const std::filesystem::path& inner);
 
 // path.lexically_normal() as a text, without the cost where it is normal already.
 std::string normalText(const std::filesystem::path& path);
@@ -134,6 +142,10 @@ void gateForEach(const std::filesystem::path& dir, const std::function<void(cons
 // The entries of a folder that counts which are no file, folder or link and
 // carry no hidden name (a pipe, a device, a socket): named, never opened.
 std::vector<std::filesystem::path> gateListOthers(const std::filesystem::path& dir);
+// The entries of a folder that counts which are links (those leading to a
+// folder only, when asked) and carry no hidden name, but for the links the
+// user set up as the game's own folders: named, never followed.
+std::vector<std::filesystem::path> gateListLinks(const std::filesystem::path& dir, bool toFoldersOnly);
 // The first entry of the folder, in the disk's order, whose name `matches` and
 // that counts; the name is tested first, so no other entry is looked at.
 std::optional<GateEntry> gateFind(const std::filesystem::path& dir,

@@ -419,7 +419,37 @@ void addRecoveryNote(MessageIcon icon, std::string text) {
   newlyTold.clear();
 }
 
+std::string openPackForNotes;  // under notesGuard
+
+// The name to tell a recovery of `pack` with: none for the pack open here.
+std::optional<std::string> otherPackName(const fs::path& pack) {
+  std::string open;
+  {
+    const std::lock_guard<std::mutex> hold(notesGuard);
+    open = openPackForNotes;
+  }
+  if (open.empty() || open == normalText(pack)) return std::nullopt;
+  // A pack folder gone meanwhile is open no more.
+  struct stat a {}, b {};
+  if (::stat(open.c_str(), &a) != 0 ||
+      (::stat(pack.c_str(), &b) == 0 && a.st_dev == b.st_dev && a.st_ino == b.st_ino))
+    return std::nullopt;
+  return shownName(pack);
+}
+
+// What a recovery of `pack` completed, as its note tells it.
+std::string recoveredNote(const fs::path& pack, const std::vector<std::string>& files) {
+  const auto other = otherPackName(pack);
+  if (!other) return interruptedSaveMessage(files);
+  return "An interrupted save of the Data Pack '" + *other + "' was completed: " + joined(files) + ".";
+}
+
 }  // namespace
+
+void setOpenPackForRecoveryNotes(const fs::path& pack) {
+  const std::lock_guard<std::mutex> hold(notesGuard);
+  openPackForNotes = pack.empty() ? std::string() : normalText(pack);
+}
 
 Messages takeRecoveryNotes() {
   const std::lock_guard<std::mutex> hold(notesGuard);
@@ -435,15 +465,19 @@ Status finishPendingChange(const fs::path& pack) {
   const ChangeRecovery earlier = recoverInterruptedChange(pack);
   // Finished, even if its last folder sync failed: every file is new. The
   // read or write goes on; the user is told at the next message.
+  const auto other = otherPackName(pack);
   if (earlier.completed && !earlier.toldBefore) {
     if (earlier.status)
-      addRecoveryNote(MessageIcon::Information, interruptedSaveMessage(earlier.files));
+      addRecoveryNote(MessageIcon::Information, recoveredNote(pack, earlier.files));
     else
-      addRecoveryNote(MessageIcon::Warning, earlier.status.error());
+      addRecoveryNote(MessageIcon::Warning,
+                      (other ? "In the Data Pack '" + *other + "': " : std::string()) + earlier.status.error());
   }
   if (earlier.status || earlier.completed) return {};
-  return Status::failure("An earlier save of this Data Pack could not be finished, so nothing "
-                         "else is read from it or written to it: " +
+  return Status::failure("An earlier save of " +
+                         (other ? "the Data Pack '" + *other + "'" : std::string("this Data Pack")) +
+                         " could not be finished, so nothing else is read from it or written to "
+                         "it: " +
                          earlier.status.error());
 }
 
@@ -923,7 +957,13 @@ ChangeRecovery recoverInterruptedChange(const fs::path& pack) {
     if (before.left) r.status = Status::failure(told);
   } else if (markNew) {
     // This one's failure is the caller's to tell: the earlier one waits.
-    addRecoveryNote(before.left ? MessageIcon::Warning : MessageIcon::Information, told);
+    if (!before.left) {
+      addRecoveryNote(MessageIcon::Information, recoveredNote(pack, before.files));
+    } else {
+      const auto other = otherPackName(pack);
+      addRecoveryNote(MessageIcon::Warning,
+                      (other ? "In the Data Pack '" + *other + "': " : std::string()) + told);
+    }
   }
   return r;
 }

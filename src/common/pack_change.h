@@ -175,4 +175,8 @@ inline constexpr const char* kChangeFinishedName = ".save.zvdone";
 Messages takeRecoveryNotes();
 // The open's message for a completed change.
 std::string interruptedSaveMessage(const std::vector<std::string>& files);
+// The pack this copy has open (empty: none). A recovery that a read or a
+// write of any other pack runs is told with that pack's name, since the user
+// is working in another.
+void setOpenPackForRecoveryNotes(const std::filesystem::path& pack);
 }  // namespace editor

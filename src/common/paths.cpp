@@ -9,6 +9,7 @@
 #include "common/cp1252.h"
 #include "common/file_faults.h"
 #include "common/file_gate.h"
+#include "common/message.h"
 #include "common/pack_change.h"
 #include "common/text.h"
 #include "common/text_file.h"
@@ -98,10 +99,13 @@ bool isReservedDeviceName(std::string_view name) {
   // The platform reads the name up to its first "." and drops blanks before it.
   std::string stem = toLower(name.substr(0, name.find('.')));
   while (!stem.empty() && stem.back() == ' ') stem.pop_back();
-  for (const char* device : {"con", "prn", "aux", "nul"})
+  for (const char* device : {"con", "prn", "aux", "nul", "conin$", "conout$"})
     if (stem == device) return true;
-  return stem.size() == 4 && (stem.rfind("com", 0) == 0 || stem.rfind("lpt", 0) == 0) &&
-         stem[3] >= '1' && stem[3] <= '9';
+  if (stem.size() != 4 || (stem.rfind("com", 0) != 0 && stem.rfind("lpt", 0) != 0)) return false;
+  // Any digit, and the platform takes the superscripts one, two and three
+  // (Windows-1252 B9, B2, B3) as digits of a port too.
+  const auto port = static_cast<unsigned char>(stem[3]);
+  return (port >= '0' && port <= '9') || port == 0xB9 || port == 0xB2 || port == 0xB3;
 }
 
 namespace {
@@ -222,6 +226,19 @@ std::string shownFolderPath(const fs::path& dir, bool endWithSeparator) {
   const char separator = static_cast<char>(fs::path::preferred_separator);
   if (endWithSeparator && (shown.empty() || shown.back() != separator)) shown += separator;
   return shown;
+}
+
+std::optional<std::string> linkedPackFoldersMessage(const fs::path& gameFolder) {
+  std::vector<std::string> names;
+  for (const fs::path& link : gateListLinks(dataPacksDir(gameFolder).disk(), /*toFoldersOnly=*/true))
+    names.push_back("'" + shownName(link) + "'");
+  if (names.empty()) return std::nullopt;
+  std::sort(names.begin(), names.end());
+  return std::string(names.size() == 1 ? "This folder" : "These folders") +
+         " of your Data Packs folder " + (names.size() == 1 ? "is a link" : "are links") +
+         " to another place, so " + (names.size() == 1 ? "it is" : "they are") +
+         " not listed: " + listedNames(names) +
+         ". Only real folders inside your Data Packs folder can be opened.";
 }
 
 std::vector<ListedName> listSubfolders(const PackPath& dir) {

@@ -88,8 +88,9 @@ std::string shownPath(const std::filesystem::path& path, const std::filesystem::
 bool isBareName(std::string_view name);
 
 // A name the game's platform keeps for a device ("con", "prn", "aux", "nul",
-// "com1" to "com9", "lpt1" to "lpt9"), in any letter case and with any
-// extension ("NUL.txt"): no file or folder there can carry it.
+// "conin$", "conout$", "com0" to "com9", "lpt0" to "lpt9" and "com" or "lpt"
+// with a superscript 1, 2 or 3), in any letter case and with any extension
+// ("NUL.txt"), the name in Windows-1252: no file or folder there can carry it.
 bool isReservedDeviceName(std::string_view name);
 
 // What a pack holds: an entry counts (found, listed, loaded, written, deleted)
@@ -155,6 +156,9 @@ struct ListedName {
 // The real sub-folders of a folder (pack folders), unsorted; a folder whose
 // name is not bare (":" or "\" in it) is left out, as no pack can be named so.
 std::vector<ListedName> listSubfolders(const PackPath& dir);
+// Every list of packs leaves out the folders of "Data Packs" that are links;
+// this names them (nothing when there are none).
+std::optional<std::string> linkedPackFoldersMessage(const std::filesystem::path& gameFolder);
 
 // The pack files of a folder, unsorted, each with its pack text.
 std::vector<ListedName> listPackFiles(const PackPath& dir);

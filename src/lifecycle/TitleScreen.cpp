@@ -300,6 +300,8 @@ void TitleScreen::Command2_Click() {
   Label2->show();
   List1->show();
   List1->setFocus();
+  if (const auto linked = linkedPackFoldersMessage(session_.model.gameFolder))
+    services_.dialogs.information(fromCp1252Lines(*linked));
 }
 
 void TitleScreen::closePackList() {

@@ -530,8 +530,12 @@ OpenResult openPackHeld(Session& session, const std::string& folderName, PackLoc
 OpenResult OpenPack(Session& session, const std::string& folderName) {
   session.packLock = PackLock();  // the pack shown before is left
   PackLock lock;
+  setOpenPackForRecoveryNotes({});
   OpenResult result = openPackHeld(session, folderName, lock);
-  if (result.opened) session.packLock = std::move(lock);
+  if (result.opened) {
+    session.packLock = std::move(lock);
+    setOpenPackForRecoveryNotes(session.model.packFolder().disk());
+  }
   return result;
 }
 

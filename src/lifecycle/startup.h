@@ -11,6 +11,11 @@ inline constexpr const char* kMisplacedEditorMessage =
     "Please move the Editor into that folder, then reopen the Editor.";
 inline constexpr const char* kNoDefaultMainDataMessage =
     "No default 'maindata.qz1' file found. Cannot proceed without this file.";
+inline constexpr const char* kDataPacksReachGameMessage =
+    "The 'Data Packs' folder of your Quazmire - Tollvane Edition folder leads to the game's own "
+    "files: it is or holds that folder or its 'Data' folder, or lies inside 'Data', so nothing in "
+    "it is listed.\r\n\r\nPlease make 'Data Packs' a folder of its own, apart from them, then "
+    "reopen the Editor.";
 inline constexpr const char* kProgramFilesMessage =
     "It is recommended that you do not have the game or editor within the Program Files "
     "directory, as the Administrator permissions can prevent the game/editor functioning "

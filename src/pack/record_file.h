@@ -39,16 +39,15 @@ template <class R>
 RecordFile<R> recordFileFromBytes(std::string_view bytes, const std::string& fileName) {
   RecordFile<R> file;
   file.exists = true;
-  const Lines lines = splitLines(bytes);
-  file.lineCount = lines.size();
-  auto list = recordsFromLines<R>(lines, /*padLast=*/true);
+  file.lineCount = countLines(bytes);
+  auto list = recordsFromBytes<R>(bytes, file.lineCount, /*padLast=*/true);
   file.records = std::move(list.records);
   file.complete = list.complete;
   file.loneLineFeeds = hasLoneLineFeed(bytes);
   file.misread = misreadOf(bytes, fileName);
   file.warning = byteWarning(bytes, fileName);
   if (!file.complete)
-    file.problem = incompleteRecordFileMessage(fileName, lines.size(), recordLines<R>());
+    file.problem = incompleteRecordFileMessage(fileName, file.lineCount, recordLines<R>());
   if (file.loneLineFeeds)
     file.problem += (file.problem.empty() ? "" : " ") + loneLineFeedMessage(fileName);
   return file;

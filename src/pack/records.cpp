@@ -90,6 +90,13 @@ PromRelRecord recordFromLines<PromRelRecord>(const Lines& lines, std::size_t fir
 }
 
 template <>
+std::string& recordField<PromRelRecord>(PromRelRecord& r, std::size_t f) {
+  std::string* const named[] = {&r.PromRelInitialsA, &r.PromRelInitialsB, &r.PromRelTypeA,
+                                &r.PromRelTypeB,     &r.PromRelHappinessA, &r.PromRelHappinessB};
+  return f < std::size(named) ? *named[f] : r.PromRelReservedLines[f - std::size(named)];
+}
+
+template <>
 void appendRecordLines<PromRelRecord>(const PromRelRecord& r, Lines& out) {
   out.insert(out.end(), {r.PromRelInitialsA, r.PromRelInitialsB, r.PromRelTypeA, r.PromRelTypeB,
                          r.PromRelHappinessA, r.PromRelHappinessB});

@@ -2,6 +2,7 @@
 #include <array>
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/text_file.h"
@@ -96,6 +97,39 @@ RecordList<R> recordsFromLines(const Lines& lines, bool padLast = false) {
   const std::size_t count = whole + ((!list.complete && padLast) ? 1 : 0);
   list.records.reserve(count);
   for (std::size_t k = 0; k < count; ++k) list.records.push_back(recordFromLines<R>(lines, k * n));
+  return list;
+}
+
+// The line `f` of a record, in file order.
+template <class R>
+std::string& recordField(R& record, std::size_t f) {
+  return record.*R::kFields[f];
+}
+template <>
+std::string& recordField<PromRelRecord>(PromRelRecord& record, std::size_t f);
+
+// recordsFromLines straight from a file's bytes, `lineCount` being their
+// countLines: each line goes into its record as it is cut, so no list of
+// lines stands beside the records, and the records are sized once.
+template <class R>
+RecordList<R> recordsFromBytes(std::string_view bytes, std::size_t lineCount, bool padLast = false) {
+  constexpr std::size_t n = recordLines<R>();
+  RecordList<R> list;
+  list.complete = lineCount % n == 0;
+  const std::size_t count = lineCount / n + ((!list.complete && padLast) ? 1 : 0);
+  list.records.reserve(count);
+  std::size_t field = 0;
+  forEachLine(bytes, [&](std::string_view line) {
+    if (field == 0) {
+      if (list.records.size() == count) return;  // the cut record, left out
+      list.records.emplace_back();
+    }
+    R& r = list.records.back();
+    recordField(r, field).assign(line);
+    if (++field == n) field = 0;
+    if constexpr (requires(R& w) { w.OriginalName; })
+      if (field == 1) r.OriginalName = r.NormalName;  // the name it was loaded with
+  });
   return list;
 }
 

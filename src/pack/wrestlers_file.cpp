@@ -196,6 +196,21 @@ void BaseTagMigration(std::vector<WrestlerRecord>& roster) {
   for (auto& w : roster) migrateBaseTag(w);
 }
 
+namespace {
+
+void finishLoadedRoster(std::vector<WrestlerRecord>& roster, bool olderForm) {
+  BaseTagMigration(roster);
+  // A 1.3 record has no long name: its last line is always the country.
+  if (olderForm) {
+    for (auto& w : roster) w.LongName = w.NormalName;
+    // A normal name that is a country word would be taken for one by the next
+    // open: it is taken now, so that every open shows the same wrestlers.
+    BaseTagMigration(roster);
+  }
+}
+
+}  // namespace
+
 WrestlersLoadResult WrestlersFileLoad(const Lines& lines, bool olderForm) {
   return WrestlersFileLoad(Lines(lines), olderForm);
 }
@@ -218,14 +233,7 @@ WrestlersLoadResult WrestlersFileLoad(Lines&& lines, bool olderForm) {
       w.OriginalName = w.NormalName;
     }
   }
-  BaseTagMigration(result.roster);
-  // A 1.3 record has no long name: its last line is always the country.
-  if (olderForm) {
-    for (auto& w : result.roster) w.LongName = w.NormalName;
-    // A normal name that is a country word would be taken for one by the next
-    // open: it is taken now, so that every open shows the same wrestlers.
-    BaseTagMigration(result.roster);
-  }
+  finishLoadedRoster(result.roster, olderForm);
   return result;
 }
 
@@ -233,10 +241,24 @@ namespace {
 
 // `lineCount` is countLines(bytes), known from the read's own sweep.
 WrestlersLoadResult loadWrestlerBytes(std::string_view bytes, bool olderForm, std::size_t lineCount) {
-  if (olderForm || !wrestlersCountOk(lineCount, olderForm))
-    return WrestlersFileLoad(splitLines(bytes), olderForm);
+  if (!wrestlersCountOk(lineCount, olderForm)) return WrestlersFileLoad(splitLines(bytes), olderForm);
   WrestlersLoadResult result;
   result.accepted = true;
+  if (olderForm) {
+    // Straight into the records too: no list of lines beside them.
+    result.roster.reserve(lineCount / kLegacyWrestlerRecordLines);
+    std::size_t field = 0;
+    forEachLine(bytes, [&](std::string_view line) {
+      if (field == 0) result.roster.emplace_back().ProfilePicture = "None";
+      WrestlerRecord& w = result.roster.back();
+      // Legacy lines 3 to 31 fill the current fields 4 to 32.
+      (w.*WrestlerRecord::kFields[field < 2 ? field : field + 1]).assign(line);
+      if (field == 0) w.OriginalName = w.NormalName;
+      if (++field == kLegacyWrestlerRecordLines) field = 0;
+    });
+    finishLoadedRoster(result.roster, olderForm);
+    return result;
+  }
   // Each record is made as its first line comes and filled while it is in the
   // cache: sizing the roster first would write all of it twice.
   result.roster.reserve(lineCount / kWrestlerRecordLines);

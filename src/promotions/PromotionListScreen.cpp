@@ -251,6 +251,8 @@ void PromotionListScreen::showPackChoice() {
   addFixedFirst(List2, kImportCancel);
   importStage_ = ImportStage::PackChoice;
   TotalsLabel->setText(QString::fromLatin1(importStageCaption(importStage_)));
+  if (const auto linked = linkedPackFoldersMessage(session_.model.gameFolder))
+    services_.dialogs.information(fromCp1252Lines(*linked));
 }
 
 void PromotionListScreen::showPromotionChoice(const std::string& packName) {

@@ -363,6 +363,8 @@ void RosterScreen::NoWrestlersButton2Click() {
   List2->show();
   List2->raise();
   List2->setFocus(Qt::OtherFocusReason);  // in place of the button that opened it
+  if (const auto linked = linkedPackFoldersMessage(session_.model.gameFolder))
+    services_.dialogs.information(fromCp1252Lines(*linked));
 }
 
 void RosterScreen::List2Click(QListWidgetItem* item) {

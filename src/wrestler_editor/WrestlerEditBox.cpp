@@ -223,6 +223,13 @@ void WrestlerEditBox::pickDate(const std::string& day, const std::string& month,
 
 void WrestlerEditBox::rememberFocus() { keys_->aboutToOpen(); }
 
+bool WrestlerEditBox::mayOpen(EditBoxKind kind, const EditedWrestler& e) {
+  if (kind != EditBoxKind::PromotionsTheyWorkIn) return true;
+  const auto problem = WorkInLineProblem(e.multiproms);
+  if (problem) services_.dialogs.warning(q(*problem));
+  return !problem;
+}
+
 void WrestlerEditBox::open(EditBoxKind kind, const EditedWrestler& e) {
   e_ = e;
   kind_ = kind;

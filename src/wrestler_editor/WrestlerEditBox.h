@@ -41,6 +41,8 @@ class WrestlerEditBox : public QObject {
   // The kind's block of OpenEditBox: the header, then the kind's controls
   // placed, filled and preselected from `e`, then Cancel and Confirm.
   void open(EditBoxKind kind, const EditedWrestler& e);
+  // False, having said why, when the kind's box cannot take what `e` holds.
+  bool mayOpen(EditBoxKind kind, const EditedWrestler& e);
   // Remembers the control that has the focus, to give it back on closing;
   // called before the screen hides it under the box.
   void rememberFocus();

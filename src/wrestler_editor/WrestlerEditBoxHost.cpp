@@ -71,6 +71,7 @@ WrestlerEditBoxHost::WrestlerEditBoxHost(WrestlerEditorScreen& screen, Session& 
 void WrestlerEditBoxHost::OpenEditBox(EditBoxKind kind) {
   // Read before the frame: the state counts what is shown, not what it hides.
   const EditedWrestler state = screen_.readState();
+  if (!box->mayOpen(kind, state)) return;
   box->rememberFocus();
   for (QWidget* w : disabled_) w->setEnabled(false);
   for (QWidget* w : hidden_) w->hide();

@@ -1,5 +1,6 @@
 #include "wrestler_editor/edit_box_lists.h"
 
+#include <algorithm>
 #include <cmath>
 #include <unordered_set>
 
@@ -73,8 +74,18 @@ std::string MembersLine(const std::vector<WrestlerRecord>& roster, GroupKind kin
   return line;
 }
 
+std::optional<std::string> WorkInLineProblem(const std::string& multiproms) {
+  // Counted before any part is made.
+  if (static_cast<std::size_t>(std::count(multiproms.begin(), multiproms.end(), ',')) < kWorkInEntriesMax)
+    return std::nullopt;
+  return "This wrestler's 'Promotions They Work In' line holds more than " +
+         std::to_string(kWorkInEntriesMax) +
+         " entries, far more than any Data Pack holds, so it cannot be shown here. It is kept as "
+         "it is.";
+}
+
 std::vector<std::string> SplitMultiproms(const std::string& multiproms) {
-  if (multiproms == "None") return {};
+  if (multiproms == "None" || WorkInLineProblem(multiproms)) return {};
   std::vector<std::string> parts = split(multiproms, ',');
   // A trailing comma adds nothing; a text without one keeps its single part.
   if (parts.size() > 1 && parts.back().empty()) parts.pop_back();

@@ -46,6 +46,13 @@ std::string MembersLine(const std::vector<WrestlerRecord>& roster, GroupKind kin
 struct WorkInLists {
   std::vector<std::string> available, selected;
 };
+// The most entries SELECTED takes: far more initials than any pack holds. A
+// longer line is damage and is never split into the box (each entry would be
+// a string and a list item of its own).
+inline constexpr std::size_t kWorkInEntriesMax = 10000;
+// Why the box cannot take the line, or nothing.
+std::optional<std::string> WorkInLineProblem(const std::string& multiproms);
+// The parts of the line; nothing for a line WorkInLineProblem refuses.
 std::vector<std::string> SplitMultiproms(const std::string& multiproms);
 WorkInLists WorkInListsOf(const std::string& multiproms, const FedTable& fedTable,
                           const std::string& contractPromotion);

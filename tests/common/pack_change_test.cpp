@@ -385,6 +385,30 @@ TEST(PackChange, recoveryKilledAfterItsJournalWentIsStillToldOnce) {
   }
 }
 
+// A recovery that a read of another pack runs is told with that pack's name,
+// as the user works in the one open here; one of the open pack is told as ever.
+TEST(PackChange, recoveryRunByAReadOfAnotherPack_namesThatPack) {
+  takeRecoveryNotes();  // what earlier tests' reads left
+  for (const bool ofTheOpenPack : {false, true}) {
+    SCOPED_TRACE(ofTheOpenPack);
+    Pack p;
+    const fs::path open = p.dir.path() / "Data Packs" / "Open";
+    fs::create_directories(open);
+    {
+      PackChange change(p.pack);
+      ASSERT_TRUE(p.change(change));
+      StepHook failSecondRename([](int step) { return step == 5; });
+      ASSERT_FALSE(change.commit());
+    }
+    setOpenPackForRecoveryNotes(ofTheOpenPack ? p.pack : open);
+    ASSERT_EQ(readLines(p.pack / "a.qz1"), Lines{"new a"});
+    std::string told = interruptedSaveMessage(kChanged);
+    if (!ofTheOpenPack) told.replace(0, told.find(" was"), "An interrupted save of the Data Pack 'P'");
+    EXPECT_EQ(takeRecoveryNotes(), (Messages{{MessageIcon::Information, told, {}}}));
+    setOpenPackForRecoveryNotes({});
+  }
+}
+
 TEST(PackChange, damagedOrForgedJournalTouchesNothingOutsideThePack) {
   TempDir dir;
   const fs::path pack = dir.path() / "P";

@@ -214,6 +214,12 @@ TEST_F(TitleScreenTest, edit_listsNamesAsTextsAndSkipsLinksAndHiddenFolders) {
   std::ofstream(packs / ".Old.zvtmp.DELETE" / "maindata.qz1") << "x";
   window.show();
   title->Command2->click();
+  // The link is left out of the list, and the user is told so.
+  const auto linked = fakes.dialogs.take();
+  ASSERT_EQ(linked.size(), 1u);
+  EXPECT_EQ(linked[0].text,
+            QStringLiteral("This folder of your Data Packs folder is a link to another place, so it is not "
+                           "listed: 'Up'. Only real folders inside your Data Packs folder can be opened."));
   EXPECT_FALSE(fs::exists(packs / ".Old.zvtmp.DELETE"));
   EXPECT_TRUE(fs::exists(packs / ".git"));
   EXPECT_THAT(packList(), ElementsAre("- Cancel", "alpha", QString::fromUtf8("\xC3\xA0lpha"), "beta",

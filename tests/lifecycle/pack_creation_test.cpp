@@ -89,7 +89,15 @@ TEST(PackName, rulesGiveTheFirstBrokenRulesMessage) {
       {"COM1", kPackNameReservedMessage},
       {"lpt9", kPackNameReservedMessage},
       {"con.txt", kPackNameReservedMessage},
-      {"com0", nullptr},
+      {"com0", kPackNameReservedMessage},
+      {"LPT0", kPackNameReservedMessage},
+      {"CONIN$", kPackNameReservedMessage},
+      {"conout$.log", kPackNameReservedMessage},
+      {"COM\xB9", kPackNameReservedMessage},  // superscripts one, two and three
+      {"lpt\xB2", kPackNameReservedMessage},
+      {"Com\xB3.txt", kPackNameReservedMessage},
+      {"com\xB4", kPackNameSymbolsMessage},  // an acute accent is no port number
+      {"conin", nullptr},
       {"lpt10", nullptr},
       {"console", nullptr},
       {"ALL CAPS", nullptr},

@@ -640,6 +640,41 @@ TEST_F(PackOpen, fileOfEmptyLines_opensOrIsNamedWithinMemory) {
 #endif
 }
 
+// A record file of short lines goes straight into its records: with the
+// address space held to what the process holds plus 5 times the file, the
+// open of a 128 MB promrel.qz1 of 8-byte lines loads it or names it.
+TEST_F(PackOpen, recordFileOfShortLines_opensOrIsNamedWithinMemory) {
+#ifdef EDITOR_ADDRESS_SANITIZER
+  GTEST_SKIP() << "the address sanitizer's shadow memory needs more address space than the limit";
+#else
+  constexpr std::size_t kBytes = std::size_t{128} << 20;
+  PackBuilder b = completePack();
+  {
+    std::string lines;
+    lines.reserve(kBytes);
+    while (lines.size() + 96 <= kBytes)  // whole records of twelve lines
+      for (int k = 0; k < 12; ++k) lines += "ABCDEF\r\n";
+    b.rawFile("promrel.qz1", lines);
+  }
+  const auto openWithinLimit = [&] {
+    std::uint64_t pages = 0;
+    std::ifstream("/proc/self/statm") >> pages;
+    const std::uint64_t held = pages * static_cast<std::uint64_t>(::sysconf(_SC_PAGESIZE));
+    const std::uint64_t cap = std::min(held + 5 * std::uint64_t{kBytes}, std::uint64_t{3} << 30);
+    const rlimit limit{cap, cap};
+    if (::setrlimit(RLIMIT_AS, &limit) != 0) std::_Exit(2);
+    const OpenResult r = open();
+    std::string all;
+    for (const auto& m : r.messages) all += m.text + "\n";
+    const bool named = all.find("'promrel.qz1'") != std::string::npos;
+    const bool loaded = session.model.PromRelList.size() == kBytes / 96 &&
+                        session.model.PromRelList.back().PromRelInitialsA == "ABCDEF";
+    std::_Exit(r.opened && (named || loaded) ? 0 : 1);
+  };
+  EXPECT_EXIT(openWithinLimit(), ::testing::ExitedWithCode(0), "");
+#endif
+}
+
 TEST_F(PackOpen, recapCounts_setTheRecapPanel) {
   struct Case {
     int recaps, images;

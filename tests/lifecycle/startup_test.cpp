@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/mount.h>
 
 #include <cerrno>
+#include <cstring>
 #include <fstream>
 
 #include "common/file_gate.h"
@@ -182,6 +184,95 @@ TEST(StartupTest, gateDiskCalls_neverChangeTheGame) {
   // The packs themselves change as ever.
   EXPECT_EQ(diskMkdir(game / "Data Packs" / "P" / "Images", 0777), 0);
   EXPECT_EQ(diskRmdir(game / "Data Packs" / "P" / "Images"), 0);
+}
+
+// "Data Packs" that leads to the game's own "Data", holds it or lies inside it,
+// whichever of the two is a link, would offer the game's files as a pack:
+// start-up stops, and no gate call changes them even once the links count.
+TEST(StartupTest, dataPacksReachingTheGameData_stopsAndTheDataStaysWhole) {
+  struct Case {
+    const char* what;
+    const char* dataAt;     // the real Data folder, below the temporary folder
+    const char* dataLink;   // where "Data" leads, or nothing when it is the folder
+    const char* packsLink;  // where "Data Packs" leads, or nothing for a real one
+    const char* reached;    // a file of the game's Data as reached through "Data Packs"
+  };
+  const Case cases[] = {
+      {"both linked into one outside folder", "ext/Data", "ext/Data", "ext", "Data/maindata.qz1"},
+      {"Data Packs leads to Data", "game/Data", nullptr, "game/Data", "maindata.qz1"},
+      {"Data lies inside Data Packs", "game/Data Packs/P", "game/Data Packs/P", nullptr, "P/maindata.qz1"},
+      {"Data Packs lies inside Data", "game/Data", nullptr, "game/Data/packs", "X/old.qz1"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDir temp;
+    const fs::path game = temp.path() / "game";
+    const fs::path data = temp.path() / c.dataAt;
+    fs::create_directories(game);
+    fs::create_directories(data / "packs" / "X");
+    { std::ofstream(data / "maindata.qz1", std::ios::binary) << "maindata"; }
+    { std::ofstream(data / "packs" / "X" / "old.qz1", std::ios::binary) << "old"; }
+    if (c.dataLink) fs::create_directory_symlink(temp.path() / c.dataLink, game / "Data");
+    if (c.packsLink) fs::create_directory_symlink(temp.path() / c.packsLink, game / "Data Packs");
+    fs::create_directories(game / "Data Packs");  // when it is no link
+
+    EXPECT_EQ(checkStartup(game).stopMessage.value_or("(none)"), kDataPacksReachGameMessage);
+    // Even were the links taken as the user's folders, the game's Data stays whole.
+    if (c.packsLink) acceptFolderLink(game / "Data Packs");
+    if (c.dataLink) acceptFolderLink(game / "Data");
+    const fs::path reached = game / "Data Packs" / c.reached;
+    EXPECT_NE(diskUnlink(reached), 0);
+    EXPECT_LT(diskCreate(reached.parent_path() / "new.qz1", O_WRONLY | O_CREAT, 0600), 0);
+    EXPECT_FALSE(saveLines(reached, {"changed"}));
+    if (std::string(c.reached).find('/') != std::string::npos) {  // a pack folder in the game's Data
+      std::error_code ec;
+      diskRemoveAll(reached.parent_path(), ec);
+      EXPECT_TRUE(ec);
+      const std::string pack = fs::path(c.reached).begin()->string();
+      EXPECT_NE(deletePack(game, pack).outcome, PackDeletion::Outcome::Complete);
+    }
+    EXPECT_EQ(readBytes(data / "maindata.qz1").value_or("(gone)"), "maindata");
+    EXPECT_EQ(readBytes(data / "packs" / "X" / "old.qz1").value_or("(gone)"), "old");
+    EXPECT_FALSE(fs::exists(reached.parent_path() / "new.qz1"));
+  }
+}
+
+// Links in other letter case are judged as the folders they stand for.
+TEST(StartupTest, linksNamedInOtherCase_areTakenAsTheFolders) {
+  TempDir temp;
+  const fs::path game = temp.path() / "game";
+  const fs::path drive = temp.path() / "drive";
+  fs::create_directories(game);
+  fs::create_directories(drive / "packs" / "P");
+  fs::create_directories(drive / "data");
+  { std::ofstream(drive / "data" / "MainData.qz1") << "x"; }
+  fs::create_directory_symlink(drive / "packs", game / "data packs");
+  fs::create_directory_symlink(drive / "data", game / "DATA");
+  EXPECT_FALSE(checkStartup(game).stopMessage) << *checkStartup(game).stopMessage;
+  EXPECT_EQ(dataPacksDir(game), game / "data packs");
+  ASSERT_EQ(listSubfolders(dataPacksDir(game)).size(), 1u);
+  EXPECT_TRUE(isPackFile(defaultMainDataPath(game)));
+  // The game's Data, however named, is no place for a change.
+  EXPECT_NE(diskUnlink(game / "DATA" / "MainData.qz1"), 0);
+  EXPECT_TRUE(fs::exists(drive / "data" / "MainData.qz1"));
+}
+
+// The game folder mounted on "Data Packs" (no link to see) is known by device
+// and inode: start-up stops and the gate changes nothing of it.
+TEST(StartupTest, gameFolderMountedOnDataPacks_stopsAndTheGameStaysWhole) {
+  TempDir temp;
+  const fs::path game = makeGameFolder(temp.path() / "game", {true, true, {}});
+  { std::ofstream(game / "Data" / "maindata.qz1", std::ios::binary) << "maindata"; }
+  if (::mount(game.c_str(), (game / "Data Packs").c_str(), nullptr, MS_BIND, nullptr) != 0)
+    GTEST_SKIP() << "no bind mounts here: " << std::strerror(errno);
+  struct Unmount {
+    fs::path at;
+    ~Unmount() { ::umount2(at.c_str(), MNT_DETACH); }
+  } unmount{game / "Data Packs"};
+  EXPECT_EQ(checkStartup(game).stopMessage.value_or("(none)"), kDataPacksReachGameMessage);
+  EXPECT_NE(diskUnlink(game / "Data Packs" / "Data" / "maindata.qz1"), 0);
+  EXPECT_NE(deletePack(game, "Data").outcome, PackDeletion::Outcome::Complete);
+  EXPECT_EQ(readBytes(game / "Data" / "maindata.qz1").value_or("(gone)"), "maindata");
 }
 
 TEST(StartupTest, gameFolderUnderProgramFiles_isWarnedAbout) {

@@ -320,6 +320,21 @@ TEST(PromotionScreensTest, importPackList_showsAnAccentedPackName) {
   EXPECT_EQ(entries(s.list.List2), rosterList);
 }
 
+// A pack folder that is a link is left out of the list, and said so.
+TEST(PromotionScreensTest, importPackList_namesPackFoldersThatAreLinks) {
+  Screens s;
+  const fs::path packs = s.session.model.gameFolder / "Data Packs";
+  PackBuilder(s.session.model.gameFolder, "Other");
+  fs::create_directory_symlink(packs / "Other", packs / "Linked");
+  s.click(s.hub->PromotionsEdit);
+  s.click(s.list.Label2);
+  EXPECT_EQ(entries(s.list.List2), (QStringList{"- Cancel", "Other"}));
+  EXPECT_THAT(s.fakes.dialogs.take(),
+              ::testing::ElementsAre(informationBox(
+                  "This folder of your Data Packs folder is a link to another place, so it is not listed: "
+                  "'Linked'. Only real folders inside your Data Packs folder can be opened.")));
+}
+
 TEST(PromotionScreensTest, importDialogue_everyStage) {
   Screens s;
   PackBuilder(s.session.model.gameFolder, "Other")

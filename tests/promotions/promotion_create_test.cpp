@@ -96,6 +96,8 @@ TEST(PromotionCreateTest, fileNameRule) {
       {"", "_.fed"},             {"jkl", "jkl.fed"},
       // Reserved device names in any case and with any extension.
       {"NUL.x", "nul_.x.fed"},   {"aUx", "aux_.fed"},         {"prn.a.b", "prn_.a.b.fed"},
+      {"COM0", "com0_.fed"},     {"CONIN$", "conin$_.fed"},   {"ConOut$", "conout$_.fed"},
+      {"LPT\xB9", "lpt\xB9_.fed"}, {"com\xB3.x", "com\xB3_.x.fed"},
       // A numbered name never becomes a device name ("com" is taken, "com1" to "com9" are ones).
       {"COM", "com10.fed"},
       // Never the prefix the open strips, so it never renames the files over another's.

@@ -139,6 +139,39 @@ TEST(RecordFiles, roundTripAndIncompleteLastRecord) {
 
 // Each record file whose lines end in LF alone is named where it is read
 // (whole multiple of its record size or not), and no writer replaces it.
+// Records cut straight from the bytes are those the file's lines make, for
+// every line end, a last line without one, a cut last record, and each kind.
+TEST(RecordFiles, recordsFromBytes_areThoseOfTheLines) {
+  const std::string samples[] = {"",
+                                 "a",
+                                 "a\r\nb\r\nc\r\n",
+                                 "a\rb\r\n\r\nc\nd",
+                                 "\r\n\r\n\r\n\r\n\r\n\r\n\r\n",
+                                 "1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n10\r\n11\r\n12\r\n13\r"};
+  const auto same = [](auto kind, const std::string& bytes, bool padLast) {
+    using R = decltype(kind);
+    const auto fromLines = recordsFromLines<R>(splitLines(bytes), padLast);
+    const auto fromBytes = recordsFromBytes<R>(bytes, countLines(bytes), padLast);
+    EXPECT_EQ(fromBytes.complete, fromLines.complete);
+    ASSERT_EQ(fromBytes.records.size(), fromLines.records.size());
+    for (std::size_t k = 0; k < fromLines.records.size(); ++k) {
+      Lines a, b;
+      appendRecordLines(fromLines.records[k], a);
+      appendRecordLines(fromBytes.records[k], b);
+      EXPECT_EQ(b, a) << k;
+    }
+  };
+  for (const std::string& bytes : samples) {
+    SCOPED_TRACE(bytes);
+    for (const bool padLast : {false, true}) {
+      same(PromRelRecord{}, bytes, padLast);
+      same(VenueRecord{}, bytes, padLast);
+      same(RecapScreen{}, bytes, padLast);
+      same(TitleRecord{}, bytes, padLast);
+    }
+  }
+}
+
 TEST(RecordFiles, lineFeedsAlone_namedWhereReadAndNeverSavedOver) {
   TempDir dir;
   const PackPath pack = PackPath::fromDisk(dir.path());

@@ -480,6 +480,21 @@ void clickPack(RosterFixture& f, const QString& name) {
                     f.roster->List2->visualItemRect(item).center());
 }
 
+// A pack folder that is a link is left out of the list, and said so.
+TEST(RosterScreenTest, importPackList_namesPackFoldersThatAreLinks) {
+  RosterFixture f;
+  PackBuilder(f.game, "Other");
+  fs::create_directory_symlink(f.game / "Data Packs" / "Other", f.game / "Data Packs" / "Linked");
+  f.openRoster();
+  f.click(f.roster->NoWrestlersButton2);
+  ASSERT_EQ(f.roster->List2->count(), 2);
+  EXPECT_EQ(f.roster->List2->item(1)->text(), "Other");
+  EXPECT_THAT(f.fakes.dialogs.take(),
+              ElementsAre(informationBox(
+                  "This folder of your Data Packs folder is a link to another place, so it is not listed: "
+                  "'Linked'. Only real folders inside your Data Packs folder can be opened.")));
+}
+
 TEST(RosterScreenTest, importPackListAndCancel) {
   RosterFixture f;
   PackBuilder(f.game, "Other");

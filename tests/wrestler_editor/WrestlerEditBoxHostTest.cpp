@@ -29,6 +29,7 @@
 #include "ui/LabelButton.h"
 #include "ui/MainWindow.h"
 #include "wrestler_editor/WrestlerEditBox.h"
+#include "wrestler_editor/edit_box_lists.h"
 #include "wrestler_editor/WrestlerEditorScreen.h"
 #include "wrestler_editor/WrestlerEditorWiring.h"
 
@@ -53,7 +54,10 @@ struct HostFixture : WrestlerEditorFixture {
   WrestlerEditBoxHost* host = new WrestlerEditBoxHost(*editor, session, fakes.services);
   WrestlerEditBox* box = host->box;
 
-  HostFixture() : WrestlerEditorFixture(hostRoster()) { pack.imagesTree(); }
+  explicit HostFixture(std::vector<WrestlerRecord> wrestlers = hostRoster())
+      : WrestlerEditorFixture(std::move(wrestlers)) {
+    pack.imagesTree();
+  }
   // Every control of the editor screen but the box's own: shown and enabled.
   std::map<std::string, std::pair<bool, bool>> screenStates() const {
     std::map<std::string, std::pair<bool, bool>> states;
@@ -98,6 +102,23 @@ void openKind(HostFixture& f, EditBoxKind kind) {
     case EditBoxKind::Division: f.click(e->DivName); return;
     case EditBoxKind::Attributes: f.click(e->Label8); return;
   }
+}
+
+// A line of more entries than the box takes (damage) is never split into it:
+// the box says so and stays shut, and the screen stays as it was.
+TEST(WrestlerEditBoxHostTest, workInLineOfTooManyEntries_isNamedAndTheBoxStaysShut) {
+  auto wrestlers = hostRoster();
+  wrestlers[0].OtherPromotions = std::string(kWorkInEntriesMax, ',');
+  HostFixture f(wrestlers);
+  f.openListed("Ann");
+  f.fakes.dialogs.take();
+  const auto before = f.screenStates();
+  openKind(f, EditBoxKind::PromotionsTheyWorkIn);
+  const auto boxes = f.fakes.dialogs.take();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].text, QString::fromLatin1(*WorkInLineProblem(wrestlers[0].OtherPromotions)));
+  EXPECT_FALSE(f.box->isOpen());
+  for (const auto& [control, state] : f.screenStates()) EXPECT_EQ(state, before.at(control)) << control;
 }
 
 TEST(WrestlerEditBoxHostTest, everyKindOpensOverTheScreenAndCancelRestoresIt) {

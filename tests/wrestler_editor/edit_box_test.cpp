@@ -284,6 +284,16 @@ TEST(WorkInLists, splitTheStoredTextAndOfferTheRest) {
                {"", {""}},
                {"ABC", {"ABC"}}};
   for (const Case& c : cases) EXPECT_EQ(SplitMultiproms(c.multiproms), c.selected) << c.multiproms;
+  // A line of more entries than the box takes is named, never split: 120 MB
+  // of commas would be a string per comma.
+  EXPECT_EQ(SplitMultiproms(std::string(kWorkInEntriesMax - 1, ',')).size(), kWorkInEntriesMax - 1);
+  EXPECT_FALSE(WorkInLineProblem(std::string(kWorkInEntriesMax - 1, ',')));
+  for (const std::size_t commas : {kWorkInEntriesMax, std::size_t{120} << 20}) {
+    const std::string line(commas, ',');
+    EXPECT_THAT(WorkInLineProblem(line).value_or(""), ::testing::HasSubstr("more than 10000 entries"));
+    EXPECT_TRUE(SplitMultiproms(line).empty());
+    EXPECT_TRUE(WorkInListsOf(line, {}, "Free Agent").selected.empty());
+  }
 
   FedTable fedTable;
   for (const char* initials : {"ABC", "XYZ", "OWN", "abc"}) {
