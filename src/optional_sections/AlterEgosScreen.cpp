@@ -234,7 +234,7 @@ void AlterEgosScreen::SaveClick() {
 }
 
 void AlterEgosScreen::BackClick() {
-  if (services_.dialogs.askYesNo(QStringLiteral("Unsaved changes will be lost.\n\nLeave screen?")) !=
+  if (services_.dialogs.askYesNo(QuestionKind::Destructive, QStringLiteral("Unsaved changes will be lost.\n\nLeave screen?")) !=
       Answer::Yes)
     return;
   PackModel& model = session_.model;

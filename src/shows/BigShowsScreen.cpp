@@ -494,7 +494,7 @@ void BigShowsScreen::BoxConfirm_Click() {
 
 void BigShowsScreen::Label17_Click() {
   if (picker->isOpen()) return;
-  if (services_.dialogs.askYesNo(QStringLiteral("No changes will be made.\r\n\r\nContinue?")) !=
+  if (services_.dialogs.askYesNo(QuestionKind::Destructive, QStringLiteral("No changes will be made.\r\n\r\nContinue?")) !=
       Answer::Yes)
     return;
   leave();

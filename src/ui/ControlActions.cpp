@@ -40,6 +40,33 @@ void runAction(QObject* control) {
     action->run();
 }
 
+bool TypingClock::typing() const {
+  return typedAt_.isValid() && typedAt_.elapsed() <= QApplication::keyboardInputInterval();
+}
+
+bool TypingClock::typedSpace(const QKeyEvent* key) {
+  if (key->key() == Qt::Key_Space) {
+    const bool within = typing();
+    if (within) typedAt_.start();
+    else typedAt_.invalidate();
+    return within;
+  }
+  switch (key->key()) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+    case Qt::Key_CapsLock:
+      return false;  // a capital or an accent is still typing
+    default:
+      break;
+  }
+  if (!key->text().isEmpty() && key->text().at(0).isPrint()) typedAt_.start();
+  else typedAt_.invalidate();
+  return false;
+}
+
 void onUserChoice(QComboBox* box, std::function<void()> action) {
   if (remember(box, std::move(action)))
     QObject::connect(box, &QComboBox::activated, box, [box](int) {
@@ -58,6 +85,7 @@ class OpensOnKeys : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() != QEvent::KeyPress) return QObject::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);
+    if (typing_.typedSpace(key)) return true;  // amid typed letters it opens nothing
     const bool plain = (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
     if (!plain || (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter && key->key() != Qt::Key_Space))
       return QObject::eventFilter(watched, event);
@@ -67,6 +95,7 @@ class OpensOnKeys : public QObject {
 
  private:
   std::function<void()> open_;
+  TypingClock typing_;
 };
 }  // namespace
 
@@ -124,15 +153,12 @@ class ListKeys : public QObject {
     const bool typed = !keyEvent->text().isEmpty() && keyEvent->text().at(0).isPrint();
     // A space within a typed name is part of the name: it searches on, as a
     // letter does, and never acts.
-    const bool searchSpace = key == Qt::Key_Space && typing();
+    const bool searchSpace = typing_.typedSpace(keyEvent);
     if (key == Qt::Key_Return || key == Qt::Key_Enter || (key == Qt::Key_Space && !searchSpace)) {
-      typedAt_.invalidate();
       if (list_->currentItem() != nullptr) runAction(list_);
       return true;
     }
     if (!isMovingKey(key) && !typed) return QObject::eventFilter(watched, event);
-    if (typed) typedAt_.start();
-    else typedAt_.invalidate();
     // The list moves first; the action then sees the new entry.
     const QListWidgetItem* before = list_->currentItem();
     if (searchSpace) {
@@ -173,15 +199,9 @@ class ListKeys : public QObject {
     }
   }
 
-  // True while the user is typing a name: the last key was a typed
-  // character, within the platform's keyboard search interval.
-  bool typing() const {
-    return typedAt_.isValid() && typedAt_.elapsed() <= QApplication::keyboardInputInterval();
-  }
-
   QListWidget* list_;
   const QObject* viewport_;
-  QElapsedTimer typedAt_;
+  TypingClock typing_;
   ListRole role_;
   bool changedSincePress_ = false;
   bool dropRelease_ = false;

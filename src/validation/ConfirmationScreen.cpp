@@ -74,7 +74,7 @@ ConfirmationScreen::ConfirmationScreen(Session& session, Services& services,
       services_(services),
       sequence_(session, steps ? std::move(*steps)
                                : realConfirmationSteps(services_.random, [this] {
-                                   return services_.dialogs.askYesNo(
+                                   return services_.dialogs.askYesNo(QuestionKind::Safe, 
                                               QString::fromLatin1(kReplaceRefusedWrestlersQuestion),
                                               DialogIcon::Question) == Answer::Yes;
                                  })) {
@@ -172,7 +172,7 @@ void ConfirmationScreen::showInstructions(bool shown) {
 }
 
 bool ConfirmationScreen::ConfirmDataPack(const QPixmap& overviewBackground) {
-  if (services_.dialogs.askYesNo(QStringLiteral(
+  if (services_.dialogs.askYesNo(QuestionKind::Safe, QStringLiteral(
           "Perform full check on the Data Pack to confirm everything is correct?")) !=
       Answer::Yes)
     return false;

@@ -29,7 +29,7 @@ bool WrestlersCheckNowAction::writeRoster(const RenameMap& renames) {
   const bool refused = model.wrestlersFileRefused;
   // A file the open could not read may still hold the only copy of the
   // wrestlers: it is replaced only when the user agrees, and kept aside.
-  if (refused && services_.dialogs.askYesNo(QString::fromLatin1(kReplaceRefusedWrestlersQuestion),
+  if (refused && services_.dialogs.askYesNo(QuestionKind::Safe, QString::fromLatin1(kReplaceRefusedWrestlersQuestion),
                                             DialogIcon::Question) != Answer::Yes)
     return false;
   const Status written = storeCheckedWrestlers(model, renames).status;

@@ -2,6 +2,7 @@
 #include <QString>
 #include <QUrl>
 #include <deque>
+#include <utility>
 #include <ostream>
 #include <vector>
 
@@ -28,14 +29,20 @@ class FakeDialogs : public Dialogs {
   ~FakeDialogs() override;
 
   void answer(Answer next) { answers_.push_back(next); }
+  // Every question asked, with its kind, since the fake was made (take() keeps them).
+  std::vector<std::pair<QString, QuestionKind>> asked;
+  // Each box takes the live focus in a window of its own while it shows, and
+  // gives the program's window back only when the event loop runs next.
+  bool boxesTakeTheFocus = false;
   // The boxes shown since the last call; the test has seen them.
   std::vector<ShownBox> take();
 
  protected:
   void showBox(DialogIcon icon, const QString& text, const QString& title) override;
-  Answer askBox(DialogIcon icon, const QString& text, const QString& title) override;
+  Answer askBox(QuestionKind kind, DialogIcon icon, const QString& text, const QString& title) override;
 
  private:
+  void holdTheFocus();
   std::vector<ShownBox> shown_;
   std::deque<Answer> answers_;
 };
