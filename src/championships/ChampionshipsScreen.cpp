@@ -812,6 +812,8 @@ void ChampionshipsScreen::DeleteTitle_Click() {
     services_.dialogs.information(QStringLiteral("A briefcase for a shot at this title has also been deleted."));
   PosInTitlesList = -1;
   rebuildSelector(std::string());
+  // The title is gone with its form: the user goes on from the selector.
+  if (TitlesCombo->isEnabled()) TitlesCombo->setFocus(Qt::OtherFocusReason);
 }
 
 void ChampionshipsScreen::Return_Click() {

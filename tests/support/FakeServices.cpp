@@ -32,13 +32,17 @@ void FakeDialogs::holdTheFocus() {
   // A window of its own holds the live focus while it asks, as a real box
   // does; the program's window is active again only once the action has
   // run on, as the window manager makes it.
-  QPointer<QWidget> caller = QApplication::activeWindow();
+  // Boxes in a row go back to the window the first was shown over.
+  if (QApplication::activeWindow() != nullptr) returnTo_ = QApplication::activeWindow();
+  QPointer<QWidget> caller = returnTo_;
   QPushButton box(QStringLiteral("Yes"));
   box.show();
   QApplication::setActiveWindow(&box);
   box.setFocus();
   QTimer::singleShot(0, [caller] {
-    if (caller != nullptr) QApplication::setActiveWindow(caller);
+    if (caller == nullptr) return;
+    caller->activateWindow();
+    QApplication::setActiveWindow(caller);
   });
 }
 

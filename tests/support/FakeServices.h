@@ -1,6 +1,8 @@
 #pragma once
 #include <QString>
+#include <QPointer>
 #include <QUrl>
+#include <QWidget>
 #include <deque>
 #include <utility>
 #include <ostream>
@@ -43,6 +45,7 @@ class FakeDialogs : public Dialogs {
 
  private:
   void holdTheFocus();
+  QPointer<QWidget> returnTo_;
   std::vector<ShownBox> shown_;
   std::deque<Answer> answers_;
 };
