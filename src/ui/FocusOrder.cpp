@@ -192,17 +192,21 @@ class FocusGuard : public QObject {
     if (w->isWindow()) return;
     QWidget* focus = QApplication::focusWidget();
     if (focus != nullptr && within(focus, w) && onShownScreen(w)) moveAway(w);
-    else if (heldWhileAway(w)) moveAway(w);
+    else if (heldWhileAway(w, true)) moveAway(w);
     openers_.remove(w);
   }
 
   // While a box or another window has the live focus, the program's window
   // keeps the control it gives the focus back to; taken away meanwhile, the
   // toolkit would give it to the next one in the order of making.
-  bool heldWhileAway(const QWidget* w) const {
-    const QWidget* window = w->window();
-    QWidget* kept = kept_.value(window).data();
-    return kept != nullptr && within(kept, w) && !window->isActiveWindow() && onShownScreen(kept);
+  // Hidden: the window's own focus says it (the program may have moved it
+  // meanwhile). Disabled: the toolkit has already passed it on in the order
+  // of making, so the one it had when it went away says it.
+  bool heldWhileAway(const QWidget* w, bool hidden) const {
+    QWidget* window = w->window();
+    QWidget* kept = hidden ? window->focusWidget() : kept_.value(window).data();
+    return kept != nullptr && kept_.contains(window) && within(kept, w) && !window->isActiveWindow() &&
+           onShownScreen(kept);
   }
 
   void focusChanged(QWidget* old, QWidget* now) {
@@ -225,7 +229,7 @@ class FocusGuard : public QObject {
   // Disabling the control that had the focus sent it on in the order of
   // making, or dropped it: it goes on as the rule says instead.
   void disabled(QWidget* w) {
-    if (!w->isEnabled() && heldWhileAway(w)) {
+    if (!w->isEnabled() && heldWhileAway(w, false)) {
       moveAway(w);
       return;
     }
