@@ -28,8 +28,8 @@ QMessageBox::Icon boxIcon(DialogIcon icon) {
   return QMessageBox::NoIcon;
 }
 // A message box takes a button's letter without Alt, and a button takes
-// Space; this one drops letters, and a space unless the user has moved the
-// focus within the box since it opened (and typed nothing since).
+// Space; this one drops letters, a space amid them, and a question's space
+// unless the user has moved the focus within the box since it opened.
 class LettersNeedAlt : public QObject {
  public:
   explicit LettersNeedAlt(QMessageBox* box) : QObject(box), box_(box) {
@@ -59,7 +59,9 @@ class LettersNeedAlt : public QObject {
         moved_ = true;
         return false;
       case Qt::Key_Space:
-        droppedSpace_ = typedSpace || !moved_;
+        // A question's answer takes the user's own move onto it; a notice's
+        // OK only a space of its own.
+        droppedSpace_ = typedSpace || (!moved_ && box_->button(QMessageBox::No) != nullptr);
         return droppedSpace_;
       default:
         break;

@@ -59,9 +59,9 @@ class QtDialogs : public Dialogs {
   Answer askBox(QuestionKind kind, DialogIcon icon, const QString& text, const QString& title) override;
 };
 
-// Makes the box's button letters work only with Alt, and Space only once the
-// user has moved the focus within the box by Tab or an arrow, never amid
-// typed letters (QtDialogs does it to each box).
+// Makes the box's button letters work only with Alt, and Space never amid
+// typed letters, nor on a question before the user has moved the focus
+// within it by Tab or an arrow (QtDialogs does it to each box).
 void lettersNeedAlt(QMessageBox* box);
 
 // Sets the box's text so that the box fits the screen: a long text shows its

@@ -132,5 +132,26 @@ TEST(QuestionBoxTest, typedTextAnswersNothing_destructiveOpensOnNo) {
   }
 }
 
+// A notice's OK takes a space of its own, never one amid typed letters.
+TEST(QuestionBoxTest, noticeClosesOnItsOwnSpaceOnly) {
+  bool closedByTyping = true;
+  bool closedBySpace = false;
+  QTimer::singleShot(0, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(box));
+    typeOn(box, QStringLiteral("ok x "));
+    closedByTyping = !box->isVisible();
+    QTest::qWait(QApplication::keyboardInputInterval() + 50);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    closedBySpace = !box->isVisible();
+    if (box->isVisible()) QTest::keyClick(box, Qt::Key_Escape);
+  });
+  QtDialogs dialogs;
+  dialogs.information(QStringLiteral("Saved."));
+  EXPECT_FALSE(closedByTyping);
+  EXPECT_TRUE(closedBySpace);
+}
+
 }  // namespace
 }  // namespace editor
