@@ -803,7 +803,8 @@ void ChampionshipsScreen::DeleteTitle_Click() {
     services_.dialogs.warning(QStringLiteral("This title hasn't been confirmed yet."));
     return;
   }
-  if (services_.dialogs.askYesNo(QuestionKind::Destructive, QStringLiteral("Are you sure you want to delete this title?\r\n\r\nAny Interim title "
+  if (services_.dialogs.askYesNo(QuestionKind::Destructive,
+                                 QStringLiteral("Are you sure you want to delete this title?\r\n\r\nAny Interim title "
                                                 "attached to this title will also be deleted.")) != Answer::Yes)
     return;
   const int briefcases =

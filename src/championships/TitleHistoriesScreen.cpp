@@ -304,7 +304,8 @@ void TitleHistoriesScreen::Label17_Click() {
         QStringLiteral("The file '") + fromCp1252(NameOfHistoryFile_) +
         QStringLiteral("' holds lines after an empty title line, which this screen does not "
                        "read. Saving will drop them.\r\n\r\nSave anyway?");
-    if (services_.dialogs.question(QuestionKind::Destructive, DialogIcon::None, dropQuestion, title) != Answer::Yes) return;
+    if (services_.dialogs.question(QuestionKind::Destructive, DialogIcon::None, dropQuestion, title) != Answer::Yes)
+      return;
   }
   const Status written = writeTitleHistoryFile(session_.model.packFolder(), NameOfHistoryFile_, hist_);
   if (!written) {
@@ -321,8 +322,8 @@ void TitleHistoriesScreen::Label11_Click() {
   const QString question =
       QStringLiteral("Are you sure you want to delete all Pre-Game Title Histories for ") +
       fromCp1252(session_.model.openPromotion.PromEditing) + QStringLiteral(" in this Data Pack?");
-  if (services_.dialogs.question(QuestionKind::Destructive, DialogIcon::None, question, QString::fromLatin1(kProgramTitle)) !=
-      Answer::Yes) {
+  if (services_.dialogs.question(QuestionKind::Destructive, DialogIcon::None, question,
+                                 QString::fromLatin1(kProgramTitle)) != Answer::Yes) {
     inform(kDeletionCancelled);
     return;
   }

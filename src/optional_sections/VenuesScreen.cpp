@@ -406,9 +406,10 @@ void VenuesScreen::CancelClick() {
 
 void VenuesScreen::DeleteVenueClick() {
   if (!shown_) return;
-  if (services_.dialogs.askYesNo(QuestionKind::Destructive, QStringLiteral(
-          "Are you sure you want to delete this venue?\n\nNote: Even if you answer Yes here, if "
-          "you leave this screen without saving, there will be no changes to the file.")) !=
+  if (services_.dialogs.askYesNo(
+          QuestionKind::Destructive,
+          QStringLiteral("Are you sure you want to delete this venue?\n\nNote: Even if you answer Yes here, if "
+                         "you leave this screen without saving, there will be no changes to the file.")) !=
       Answer::Yes) {
     services_.dialogs.information(QStringLiteral("Deletion cancelled."));
     return;
@@ -420,8 +421,8 @@ void VenuesScreen::DeleteVenueClick() {
 }
 
 void VenuesScreen::SaveClick() {
-  if (services_.dialogs.askYesNo(QuestionKind::Safe, 
-          QStringLiteral("Are you sure you want to save all changes to the Venues file?")) !=
+  if (services_.dialogs.askYesNo(QuestionKind::Safe,
+                                 QStringLiteral("Are you sure you want to save all changes to the Venues file?")) !=
       Answer::Yes) {
     services_.dialogs.information(QStringLiteral("Save aborted."));
     return;
@@ -441,9 +442,9 @@ void VenuesScreen::DeleteFileClick() {
     services_.dialogs.warning(QStringLiteral("There is no venues file to delete!"));
     return;
   }
-  if (services_.dialogs.askYesNo(QuestionKind::Destructive, QStringLiteral(
-          "Are you sure you want to delete the whole venues file in this Data Pack?")) !=
-      Answer::Yes) {
+  if (services_.dialogs.askYesNo(
+          QuestionKind::Destructive,
+          QStringLiteral("Are you sure you want to delete the whole venues file in this Data Pack?")) != Answer::Yes) {
     services_.dialogs.information(QStringLiteral("Delete aborted."));
     return;
   }
@@ -480,8 +481,8 @@ void VenuesScreen::ImportClick() {
 }
 
 void VenuesScreen::BackClick() {
-  if (services_.dialogs.askYesNo(QuestionKind::Destructive, QStringLiteral("Unsaved changes will be lost.\n\nLeave screen?")) !=
-      Answer::Yes)
+  if (services_.dialogs.askYesNo(QuestionKind::Destructive,
+                                 QStringLiteral("Unsaved changes will be lost.\n\nLeave screen?")) != Answer::Yes)
     return;
   if (backToOverview) backToOverview();
 }

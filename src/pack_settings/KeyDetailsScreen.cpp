@@ -188,7 +188,8 @@ void KeyDetailsScreen::DescriptionChanged() {
 }
 
 void KeyDetailsScreen::Cancel_Click() {
-  if (services_.dialogs.askYesNo(QuestionKind::Destructive, QString::fromLatin1(kKeyDetailsCancelQuestion)) != Answer::Yes)
+  if (services_.dialogs.askYesNo(QuestionKind::Destructive, QString::fromLatin1(kKeyDetailsCancelQuestion)) !=
+      Answer::Yes)
     return;
   if (backToOverview) backToOverview();
 }

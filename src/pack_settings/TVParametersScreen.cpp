@@ -157,16 +157,16 @@ void TVParametersScreen::BoxConfirm_Click() {
 }
 
 void TVParametersScreen::Back_Click() {
-  if (services_.dialogs.askYesNo(QuestionKind::Destructive, QStringLiteral("This will lose any unconfirmed changes. Continue?")) !=
-      Answer::Yes)
+  if (services_.dialogs.askYesNo(QuestionKind::Destructive,
+                                 QStringLiteral("This will lose any unconfirmed changes. Continue?")) != Answer::Yes)
     return;
   HideValueBox();
   if (showOverview) showOverview(this);
 }
 
 void TVParametersScreen::Reset_Click() {
-  if (services_.dialogs.askYesNo(QuestionKind::Destructive, QStringLiteral("Undo all unsaved changes to this screen?")) ==
-      Answer::Yes)
+  if (services_.dialogs.askYesNo(QuestionKind::Destructive,
+                                 QStringLiteral("Undo all unsaved changes to this screen?")) == Answer::Yes)
     fill();
 }
 

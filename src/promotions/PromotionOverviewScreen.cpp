@@ -160,11 +160,10 @@ void PromotionOverviewScreen::applySectionLabel(Section section, const FedSectio
 
 void PromotionOverviewScreen::Label10_Click() {
   Label10->setCursor(Qt::WaitCursor);
-  const PromotionSaveResult saved =
-      savePromotion(session_.model, session_.checks, session_.promotionOverview, [this] {
-        return services_.dialogs.askYesNo(QuestionKind::Safe, fromCp1252Lines(kReplaceRefusedWrestlersQuestion),
-                                          DialogIcon::Warning) == Answer::Yes;
-      });
+  const PromotionSaveResult saved = savePromotion(session_.model, session_.checks, session_.promotionOverview, [this] {
+    return services_.dialogs.askYesNo(QuestionKind::Safe, fromCp1252Lines(kReplaceRefusedWrestlersQuestion),
+                                      DialogIcon::Warning) == Answer::Yes;
+  });
   Label10->setCursor(Qt::PointingHandCursor);
   refresh();
   using Outcome = PromotionSaveResult::Outcome;
@@ -192,14 +191,16 @@ void PromotionOverviewScreen::Label10_Click() {
 }
 
 void PromotionOverviewScreen::Label11_Click() {
-  if (services_.dialogs.askYesNo(QuestionKind::Destructive, QString::fromLatin1(kDeleteFromOverviewQuestion)) != Answer::Yes) {
+  if (services_.dialogs.askYesNo(QuestionKind::Destructive, QString::fromLatin1(kDeleteFromOverviewQuestion)) !=
+      Answer::Yes) {
     services_.dialogs.information(QString::fromLatin1(kDeletionCancelled));
     return;
   }
   // The row the promotion was opened from: another row may carry the same initials.
-  const PromotionDeletion deleted = deletePromotion(
-      session_.model, session_.model.openPromotion.row, PromotionDeleteFrom::Overview, [this] {
-        return services_.dialogs.askYesNo(QuestionKind::Destructive, QString::fromLatin1(kDeleteRecapPicturesQuestion)) == Answer::Yes;
+  const PromotionDeletion deleted =
+      deletePromotion(session_.model, session_.model.openPromotion.row, PromotionDeleteFrom::Overview, [this] {
+        return services_.dialogs.askYesNo(QuestionKind::Destructive,
+                                          QString::fromLatin1(kDeleteRecapPicturesQuestion)) == Answer::Yes;
       });
   // With its row gone the promotion cannot stay open; otherwise the user stays here.
   if (deleted.rowRemoved) {

@@ -415,7 +415,8 @@ void PreGameFeudsScreen::acceptFeud() {
 
 void PreGameFeudsScreen::DeleteLabel_Click() {
   if (!PGFRecordIndex) return;
-  if (services_.dialogs.askYesNo(QuestionKind::Destructive, QString::fromLatin1(kDeleteQuestion)) != Answer::Yes) return;
+  if (services_.dialogs.askYesNo(QuestionKind::Destructive, QString::fromLatin1(kDeleteQuestion)) != Answer::Yes)
+    return;
   deleteFeud(session_.model.openPromotion, *PGFRecordIndex);
   PGFRecordIndex.reset();
   services_.dialogs.information(QString::fromLatin1(kFeudDeleted));
@@ -438,7 +439,8 @@ void PreGameFeudsScreen::Label34_Click() {
 }
 
 void PreGameFeudsScreen::Label17_Click() {
-  if (services_.dialogs.askYesNo(QuestionKind::Destructive, QString::fromLatin1(kCancelQuestion)) != Answer::Yes) return;
+  if (services_.dialogs.askYesNo(QuestionKind::Destructive, QString::fromLatin1(kCancelQuestion)) != Answer::Yes)
+    return;
   restoreFeuds(session_.model.openPromotion, openedWith_);
   if (returnToPromotionOverview) returnToPromotionOverview(this);
 }

@@ -253,10 +253,8 @@ PromRelPanel RelationshipsScreen::readPanel() const {
 void RelationshipsScreen::SubButton1_Click() {
   if (PromRelStage_ != PromRelStage::Create && PromRelStage_ != PromRelStage::Edit) return;
   const PromRelPanel panel = readPanel();
-  const QuestionKind kind =
-      endsRelationship(PromRelStage_, panel) ? QuestionKind::Destructive : QuestionKind::Safe;
-  if (services_.dialogs.askYesNo(kind, fromCp1252(panelQuestion(PromRelStage_, panel))) != Answer::Yes)
-    return;
+  const QuestionKind kind = endsRelationship(PromRelStage_, panel) ? QuestionKind::Destructive : QuestionKind::Safe;
+  if (services_.dialogs.askYesNo(kind, fromCp1252(panelQuestion(PromRelStage_, panel))) != Answer::Yes) return;
   const auto problems =
       panelProblems(TempPromRelList_, PromRelStage_, edited(), PromRelPartner_, panel);
   for (const std::string& problem : problems) services_.dialogs.warning(fromCp1252(problem));
@@ -272,8 +270,8 @@ void RelationshipsScreen::SubButton2_Click() { returnToStart(); }
 
 void RelationshipsScreen::Label17_Click() {
   if (PromRelStage_ != PromRelStage::Start) return;
-  if (services_.dialogs.askYesNo(QuestionKind::Destructive, QStringLiteral("No changes will be made.\r\n\r\nContinue?")) !=
-      Answer::Yes)
+  if (services_.dialogs.askYesNo(QuestionKind::Destructive,
+                                 QStringLiteral("No changes will be made.\r\n\r\nContinue?")) != Answer::Yes)
     return;
   leave();
 }

@@ -606,8 +606,8 @@ void WeeklyShowsScreen::BoxConfirm_Click() {
 
 void WeeklyShowsScreen::Label17_Click() {
   if (picker->isOpen()) return;
-  if (services_.dialogs.askYesNo(QuestionKind::Destructive, QStringLiteral("No changes will be made.\r\n\r\nContinue?")) !=
-      Answer::Yes)
+  if (services_.dialogs.askYesNo(QuestionKind::Destructive,
+                                 QStringLiteral("No changes will be made.\r\n\r\nContinue?")) != Answer::Yes)
     return;
   if (returnToPromotionOverview) returnToPromotionOverview(this);
 }

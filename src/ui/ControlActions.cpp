@@ -47,8 +47,10 @@ bool TypingClock::typing() const {
 bool TypingClock::typedSpace(const QKeyEvent* key) {
   if (key->key() == Qt::Key_Space) {
     const bool within = typing();
-    if (within) typedAt_.start();
-    else typedAt_.invalidate();
+    if (within)
+      typedAt_.start();
+    else
+      typedAt_.invalidate();
     return within;
   }
   switch (key->key()) {
@@ -62,8 +64,10 @@ bool TypingClock::typedSpace(const QKeyEvent* key) {
     default:
       break;
   }
-  if (!key->text().isEmpty() && key->text().at(0).isPrint()) typedAt_.start();
-  else typedAt_.invalidate();
+  if (!key->text().isEmpty() && key->text().at(0).isPrint())
+    typedAt_.start();
+  else
+    typedAt_.invalidate();
   return false;
 }
 

@@ -198,10 +198,10 @@ class FocusGuard : public QObject {
 
   // While a box or another window has the live focus, the program's window
   // keeps the control it gives the focus back to; taken away meanwhile, the
-  // toolkit would give it to the next one in the order of making.
-  // Hidden: the window's own focus says it (the program may have moved it
-  // meanwhile). Disabled: the toolkit has already passed it on in the order
-  // of making, so the one it had when it went away says it.
+  // toolkit would give it to the next one in the order of making. Which one
+  // it keeps: for a hide, the window's own (the program may have moved it
+  // since); for a disable, the one it had when it went away (the toolkit
+  // has already passed it on).
   bool heldWhileAway(const QWidget* w, bool hidden) const {
     QWidget* window = w->window();
     QWidget* kept = hidden ? window->focusWidget() : kept_.value(window).data();
@@ -253,7 +253,8 @@ class FocusGuard : public QObject {
       const auto lostAt = placeOn(lost, screen);
       // Those after it first, then those before it, each in reading order.
       std::stable_partition(chain.begin(), chain.end(), [&](const QWidget* w) { return placeOn(w, screen) > lostAt; });
-      const auto plain = std::find_if(chain.begin(), chain.end(), [](const QWidget* w) { return !leavesOrDestroys(w); });
+      const auto plain =
+          std::find_if(chain.begin(), chain.end(), [](const QWidget* w) { return !leavesOrDestroys(w); });
       if (plain != chain.end()) to = *plain;
       else if (!chain.empty()) to = chain.front();
     }

@@ -74,7 +74,8 @@ ConfirmationScreen::ConfirmationScreen(Session& session, Services& services,
       services_(services),
       sequence_(session, steps ? std::move(*steps)
                                : realConfirmationSteps(services_.random, [this] {
-                                   return services_.dialogs.askYesNo(QuestionKind::Safe, 
+                                   return services_.dialogs.askYesNo(
+                                              QuestionKind::Safe,
                                               QString::fromLatin1(kReplaceRefusedWrestlersQuestion),
                                               DialogIcon::Question) == Answer::Yes;
                                  })) {

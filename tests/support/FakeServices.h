@@ -1,11 +1,11 @@
 #pragma once
-#include <QString>
 #include <QPointer>
+#include <QString>
 #include <QUrl>
 #include <QWidget>
 #include <deque>
-#include <utility>
 #include <ostream>
+#include <utility>
 #include <vector>
 
 #include "support/fake_random.h"

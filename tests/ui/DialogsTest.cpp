@@ -87,7 +87,9 @@ TEST(QuestionBoxTest, typedTextAnswersNothing_destructiveOpensOnNo) {
     Answer expected;
     bool answeredByKeys;
   };
-  const auto typed = [](const char* text) { return [text](QMessageBox* box) { typeOn(box, QString::fromLatin1(text)); }; };
+  const auto typed = [](const char* text) {
+    return [text](QMessageBox* box) { typeOn(box, QString::fromLatin1(text)); };
+  };
   const auto key = [](Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
     return [k, m](QMessageBox* box) {
       QWidget* at = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : box;
@@ -106,9 +108,10 @@ TEST(QuestionBoxTest, typedTextAnswersNothing_destructiveOpensOnNo) {
       {"space alone", QuestionKind::Destructive, key(Qt::Key_Space), Answer::No, false},
       {"Enter", QuestionKind::Destructive, key(Qt::Key_Return), Answer::No, true},
       {"Alt+Y", QuestionKind::Destructive, key(Qt::Key_Y, Qt::AltModifier), Answer::Yes, true},
-      {"Shift+Tab onto Yes, Space", QuestionKind::Destructive, then(key(Qt::Key_Backtab, Qt::ShiftModifier), key(Qt::Key_Space)),
-       Answer::Yes, true},
-      {"Tab onto Yes, Enter", QuestionKind::Destructive, then(key(Qt::Key_Tab), key(Qt::Key_Return)), Answer::Yes, true},
+      {"Shift+Tab onto Yes, Space", QuestionKind::Destructive,
+       then(key(Qt::Key_Backtab, Qt::ShiftModifier), key(Qt::Key_Space)), Answer::Yes, true},
+      {"Tab onto Yes, Enter", QuestionKind::Destructive, then(key(Qt::Key_Tab), key(Qt::Key_Return)), Answer::Yes,
+       true},
       {"Tab, then a typed space", QuestionKind::Destructive, then(key(Qt::Key_Tab), typed("x ")), Answer::No, false},
       {"safe: typed y and space", QuestionKind::Safe, typed("y y"), Answer::No, false},
       {"safe: Enter", QuestionKind::Safe, key(Qt::Key_Return), Answer::Yes, true},
