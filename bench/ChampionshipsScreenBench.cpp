@@ -28,7 +28,7 @@ class SilentDialogs : public Dialogs {
 
  protected:
   void showBox(DialogIcon, const QString&, const QString&) override { ++shown; }
-  Answer askBox(DialogIcon, const QString&, const QString&) override { return Answer::Yes; }
+  Answer askBox(QuestionKind, DialogIcon, const QString&, const QString&) override { return Answer::Yes; }
 };
 
 struct OpenScreen {

@@ -804,7 +804,8 @@ void ChampionshipsScreen::DeleteTitle_Click() {
     services_.dialogs.warning(QStringLiteral("This title hasn't been confirmed yet."));
     return;
   }
-  if (services_.dialogs.askYesNo(QStringLiteral("Are you sure you want to delete this title?\r\n\r\nAny Interim title "
+  if (services_.dialogs.askYesNo(QuestionKind::Destructive,
+                                 QStringLiteral("Are you sure you want to delete this title?\r\n\r\nAny Interim title "
                                                 "attached to this title will also be deleted.")) != Answer::Yes)
     return;
   const int briefcases =
@@ -813,6 +814,8 @@ void ChampionshipsScreen::DeleteTitle_Click() {
     services_.dialogs.information(QStringLiteral("A briefcase for a shot at this title has also been deleted."));
   PosInTitlesList = -1;
   rebuildSelector(std::string());
+  // The title is gone with its form: the user goes on from the selector.
+  if (TitlesCombo->isEnabled()) TitlesCombo->setFocus(Qt::OtherFocusReason);
 }
 
 void ChampionshipsScreen::Return_Click() {

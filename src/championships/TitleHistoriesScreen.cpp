@@ -304,7 +304,7 @@ void TitleHistoriesScreen::Label17_Click() {
     return;
   }
   const QString title = QString::fromLatin1(kProgramTitle);
-  if (services_.dialogs.question(DialogIcon::None, QString::fromLatin1(kSaveQuestion), title) !=
+  if (services_.dialogs.question(QuestionKind::Safe, DialogIcon::None, QString::fromLatin1(kSaveQuestion), title) !=
       Answer::Yes)
     return;
   if (NameOfHistoryFile_.empty()) {
@@ -316,7 +316,8 @@ void TitleHistoriesScreen::Label17_Click() {
         QStringLiteral("The file '") + fromCp1252(NameOfHistoryFile_) +
         QStringLiteral("' holds lines after an empty title line, which this screen does not "
                        "read. Saving will drop them.\r\n\r\nSave anyway?");
-    if (services_.dialogs.question(DialogIcon::None, dropQuestion, title) != Answer::Yes) return;
+    if (services_.dialogs.question(QuestionKind::Destructive, DialogIcon::None, dropQuestion, title) != Answer::Yes)
+      return;
   }
   const SaveResult written =
       writeTitleHistoryFile(session_.model.packFolder(), NameOfHistoryFile_, hist_, historyAnyCase_);
@@ -338,8 +339,8 @@ void TitleHistoriesScreen::Label11_Click() {
   const QString question =
       QStringLiteral("Are you sure you want to delete all Pre-Game Title Histories for ") +
       fromCp1252(session_.model.openPromotion.PromEditing) + QStringLiteral(" in this Data Pack?");
-  if (services_.dialogs.question(DialogIcon::None, question, QString::fromLatin1(kProgramTitle)) !=
-      Answer::Yes) {
+  if (services_.dialogs.question(QuestionKind::Destructive, DialogIcon::None, question,
+                                 QString::fromLatin1(kProgramTitle)) != Answer::Yes) {
     inform(kDeletionCancelled);
     return;
   }
@@ -362,7 +363,7 @@ void TitleHistoriesScreen::Label11_Click() {
 }
 
 void TitleHistoriesScreen::Label12_Click() {
-  if (services_.dialogs.question(DialogIcon::None, QString::fromLatin1(kBackQuestion),
+  if (services_.dialogs.question(QuestionKind::Destructive, DialogIcon::None, QString::fromLatin1(kBackQuestion),
                                  QString::fromLatin1(kProgramTitle)) != Answer::Yes)
     return;
   if (returnToPromotionOverview) returnToPromotionOverview(this);

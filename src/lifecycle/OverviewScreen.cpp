@@ -190,7 +190,8 @@ void OverviewScreen::BackToTitleButton_Click() {
 }
 
 void OverviewScreen::DeleteButton_Click() {
-  if (services_.dialogs.askYesNo(QString::fromLatin1(kDeletePackQuestion)) != Answer::Yes) return;
+  if (services_.dialogs.askYesNo(QuestionKind::Destructive, QString::fromLatin1(kDeletePackQuestion)) != Answer::Yes)
+    return;
   const PackDeletion result =
       deletePack(session_.model.gameFolder, session_.model.identity.DataPackName);
   // The core's texts are Windows-1252, the names of folders and files in it too.

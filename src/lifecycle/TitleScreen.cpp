@@ -337,6 +337,12 @@ void TitleScreen::keyPressEvent(QKeyEvent* event) {
     closePackList();
     return;
   }
+  // And the wizard's step as its Back does.
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && LabelButton2->isVisible() &&
+      LabelButton2->isEnabled()) {
+    LabelButton2_Click();
+    return;
+  }
   // The text box and the pickers leave Enter to the screen.
   if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !LabelButton1->isHidden()) {
     LabelButton1_Click();
@@ -427,7 +433,7 @@ void TitleScreen::DatePicker_Click() {
 }
 
 void TitleScreen::Label3_Click() {
-  if (services_.dialogs.askYesNo(QStringLiteral("Are you sure you want to leave?")) == Answer::Yes)
+  if (services_.dialogs.askYesNo(QuestionKind::Safe, QStringLiteral("Are you sure you want to leave?")) == Answer::Yes)
     services_.programEnd.endProgram();
 }
 

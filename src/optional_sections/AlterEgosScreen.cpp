@@ -233,8 +233,8 @@ void AlterEgosScreen::SaveClick() {
 }
 
 void AlterEgosScreen::BackClick() {
-  if (services_.dialogs.askYesNo(QStringLiteral("Unsaved changes will be lost.\n\nLeave screen?")) !=
-      Answer::Yes)
+  if (services_.dialogs.askYesNo(QuestionKind::Destructive,
+                                 QStringLiteral("Unsaved changes will be lost.\n\nLeave screen?")) != Answer::Yes)
     return;
   PackModel& model = session_.model;
   AlterEgosFile file = readAlterEgosFile(model.packFolder());

@@ -472,7 +472,8 @@ void RecapEditorScreen::Order_Click(bool up) {
 void RecapEditorScreen::DeleteScreen_Click() {
   const int k = current();
   if (k < 0) return;
-  if (services_.dialogs.askYesNo(QStringLiteral("Are you sure you want to delete this screen of the Recap?")) !=
+  if (services_.dialogs.askYesNo(QuestionKind::Destructive,
+                                 QStringLiteral("Are you sure you want to delete this screen of the Recap?")) !=
       Answer::Yes)
     return;
   const PackPath pack = session_.model.packFolder();
@@ -480,7 +481,7 @@ void RecapEditorScreen::DeleteScreen_Click() {
   if (recapPictureExists(pack, img)) {
     const std::string question = "Also delete the image file " + img + " from the Data Pack?\r\n\r\n" +
                                  useCountSentence(recapImageUseCount(pack, img));
-    if (services_.dialogs.askYesNo(fromCp1252Lines(question)) == Answer::Yes) {
+    if (services_.dialogs.askYesNo(QuestionKind::Destructive, fromCp1252Lines(question)) == Answer::Yes) {
       recap.ImageFilesToDelete.push_back(img);
       services_.dialogs.information(QStringLiteral(
           "The image file has been marked for deletion and will be deleted when you save this "
@@ -491,16 +492,16 @@ void RecapEditorScreen::DeleteScreen_Click() {
 }
 
 void RecapEditorScreen::EditBack_Click() {
-  if (services_.dialogs.askYesNo(QStringLiteral("Unsaved changes will be lost.\r\n\r\nLeave screen?")) !=
-      Answer::Yes)
+  if (services_.dialogs.askYesNo(QuestionKind::Destructive,
+                                 QStringLiteral("Unsaved changes will be lost.\r\n\r\nLeave screen?")) != Answer::Yes)
     return;
   recap = RecapEdit();
   showChoiceView();
 }
 
 void RecapEditorScreen::DeleteRecap_Click() {
-  if (services_.dialogs.askYesNo(
-          QStringLiteral("Are you sure you want to delete the Recap file for this promotion")) !=
+  if (services_.dialogs.askYesNo(QuestionKind::Destructive,
+                                 QStringLiteral("Are you sure you want to delete the Recap file for this promotion")) !=
       Answer::Yes)
     return;
   const PackPath pack = session_.model.packFolder();
@@ -508,10 +509,11 @@ void RecapEditorScreen::DeleteRecap_Click() {
     services_.dialogs.warning(fromCp1252Lines(s.error()));
     return;
   }
-  if (services_.dialogs.askYesNo(QStringLiteral(
-          "Also delete all image files this Recap referred to?\r\n\r\nNote: This is not "
-          "recommended if you use the same image file(s) in more than one promotion's Recap in "
-          "this Data Pack.")) == Answer::Yes) {
+  if (services_.dialogs.askYesNo(
+          QuestionKind::Destructive,
+          QStringLiteral("Also delete all image files this Recap referred to?\r\n\r\nNote: This is not "
+                         "recommended if you use the same image file(s) in more than one promotion's Recap in "
+                         "this Data Pack.")) == Answer::Yes) {
     services_.dialogs.showAll(deleteRecapPictures(recap.screens, pack));
   } else {
     services_.dialogs.information(QStringLiteral("The image files have not been deleted."));

@@ -230,11 +230,15 @@ bool VenuesScreen::open() {
 }
 
 void VenuesScreen::showListState() {
-  setShown({NoFileLabel1, NoFileLabel2, NoFileLabel3}, false);
   setChoice(AreaCombo, 0);
   setChoice(CapacityCombo, 0);
   setShown({AreaCombo, CapacityCombo, VenueList, VenueCount, AddVenueLabel}, true);
   lockListSide(false);
+  // From the no-file buttons the user goes on in the list side, never onto Back
+  // (the window's own focus: a box may hold the live one).
+  const QWidget* kept = window()->focusWidget();
+  if (kept == NoFileLabel2 || kept == NoFileLabel3) AreaCombo->setFocus(Qt::OtherFocusReason);
+  setShown({NoFileLabel1, NoFileLabel2, NoFileLabel3}, false);
 }
 
 void VenuesScreen::showNoFileState() {
@@ -407,9 +411,10 @@ void VenuesScreen::CancelClick() {
 
 void VenuesScreen::DeleteVenueClick() {
   if (!shown_) return;
-  if (services_.dialogs.askYesNo(QStringLiteral(
-          "Are you sure you want to delete this venue?\n\nNote: Even if you answer Yes here, if "
-          "you leave this screen without saving, there will be no changes to the file.")) !=
+  if (services_.dialogs.askYesNo(
+          QuestionKind::Destructive,
+          QStringLiteral("Are you sure you want to delete this venue?\n\nNote: Even if you answer Yes here, if "
+                         "you leave this screen without saving, there will be no changes to the file.")) !=
       Answer::Yes) {
     services_.dialogs.information(QStringLiteral("Deletion cancelled."));
     return;
@@ -421,8 +426,8 @@ void VenuesScreen::DeleteVenueClick() {
 }
 
 void VenuesScreen::SaveClick() {
-  if (services_.dialogs.askYesNo(
-          QStringLiteral("Are you sure you want to save all changes to the Venues file?")) !=
+  if (services_.dialogs.askYesNo(QuestionKind::Safe,
+                                 QStringLiteral("Are you sure you want to save all changes to the Venues file?")) !=
       Answer::Yes) {
     services_.dialogs.information(QStringLiteral("Save aborted."));
     return;
@@ -442,9 +447,9 @@ void VenuesScreen::DeleteFileClick() {
     services_.dialogs.warning(QStringLiteral("There is no venues file to delete!"));
     return;
   }
-  if (services_.dialogs.askYesNo(QStringLiteral(
-          "Are you sure you want to delete the whole venues file in this Data Pack?")) !=
-      Answer::Yes) {
+  if (services_.dialogs.askYesNo(
+          QuestionKind::Destructive,
+          QStringLiteral("Are you sure you want to delete the whole venues file in this Data Pack?")) != Answer::Yes) {
     services_.dialogs.information(QStringLiteral("Delete aborted."));
     return;
   }
@@ -483,8 +488,8 @@ void VenuesScreen::ImportClick() {
 }
 
 void VenuesScreen::BackClick() {
-  if (services_.dialogs.askYesNo(QStringLiteral("Unsaved changes will be lost.\n\nLeave screen?")) !=
-      Answer::Yes)
+  if (services_.dialogs.askYesNo(QuestionKind::Destructive,
+                                 QStringLiteral("Unsaved changes will be lost.\n\nLeave screen?")) != Answer::Yes)
     return;
   if (backToOverview) backToOverview();
 }

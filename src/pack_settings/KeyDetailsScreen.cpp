@@ -188,7 +188,8 @@ void KeyDetailsScreen::DescriptionChanged() {
 }
 
 void KeyDetailsScreen::Cancel_Click() {
-  if (services_.dialogs.askYesNo(QString::fromLatin1(kKeyDetailsCancelQuestion)) != Answer::Yes)
+  if (services_.dialogs.askYesNo(QuestionKind::Destructive, QString::fromLatin1(kKeyDetailsCancelQuestion)) !=
+      Answer::Yes)
     return;
   if (backToOverview) backToOverview();
 }
@@ -199,7 +200,7 @@ void KeyDetailsScreen::Confirm_Click() {
   BusyPointer busy;
   KeyDetailsPrompts prompts;
   prompts.yes = [this](const std::string& question) {
-    return services_.dialogs.askYesNo(fromCp1252Lines(question)) == Answer::Yes;
+    return services_.dialogs.askYesNo(QuestionKind::Safe, fromCp1252Lines(question)) == Answer::Yes;
   };
   prompts.moveStarts = [&busy] { busy.start(); };
   prompts.read = readFile;

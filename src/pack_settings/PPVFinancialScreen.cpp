@@ -138,8 +138,8 @@ void PPVFinancialScreen::BoxConfirm_Click() {
 }
 
 void PPVFinancialScreen::Back_Click() {
-  if (services_.dialogs.askYesNo(QStringLiteral("This will lose any unconfirmed changes. Continue?")) !=
-      Answer::Yes)
+  if (services_.dialogs.askYesNo(QuestionKind::Destructive,
+                                 QStringLiteral("This will lose any unconfirmed changes. Continue?")) != Answer::Yes)
     return;
   HideValueBox();
   if (mode_ == PpvMode::PayPerView) {
@@ -152,8 +152,8 @@ void PPVFinancialScreen::Back_Click() {
 }
 
 void PPVFinancialScreen::Reset_Click() {
-  if (services_.dialogs.askYesNo(QStringLiteral("Undo all unsaved changes to this screen?")) !=
-      Answer::Yes)
+  if (services_.dialogs.askYesNo(QuestionKind::Destructive,
+                                 QStringLiteral("Undo all unsaved changes to this screen?")) != Answer::Yes)
     return;
   if (mode_ == PpvMode::PayPerView)
     loadPayPerView(values, session_.model.maindata);
@@ -163,7 +163,7 @@ void PPVFinancialScreen::Reset_Click() {
 }
 
 void PPVFinancialScreen::Confirm_Click() {
-  if (services_.dialogs.askYesNo(QStringLiteral("Save these values to file?")) == Answer::Yes) {
+  if (services_.dialogs.askYesNo(QuestionKind::Safe, QStringLiteral("Save these values to file?")) == Answer::Yes) {
     Lines& md = session_.model.maindata;
     const std::string errors = CheckPpvFinancial(values, mode_);
     if (!errors.empty()) {

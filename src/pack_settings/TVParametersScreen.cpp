@@ -165,21 +165,21 @@ void TVParametersScreen::BoxConfirm_Click() {
 }
 
 void TVParametersScreen::Back_Click() {
-  if (services_.dialogs.askYesNo(QStringLiteral("This will lose any unconfirmed changes. Continue?")) !=
-      Answer::Yes)
+  if (services_.dialogs.askYesNo(QuestionKind::Destructive,
+                                 QStringLiteral("This will lose any unconfirmed changes. Continue?")) != Answer::Yes)
     return;
   HideValueBox();
   if (showOverview) showOverview(this);
 }
 
 void TVParametersScreen::Reset_Click() {
-  if (services_.dialogs.askYesNo(QStringLiteral("Undo all unsaved changes to this screen?")) ==
-      Answer::Yes)
+  if (services_.dialogs.askYesNo(QuestionKind::Destructive,
+                                 QStringLiteral("Undo all unsaved changes to this screen?")) == Answer::Yes)
     fill();
 }
 
 void TVParametersScreen::Confirm_Click() {
-  if (services_.dialogs.askYesNo(QStringLiteral("Save these values to file?")) == Answer::Yes) {
+  if (services_.dialogs.askYesNo(QuestionKind::Safe, QStringLiteral("Save these values to file?")) == Answer::Yes) {
     const Lines& md = session_.model.maindata;
     const std::string errors = CheckTvParameters(values, Pre2014RatingRule(md));
     if (!errors.empty()) {

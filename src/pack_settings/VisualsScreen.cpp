@@ -249,7 +249,7 @@ void VisualsScreen::closePicker() {
 }
 
 void VisualsScreen::Cancel_Click() {
-  if (services_.dialogs.askYesNo(QStringLiteral("No changes will be saved. Continue?")) !=
+  if (services_.dialogs.askYesNo(QuestionKind::Destructive, QStringLiteral("No changes will be saved. Continue?")) !=
       Answer::Yes)
     return;
   if (showOverview) showOverview(this);

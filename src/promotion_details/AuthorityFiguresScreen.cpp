@@ -163,7 +163,8 @@ void AuthorityFiguresScreen::ConfirmButton_Click() {
 }
 
 void AuthorityFiguresScreen::CancelButton_Click() {
-  if (services_.dialogs.askYesNo(QStringLiteral("No changes will be made.\r\n\r\nContinue?")) != Answer::Yes)
+  if (services_.dialogs.askYesNo(QuestionKind::Destructive,
+                                 QStringLiteral("No changes will be made.\r\n\r\nContinue?")) != Answer::Yes)
     return;
   leave();
 }

@@ -80,7 +80,7 @@ void DivisionsScreen::openFrom(QWidget* caller) {
 }
 
 void DivisionsScreen::SaveButton_Click() {
-  if (services_.dialogs.askYesNo(QStringLiteral("Confirm changes?")) != Answer::Yes) return;
+  if (services_.dialogs.askYesNo(QuestionKind::Safe, QStringLiteral("Confirm changes?")) != Answer::Yes) return;
   const DivisionNames names = boxes();
   const std::vector<std::string> problems = divisionProblems(names);
   for (const std::string& problem : problems) services_.dialogs.warning(fromCp1252(problem));

@@ -665,8 +665,8 @@ void GeneralDetailsScreen::CompareLabel_Click() {
 }
 
 void GeneralDetailsScreen::Label17_Click() {
-  if (services_.dialogs.askYesNo(QStringLiteral("No changes will be made.\r\n\r\nContinue?")) !=
-      Answer::Yes)
+  if (services_.dialogs.askYesNo(QuestionKind::Destructive,
+                                 QStringLiteral("No changes will be made.\r\n\r\nContinue?")) != Answer::Yes)
     return;
   if (returnToPromotionOverview) returnToPromotionOverview(this);
 }

@@ -71,6 +71,13 @@ void PromotionListScreen::buildControls() {
   List2->hide();
   onUserChoice(List1, ListRole::PromotionList, [this] { List1_Click(); });
   onUserChoice(List2, ListRole::PromotionImport, [this] { List2_Click(); });
+  // Escape steps back as the list's "- Cancel" or "- Back" does.
+  closeOnEscape(List2, [this] {
+    if (importStage_ == ImportStage::PackChoice)
+      leaveImport();
+    else if (importStage_ != ImportStage::Off)
+      showPackChoice();
+  });
 
   TotalsLabel = makeLabel(this, QStringLiteral("TotalsLabel"));
   TotalsLabel->setAlignment(Qt::AlignCenter);
@@ -181,15 +188,16 @@ void PromotionListScreen::openPromotion(const std::string& text) {
 }
 
 void PromotionListScreen::deletePromotion(const std::string& text) {
-  if (services_.dialogs.askYesNo(QString::fromLatin1(kDeleteFromListQuestion)) != Answer::Yes) {
+  if (services_.dialogs.askYesNo(QuestionKind::Destructive, QString::fromLatin1(kDeleteFromListQuestion)) !=
+      Answer::Yes) {
     services_.dialogs.information(QString::fromLatin1(kDeletionCancelled));
     return;
   }
   List1->setCursor(Qt::WaitCursor);
-  const PromotionDeletion deleted =
-      editor::deletePromotion(session_.model, text, PromotionDeleteFrom::List, [this] {
-        return services_.dialogs.askYesNo(QString::fromLatin1(kDeleteRecapPicturesQuestion)) == Answer::Yes;
-      });
+  const PromotionDeletion deleted = editor::deletePromotion(session_.model, text, PromotionDeleteFrom::List, [this] {
+    return services_.dialogs.askYesNo(QuestionKind::Destructive, QString::fromLatin1(kDeleteRecapPicturesQuestion)) ==
+           Answer::Yes;
+  });
   refilter();
   List1->setCursor(Qt::PointingHandCursor);
   services_.dialogs.show({deleted.complete ? MessageIcon::None : MessageIcon::Warning, deleted.message, {}});
@@ -288,7 +296,9 @@ void PromotionListScreen::List2_Click() {
 }
 
 void PromotionListScreen::importChosen(const std::string& initials) {
-  if (services_.dialogs.askYesNo(fromCp1252(importQuestion(initials, ImportPackName))) != Answer::Yes) return;
+  if (services_.dialogs.askYesNo(QuestionKind::Safe, fromCp1252(importQuestion(initials, ImportPackName))) !=
+      Answer::Yes)
+    return;
   const ImportSource* source = importSourceFor(importSources_, initials);
   if (!source) return;
   if (importRefused(session_.model, *source)) {
@@ -304,6 +314,7 @@ void PromotionListScreen::importChosen(const std::string& initials) {
     return;
   }
   leaveImport();
+  List1->setFocus(Qt::OtherFocusReason);  // on to the list that holds it now
   if (!done.failure.empty()) {  // the row stands: its files are written before the next save
     services_.dialogs.show({MessageIcon::Warning, done.failure, {}});
     return;

@@ -165,6 +165,7 @@ void PromotionOverviewScreen::Label10_Click() {
   const PromotionSaveResult saved =
       savePromotion(session_.model, session_.checks, session_.promotionOverview, [this] {
         return services_.dialogs.askYesNo(
+                   QuestionKind::Safe,
                    fromCp1252Lines(replaceRefusedWrestlersQuestion(session_.model.roster.size())),
                    DialogIcon::Warning) == Answer::Yes;
       });
@@ -195,14 +196,16 @@ void PromotionOverviewScreen::Label10_Click() {
 }
 
 void PromotionOverviewScreen::Label11_Click() {
-  if (services_.dialogs.askYesNo(QString::fromLatin1(kDeleteFromOverviewQuestion)) != Answer::Yes) {
+  if (services_.dialogs.askYesNo(QuestionKind::Destructive, QString::fromLatin1(kDeleteFromOverviewQuestion)) !=
+      Answer::Yes) {
     services_.dialogs.information(QString::fromLatin1(kDeletionCancelled));
     return;
   }
   // The row the promotion was opened from: another row may carry the same initials.
-  const PromotionDeletion deleted = deletePromotion(
-      session_.model, session_.model.openPromotion.row, PromotionDeleteFrom::Overview, [this] {
-        return services_.dialogs.askYesNo(QString::fromLatin1(kDeleteRecapPicturesQuestion)) == Answer::Yes;
+  const PromotionDeletion deleted =
+      deletePromotion(session_.model, session_.model.openPromotion.row, PromotionDeleteFrom::Overview, [this] {
+        return services_.dialogs.askYesNo(QuestionKind::Destructive,
+                                          QString::fromLatin1(kDeleteRecapPicturesQuestion)) == Answer::Yes;
       });
   // With its row gone the promotion cannot stay open; otherwise the user stays here.
   if (deleted.rowRemoved) {
@@ -213,7 +216,7 @@ void PromotionOverviewScreen::Label11_Click() {
 }
 
 void PromotionOverviewScreen::Label9_Click() {
-  if (services_.dialogs.askYesNo(fromCp1252Lines(kBackQuestion)) != Answer::Yes) return;
+  if (services_.dialogs.askYesNo(QuestionKind::Destructive, fromCp1252Lines(kBackQuestion)) != Answer::Yes) return;
   undoInitialsChanges(session_.model);
   if (showPromotionList) showPromotionList(this);
 }

@@ -360,6 +360,8 @@ void PreGameFeudsScreen::stepBack() {
       if (BackLabel->isVisible()) BackLabel_Click();
       break;
     case FeudStage::START:
+      // The list of feuds is left as its Cancel leaves it, question first.
+      if (Label17->isVisible() && Label17->isEnabled()) Label17_Click();
       break;
   }
 }
@@ -399,7 +401,7 @@ void PreGameFeudsScreen::acceptFeud() {
     services_.dialogs.warning(fromCp1252(damagedFeudMessage(feudsFile)));
     return;
   }
-  if (services_.dialogs.askYesNo(QString::fromLatin1(kConfirmFeudQuestion)) != Answer::Yes) return;
+  if (services_.dialogs.askYesNo(QuestionKind::Safe, QString::fromLatin1(kConfirmFeudQuestion)) != Answer::Yes) return;
   FeudDraft draft = draft_;
   draft.date = pickers();
   draft.heat = HScroll1->value();
@@ -413,7 +415,8 @@ void PreGameFeudsScreen::acceptFeud() {
 
 void PreGameFeudsScreen::DeleteLabel_Click() {
   if (!PGFRecordIndex) return;
-  if (services_.dialogs.askYesNo(QString::fromLatin1(kDeleteQuestion)) != Answer::Yes) return;
+  if (services_.dialogs.askYesNo(QuestionKind::Destructive, QString::fromLatin1(kDeleteQuestion)) != Answer::Yes)
+    return;
   deleteFeud(session_.model.openPromotion, *PGFRecordIndex);
   PGFRecordIndex.reset();
   services_.dialogs.information(QString::fromLatin1(kFeudDeleted));
@@ -436,7 +439,8 @@ void PreGameFeudsScreen::Label34_Click() {
 }
 
 void PreGameFeudsScreen::Label17_Click() {
-  if (services_.dialogs.askYesNo(QString::fromLatin1(kCancelQuestion)) != Answer::Yes) return;
+  if (services_.dialogs.askYesNo(QuestionKind::Destructive, QString::fromLatin1(kCancelQuestion)) != Answer::Yes)
+    return;
   restoreFeuds(session_.model.openPromotion, openedWith_);
   if (returnToPromotionOverview) returnToPromotionOverview(this);
 }

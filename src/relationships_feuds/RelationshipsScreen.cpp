@@ -160,6 +160,8 @@ void RelationshipsScreen::showPanel(bool shown) {
                      static_cast<QWidget*>(Prom2HappyTxt), static_cast<QWidget*>(SubButton1),
                      static_cast<QWidget*>(SubButton2)})
     w->setVisible(shown);
+  // The panel is worked from its first drop-down down.
+  if (shown && window()->focusWidget() == List1) PromRelCombo1->setFocus(Qt::OtherFocusReason);
   List1->setVisible(!shown);
 }
 
@@ -251,8 +253,8 @@ PromRelPanel RelationshipsScreen::readPanel() const {
 void RelationshipsScreen::SubButton1_Click() {
   if (PromRelStage_ != PromRelStage::Create && PromRelStage_ != PromRelStage::Edit) return;
   const PromRelPanel panel = readPanel();
-  if (services_.dialogs.askYesNo(fromCp1252(panelQuestion(PromRelStage_, panel))) != Answer::Yes)
-    return;
+  const QuestionKind kind = endsRelationship(PromRelStage_, panel) ? QuestionKind::Destructive : QuestionKind::Safe;
+  if (services_.dialogs.askYesNo(kind, fromCp1252(panelQuestion(PromRelStage_, panel))) != Answer::Yes) return;
   const auto problems =
       panelProblems(TempPromRelList_, PromRelStage_, edited(), PromRelPartner_, panel);
   for (const std::string& problem : problems) services_.dialogs.warning(fromCp1252(problem));
@@ -268,8 +270,8 @@ void RelationshipsScreen::SubButton2_Click() { returnToStart(); }
 
 void RelationshipsScreen::Label17_Click() {
   if (PromRelStage_ != PromRelStage::Start) return;
-  if (services_.dialogs.askYesNo(QStringLiteral("No changes will be made.\r\n\r\nContinue?")) !=
-      Answer::Yes)
+  if (services_.dialogs.askYesNo(QuestionKind::Destructive,
+                                 QStringLiteral("No changes will be made.\r\n\r\nContinue?")) != Answer::Yes)
     return;
   leave();
 }

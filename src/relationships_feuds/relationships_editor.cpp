@@ -16,10 +16,6 @@ bool pairs(const PromRelRecord& r, const std::string& edited, const std::string&
          (r.PromRelInitialsA == partner && r.PromRelInitialsB == edited);
 }
 
-bool endsRelationship(PromRelStage stage, const PromRelPanel& p) {
-  return stage == PromRelStage::Edit && p.type1 == kPromRelNothing && p.type2 == kPromRelNothing;
-}
-
 PromRelRecord recordFromPanel(const std::string& edited, const std::string& partner,
                               const PromRelPanel& p) {
   PromRelRecord r;
@@ -105,6 +101,10 @@ PromRelPanel editPanelValues(const PromRelWorkingCopy& work, const std::string& 
            r.PromRelHappinessB, r.PromRelHappinessA};
   }
   return p;
+}
+
+bool endsRelationship(PromRelStage stage, const PromRelPanel& p) {
+  return stage == PromRelStage::Edit && p.type1 == kPromRelNothing && p.type2 == kPromRelNothing;
 }
 
 std::string panelQuestion(PromRelStage stage, const PromRelPanel& panel) {

@@ -65,6 +65,8 @@ PromRelPanel editPanelValues(const PromRelWorkingCopy& work, const std::string& 
 // The panel Confirm: its question, its warnings in order (empty: the change may
 // be applied), and the change itself.
 std::string panelQuestion(PromRelStage stage, const PromRelPanel& panel);
+// True when the Confirm ends the pair's relationship (both types set to nothing).
+bool endsRelationship(PromRelStage stage, const PromRelPanel& panel);
 std::vector<std::string> panelProblems(const PromRelWorkingCopy& work, PromRelStage stage,
                                        const std::string& edited, const std::string& partner,
                                        const PromRelPanel& panel);

@@ -178,6 +178,12 @@ void RosterScreen::buildControls() {
   connect(Label2, &LabelButton::clicked, this, &RosterScreen::Label2Click);
   connect(NoWrestlersButton2, &LabelButton::clicked, this, &RosterScreen::NoWrestlersButton2Click);
   onUserChoice(List2, ListRole::RosterImportPacks, [this] { List2Click(List2->currentItem()); });
+  // Escape leaves the import's list as its "- Cancel" does.
+  closeOnEscape(List2, [this] {
+    for (int row = 0; row < List2->count(); ++row)
+      if (List2->item(row)->data(Qt::UserRole).toByteArray().toStdString() == kImportCancel)
+        List2Click(List2->item(row));
+  });
 
   chooseMode(true);
   showRosterView(true);
@@ -194,6 +200,11 @@ std::vector<QWidget*> RosterScreen::emptyRosterView() const {
 
 void RosterScreen::showRosterView(bool roster) {
   for (QWidget* w : rosterControls()) w->setVisible(roster);
+  // From the empty view or the import list the user goes on in the roster's
+  // list (the window's own focus: a box may hold the live one).
+  const QWidget* kept = window()->focusWidget();
+  if (roster && (kept == List2 || kept == NoWrestlersButton1 || kept == NoWrestlersButton2))
+    List1->setFocus(Qt::OtherFocusReason);
   for (QWidget* w : emptyRosterView()) w->setVisible(!roster);
   List2->hide();
 }
@@ -322,7 +333,7 @@ void RosterScreen::List1Click(QListWidgetItem* item) {
   }
 
   if (deleteConfirmation() &&
-      services_.dialogs.askYesNo(QString::fromLatin1(kDeleteQuestion)) != Answer::Yes)
+      services_.dialogs.askYesNo(QuestionKind::Destructive, QString::fromLatin1(kDeleteQuestion)) != Answer::Yes)
     return;
   DeleteListedWrestler(model.roster, index);
   ListWrestlers();
@@ -334,7 +345,7 @@ void RosterScreen::Label4Click() {
 }
 
 void RosterScreen::Label3Click() {
-  if (services_.dialogs.askYesNo(QString::fromLatin1(kRosterCancelQuestion)) != Answer::Yes)
+  if (services_.dialogs.askYesNo(QuestionKind::Destructive, QString::fromLatin1(kRosterCancelQuestion)) != Answer::Yes)
     return;
   Messages report;
   {
@@ -393,7 +404,7 @@ void RosterScreen::importFrom(const std::string& pack) {
   Dialogs& dialogs = services_.dialogs;
   // A file the open refused may hold the only copy of this pack's wrestlers.
   if (model.wrestlersFileRefused &&
-      dialogs.askYesNo(QString::fromLatin1(kReplaceRefusedWrestlersQuestion),
+      dialogs.askYesNo(QuestionKind::Safe, QString::fromLatin1(kReplaceRefusedWrestlersQuestion),
                        DialogIcon::Question) != Answer::Yes)
     return;
   const PackPath other = packDir(model.gameFolder, PackText(pack));
@@ -419,7 +430,7 @@ void RosterScreen::importFrom(const std::string& pack) {
     const QString question = QStringLiteral("Copy all of the image files from the People folder of the ") +
                              systemName(pack) + QStringLiteral(" Data Pack into the People folder of ") +
                              systemName(model.identity.DataPackName) + QStringLiteral("?");
-    if (dialogs.askYesNo(question) != Answer::Yes) {
+    if (dialogs.askYesNo(QuestionKind::Safe, question) != Answer::Yes) {
       pictures.clear();
       for (WrestlerRecord& w : model.roster) w.ProfilePicture = "None";
     }
@@ -437,7 +448,7 @@ void RosterScreen::importFrom(const std::string& pack) {
 
 void RosterScreen::Label2Click() {
   Dialogs& dialogs = services_.dialogs;
-  if (dialogs.askYesNo(QString::fromLatin1(kRosterSaveQuestion)) != Answer::Yes) return;
+  if (dialogs.askYesNo(QuestionKind::Safe, QString::fromLatin1(kRosterSaveQuestion)) != Answer::Yes) return;
   // Renames that cannot be carried are refused before any check is announced.
   if (const RenamePlan plan = planStoredRenames(session_.model.roster); plan.conflict) {
     dialogs.warning(fromCp1252Lines(renameConflictMessage(*plan.conflict)));
@@ -449,7 +460,7 @@ void RosterScreen::Label2Click() {
     BusyPointer busy;
     result = saveRoster(session_.model, session_.checks, session_.overview, services_.random, [&] {
       const std::string question = replaceRefusedWrestlersQuestion(session_.model.roster.size());
-      return dialogs.askYesNo(QString::fromStdString(question), DialogIcon::Question) == Answer::Yes;
+      return dialogs.askYesNo(QuestionKind::Safe, QString::fromStdString(question), DialogIcon::Question) == Answer::Yes;
     });
   }
   using Outcome = RosterSaveResult::Outcome;

@@ -495,8 +495,8 @@ void BigShowsScreen::BoxConfirm_Click() {
 
 void BigShowsScreen::Label17_Click() {
   if (picker->isOpen()) return;
-  if (services_.dialogs.askYesNo(QStringLiteral("No changes will be made.\r\n\r\nContinue?")) !=
-      Answer::Yes)
+  if (services_.dialogs.askYesNo(QuestionKind::Destructive,
+                                 QStringLiteral("No changes will be made.\r\n\r\nContinue?")) != Answer::Yes)
     return;
   leave();
 }

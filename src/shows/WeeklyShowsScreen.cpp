@@ -606,7 +606,7 @@ void WeeklyShowsScreen::BoxConfirm_Click() {
       services_.dialogs.warning(QString::fromLatin1(kTeamRed));
       return;
     }
-    if (services_.dialogs.askYesNo(QStringLiteral("Confirm ") + title + QStringLiteral("?")) ==
+    if (services_.dialogs.askYesNo(QuestionKind::Safe, QStringLiteral("Confirm ") + title + QStringLiteral("?")) ==
         Answer::Yes) {
       slot.comm = commentaryTeamStored(picker->seats());
       CommTeam->setText(fromCp1252(commentaryTeamCaption(slot.comm)));
@@ -621,8 +621,8 @@ void WeeklyShowsScreen::BoxConfirm_Click() {
 
 void WeeklyShowsScreen::Label17_Click() {
   if (picker->isOpen()) return;
-  if (services_.dialogs.askYesNo(QStringLiteral("No changes will be made.\r\n\r\nContinue?")) !=
-      Answer::Yes)
+  if (services_.dialogs.askYesNo(QuestionKind::Destructive,
+                                 QStringLiteral("No changes will be made.\r\n\r\nContinue?")) != Answer::Yes)
     return;
   if (returnToPromotionOverview) returnToPromotionOverview(this);
 }

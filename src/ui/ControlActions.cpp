@@ -36,24 +36,8 @@ auto asMovedByKey(QObject* control, Step step) {
   return step();
 }
 
-// A name being typed into a list or a closed drop-down: a space that comes
-// within it (the last key a typed character, within the platform's keyboard
-// search interval) is part of the name, as a letter is.
-class TypedName {
- public:
-  void typed() { at_.start(); }
-  void reset() { at_.invalidate(); }
-  bool typing() const { return at_.isValid() && at_.elapsed() <= QApplication::keyboardInputInterval(); }
-  // True for a plain space that continues the name.
-  bool continuesWith(const QKeyEvent* key) const {
-    return key->key() == Qt::Key_Space && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier &&
-           typing();
-  }
-  static bool isTyped(const QKeyEvent* key) { return !key->text().isEmpty() && key->text().at(0).isPrint(); }
-
- private:
-  QElapsedTimer at_;
-};
+// A key that types a character (a letter, a digit, a space, a sign).
+bool isTypedKey(const QKeyEvent* key) { return !key->text().isEmpty() && key->text().at(0).isPrint(); }
 
 // Replaces the control's action; true when it had none, so the signal still
 // needs its one connection.
@@ -78,6 +62,37 @@ void runAction(QObject* control) {
     action->run();
 }
 
+bool TypingClock::typing() const {
+  return typedAt_.isValid() && typedAt_.elapsed() <= QApplication::keyboardInputInterval();
+}
+
+bool TypingClock::typedSpace(const QKeyEvent* key) {
+  if (key->key() == Qt::Key_Space) {
+    const bool within = typing();
+    if (within)
+      typedAt_.start();
+    else
+      typedAt_.invalidate();
+    return within;
+  }
+  switch (key->key()) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+    case Qt::Key_CapsLock:
+      return false;  // a capital or an accent is still typing
+    default:
+      break;
+  }
+  if (!key->text().isEmpty() && key->text().at(0).isPrint())
+    typedAt_.start();
+  else
+    typedAt_.invalidate();
+  return false;
+}
+
 void onUserChoice(QComboBox* box, std::function<void()> action) {
   if (remember(box, std::move(action)))
     QObject::connect(box, &QComboBox::activated, box, [box](int) {
@@ -96,6 +111,7 @@ class OpensOnKeys : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() != QEvent::KeyPress) return QObject::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);
+    if (typing_.typedSpace(key)) return true;  // amid typed letters it opens nothing
     const bool plain = (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
     if (!plain || (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter && key->key() != Qt::Key_Space))
       return QObject::eventFilter(watched, event);
@@ -105,6 +121,7 @@ class OpensOnKeys : public QObject {
 
  private:
   std::function<void()> open_;
+  TypingClock typing_;
 };
 }  // namespace
 
@@ -159,20 +176,17 @@ class ListKeys : public QObject {
       return QObject::eventFilter(watched, event);
     auto* keyEvent = static_cast<QKeyEvent*>(event);
     const int key = keyEvent->key();
-    const bool typed = TypedName::isTyped(keyEvent);
+    const bool typed = isTypedKey(keyEvent);
     // A space within a typed name is part of the name: it searches on, as a
     // letter does, and never acts.
-    const bool searchSpace = name_.continuesWith(keyEvent);
+    const bool searchSpace = typing_.typedSpace(keyEvent);
     if (key == Qt::Key_Return || key == Qt::Key_Enter || (key == Qt::Key_Space && !searchSpace)) {
-      name_.reset();
       // Without a current entry the marked first one is what the key takes.
       if (list_->currentItem() == nullptr && list_->count() > 0) list_->setCurrentRow(0);
       if (list_->currentItem() != nullptr) runAction(list_);
       return true;
     }
     if (!isMovingKey(key) && !typed) return QObject::eventFilter(watched, event);
-    if (typed) name_.typed();
-    else name_.reset();
     // The list moves first; the action then sees the new entry.
     const QListWidgetItem* before = list_->currentItem();
     if (searchSpace) {
@@ -215,7 +229,7 @@ class ListKeys : public QObject {
 
   QListWidget* list_;
   const QObject* viewport_;
-  TypedName name_;
+  TypingClock typing_;
   ListRole role_;
   bool changedSincePress_ = false;
   bool dropRelease_ = false;
@@ -369,24 +383,19 @@ class ComboKeys : public QObject {
       return QObject::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);
     const bool plain = (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    // Notes every key, so that only a space amid typed letters searches on.
+    const bool spaceInName = typing_.typedSpace(key) && plain;
     if (plain && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
-      name_.reset();
       if (!command_) return QObject::eventFilter(watched, event);
       if (box_->currentIndex() >= 0) runAction(box_);
       return true;
     }
-    if (name_.continuesWith(key)) {
-      name_.typed();
+    if (spaceInName) {
       searchOn(key->text());
       return true;
     }
-    const bool typed = TypedName::isTyped(key) && key->key() != Qt::Key_Space;
-    if (!isMovingKey(key->key()) && !typed) {
-      name_.reset();
-      return QObject::eventFilter(watched, event);
-    }
-    if (typed) name_.typed();
-    else name_.reset();
+    const bool typed = isTypedKey(key) && key->key() != Qt::Key_Space;
+    if (!isMovingKey(key->key()) && !typed) return QObject::eventFilter(watched, event);
     // The box moves its entry as usual; a command's action is held back.
     return moved([this, event] { return static_cast<QObject*>(box_)->event(event); });
   }
@@ -418,7 +427,7 @@ class ComboKeys : public QObject {
   }
 
   QComboBox* box_;
-  TypedName name_;
+  TypingClock typing_;
   bool command_ = false;
 };
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <QElapsedTimer>
 #include <QObject>
 #include <QString>
 #include <functional>
@@ -8,6 +9,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QKeyEvent;
 class QLineEdit;
 class QListWidget;
 class QWidget;
@@ -31,6 +33,19 @@ class ControlAction : public QObject {
 
  private:
   std::function<void()> action_;
+};
+
+// Tells a space typed within a name from a space that acts: a space is typed
+// while the last key the control took was a typed character, within the
+// platform's keyboard search interval. Each control (or box) keeps its own.
+class TypingClock {
+ public:
+  // Notes the key; true when it is a space within typed text.
+  bool typedSpace(const QKeyEvent* key);
+
+ private:
+  bool typing() const;
+  QElapsedTimer typedAt_;
 };
 
 void onUserChoice(QComboBox* box, std::function<void()> action);     // activated

@@ -6,6 +6,7 @@
 
 #include "common/file_gate.h"
 #include "common/pack_change.h"
+#include "ui/ControlActions.h"
 #include "ui/TextConvert.h"
 
 namespace editor {
@@ -26,21 +27,57 @@ QMessageBox::Icon boxIcon(DialogIcon icon) {
   }
   return QMessageBox::NoIcon;
 }
-// A message box takes a button's letter without Alt; this one drops such letters.
+// A message box takes a button's letter without Alt, and a button takes
+// Space; this one drops letters, a space amid them, and a question's space
+// unless the user has moved the focus within the box since it opened.
 class LettersNeedAlt : public QObject {
  public:
-  explicit LettersNeedAlt(QMessageBox* box) : QObject(box) { box->installEventFilter(this); }
+  explicit LettersNeedAlt(QMessageBox* box) : QObject(box), box_(box) {
+    // On the application: a space goes to the focused button, never by the box.
+    QCoreApplication::instance()->installEventFilter(this);
+  }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::KeyPress) {
-      const auto* key = static_cast<QKeyEvent*>(event);
-      const Qt::KeyboardModifiers commands = Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier;
-      if ((key->modifiers() & commands) == 0 && !key->text().isEmpty() && key->text().at(0).isLetterOrNumber())
-        return true;
+    if ((event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) || !watched->isWidgetType())
+      return QObject::eventFilter(watched, event);
+    auto* w = static_cast<QWidget*>(watched);
+    if (w != box_ && !box_->isAncestorOf(w)) return QObject::eventFilter(watched, event);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (event->type() == QEvent::KeyRelease)
+      return key->key() == Qt::Key_Space && droppedSpace_;  // the press did nothing
+    const Qt::KeyboardModifiers commands = Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier;
+    const bool command = (key->modifiers() & commands) != 0;
+    const bool typedSpace = typing_.typedSpace(key);
+    switch (key->key()) {
+      case Qt::Key_Tab:
+      case Qt::Key_Backtab:
+      case Qt::Key_Left:
+      case Qt::Key_Right:
+      case Qt::Key_Up:
+      case Qt::Key_Down:
+        moved_ = true;
+        return false;
+      case Qt::Key_Space:
+        // A question's answer takes the user's own move onto it; a notice's
+        // OK only a space of its own.
+        droppedSpace_ = typedSpace || (!moved_ && box_->button(QMessageBox::No) != nullptr);
+        return droppedSpace_;
+      default:
+        break;
+    }
+    if (!command && !key->text().isEmpty() && key->text().at(0).isLetterOrNumber()) {
+      moved_ = false;
+      return true;
     }
     return QObject::eventFilter(watched, event);
   }
+
+ private:
+  QMessageBox* box_;
+  TypingClock typing_;
+  bool moved_ = false;
+  bool droppedSpace_ = false;
 };
 }  // namespace
 
@@ -72,9 +109,9 @@ void Dialogs::message(DialogIcon icon, const QString& text, const QString& title
   showBox(icon, text, title);
 }
 
-Answer Dialogs::question(DialogIcon icon, const QString& text, const QString& title) {
+Answer Dialogs::question(QuestionKind kind, DialogIcon icon, const QString& text, const QString& title) {
   showRecoveryNotes();
-  return askBox(icon, text, title);
+  return askBox(kind, icon, text, title);
 }
 
 void Dialogs::show(const Message& shown) {
@@ -99,13 +136,14 @@ void QtDialogs::showBox(DialogIcon icon, const QString& text, const QString& tit
   gateForget();  // the disk may have changed while the box waited
 }
 
-Answer QtDialogs::askBox(DialogIcon icon, const QString& text, const QString& title) {
+Answer QtDialogs::askBox(QuestionKind kind, DialogIcon icon, const QString& text, const QString& title) {
   QMessageBox box(boxIcon(icon), title, QString(), QMessageBox::Yes | QMessageBox::No,
                   QApplication::activeWindow());
   box.setTextFormat(Qt::PlainText);
   setTextFittingTheScreen(&box, text);
   lettersNeedAlt(&box);
-  box.setDefaultButton(QMessageBox::Yes);
+  // Enter alone never destroys: the user moves onto Yes first.
+  box.setDefaultButton(kind == QuestionKind::Destructive ? QMessageBox::No : QMessageBox::Yes);
   box.setEscapeButton(QMessageBox::No);
   const bool yes = box.exec() == QMessageBox::Yes;
   gateForget();  // the disk may have changed while the box waited

@@ -46,16 +46,14 @@ ErrorLogWindow::ErrorLogWindow(Session& session, ProgramEnd& programEnd, QWidget
   ErrorLogButton = makeNavyButton(this, "ErrorLogButton", ErrorLogAction::CloseWindow, 18);
   placeTwips(ErrorLogButton, 240, 4560, 8295, 495);
   connect(ErrorLogButton, &LabelButton::clicked, this, &ErrorLogWindow::ErrorLogButton_Click);
-  // Escape closes it only where its button is the close control; the other
-  // captions go on with a check.
-  closeOnEscape(this, [this] {
-    if (action() == QLatin1String(ErrorLogAction::CloseWindow)) ErrorLogButton_Click();
-  });
+  // The button is the window's only way on: Escape does what it says.
+  closeOnEscape(this, [this] { ErrorLogButton_Click(); });
 }
 
 void ErrorLogWindow::takeFocus() {
   activateWindow();
-  focusFirstControl(this);
+  // On the button: Enter goes on at once; the text is still a Tab away.
+  ErrorLogButton->setFocus(Qt::OtherFocusReason);
 }
 
 void ErrorLogWindow::setReport(const std::string& report) {

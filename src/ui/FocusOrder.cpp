@@ -111,6 +111,19 @@ bool within(const QWidget* w, const QWidget* outer) {
 
 bool usable(const QWidget* w) { return w != nullptr && w->isVisible() && w->isEnabled(); }
 
+// A control the focus is never handed to by the program: one that leaves the
+// screen or destroys (Cancel, Back, Delete, Exit), whose Enter would then
+// undo what the user just did.
+bool leavesOrDestroys(const QWidget* w) {
+  const auto* label = qobject_cast<const LabelButton*>(w);
+  if (label == nullptr) return false;
+  QString caption = label->text().trimmed();
+  while (caption.startsWith(QLatin1Char('-'))) caption = caption.mid(1).trimmed();
+  const QString first = caption.section(QLatin1Char(' '), 0, 0).toLower();
+  return first == QLatin1String("cancel") || first == QLatin1String("back") ||
+         first == QLatin1String("delete") || first == QLatin1String("exit");
+}
+
 class FocusGuard : public QObject {
  public:
   explicit FocusGuard(QApplication& app) : QObject(&app) {
@@ -179,10 +192,27 @@ class FocusGuard : public QObject {
     if (w->isWindow()) return;
     QWidget* focus = QApplication::focusWidget();
     if (focus != nullptr && within(focus, w) && onShownScreen(w)) moveAway(w);
+    else if (heldWhileAway(w, true)) moveAway(w);
     openers_.remove(w);
   }
 
+  // While a box or another window has the live focus, the program's window
+  // keeps the control it gives the focus back to; taken away meanwhile, the
+  // toolkit would give it to the next one in the order of making. Which one
+  // it keeps: for a hide, the window's own (the program may have moved it
+  // since); for a disable, the one it had when it went away (the toolkit
+  // has already passed it on).
+  bool heldWhileAway(const QWidget* w, bool hidden) const {
+    QWidget* window = w->window();
+    QWidget* kept = hidden ? window->focusWidget() : kept_.value(window).data();
+    return kept != nullptr && kept_.contains(window) && within(kept, w) && !window->isActiveWindow() &&
+           onShownScreen(kept);
+  }
+
   void focusChanged(QWidget* old, QWidget* now) {
+    // The control the window gives the focus back to when it is active again.
+    if (now != nullptr) kept_.remove(now->window());
+    if (old != nullptr && (now == nullptr || now->window() != old->window())) kept_.insert(old->window(), old);
     if (moving_) return;
     if (now != nullptr && onShownScreen(now) && !usable(now)) {
       moveAway(now);
@@ -199,6 +229,10 @@ class FocusGuard : public QObject {
   // Disabling the control that had the focus sent it on in the order of
   // making, or dropped it: it goes on as the rule says instead.
   void disabled(QWidget* w) {
+    if (!w->isEnabled() && heldWhileAway(w, false)) {
+      moveAway(w);
+      return;
+    }
     if (w->isEnabled() || last_.old != w || QApplication::focusWidget() != last_.now || !onShownScreen(w)) return;
     standIn_ = last_.standIn;
     displaced_ = last_.displaced;
@@ -209,16 +243,20 @@ class FocusGuard : public QObject {
   void moveAway(QWidget* lost) {
     QWidget* screen = screenOf(lost);
     QWidget* to = openerOf(lost);
-    if (!usable(to) || within(to, lost) || screenOf(to) != screen || (to->focusPolicy() & Qt::TabFocus) == 0) {
+    if (!usable(to) || within(to, lost) || screenOf(to) != screen || (to->focusPolicy() & Qt::TabFocus) == 0 ||
+        leavesOrDestroys(to)) {
+      // The next control in reading order, round to the first; one that
+      // leaves or destroys only when nothing else is left.
       to = nullptr;
-      const std::vector<QWidget*> chain = readingOrder(screen);
+      std::vector<QWidget*> chain = readingOrder(screen);
+      std::erase_if(chain, [lost](const QWidget* w) { return within(w, lost); });
       const auto lostAt = placeOn(lost, screen);
-      for (QWidget* w : chain)
-        if (!within(w, lost) && placeOn(w, screen) > lostAt) {
-          to = w;
-          break;
-        }
-      if (to == nullptr && !chain.empty() && !within(chain.front(), lost)) to = chain.front();
+      // Those after it first, then those before it, each in reading order.
+      std::stable_partition(chain.begin(), chain.end(), [&](const QWidget* w) { return placeOn(w, screen) > lostAt; });
+      const auto plain =
+          std::find_if(chain.begin(), chain.end(), [](const QWidget* w) { return !leavesOrDestroys(w); });
+      if (plain != chain.end()) to = *plain;
+      else if (!chain.empty()) to = chain.front();
     }
     // A stand-in taken away in turn keeps the control first displaced.
     if (lost != standIn_ || displaced_ == nullptr) displaced_ = lost;
@@ -227,6 +265,7 @@ class FocusGuard : public QObject {
     moving_ = true;
     to->setFocus(Qt::OtherFocusReason);
     moving_ = false;
+    if (!to->window()->isActiveWindow()) kept_.insert(to->window(), to);  // given once it is active again
   }
 
  public:
@@ -248,6 +287,7 @@ class FocusGuard : public QObject {
   bool moving_ = false;
   QPointer<QWidget> standIn_;    // where the focus went last when its control was taken away
   QPointer<QWidget> displaced_;  // and that control
+  QHash<const QWidget*, QPointer<QWidget>> kept_;  // each window's focus while another has it
 };
 
 }  // namespace

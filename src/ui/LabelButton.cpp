@@ -20,6 +20,12 @@ LabelButton::LabelButton(const QString& caption, QWidget* parent) : QLabel(capti
 void LabelButton::keyPressEvent(QKeyEvent* event) {
   const int key = event->key();
   const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+  // A space amid typed letters belongs to the text the user meant for
+  // somewhere else: it presses nothing.
+  if (typing_.typedSpace(event)) {
+    event->accept();
+    return;
+  }
   if (plain && (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space)) {
     event->accept();
     emit clicked();

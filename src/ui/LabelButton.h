@@ -2,12 +2,15 @@
 #include <QLabel>
 #include <functional>
 
+#include "ui/ControlActions.h"
+
 namespace editor {
 
 // A label that acts as a button: a left click released over it emits clicked(),
 // as Enter or Space do while it has the focus. Tab reaches it (the window
 // walks the screen in reading order); a dashed frame in its text colour marks
-// the focus. Its caption is plain text, never markup.
+// the focus. Its caption is plain text, never markup. A space typed amid
+// letters presses nothing, as in the lists.
 class LabelButton : public QLabel {
   Q_OBJECT
 
@@ -25,6 +28,7 @@ class LabelButton : public QLabel {
 
  private:
   bool pressed_ = false;
+  TypingClock typing_;
 };
 
 // The editor's usual button: a boxed, centred caption in white on navy.

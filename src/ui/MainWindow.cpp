@@ -9,6 +9,7 @@
 #include <QStackedWidget>
 #include <QStyleHints>
 #include <QWindow>
+#include <vector>
 
 #include "ui/FocusOrder.h"
 #include "ui/Placement.h"
@@ -112,14 +113,21 @@ void MainWindow::SwitchScreen(QWidget* from, QWidget* to) {
   QWidget* left = currentScreen();
   (void)from;
   if (pages_->indexOf(to) < 0) addScreen(to);
-  // Going back to the screen that opened this one gives the focus back to
-  // the control that had it there; any other screen starts at its first control.
+  // Going back to a screen on the way that led here (the one that opened
+  // this one, or one that opened that one) gives the focus back to the
+  // control that had it there; any other screen starts at its first control.
   QPointer<QWidget> giveBack;
   if (left != nullptr && left != to) {
-    const auto opener = openedBy_.find(left);
-    if (opener != openedBy_.end() && opener->second.screen == to) {
-      giveBack = opener->second.focus;
-      openedBy_.erase(opener);
+    std::vector<QWidget*> way;
+    for (QWidget* at = left; at != nullptr && at != to && way.size() <= openedBy_.size();) {
+      way.push_back(at);
+      const auto opener = openedBy_.find(at);
+      at = opener == openedBy_.end() ? nullptr : opener->second.screen;
+    }
+    const auto last = openedBy_.find(way.back());
+    if (last != openedBy_.end() && last->second.screen == to) {
+      giveBack = last->second.focus;
+      for (QWidget* passed : way) openedBy_.erase(passed);
     } else {
       openedBy_[to] = Opener{left, QApplication::focusWidget()};
     }

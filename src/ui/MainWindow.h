@@ -21,7 +21,7 @@ class MainWindow : public QWidget {
   // Adds a screen as a page of the standard size; the window takes it over.
   void addScreen(QWidget* screen);
   // Makes `to` the shown page and gives the focus to its first control, or,
-  // going back to the screen that opened the one left, to the control that
+  // going back to a screen on the way that led to the one left, to the control that
   // had it there; `from` is the screen left.
   void SwitchScreen(QWidget* from, QWidget* to);
   QWidget* currentScreen() const;

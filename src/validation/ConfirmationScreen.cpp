@@ -77,6 +77,7 @@ ConfirmationScreen::ConfirmationScreen(Session& session, Services& services,
       sequence_(session, steps ? std::move(*steps)
                                : realConfirmationSteps(services_.random, [this] {
                                    return services_.dialogs.askYesNo(
+                                              QuestionKind::Safe,
                                               QString::fromStdString(replaceRefusedWrestlersQuestion(
                                                   session_.model.roster.size())),
                                               DialogIcon::Question) == Answer::Yes;
@@ -175,7 +176,7 @@ void ConfirmationScreen::showInstructions(bool shown) {
 }
 
 bool ConfirmationScreen::ConfirmDataPack(const QPixmap& overviewBackground) {
-  if (services_.dialogs.askYesNo(QStringLiteral(
+  if (services_.dialogs.askYesNo(QuestionKind::Safe, QStringLiteral(
           "Perform full check on the Data Pack to confirm everything is correct?")) !=
       Answer::Yes)
     return false;

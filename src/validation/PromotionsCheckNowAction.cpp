@@ -30,7 +30,7 @@ void PromotionsCheckNowAction::setBusy(bool busy) {
 }
 
 void PromotionsCheckNowAction::run() {
-  if (services_.dialogs.askYesNo(QString::fromLatin1(kQuestion)) != Answer::Yes) return;
+  if (services_.dialogs.askYesNo(QuestionKind::Safe, QString::fromLatin1(kQuestion)) != Answer::Yes) return;
   if (session_.model.fedTable.empty()) {
     services_.dialogs.information(QString::fromLatin1(kNoPromotions));
     return;

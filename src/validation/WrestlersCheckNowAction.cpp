@@ -30,6 +30,7 @@ bool WrestlersCheckNowAction::writeRoster(const RenameMap& renames) {
   // A file the open could not read may still hold the only copy of the
   // wrestlers: it is replaced only when the user agrees, and kept aside.
   if (refused && services_.dialogs.askYesNo(
+                     QuestionKind::Safe,
                      QString::fromStdString(replaceRefusedWrestlersQuestion(model.roster.size())),
                      DialogIcon::Question) != Answer::Yes)
     return false;

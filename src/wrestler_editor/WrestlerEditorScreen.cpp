@@ -706,7 +706,8 @@ void WrestlerEditorScreen::Label34_Click() {
 }
 
 void WrestlerEditorScreen::Label7_Click() {
-  if (services_.dialogs.askYesNo(QString::fromLatin1(kCancelQuestion)) != Answer::Yes) return;
+  if (services_.dialogs.askYesNo(QuestionKind::Destructive, QString::fromLatin1(kCancelQuestion)) != Answer::Yes)
+    return;
   if (returnToRoster) returnToRoster(this, true);
 }
 
@@ -715,7 +716,8 @@ void WrestlerEditorScreen::Label29_Click() {
     services_.dialogs.information(QString::fromLatin1(kDeleteNew));
     return;
   }
-  if (services_.dialogs.askYesNo(QString::fromLatin1(kDeleteQuestion)) != Answer::Yes) return;
+  if (services_.dialogs.askYesNo(QuestionKind::Destructive, QString::fromLatin1(kDeleteQuestion)) != Answer::Yes)
+    return;
   if (!DeleteEditedWrestler(publicStrings, session_.model)) {
     services_.dialogs.warning(QString::fromLatin1(kEntryGone));
     return;

@@ -121,15 +121,22 @@ TEST_F(ErrorLogWindowTest, showOver_centresOnTheCallerAndKeepsThePlace) {
   EXPECT_EQ(log.pos(), placed);
 }
 
-TEST_F(ErrorLogWindowTest, escapeClosesOnlyWhereTheButtonCloses) {
-  for (const char* caption : {ErrorLogAction::ContinueChecks, ErrorLogAction::Next,
-                              ErrorLogAction::CloseWindow}) {
-    log.setAction(QString::fromLatin1(caption));
-    log.show();
-    QTest::keyClick(log.ErrorLogText, Qt::Key_Escape);
-    EXPECT_EQ(log.isVisible(), caption != std::string(ErrorLogAction::CloseWindow)) << caption;
-  }
-  EXPECT_TRUE(calls.empty());
+// Escape does what the button says, whatever it says; the window opens with
+// the focus on the button.
+TEST_F(ErrorLogWindowTest, escapeDoesWhatTheButtonSays_focusOnTheButton) {
+  log.setAction(QString::fromLatin1(ErrorLogAction::Next));
+  log.showOver(&window, true);
+  EXPECT_EQ(log.focusWidget(), log.ErrorLogButton);
+  QTest::keyClick(log.ErrorLogText, Qt::Key_Escape);
+  EXPECT_TRUE(log.isVisible());
+  EXPECT_EQ(log.action(), QString::fromLatin1(ErrorLogAction::CloseWindow));
+  QTest::keyClick(log.ErrorLogButton, Qt::Key_Escape);
+  EXPECT_FALSE(log.isVisible());
+  log.setAction(QString::fromLatin1(ErrorLogAction::ContinueChecks));
+  log.show();
+  QTest::keyClick(log.ErrorLogText, Qt::Key_Escape);
+  EXPECT_FALSE(log.isVisible());
+  EXPECT_THAT(calls, ::testing::ElementsAre("wrestlersStatusChanged", "continueChecks"));
   EXPECT_EQ(programEnd.ends, 0);
 }
 

@@ -480,3 +480,26 @@ TEST_F(NewPackWizardTest, backToTitleScreen_keepsThePackAndShowsTheStartState) {
 
 }  // namespace
 }  // namespace editor
+
+namespace editor {
+namespace {
+
+// Escape steps back through the wizard as its Back does, from the date
+// pickers to the start, and creates nothing.
+TEST_F(NewPackWizardTest, escapeStepsBackAsBack) {
+  ASSERT_NO_FATAL_FAILURE(walkToDate());
+  title->ComboYear->setFocus();
+  for (const QString& before : {kAuthorPrompt, kDescriptionPrompt, kNamePrompt}) {
+    QWidget* at = title->window()->focusWidget() != nullptr ? title->window()->focusWidget() : title;
+    QTest::keyClick(at, Qt::Key_Escape);
+    EXPECT_EQ(title->Label2->text(), before);
+  }
+  QTest::keyClick(title->Text1, Qt::Key_Escape);
+  EXPECT_FALSE(title->LabelButton2->isVisible());
+  EXPECT_TRUE(title->Command1->isVisible());
+  EXPECT_THAT(fakes.dialogs.take(), ::testing::IsEmpty());
+  EXPECT_FALSE(fs::exists(packs() / "Data Pack 1"));
+}
+
+}  // namespace
+}  // namespace editor

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <QApplication>
 #include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
@@ -405,6 +406,36 @@ TEST_F(RecapEditorScreenTest, deleteScreen_unmarkedOrMissingPictureStays) {
   EXPECT_TRUE(fs::exists(pictures / "b.bmp"));
   EXPECT_EQ(fileBytes("GPW.recap"),
             "a.bmp\r\nbottom\r\n-\r\ngone.jpg\r\ntop\r\nTwo\r\nb.bmp\r\ntop\r\n-\r\n");
+}
+
+}  // namespace
+}  // namespace editor
+
+namespace editor {
+namespace {
+
+// Escape in the picture box, from its list, closes it and gives the focus
+// back to the control that opened it, never to a Back.
+TEST_F(RecapEditorScreenTest, escapeFromThePictureList_focusBackOnTheOpener) {
+  writeRecap("gpw.recap", "a.bmp\r\ntop\r\nKept\r\n");
+  start();
+  QApplication::setActiveWindow(&window);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  clickRow(screen->EditList, "GPW");
+  for (LabelButton* opener : {screen->Image1, screen->AddNewButton}) {
+    SCOPED_TRACE(opener->objectName().toStdString());
+    opener->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(opener, Qt::Key_Return);
+    PickerBox* box = screen->picker;
+    ASSERT_TRUE(box->isOpen());
+    box->BoxList1->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(box->BoxList1, Qt::Key_Down);
+    QTest::keyClick(box->BoxList1, Qt::Key_Escape);
+    EXPECT_FALSE(box->isOpen());
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), opener)
+        << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "nothing");
+  }
 }
 
 }  // namespace

@@ -448,3 +448,46 @@ TEST(PromotionScreensTest, search_opensTheEncodedAddressOrWarns) {
 
 }  // namespace
 }  // namespace editor
+
+namespace editor {
+namespace {
+
+// By keys: Escape steps back through the import's lists as "- Back" and
+// "- Cancel" do; an import (its boxes holding the live focus) ends on the
+// promotions list, not on "Select Mode".
+TEST(PromotionScreensTest, importByKeys_escapeStepsBack_importEndsOnTheList) {
+  Screens s;
+  PackBuilder(s.session.model.gameFolder, "Other").promotion("cur.fed", validFedFile("CUR"));
+  s.click(s.hub->PromotionsEdit);
+  QApplication::setActiveWindow(&s.window);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&s.window));
+  PromotionListScreen& list = s.list;
+  list.Label2->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(list.Label2, Qt::Key_Return);
+  ASSERT_EQ(QApplication::focusWidget(), list.List2);
+  list.List2->setCurrentRow(1);
+  QTest::keyClick(list.List2, Qt::Key_Return);
+  ASSERT_EQ(list.importStage(), ImportStage::PromotionChoice);
+  QTest::keyClick(list.List2, Qt::Key_Escape);
+  EXPECT_EQ(list.importStage(), ImportStage::PackChoice);
+  QTest::keyClick(list.List2, Qt::Key_Escape);
+  EXPECT_EQ(list.importStage(), ImportStage::Off);
+  EXPECT_EQ(QApplication::focusWidget(), list.Label2);
+
+  QTest::keyClick(list.Label2, Qt::Key_Return);
+  list.List2->setCurrentRow(1);
+  QTest::keyClick(list.List2, Qt::Key_Return);
+  list.List2->setCurrentRow(1);
+  s.fakes.dialogs.answer(Answer::Yes);
+  s.fakes.dialogs.boxesTakeTheFocus = true;
+  QTest::keyClick(list.List2, Qt::Key_Return);
+  s.fakes.dialogs.boxesTakeTheFocus = false;
+  QApplication::processEvents();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&s.window));
+  EXPECT_EQ(s.fakes.dialogs.take().size(), 2u);  // the question and "imported"
+  ASSERT_TRUE(fs::exists(s.pack() / "cur.fed"));
+  EXPECT_EQ(QApplication::focusWidget(), list.List1);
+}
+
+}  // namespace
+}  // namespace editor

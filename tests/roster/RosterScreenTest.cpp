@@ -636,3 +636,41 @@ TEST(RosterScreenTest, noPicIsTheGreyPlaceholder) {
 
 }  // namespace
 }  // namespace editor
+
+namespace editor {
+namespace {
+
+// By keys: Escape leaves the import's list as "- Cancel" does, back on the
+// button that opened it; an import (its boxes holding the live focus) ends
+// on the roster's list, not on "Select Mode".
+TEST(RosterScreenTest, importByKeys_escapeCancels_importEndsOnTheList) {
+  RosterFixture f;
+  PackBuilder(f.game, "Other").mainData(447).wrestlers(validRoster({"Zed", "Amy"}));
+  f.openRoster();
+  QApplication::setActiveWindow(&f.window);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&f.window));
+  RosterScreen* r = f.roster;
+  r->NoWrestlersButton2->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(r->NoWrestlersButton2, Qt::Key_Return);
+  ASSERT_TRUE(r->List2->isVisible());
+  ASSERT_EQ(QApplication::focusWidget(), r->List2);
+  QTest::keyClick(r->List2, Qt::Key_Escape);
+  EXPECT_FALSE(r->List2->isVisible());
+  EXPECT_EQ(QApplication::focusWidget(), r->NoWrestlersButton2);
+
+  QTest::keyClick(r->NoWrestlersButton2, Qt::Key_Return);
+  ASSERT_NE(packItem(r, "Other"), nullptr);
+  r->List2->setCurrentItem(packItem(r, "Other"));
+  f.fakes.dialogs.boxesTakeTheFocus = true;
+  QTest::keyClick(r->List2, Qt::Key_Return);
+  f.fakes.dialogs.boxesTakeTheFocus = false;
+  QApplication::processEvents();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&f.window));
+  EXPECT_THAT(f.fakes.dialogs.take(), ElementsAre(informationBox("wrestlers.qz1 file imported successfully.")));
+  ASSERT_TRUE(r->List1->isVisible());
+  EXPECT_EQ(QApplication::focusWidget(), r->List1)
+      << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "nothing");
+}
+
+}  // namespace
+}  // namespace editor

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+
 namespace editor {
 
 namespace {
@@ -22,6 +27,25 @@ const char* iconName(DialogIcon icon) {
 }
 }  // namespace
 
+void FakeDialogs::holdTheFocus() {
+  if (!boxesTakeTheFocus) return;
+  // A window of its own holds the live focus while it asks, as a real box
+  // does; the program's window is active again only once the action has
+  // run on, as the window manager makes it.
+  // Boxes in a row go back to the window the first was shown over.
+  if (QApplication::activeWindow() != nullptr) returnTo_ = QApplication::activeWindow();
+  QPointer<QWidget> caller = returnTo_;
+  QPushButton box(QStringLiteral("Yes"));
+  box.show();
+  QApplication::setActiveWindow(&box);
+  box.setFocus();
+  QTimer::singleShot(0, [caller] {
+    if (caller == nullptr) return;
+    caller->activateWindow();
+    QApplication::setActiveWindow(caller);
+  });
+}
+
 void PrintTo(const ShownBox& box, std::ostream* out) {
   *out << (box.question ? "question" : "message") << " [" << iconName(box.icon) << "] \""
        << box.title.toStdString() << "\": \"" << box.text.toStdString() << "\"";
@@ -35,10 +59,13 @@ FakeDialogs::~FakeDialogs() {
 
 void FakeDialogs::showBox(DialogIcon icon, const QString& text, const QString& title) {
   shown_.push_back({icon, text, title, false});
+  holdTheFocus();
 }
 
-Answer FakeDialogs::askBox(DialogIcon icon, const QString& text, const QString& title) {
+Answer FakeDialogs::askBox(QuestionKind kind, DialogIcon icon, const QString& text, const QString& title) {
   shown_.push_back({icon, text, title, true});
+  asked.emplace_back(text, kind);
+  holdTheFocus();
   if (answers_.empty()) {
     ADD_FAILURE() << "A question nobody expected: " << text.toStdString();
     return Answer::No;

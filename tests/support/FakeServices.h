@@ -1,8 +1,11 @@
 #pragma once
+#include <QPointer>
 #include <QString>
 #include <QUrl>
+#include <QWidget>
 #include <deque>
 #include <ostream>
+#include <utility>
 #include <vector>
 
 #include "support/fake_random.h"
@@ -28,14 +31,21 @@ class FakeDialogs : public Dialogs {
   ~FakeDialogs() override;
 
   void answer(Answer next) { answers_.push_back(next); }
+  // Every question asked, with its kind, since the fake was made (take() keeps them).
+  std::vector<std::pair<QString, QuestionKind>> asked;
+  // Each box takes the live focus in a window of its own while it shows, and
+  // gives the program's window back only when the event loop runs next.
+  bool boxesTakeTheFocus = false;
   // The boxes shown since the last call; the test has seen them.
   std::vector<ShownBox> take();
 
  protected:
   void showBox(DialogIcon icon, const QString& text, const QString& title) override;
-  Answer askBox(DialogIcon icon, const QString& text, const QString& title) override;
+  Answer askBox(QuestionKind kind, DialogIcon icon, const QString& text, const QString& title) override;
 
  private:
+  void holdTheFocus();
+  QPointer<QWidget> returnTo_;
   std::vector<ShownBox> shown_;
   std::deque<Answer> answers_;
 };
