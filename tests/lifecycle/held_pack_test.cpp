@@ -15,6 +15,7 @@
 #include "lifecycle/pack_deletion.h"
 #include "lifecycle/pack_open.h"
 #include "pack/main_data.h"
+#include "support/folder_snapshot.h"
 #include "support/lock_probe.h"
 #include "support/temp_dir.h"
 #include "ui/session.h"
@@ -24,25 +25,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kPack = "Tollvane Demo";
-
-using Snapshot = std::map<std::string, std::string>;
-
-// Every entry, hidden ones too, read past the editor.
-Snapshot snapshot(const fs::path& dir) {
-  Snapshot files;
-  for (const auto& e : fs::recursive_directory_iterator(dir)) {
-    std::ifstream in(e.path(), std::ios::binary);
-    files[e.path().lexically_relative(dir).generic_string()] =
-        e.is_directory() ? "<dir>" : std::string(std::istreambuf_iterator<char>(in), {});
-  }
-  return files;
-}
-
-bool says(const Messages& messages, const std::string& text) {
-  for (const Message& m : messages)
-    if (m.text.find(text) != std::string::npos) return true;
-  return false;
-}
 
 PackIdentity identity(const std::string& name) {
   PackIdentity id;
