@@ -669,17 +669,23 @@ enum class EntryState {
 // reaches: a larger file (none of its own) reads as one cut short.
 std::string journalText(const fs::path& journal) {
   constexpr std::size_t kLongestJournal = std::size_t{16} << 20;
-  std::ifstream in(journal, std::ios::binary);
   std::string text;
-  // Held once at its size: growing by doubling would hold it nearly three times.
+  // Never waits on a pipe or follows a link put in the record's place.
+  const int fd = ::open(journal.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return text;
   struct stat st {};
-  if (::lstat(journal.c_str(), &st) == 0 && st.st_size > 0)
+  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+    // Held once at its size: growing by doubling would hold it nearly three times.
     text.reserve(std::min(static_cast<std::size_t>(st.st_size), kLongestJournal) + 65536);
-  std::array<char, 65536> chunk;
-  while (in && text.size() < kLongestJournal) {
-    in.read(chunk.data(), static_cast<std::streamsize>(chunk.size()));
-    text.append(chunk.data(), static_cast<std::size_t>(in.gcount()));
+    std::array<char, 65536> chunk;
+    while (text.size() < kLongestJournal) {
+      const ssize_t got = ::read(fd, chunk.data(), chunk.size());
+      if (got < 0 && errno == EINTR) continue;
+      if (got <= 0) break;
+      text.append(chunk.data(), static_cast<std::size_t>(got));
+    }
   }
+  ::close(fd);
   return text;
 }
 
