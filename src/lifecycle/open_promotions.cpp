@@ -32,15 +32,16 @@ void LoadFedTable(const PackPath& packFolder, const std::vector<std::string>& fe
     // Only three lines are wanted: pick them from the bytes, a missing one reads as "".
     if (const auto bytes = held ? (*read)[i] : readFileBytes(packFolder / PackText(name), &error)) {
       int line = 0;
-      forEachLine(*bytes, [&](std::string_view text) {
+      forEachLine(withoutByteOrderMark(*bytes), [&](std::string_view text) {
         ++line;
-        if (line == fed_line::FedInitials) row.ListOfFedInitials = trim(text);
         if (line == fed_line::FedLevel) row.ListOfFedLevels = text;
         if (line == fed_line::FedCountry) row.ListOfFedCountries = text;
       });
+      row.ListOfFedInitials = promotionFileInitials(*bytes, name);
       row.OGinitials = row.ListOfFedInitials;
       if (hasLoneLineFeed(*bytes)) warn(messages, loneLineFeedMessage(name));
-      if (std::string marks = byteWarning(*bytes, name); !marks.empty()) warn(messages, std::move(marks));
+      if (std::string marks = promotionFileByteWarning(*bytes, name); !marks.empty())
+        warn(messages, std::move(marks));
     } else {
       warn(messages, error);
     }

@@ -12,7 +12,8 @@
 namespace editor {
 
 // One FedTable row per promotion file, in the order of `fedFiles` (the listing
-// the upgrade passes walked). Initials are kept trimmed; level and country as read.
+// the upgrade passes walked). Initials as promotionFileInitials takes them;
+// level and country as read.
 // A file that cannot be read still gets its row (empty values) and a message.
 // `read`, when given, holds the bytes of the files the upgrade passes read and
 // left as they were (one entry per file); those are not read again.

@@ -238,7 +238,8 @@ SaveResult UpgradePromotionFile(const PackPath& packFolder, const std::string& f
   std::string error;
   auto bytes = readPromotionFileBytes(packFolder, fedFileName, &error);
   if (!bytes) return SaveResult::notMade(Status::failure(error));
-  auto lines = std::optional<Lines>(splitLines(*bytes));
+  // Without a leading mark: the titles taken out of an older file name their owner by line 1.
+  auto lines = std::optional<Lines>(promotionFileLines(*bytes));
   const FedUpgradeOutcome outcome = FedUpgradeSequence(*lines, startYear);
   if (!outcome.changed) {
     if (unchanged) *unchanged = std::move(*bytes);

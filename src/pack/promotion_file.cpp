@@ -54,10 +54,31 @@ std::optional<std::string> readPromotionFileBytes(const PackPath& packFolder,
 }
 
 std::optional<Lines> readPromotionFile(const PackPath& packFolder, const std::string& fileName,
-                                       std::string* error) {
+                                       std::string* error, std::string* note) {
   auto bytes = readPromotionFileBytes(packFolder, fileName, error);
   if (!bytes) return std::nullopt;
-  return splitLines(*bytes);
+  if (note) *note = promotionFileByteWarning(*bytes, fileName);
+  return promotionFileLines(*bytes);
+}
+
+Lines promotionFileLines(std::string_view bytes) { return splitLines(withoutByteOrderMark(bytes)); }
+
+std::string promotionFileInitials(std::string_view bytes, const std::string& fileName) {
+  if (hasLoneLineFeed(bytes)) return fileName;
+  std::string initials;
+  forEachLine(withoutByteOrderMark(bytes), [&initials, first = true](std::string_view line) mutable {
+    if (first) initials = trim(line);
+    first = false;
+  });
+  return initials;
+}
+
+std::string promotionFileByteWarning(std::string_view bytes, const std::string& fileName) {
+  const std::string_view unmarked = withoutByteOrderMark(bytes);
+  std::string text = unmarked.size() != bytes.size() ? byteOrderMarkLeftOutMessage(fileName) : "";
+  if (std::string nul = byteWarning(unmarked, fileName); !nul.empty())
+    text += (text.empty() ? "" : std::string(kCrLf) + kCrLf) + nul;
+  return text;
 }
 
 void writePromotionLines(const Lines& fedfile, std::ostream& out) { writeLines(fedfile, out); }

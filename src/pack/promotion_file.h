@@ -135,9 +135,21 @@ const std::string& fedLine(const Lines& fedfile, int line);
 
 // Every line of a promotion file, whatever its count; nullopt (and the reason)
 // when it cannot be read. `fileName` is a bare name in the pack folder, found
-// without regard to letter case.
+// without regard to letter case. A leading byte-order mark is left out (see
+// promotionFileLines); `note`, when given, gets what to tell of the file's bytes.
 std::optional<Lines> readPromotionFile(const PackPath& packFolder,
-                                       const std::string& fileName, std::string* error = nullptr);
+                                       const std::string& fileName, std::string* error = nullptr,
+                                       std::string* note = nullptr);
+// A promotion file's lines from its bytes, without a leading byte-order mark:
+// it would become part of the initials, which name the promotion in every file.
+Lines promotionFileLines(std::string_view bytes);
+// The initials a promotion file's bytes name: line 1 trimmed, without a mark.
+// A file whose lines ran together (lone LFs) names none that can be trusted:
+// its file name stands in, so its whole text never becomes a name.
+std::string promotionFileInitials(std::string_view bytes, const std::string& fileName);
+// What to tell of a promotion file's bytes ("" for none): a mark left out,
+// NUL bytes kept.
+std::string promotionFileByteWarning(std::string_view bytes, const std::string& fileName);
 // The same file's bytes, for a reader that keeps them.
 std::optional<std::string> readPromotionFileBytes(const PackPath& packFolder,
                                                   const std::string& fileName, std::string* error);

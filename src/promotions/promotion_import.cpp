@@ -20,9 +20,10 @@ constexpr const char* kScreensFolder = "Screens";
 constexpr const char* kChampionshipsFolder = "Championships";
 constexpr const char* kNothingImported = "\r\n\r\nThe promotion was not imported.";
 
-std::string firstLine(const fs::path& file) {
-  const auto lines = readLines(file);
-  return lines && !lines->empty() ? lines->front() : std::string();
+// The initials this pack's open takes from a promotion file.
+std::string initialsOf(const fs::path& file, const std::string& name) {
+  const auto bytes = readFileBytes(file, nullptr);
+  return bytes ? promotionFileInitials(*bytes, name) : std::string();
 }
 
 // A folder of the pack, any letter case, made when missing.
@@ -104,7 +105,7 @@ bool importRefused(const PackModel& model, const ImportSource& source) {
   const std::string fileName = toLower(importedFileName(source));
   for (const std::string& name : listFilesWithExtension(pack, kPromotionFileExtension)) {
     if (toLower(name) == fileName) return true;
-    if (firstLine(pack / PackText(name)) == source.initials) return true;
+    if (initialsOf(pack / PackText(name), name) == trim(source.initials)) return true;
   }
   // Rows not on disk yet count too.
   for (const FedTableRow& row : model.fedTable) {

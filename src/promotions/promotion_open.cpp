@@ -60,13 +60,14 @@ PromotionOpenResult openPromotionFromList(PackModel& model, CheckState& checks,
       result.warning = missing(row.ListOfFedFiles, text);
       return result;
     }
-    std::string why;
-    auto lines = readPromotionFile(pack, row.ListOfFedFiles, &why);
+    std::string why, note;
+    auto lines = readPromotionFile(pack, row.ListOfFedFiles, &why, &note);
     if (!lines) {
       result.outcome = PromotionOpenResult::Outcome::Unreadable;
       result.warning = unreadable(row.ListOfFedFiles, why);
       return result;
     }
+    if (!note.empty()) readProblems.push_back(std::move(note));
     loaded.fedfile.insert(loaded.fedfile.end(), std::make_move_iterator(lines->begin()),
                           std::make_move_iterator(lines->end()));
     const std::string base = row.FedBaseName();

@@ -185,7 +185,7 @@ ConfirmationSequence::TickResult ConfirmationSequence::promotionsStep() {
   if (!fedBytes) return stopOn("- " + error);
   // Lines that ran together cannot be checked line by line, nor named by them.
   if (hasLoneLineFeed(*fedBytes)) return stopOn("- " + loneLineFeedMessage(row.ListOfFedFiles));
-  open.fedfile = splitLines(*fedBytes);
+  open.fedfile = promotionFileLines(*fedBytes);
   const std::string initials = lineOr(open.fedfile, 0);
   const std::string longName = lineOr(open.fedfile, 1);
   caption_ = std::string(cap::CheckingPromotions) + "\r\n\r\n" + longName;
@@ -206,7 +206,7 @@ ConfirmationSequence::TickResult ConfirmationSequence::promotionsStep() {
   open.PGFeudsWhole = feuds.complete;
 
   // Named after the check, which empties the warnings first.
-  const std::string marks[] = {byteWarning(*fedBytes, row.ListOfFedFiles), titles.warning,
+  const std::string marks[] = {promotionFileByteWarning(*fedBytes, row.ListOfFedFiles), titles.warning,
                                feuds.warning};
 
   std::optional<ErrorLogShow> shown;

@@ -88,13 +88,13 @@ FedWalkStep IndividualFedCheck(PackModel& model, CheckState& checks, OverviewSta
   open.row = FedListNumber;
   open.PGFeudsList = std::move(feuds.records);
   open.PGFeudsWhole = feuds.complete;
-  open.fedfile = splitLines(*fedBytes);
+  open.fedfile = promotionFileLines(*fedBytes);
   open.TitlesFile = std::move(titles.records);
   open.TitlesProblem = titles.problem;
 
   FedWalkStep step;
   step.check = FedFileCheck(model, checks, nullptr,
-                            {byteWarning(*fedBytes, row.ListOfFedFiles), titles.warning, feuds.warning});
+                            {promotionFileByteWarning(*fedBytes, row.ListOfFedFiles), titles.warning, feuds.warning});
   if (!checks.FedErrors.empty()) {
     step.failed = true;
     AnyFedErrorsFound = true;
