@@ -64,13 +64,14 @@ std::optional<Lines> readPromotionFile(const PackPath& packFolder, const std::st
 Lines promotionFileLines(std::string_view bytes) { return splitLines(withoutByteOrderMark(bytes)); }
 
 std::string promotionFileInitials(std::string_view bytes, const std::string& fileName) {
-  if (hasLoneLineFeed(bytes)) return fileName;
-  std::string initials;
-  forEachLine(withoutByteOrderMark(bytes), [&initials, first = true](std::string_view line) mutable {
-    if (first) initials = trim(line);
-    first = false;
+  std::string_view first;
+  forEachLine(withoutByteOrderMark(bytes), [&first, seen = false](std::string_view line) mutable {
+    if (!seen) first = line;
+    seen = true;
   });
-  return initials;
+  // The game reads a lone LF into the line: such a line 1 is no name.
+  if (first.find('\n') != std::string_view::npos) return fileName;
+  return trim(first);
 }
 
 std::string promotionFileByteWarning(std::string_view bytes, const std::string& fileName) {

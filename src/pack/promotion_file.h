@@ -144,8 +144,8 @@ std::optional<Lines> readPromotionFile(const PackPath& packFolder,
 // it would become part of the initials, which name the promotion in every file.
 Lines promotionFileLines(std::string_view bytes);
 // The initials a promotion file's bytes name: line 1 trimmed, without a mark.
-// A file whose lines ran together (lone LFs) names none that can be trusted:
-// its file name stands in, so its whole text never becomes a name.
+// A line 1 that ran into the next ones (a lone LF) names none that can be
+// trusted: the file name stands in, so the whole text never becomes a name.
 std::string promotionFileInitials(std::string_view bytes, const std::string& fileName);
 // What to tell of a promotion file's bytes ("" for none): a mark left out,
 // NUL bytes kept.
