@@ -22,6 +22,10 @@ constexpr const char* kFollowsProperty = "editorFollows";
 
 QVariant boxOf(const QWidget* w) { return w == nullptr ? QVariant() : w->property(kBoxProperty); }
 
+QWidget* followsOf(const QWidget* w) {
+  return qobject_cast<QWidget*>(w->property(kFollowsProperty).value<QObject*>());
+}
+
 // Shown, or to be shown with its window (a screen is made current before
 // the program's window first shows); a drop-down's list, a window of its
 // own, is no part of it.
@@ -30,13 +34,13 @@ bool takesTab(const QWidget* w, const QWidget* window) {
          (w->focusPolicy() & Qt::TabFocus) != 0;
 }
 
-// The control of the chain that holds `w`, if any.
 // Where a control stands in reading order on `root`.
 std::pair<int, int> placeOn(const QWidget* w, const QWidget* root) {
   const QPoint at = w->mapTo(root, QPoint(0, 0));
   return std::pair(at.y() / kLineSlack, at.x());
 }
 
+// The control of the chain that holds `w`, if any.
 QWidget* holderIn(const std::vector<QWidget*>& chain, QWidget* w, const QWidget* root) {
   for (; w != nullptr && w != root; w = w->parentWidget())
     if (std::find(chain.begin(), chain.end(), w) != chain.end()) return w;
@@ -59,16 +63,36 @@ std::vector<QWidget*> readingOrder(QWidget* root) {
   std::stable_sort(chain.begin(), chain.end(),
                    [&](const QWidget* a, const QWidget* b) { return place(a) < place(b); });
   // A control that follows another comes right after it, wherever it stands.
-  std::vector<std::pair<QWidget*, QWidget*>> followers;
+  // Where that other is not reached now (hidden, disabled), it follows the one
+  // that one follows: a column keeps its order past the rows that hide.
+  const auto reached = [&chain](const QWidget* w) { return std::find(chain.begin(), chain.end(), w) != chain.end(); };
+  const auto followed = [&reached](const QWidget* w) -> QWidget* {
+    std::vector<const QWidget*> passed{w};
+    for (QWidget* after = followsOf(w); after != nullptr; after = followsOf(after)) {
+      if (std::find(passed.begin(), passed.end(), after) != passed.end()) return nullptr;  // a loop
+      if (reached(after)) return after;
+      passed.push_back(after);
+    }
+    return nullptr;
+  };
+  std::vector<std::pair<QWidget*, QWidget*>> follows;  // (control, the one it comes after)
   for (QWidget* w : chain)
-    if (auto* after = qobject_cast<QWidget*>(w->property(kFollowsProperty).value<QObject*>());
-        after != nullptr && after != w && std::find(chain.begin(), chain.end(), after) != chain.end())
-      followers.emplace_back(w, after);
-  for (const auto& [w, after] : followers) {
-    chain.erase(std::find(chain.begin(), chain.end(), w));
-    chain.insert(std::find(chain.begin(), chain.end(), after) + 1, w);
-  }
-  return chain;
+    if (QWidget* after = followed(w)) follows.emplace_back(w, after);
+  if (follows.empty()) return chain;
+  std::vector<QWidget*> ordered;
+  ordered.reserve(chain.size());
+  // Each control, then those that follow it (in reading order), then theirs.
+  const auto walk = [&](const auto& self, QWidget* w) -> void {
+    if (std::find(ordered.begin(), ordered.end(), w) != ordered.end()) return;
+    ordered.push_back(w);
+    for (const auto& [next, after] : follows)
+      if (after == w) self(self, next);
+  };
+  for (QWidget* w : chain)
+    if (std::none_of(follows.begin(), follows.end(), [w](const auto& f) { return f.first == w; })) walk(walk, w);
+  // Controls that follow one another round in a ring: where they stand.
+  for (QWidget* w : chain) walk(walk, w);
+  return ordered;
 }
 
 bool focusNextInReadingOrder(QWidget* root, bool forward) {

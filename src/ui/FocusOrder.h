@@ -23,7 +23,9 @@ bool focusNextInReadingOrder(QWidget* root, bool forward);
 void focusFirstControl(QWidget* root);
 
 // Tab reaches `control` right after `after` (and Shift+Tab `after` right
-// after it), wherever the two stand; none undoes it.
+// after it), wherever the two stand; none undoes it. While `after` is hidden
+// or disabled, `control` comes right after the one `after` follows, and so on
+// up the column.
 void tabRightAfter(QWidget* control, QWidget* after);
 
 // The screen a control stands on: the page of the window's stack that holds

@@ -383,11 +383,20 @@ void WrestlerEditorScreen::buildControls() {
   buildButtons();
   // Last, once every control the screen's filter reads is made: a property
   // set sends the filter an event. Tab walks down the names before the
-  // options beside them.
+  // options beside them; the options column, row by row, once the left side
+  // (down to the description) is done. Rows a wrestler does not have are
+  // passed over.
   tabRightAfter(NormalNameTxt, LongNameTxt);
   tabRightAfter(ShortNameTxt, NormalNameTxt);
   tabRightAfter(AKAText, ShortNameTxt);
   tabRightAfter(infoi, AKAText);
+  tabRightAfter(PromotionCombo, DescText);
+  QWidget* above = PromotionCombo;
+  for (const OptionRow& row : kOptionRows)
+    for (const OptionLabel& entry : row.labels) {
+      tabRightAfter(this->*entry.control, above);
+      above = this->*entry.control;
+    }
 }
 
 void WrestlerEditorScreen::buildOptionGroups() {

@@ -302,6 +302,63 @@ TEST(MainWindowTest, tabWalksInReadingOrder_andTheFocusComesBack) {
   EXPECT_EQ(QApplication::focusWidget(), lowLeft);
 }
 
+// Tab goes down a column before the one beside it; a control of the column
+// that is hidden or disabled is passed over without losing the column, and
+// Shift+Tab walks the same way back.
+TEST(MainWindowTest, tabFollowsAColumnPastItsHiddenAndDisabledControls) {
+  FakeProgramEnd programEnd;
+  MainWindow window(programEnd);
+  auto* screen = new QWidget;
+  window.addScreen(screen);
+  // Rows side by side: "L0" beside "R0", and so on down.
+  std::vector<LabelButton*> column;
+  for (int row = 0; row < 4; ++row) {
+    for (const char* side : {"L", "R"}) {
+      const QString name = QString::fromLatin1(side) + QString::number(row);
+      LabelButton* b = makeNavyButton(screen, name.toLatin1().constData(), name.toLatin1().constData(), 12);
+      b->setGeometry(*side == 'L' ? 10 : 200, 10 + 40 * row, 100, 30);
+      if (*side == 'L') column.push_back(b);
+    }
+  }
+  for (std::size_t row = 1; row < column.size(); ++row) tabRightAfter(column[row], column[row - 1]);
+  window.show();
+  QApplication::setActiveWindow(&window);
+  window.SwitchScreen(nullptr, screen);
+  const auto walk = [screen](Qt::Key key) {
+    focusFirstControl(screen);
+    QStringList walked{QApplication::focusWidget()->objectName()};
+    for (std::size_t i = 1; i < readingOrder(screen).size(); ++i) {
+      QTest::keyClick(QApplication::focusWidget(), key, key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+      walked << QApplication::focusWidget()->objectName();
+    }
+    return walked.join(' ');
+  };
+  const struct {
+    std::vector<int> hidden, disabled;
+    const char* forward;
+    const char* backward;
+  } cases[] = {
+      {{}, {}, "L0 L1 L2 L3 R0 R1 R2 R3", "L0 R3 R2 R1 R0 L3 L2 L1"},
+      {{1}, {}, "L0 L2 L3 R0 R1 R2 R3", "L0 R3 R2 R1 R0 L3 L2"},
+      {{1}, {2}, "L0 L3 R0 R1 R2 R3", "L0 R3 R2 R1 R0 L3"},
+      {{3}, {}, "L0 L1 L2 R0 R1 R2 R3", "L0 R3 R2 R1 R0 L2 L1"},
+      // Its head gone, the column starts where its first control stands.
+      {{0}, {}, "R0 L1 L2 L3 R1 R2 R3", "R0 R3 R2 R1 L3 L2 L1"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.forward);
+    for (std::size_t row = 0; row < column.size(); ++row) {
+      const auto in = [row](const std::vector<int>& rows) {
+        return std::find(rows.begin(), rows.end(), static_cast<int>(row)) != rows.end();
+      };
+      column[row]->setVisible(!in(c.hidden));
+      column[row]->setEnabled(!in(c.disabled));
+    }
+    EXPECT_EQ(walk(Qt::Key_Tab).toStdString(), c.forward);
+    EXPECT_EQ(walk(Qt::Key_Backtab).toStdString(), c.backward);
+  }
+}
+
 // A message box takes a button's letter only with Alt, so a name typed on
 // into it never answers it.
 TEST(DialogsTest, buttonLettersNeedAlt) {

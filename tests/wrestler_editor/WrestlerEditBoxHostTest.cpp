@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <algorithm>
 #include <map>
 
 #include "common/text_file.h"
@@ -271,6 +272,66 @@ TEST(WrestlerEditBoxHostTest, otherContractByKeysAndNamesColumn) {
   QTest::keyClick(contract, Qt::Key_Return);
   ASSERT_TRUE(f.box->isOpen());
   EXPECT_EQ(f.box->BoxHeader->text(), "Custom Promotion Initials");
+}
+
+// Once the left side is done, Tab walks the contract box and the option rows
+// beside the names row by row, passing over the rows this wrestler does not
+// have; Shift+Tab walks the same way back. Rows a contract chosen by keys
+// shows join the walk.
+TEST(WrestlerEditBoxHostTest, tabWalksTheOptionsColumnPastTheRowsThatHide) {
+  HostFixture f;
+  const auto focusName = [] {
+    return QApplication::focusWidget() != nullptr ? QApplication::focusWidget()->objectName() : QString();
+  };
+  // From `from`, by Tab (or Shift+Tab) up to `to`, the controls reached.
+  const auto walk = [&](QWidget* from, const char* to, bool forward) {
+    from->setFocus(Qt::OtherFocusReason);
+    QStringList walked;
+    for (int i = 0; i < 30 && focusName() != QLatin1String(to); ++i) {
+      if (forward) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      else QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+      walked << focusName();
+    }
+    return walked.join(' ').toStdString();
+  };
+  const QStringList top{"PromotionCombo", "FaceLabel", "HeelLabel", "MaleLabel", "FemaleLabel", "LightLabel",
+                        "HeavyLabel"};
+  const QStringList role{"LowerLabel", "MidLabel", "UpperLabel", "NWLabel"};
+  const QStringList brand{"Brand1", "Brand2", "AllBrands"};
+  const QStringList base{"BaseUSA", "BaseUK", "BaseJapan", "BaseOther"};
+  const QStringList indie{"IndieYes", "IndieNo"};
+  const QStringList stats{"DrawTxt"};
+  const struct {
+    const char* name;
+    QStringList column;
+  } cases[] = {
+      {"Ann", top + role + brand + base + indie},  // contracted under a split
+      {"Bob", top + role + base + indie},          // no split: no brand
+      {"Fay", top + base},                         // a free agent: no role, brand or indie
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(setChoiceText(f.roster->PromotionCombo, "All Wrestlers"));
+    f.openListed(c.name);
+    EXPECT_EQ(walk(f.editor->DescText, "DrawTxt", true), (c.column + stats).join(' ').toStdString());
+    QStringList back = c.column;
+    std::reverse(back.begin(), back.end());
+    EXPECT_EQ(walk(f.editor->DrawTxt, "DescText", false), (back << "DescText").join(' ').toStdString());
+    if (std::string(c.name) == "Fay") break;  // stays open for the contract below
+    f.fakes.dialogs.answer(Answer::Yes);
+    f.click(f.editor->Label7);
+    (void)f.fakes.dialogs.take();
+  }
+  // Fay signs with NOD by arrows: her role and indie rows show, and Tab takes them in.
+  QComboBox* contract = f.editor->PromotionCombo;
+  contract->setFocus(Qt::OtherFocusReason);
+  f.fakes.random.queueBetween(1, 12, 8);
+  f.fakes.random.queueBetween(1, 5, 2);
+  for (int i = 0; i < contract->count() && contract->currentText() != "NOD"; ++i)
+    QTest::keyClick(contract, Qt::Key_Down);
+  ASSERT_EQ(contract->currentText(), "NOD");
+  ASSERT_FALSE(f.editor->LowerLabel->isHidden());
+  EXPECT_EQ(walk(contract, "DrawTxt", true), (top.mid(1) + role + base + indie + stats).join(' ').toStdString());
 }
 
 TEST(WrestlerEditBoxHostTest, aNewWrestlerMadeThroughTheBoxIsSavedByTheRoster) {
