@@ -332,7 +332,7 @@ OpenResult openPackHeld(Session& session, const std::string& folderName, PackLoc
   bool mainDataLoneLineFeeds = false;
   std::string mainDataMarks;  // a byte-order mark or NUL bytes in the pack's own file
   const auto ownMainData = findNoCase(pack, kMainDataFileName);
-  const PackPath mainDataPath = ownMainData ? *ownMainData : pack / kMainDataFileName;
+  const PackPath mainDataPath = mainDataFilePath(pack);
   if (!ownMainData && isOtherEntry(mainDataPath)) {
     // A pipe or a device is no main data, and the game's default must not stand in for it.
     warn(messages, readFaultMessage(mainDataPath, ReadFault::NotAFile));

@@ -88,7 +88,7 @@ RecapEditorScreen::RecapEditorScreen(Session& session, Services& services, MainW
                                      QWidget* parent)
     : QWidget(parent), session_(session), services_(services), window_(window) {
   buildControls();
-  showChoiceView();
+  showChoiceView(false);  // nothing is named before the user comes here
   window_.addScreen(this);
 }
 
@@ -190,7 +190,7 @@ void RecapEditorScreen::buildControls() {
 
 int RecapEditorScreen::current() const { return SlidesList->currentRow(); }
 
-void RecapEditorScreen::showChoiceView() {
+void RecapEditorScreen::showChoiceView(bool nameNoFile) {
   picker->close();
   BoxText->hide();
   label1->setText(QStringLiteral("Recap Editing"));
@@ -204,6 +204,9 @@ void RecapEditorScreen::showChoiceView() {
                                                      EditList, BackButton})
     w->show();
   lists = RecapListsRefresh(session_.model.fedTable, session_.model.packFolder());
+  if (nameNoFile && lists.NoFile != namedNoFile_ && !lists.NoFile.empty())
+    services_.dialogs.warning(fromCp1252Lines(recapNoFileWarning(lists)));
+  namedNoFile_ = lists.NoFile;
   fillSorted(CreateList, lists.CreateList);
   fillSorted(EditList, lists.EditList);
   CreateList->setCurrentRow(-1);
@@ -217,6 +220,7 @@ void RecapEditorScreen::open(QWidget* caller) {
     services_.dialogs.warning(QStringLiteral("You have no promotions in this Data Pack yet!"));
     return;
   }
+  namedNoFile_.clear();
   showChoiceView();
   window_.SwitchScreen(caller, this);
   (CreateList->count() > 0 ? CreateList : EditList)->setFocus();
@@ -283,6 +287,12 @@ void RecapEditorScreen::CreateList_Click() {
   std::string file;
   for (const FedTableRow& row : session_.model.fedTable)
     if (row.ListOfFedInitials == initials) file = recapFileName(row.FedBaseName());
+  // A folder or pipe that took the file's place since the lists were built is
+  // named, never opened as a new recap.
+  if (RecapListsRefresh(session_.model.fedTable, session_.model.packFolder()).NoFile != lists.NoFile) {
+    showChoiceView();
+    return;
+  }
   // A file that appeared since the lists were built must not be written over.
   if (recapFileExists(session_.model.packFolder(), file)) {
     services_.dialogs.warning(fromCp1252Lines(recapFileCameMessage(file)));

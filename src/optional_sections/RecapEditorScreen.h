@@ -69,8 +69,13 @@ class RecapEditorScreen : public QWidget {
   QLineEdit* BoxText;
 
  private:
+  // The recap places last named as no file, so returning to the lists does not
+  // name them again.
+  std::vector<std::string> namedNoFile_;
   void buildControls();
-  void showChoiceView();
+  // The lists as the folder is now; a new place taken by no file is named
+  // when `nameNoFile`.
+  void showChoiceView(bool nameNoFile = true);
   void showEditView(const std::string& initials);
   void setEditEnabled(bool withScreens);
   void fillSlides(int select);

@@ -4,10 +4,12 @@
 #include <system_error>
 
 #include "common/cp1252.h"
+#include "common/message.h"
 #include "common/pack_change.h"
 #include "common/paths.h"
 #include "pack/recap_pictures.h"
 #include "common/text.h"
+#include "common/text_file.h"
 #include "pack/promotion_file.h"
 
 namespace editor {
@@ -34,14 +36,26 @@ RecapLists RecapListsRefresh(const FedTable& fedTable, const PackPath& packFolde
   RecapLists lists;
   for (const FedTableRow& row : fedTable) {
     const std::string name = recapFileName(row.FedBaseName());
-    const auto found = PromotionFiles(packFolder, fedTable, row.ListOfFedFiles).findEntry(name);
+    const auto found = PromotionFiles(packFolder, fedTable, row.ListOfFedFiles).find(name);
     const bool exists = found && isPackFile(*found);
     lists.recapfilenames.push_back(exists ? name : std::string("-"));
-    (exists ? lists.EditList : lists.CreateList).push_back(row.ListOfFedInitials);
+    if (found && !exists)
+      lists.NoFile.push_back(noFileMessage(*found));
+    else
+      (exists ? lists.EditList : lists.CreateList).push_back(row.ListOfFedInitials);
   }
   sortList(lists.CreateList);
   sortList(lists.EditList);
   return lists;
+}
+
+std::string recapNoFileWarning(const RecapLists& lists) {
+  std::string text;
+  for (std::size_t i = 0; i < lists.NoFile.size() && i < kListedNamesMax; ++i)
+    text += (i ? kCrLf : "") + lists.NoFile[i];
+  if (lists.NoFile.size() > kListedNamesMax)
+    text += std::string(kCrLf) + "... and " + std::to_string(lists.NoFile.size() - kListedNamesMax) + " more.";
+  return text;
 }
 
 bool recapFileExists(const PackPath& packFolder, const std::string& recapFile) {

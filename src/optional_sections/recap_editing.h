@@ -16,9 +16,15 @@ namespace editor {
 struct RecapLists {
   std::vector<std::string> recapfilenames;
   std::vector<std::string> CreateList, EditList;
+  // A folder or pipe in a recap file's place: its promotion is in neither
+  // list (a new file could not be written there), and this names it as the
+  // open does, one line per place.
+  std::vector<std::string> NoFile;
 };
 // A recap file counts in any letter case.
 RecapLists RecapListsRefresh(const FedTable& fedTable, const PackPath& packFolder);
+// The NoFile lines as one warning, at most kListedNamesMax of them; "" for none.
+std::string recapNoFileWarning(const RecapLists& lists);
 bool recapFileExists(const PackPath& packFolder, const std::string& recapFile);
 // The lists were built before a recap file went or came: the user hears of it
 // and the lists are built again.

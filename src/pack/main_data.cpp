@@ -1,6 +1,7 @@
 #include "pack/main_data.h"
 
 #include "common/paths.h"
+#include "pack/record_file.h"
 
 namespace editor {
 namespace fs = std::filesystem;
@@ -27,13 +28,13 @@ namespace {
 // The file as the game would find it: the exact name, else one that differs
 // only in letter case, so a write never leaves two copies side by side.
 fs::path scenarioPath(const PackPath& packFolder) {
-  return entryNoCase(packFolder, kScenarioFileName);
+  return packFilePath(packFolder, kScenarioFileName);
 }
 
 }  // namespace
 
 PackPath mainDataFilePath(const PackPath& packFolder) {
-  return entryNoCase(packFolder, kMainDataFileName);
+  return packFilePath(packFolder, kMainDataFileName);
 }
 
 SaveResult writeMainData(const PackPath& packFolder, const Lines& maindata) {

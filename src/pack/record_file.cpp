@@ -10,7 +10,9 @@
 namespace editor {
 
 PackPath packFilePath(const PackPath& folder, const PackText& name) {
-  return entryNoCase(folder, name);
+  // A pipe in another letter case holds the file's place as much as a file
+  // does: taken for missing, a new file would be written beside it.
+  return findOrOtherNoCase(folder, name).value_or(folder / name);
 }
 
 Status deleteEmptiedFile(const PackPath& folder, const PackText& name, bool anyCase) {

@@ -53,7 +53,8 @@ RecordFile<R> recordFileFromBytes(std::string_view bytes, const std::string& fil
   return file;
 }
 
-// The file of that name in the folder: the existing one whatever its letter case,
+// The file of that name in the folder: the existing entry whatever its letter
+// case (a folder, pipe or device included, so it is refused, never passed by),
 // otherwise the exact name.
 PackPath packFilePath(const PackPath& folder, const PackText& name);
 

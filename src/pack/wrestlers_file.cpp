@@ -9,6 +9,7 @@
 #include "common/large_pages.h"
 #include "common/paths.h"
 #include "common/text.h"
+#include "pack/record_file.h"
 
 namespace editor {
 namespace fs = std::filesystem;
@@ -69,8 +70,7 @@ void writeWrestlers(const std::vector<WrestlerRecord>& roster, std::ostream& out
 }
 
 PackPath wrestlersFilePath(const PackPath& packFolder) {
-  if (auto found = findNoCase(packFolder, kWrestlersFileName)) return *found;
-  return packFolder / kWrestlersFileName;
+  return packFilePath(packFolder, kWrestlersFileName);
 }
 
 SaveResult WrestlersFileWrite(const PackPath& packFolder,

@@ -1,5 +1,6 @@
 #include "roster/wrestler_handover.h"
 
+#include <algorithm>
 #include <cctype>
 #include <system_error>
 
@@ -106,8 +107,15 @@ std::string retireCaption(const std::string& retireStat) {
   return retireStat + " years";
 }
 
+bool workInLineTooLong(const std::string& multiproms) {
+  return static_cast<std::size_t>(std::count(multiproms.begin(), multiproms.end(), ',')) >=
+         kWorkInEntriesMax;
+}
+
 std::string otherPromsCaption(const std::string& multiproms, bool contracted) {
   if (multiproms == "None") return contracted ? "No other promotions" : "No regular promotions";
+  if (workInLineTooLong(multiproms))
+    return "More than " + std::to_string(kWorkInEntriesMax) + " entries";
   std::string shown;
   for (char c : multiproms) {
     shown += c;

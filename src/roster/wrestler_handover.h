@@ -36,7 +36,14 @@ std::optional<EditedWrestler> LoadWrestlerIntoEditor(
 std::string finisherCaption(const std::string& name, const std::string& type);
 // The caption of Retire for a RetirementStatus that is "D" or a number.
 std::string retireCaption(const std::string& retireStat);
-// The caption of OtherProms for a stored OtherPromotions.
+// The most entries an OtherPromotions line is split or shown with: far more
+// initials than any pack holds. A longer line is damage, kept as it is but never
+// split or shown whole (each entry would be a string and a list item of its own).
+inline constexpr std::size_t kWorkInEntriesMax = 10000;
+// More entries than kWorkInEntriesMax, counted without making any.
+bool workInLineTooLong(const std::string& multiproms);
+// The caption of OtherProms for a stored OtherPromotions; a short one for a
+// line too long to show.
 std::string otherPromsCaption(const std::string& multiproms, bool contracted);
 
 // The pack's People pictures folder, found in any letter case.

@@ -8,6 +8,7 @@
 
 #include "common/paths.h"
 #include "common/text.h"
+#include "pack/alter_egos_file.h"
 #include "pack/promotion_file.h"
 
 namespace editor {
@@ -380,7 +381,7 @@ Status WrestlerRenamePropagation(PackModel& model, const RenameMap& renames) {
 
   // The alter egos are renamed from the list the open read: a file it could
   // not read whole (an empty list then) would be passed by, or replaced.
-  const PackPath alterEgosPath = entryNoCase(pack, "alteregos.qz1");
+  const PackPath alterEgosPath = packFilePath(pack, PackText(kAlterEgosFileName));
   if (Status s = readableWhole(alterEgosPath); !s) return s;
   Lines alterEgos = model.AlterEgos;
   renameAlterEgos(alterEgos, renames);

@@ -75,9 +75,7 @@ std::string MembersLine(const std::vector<WrestlerRecord>& roster, GroupKind kin
 }
 
 std::optional<std::string> WorkInLineProblem(const std::string& multiproms) {
-  // Counted before any part is made.
-  if (static_cast<std::size_t>(std::count(multiproms.begin(), multiproms.end(), ',')) < kWorkInEntriesMax)
-    return std::nullopt;
+  if (!workInLineTooLong(multiproms)) return std::nullopt;
   return "This wrestler's 'Promotions They Work In' line holds more than " +
          std::to_string(kWorkInEntriesMax) +
          " entries, far more than any Data Pack holds, so it cannot be shown here. It is kept as "

@@ -5,6 +5,7 @@
 
 #include "pack/pack_model.h"
 #include "pack/records.h"
+#include "roster/wrestler_handover.h"
 
 namespace editor {
 
@@ -46,10 +47,6 @@ std::string MembersLine(const std::vector<WrestlerRecord>& roster, GroupKind kin
 struct WorkInLists {
   std::vector<std::string> available, selected;
 };
-// The most entries SELECTED takes: far more initials than any pack holds. A
-// longer line is damage and is never split into the box (each entry would be
-// a string and a list item of its own).
-inline constexpr std::size_t kWorkInEntriesMax = 10000;
 // Why the box cannot take the line, or nothing.
 std::optional<std::string> WorkInLineProblem(const std::string& multiproms);
 // The parts of the line; nothing for a line WorkInLineProblem refuses.

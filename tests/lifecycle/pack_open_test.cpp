@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "common/text.h"
 #include "common/pack_change.h"
 #include "pack/alter_egos_file.h"
 #include "pack/main_data.h"
@@ -519,6 +520,9 @@ TEST_F(PackOpen, hugeFileOrPipeWhereAPackFileMustBe_isNamed) {
       {"maindata.qz1", true, false, "'maindata.qz1' is no plain file"},
       {"big.fed", false, true, "The file 'big.fed' is too large to read"},
       {"odd.fed", true, true, "'odd.fed' is no plain file"},
+      // A pipe in another letter case holds the file's place all the same.
+      {"Wrestlers.qz1", true, true, "'Wrestlers.qz1' is no plain file"},
+      {"MainData.qz1", true, false, "'MainData.qz1' is no plain file"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
@@ -527,6 +531,7 @@ TEST_F(PackOpen, hugeFileOrPipeWhereAPackFileMustBe_isNamed) {
     session.model.gameFolder = game;
     PackBuilder b = completePack();
     const fs::path path = b.folder() / c.file;
+    fs::remove(b.folder() / toLower(c.file));
     fs::remove(path);
     if (c.pipe) {
       ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);

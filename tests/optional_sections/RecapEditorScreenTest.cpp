@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <gmock/gmock.h>
 
 #include <QApplication>
@@ -138,6 +140,35 @@ TEST_F(RecapEditorScreenTest, choiceView_aRecapFileGoneOrComeRefreshesTheLists) 
                                              "so the lists have been refreshed.")});
   EXPECT_EQ(rows(screen->EditList), QStringList{"GPW"});
   EXPECT_EQ(fileBytes("gpw.recap"), "a.bmp\r\ntop\r\nKept\r\n");
+}
+
+// A folder or pipe where a recap file would go is named when the lists are
+// shown (and when one appears before a click), never offered as a new recap.
+TEST_F(RecapEditorScreenTest, choiceView_aFolderOrPipeInARecapsPlaceIsNamedNotOffered) {
+  fs::create_directory(pack / "GPW.Recap");
+  start();
+  EXPECT_EQ(fakes.dialogs.take(),
+            std::vector<ShownBox>{warningBox("'GPW.Recap' is a folder where a file of that name should be.")});
+  EXPECT_EQ(rows(screen->CreateList), (QStringList{"NXF", "TCW"}));
+  EXPECT_TRUE(rows(screen->EditList).isEmpty());
+
+  ASSERT_EQ(::mkfifo((pack / "nxf.RECAP").c_str(), 0600), 0);
+  clickRow(screen->CreateList, "NXF");
+  const auto boxes = fakes.dialogs.take();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_TRUE(boxes[0].text.contains("'GPW.Recap' is a folder")) << boxes[0].text.toStdString();
+  EXPECT_TRUE(boxes[0].text.contains("'nxf.RECAP' is no plain file")) << boxes[0].text.toStdString();
+  EXPECT_FALSE(screen->SlidesList->isVisibleTo(screen));
+  EXPECT_EQ(rows(screen->CreateList), QStringList{"TCW"});
+  EXPECT_EQ(fileBytes("nxf.recap"), "<none>");
+  EXPECT_EQ(fileBytes("NXF.recap"), "<none>");
+
+  // Back at the lists without a change: not named again.
+  clickRow(screen->CreateList, "TCW");
+  answer(Answer::Yes);
+  click(screen->BackButton2);
+  EXPECT_EQ(fakes.dialogs.take().size(), 1u);  // the leave question only
+  EXPECT_EQ(rows(screen->CreateList), QStringList{"TCW"});
 }
 
 TEST_F(RecapEditorScreenTest, newRecap_pictureThenTextThenPositionAndSave) {

@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <sys/stat.h>
+
+#include <algorithm>
 #include <fstream>
 
 #include "common/paths.h"
@@ -45,6 +48,35 @@ TEST(RecapEditing, lists_recapInAnyLetterCaseAndOrphansListedNowhere) {
             (StatusLabel{"3 Recap Files\r\n\r\n1 Recap Image", StatusColour::Green}));
   EXPECT_EQ(RecapPanel(1, 2).caption, "1 Recap File\r\n\r\n2 Recap Images");
   EXPECT_EQ(RecapPanel(0, 0).colour, StatusColour::Orange);
+}
+
+// A folder or pipe in a recap file's place cannot become a new recap: its
+// promotion is offered in neither list and is named as the open names it.
+TEST(RecapEditing, lists_folderOrPipeInARecapsPlaceNamedAndNotOffered) {
+  RecapPack f;
+  fs::create_directory(f.pack / "aaw.RECAP");
+  ASSERT_EQ(::mkfifo((f.pack / "MMW.Recap").c_str(), 0600), 0);
+  const PackPath pack = PackPath::fromDisk(f.pack);
+  const RecapLists lists = RecapListsRefresh(f.fedTable, pack);
+  EXPECT_THAT(lists.recapfilenames, ElementsAre("-", "-", "-"));
+  EXPECT_THAT(lists.CreateList, ElementsAre("ZZW"));
+  EXPECT_TRUE(lists.EditList.empty());
+  EXPECT_THAT(lists.NoFile, ElementsAre(noFileMessage(f.pack / "aaw.RECAP"), noFileMessage(f.pack / "MMW.Recap")));
+  EXPECT_EQ(recapNoFileWarning(lists),
+            "'aaw.RECAP' is a folder where a file of that name should be.\r\n" +
+                noFileMessage(f.pack / "MMW.Recap"));
+  EXPECT_THAT(lists.NoFile[1], ::testing::HasSubstr("'MMW.Recap' is no plain file"));
+
+  // However many there are, one box names at most kListedNamesMax of them.
+  FedTable many;
+  for (int i = 0; i < 25; ++i) {
+    const std::string initials = "P" + std::to_string(i);
+    many.push_back({initials + ".fed", initials, initials, "1", "USA"});
+    fs::create_directory(f.pack / (initials + ".recap"));
+  }
+  const std::string warning = recapNoFileWarning(RecapListsRefresh(many, pack));
+  EXPECT_EQ(std::count(warning.begin(), warning.end(), '\n'), 20);
+  EXPECT_THAT(warning, ::testing::EndsWith("... and 5 more."));
 }
 
 TEST(RecapEditing, screens_addOrderAndDeleteWithTheNextCurrent) {

@@ -7,6 +7,7 @@
 #include <map>
 
 #include "championships/title_history.h"
+#include "common/text.h"
 #include "common/text_file.h"
 #include "optional_sections/venue_editing.h"
 #include "pack/pack_file_reads.h"
@@ -68,17 +69,21 @@ TEST(UnreadRoads, noPlainFileInAFilesPlace_stopsDateMoveRenameAndWalks) {
       {"GPW.fed", "folder", "'GPW.fed' is a folder"},
       {"wrestlers.qz1", "folder", "'wrestlers.qz1' is a folder"},
       {"alteregos.qz1", "folder", "'alteregos.qz1' is a folder"},
+      // In another letter case the pipe still holds the file's place.
+      {"AlterEgos.qz1", "pipe", "'AlterEgos.qz1' is no plain file"},
+      {"Wrestlers.qz1", "pipe", "'Wrestlers.qz1' is no plain file"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name + " " + c.how);
     PromotionFixture f;
     write(f.pack() / "GPW-feuds.qz1", joinLines(linesFromRecords(std::vector<PreGameFeudRecord>{validFeud()})));
+    fs::remove(f.pack() / toLower(c.name));
     ASSERT_NO_FATAL_FAILURE(replaceWith(f.pack() / c.name, c.how));
     const auto before = snapshot(f.pack());
 
     FakeRandom random;
     const StartDateMoveResult moved = StartDateMove(f.model, later, random);
-    if (c.name != "alteregos.qz1") {  // the move does not touch the alter egos
+    if (toLower(c.name) != "alteregos.qz1") {  // the move does not touch the alter egos
       EXPECT_FALSE(moved.status);
       EXPECT_THAT(moved.status.error(), HasSubstr(c.reason));
       EXPECT_THAT(moved.status.error(), HasSubstr("no file has been changed"));
@@ -86,7 +91,7 @@ TEST(UnreadRoads, noPlainFileInAFilesPlace_stopsDateMoveRenameAndWalks) {
 
     f.wrestler("Max Power").NormalName = "Quinn Quarry";
     const CheckedWrestlersStore stored = storeCheckedWrestlers(f.model, planRenames(f.model.roster).renames);
-    if (c.name != "wrestlers.qz1") {
+    if (toLower(c.name) != "wrestlers.qz1") {
       EXPECT_FALSE(stored.stored);
       EXPECT_THAT(stored.status.error(), HasSubstr(c.reason));
     }

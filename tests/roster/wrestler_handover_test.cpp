@@ -103,6 +103,16 @@ TEST(LoadWrestlerIntoEditor, storedValuesToEditorFields) {
          w.ContractPromotion = "Free Agent";
        },
        otherProms, "No regular promotions|None"},
+      // A damaged line of more entries than any pack holds gets a short
+      // caption, never one as long as the line; the line itself is kept.
+      {"other proms too many", [](auto& w) { w.OtherPromotions = std::string(kWorkInEntriesMax, ','); },
+       [](const EditedWrestler& e) {
+         return e.OtherProms + "|" + std::to_string(e.multiproms.size());
+       },
+       "More than 10000 entries|10000"},
+      {"other proms just short of too many",
+       [](auto& w) { w.OtherPromotions = std::string(kWorkInEntriesMax - 1, ','); },
+       [](const EditedWrestler& e) { return std::to_string(e.OtherProms.size()); }, "19998"},
       {"available", [](auto& w) { w.InjuryDays = "0"; w.StatusDetails = "Hurt"; }, injury,
        "Available to work|0"},
       {"injured 00", [](auto& w) { w.InjuryDays = "00"; w.StatusDetails = ""; }, injury, "|00"},

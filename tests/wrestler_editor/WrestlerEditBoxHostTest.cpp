@@ -113,6 +113,7 @@ TEST(WrestlerEditBoxHostTest, workInLineOfTooManyEntries_isNamedAndTheBoxStaysSh
   HostFixture f(wrestlers);
   f.openListed("Ann");
   f.fakes.dialogs.take();
+  EXPECT_EQ(f.editor->OtherProms->text(), QString("More than 10000 entries"));
   const auto before = f.screenStates();
   openKind(f, EditBoxKind::PromotionsTheyWorkIn);
   const auto boxes = f.fakes.dialogs.take();

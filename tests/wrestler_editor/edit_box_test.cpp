@@ -293,6 +293,7 @@ TEST(WorkInLists, splitTheStoredTextAndOfferTheRest) {
     EXPECT_THAT(WorkInLineProblem(line).value_or(""), ::testing::HasSubstr("more than 10000 entries"));
     EXPECT_TRUE(SplitMultiproms(line).empty());
     EXPECT_TRUE(WorkInListsOf(line, {}, "Free Agent").selected.empty());
+    EXPECT_EQ(otherPromsCaption(line, true), "More than 10000 entries");  // the screen's caption
   }
 
   FedTable fedTable;
