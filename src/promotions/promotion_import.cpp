@@ -76,14 +76,10 @@ std::vector<ImportSource> importablePromotions(const PackPath& sourcePack) {
   for (std::string& name : listFilesWithExtension(sourcePack, kPromotionFileExtension)) {
     // A file not read whole (its lines run together) or without initials is
     // listed by its file name, so that choosing it names what is wrong.
+    // Taken as this pack's open will take them, so the row added is the row the next open reads.
     const auto bytes = readWholeBytes(sourcePack / PackText(name), nullptr);
-    std::string initials;
-    if (bytes)
-      forEachLine(withoutByteOrderMark(*bytes), [&initials, first = true](std::string_view line) mutable {
-        if (first) initials = line;
-        first = false;
-      });
-    if (trim(initials).empty()) initials = name;
+    std::string initials = bytes ? promotionFileInitials(*bytes, name) : std::string();
+    if (initials.empty()) initials = name;
     sources.push_back({name, std::move(initials)});
   }
   return sources;

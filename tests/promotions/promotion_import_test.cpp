@@ -71,6 +71,9 @@ TEST(PromotionImportTest, listsOtherPacksAndTheirPromotions) {
   // Equal first lines: the last file of the listing is the one imported.
   p.other.file("two.fed", {"CUR"});
   EXPECT_EQ(p.source("CUR").fileName, "two.fed");
+  // Initials as the open takes them: spaces around them are no part of them.
+  p.other.file("pad.fed", {" PAD "});
+  EXPECT_EQ(p.source("PAD").fileName, "pad.fed");
 }
 
 TEST(PromotionImportTest, currentFile_copiedByteIdenticalWithItsPictures) {
