@@ -23,6 +23,7 @@
 #include "relationships_feuds/PreGameFeudsScreen.h"
 #include "roster/RosterScreen.h"
 #include "support/FakeServices.h"
+#include "support/ProgramByKeys.h"
 #include "support/temp_dir.h"
 #include "ui/LabelButton.h"
 #include "ui/MainWindow.h"
@@ -35,29 +36,14 @@
 namespace editor {
 namespace {
 
-std::string nameOf(const QWidget* w) {
-  return w == nullptr ? "nothing" : w->objectName().toStdString() + " (" + w->metaObject()->className() + ")";
-}
-
-class KeyboardWalkTest : public ::testing::Test {
+class KeyboardWalkTest : public ProgramByKeys {
  protected:
-  KeyboardWalkTest() : program(fakes.services, copyDemoGame(dir.path())) {
-    EXPECT_TRUE(program.startUp());
-    program.show();
-    for (QWidget* top : QApplication::topLevelWidgets())
-      if (auto* w = qobject_cast<MainWindow*>(top)) window = w;
-    QApplication::setActiveWindow(window);
-    EXPECT_TRUE(QTest::qWaitForWindowActive(window));
-  }
-
   template <typename T>
   T* screen() {
     T* found = window->findChild<T*>();
     EXPECT_NE(found, nullptr);
     return found;
   }
-
-  static QWidget* focus() { return QApplication::focusWidget(); }
 
   // The focus is on a shown, usable control of the shown screen.
   void expectFocusUsable() const {
@@ -67,17 +53,6 @@ class KeyboardWalkTest : public ::testing::Test {
     EXPECT_TRUE(f->isEnabled()) << nameOf(f);
   }
 
-  static void tabTo(QWidget* target) {
-    for (int i = 0; i < 150 && focus() != target; ++i) {
-      ASSERT_NE(focus(), nullptr) << "looking for " << nameOf(target);
-      QTest::keyClick(focus(), Qt::Key_Tab);
-    }
-    ASSERT_EQ(focus(), target) << nameOf(target) << " not reached; at " << nameOf(focus());
-  }
-  static void press(Qt::Key key) {
-    ASSERT_NE(focus(), nullptr);
-    QTest::keyClick(focus(), key);
-  }
   static void choose(QListWidget* list, const QString& text) {
     ASSERT_EQ(focus(), list);
     for (int i = 0; i <= list->count() && (list->currentItem() == nullptr || list->currentItem()->text() != text); ++i)
@@ -86,11 +61,6 @@ class KeyboardWalkTest : public ::testing::Test {
     ASSERT_EQ(list->currentItem()->text(), text);
     QTest::keyClick(list, Qt::Key_Return);
   }
-
-  TempDir dir;
-  FakeServices fakes;
-  EditorApp program;
-  MainWindow* window = nullptr;
 };
 
 TEST_F(KeyboardWalkTest, mainRoadByKeysAlone_theFocusAlwaysOnAShownControl) {

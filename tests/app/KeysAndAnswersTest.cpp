@@ -24,16 +24,13 @@
 #include "relationships_feuds/PreGameFeudsScreen.h"
 #include "relationships_feuds/RelationshipsScreen.h"
 #include "support/FakeServices.h"
+#include "support/ProgramByKeys.h"
 #include "support/temp_dir.h"
 #include "ui/LabelButton.h"
 #include "ui/MainWindow.h"
 
 namespace editor {
 namespace {
-
-std::string nameOf(const QWidget* w) {
-  return w == nullptr ? "nothing" : w->objectName().toStdString() + " (" + w->metaObject()->className() + ")";
-}
 
 // Every file under the folder with a digest of its bytes.
 std::map<QString, QByteArray> filesUnder(const QString& folder) {
@@ -48,32 +45,11 @@ std::map<QString, QByteArray> filesUnder(const QString& folder) {
   return files;
 }
 
-class KeysAndAnswersTest : public ::testing::Test {
+class KeysAndAnswersTest : public ProgramByKeys {
  protected:
-  KeysAndAnswersTest() : game(copyDemoGame(dir.path())), program(fakes.services, game) {
-    EXPECT_TRUE(program.startUp());
-    program.show();
-    for (QWidget* top : QApplication::topLevelWidgets())
-      if (auto* w = qobject_cast<MainWindow*>(top)) window = w;
-    QApplication::setActiveWindow(window);
-    EXPECT_TRUE(QTest::qWaitForWindowActive(window));
-  }
-
   template <typename T>
   T* screen() {
     return window->findChild<T*>();
-  }
-  static QWidget* focus() { return QApplication::focusWidget(); }
-  static void tabTo(QWidget* target) {
-    for (int i = 0; i < 150 && focus() != target; ++i) {
-      ASSERT_NE(focus(), nullptr) << "looking for " << nameOf(target);
-      QTest::keyClick(focus(), Qt::Key_Tab);
-    }
-    ASSERT_EQ(focus(), target) << nameOf(target) << " not reached; at " << nameOf(focus());
-  }
-  static void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    ASSERT_NE(focus(), nullptr);
-    QTest::keyClick(focus(), key, modifiers);
   }
   // Typed as a user types: each character to whatever has the focus then.
   static void type(const QString& text) {
@@ -128,11 +104,6 @@ class KeysAndAnswersTest : public ::testing::Test {
     fakes.dialogs.take();
   }
 
-  TempDir dir;
-  std::filesystem::path game;
-  FakeServices fakes;
-  EditorApp program;
-  MainWindow* window = nullptr;
   OverviewScreen* overview = nullptr;
   PromotionOverviewScreen* promotion = nullptr;
 };
