@@ -18,6 +18,7 @@
 #include "common/file_faults.h"
 #include "common/file_gate.h"
 #include "common/text_file.h"
+#include "support/address_limit.h"
 #include "support/read_only.h"
 #include "support/temp_dir.h"
 
@@ -1075,21 +1076,12 @@ TEST(PackChange, forgedFinishedMark_isNotToldAsACompletedSave) {
   }
 }
 
-#if defined(__SANITIZE_ADDRESS__)
-#define EDITOR_ADDRESS_SANITIZER 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define EDITOR_ADDRESS_SANITIZER 1
-#endif
-#endif
-
 // A forged journal or finished mark of 16 MB of short entries names more
 // files than any change holds: judged damaged before its entries are built,
 // within an address space of what the process holds plus 5 times its size.
 TEST(PackChange, forgedJournalOfShortEntries_isDamagedWithinMemory) {
-#ifdef EDITOR_ADDRESS_SANITIZER
-  GTEST_SKIP() << "the address sanitizer's shadow memory needs more address space than the limit";
-#else
+  if (underAddressSanitizer())
+    GTEST_SKIP() << "the address sanitizer's shadow memory needs more address space than the limit";
   constexpr std::size_t kSize = std::size_t{16} << 20;
   for (const char* record : {kChangeJournalName, kChangeFinishedName}) {
     SCOPED_TRACE(record);
@@ -1101,12 +1093,7 @@ TEST(PackChange, forgedJournalOfShortEntries_isDamagedWithinMemory) {
       std::ofstream(p.pack / record, std::ios::binary) << text;
     }
     const auto recoverWithinLimit = [&] {
-      std::uint64_t pages = 0;
-      std::ifstream("/proc/self/statm") >> pages;
-      const std::uint64_t held = pages * static_cast<std::uint64_t>(::sysconf(_SC_PAGESIZE));
-      const std::uint64_t cap = held + 5 * std::uint64_t{kSize};
-      const rlimit limit{cap, cap};
-      if (::setrlimit(RLIMIT_AS, &limit) != 0) std::_Exit(2);
+      limitAddressSpace(5 * std::uint64_t{kSize});
       const ChangeRecovery r = recoverInterruptedChange(p.pack);
       const bool damaged = !r.status && r.status.error().find("is damaged") != std::string::npos;
       const bool untold = r.status && !r.completed;
@@ -1116,7 +1103,6 @@ TEST(PackChange, forgedJournalOfShortEntries_isDamagedWithinMemory) {
     };
     EXPECT_EXIT(recoverWithinLimit(), ::testing::ExitedWithCode(0), "");
   }
-#endif
 }
 
 }  // namespace

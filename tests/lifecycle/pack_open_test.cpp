@@ -23,6 +23,7 @@
 #include "pack/promotion_file.h"
 #include "pack/wrestlers_file.h"
 #include "promotions/promotion_create.h"
+#include "support/address_limit.h"
 #include "support/pack_builder.h"
 #include "support/read_only.h"
 #include "support/temp_dir.h"
@@ -604,22 +605,13 @@ TEST_F(PackOpen, recoveryWhoseJournalCannotGo_isToldOnce) {
   EXPECT_EQ(session.model.identity.DataPackAuthor, "Someone Else");
 }
 
-#if defined(__SANITIZE_ADDRESS__)
-#define EDITOR_ADDRESS_SANITIZER 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define EDITOR_ADDRESS_SANITIZER 1
-#endif
-#endif
-
 // A file under the byte bound whose lines are all empty would cost many times
 // its bytes as separate lines: with the address space held to what the process
 // holds plus 5 times the file (its bytes and 4 times them), and never above
 // 3 GB, the open of a 128 MB one either loads it or names it, and never aborts.
 TEST_F(PackOpen, fileOfEmptyLines_opensOrIsNamedWithinMemory) {
-#ifdef EDITOR_ADDRESS_SANITIZER
-  GTEST_SKIP() << "the address sanitizer's shadow memory needs more address space than the limit";
-#else
+  if (underAddressSanitizer())
+    GTEST_SKIP() << "the address sanitizer's shadow memory needs more address space than the limit";
   PackBuilder b = completePack();
   std::string empty(std::size_t{128} << 20, '\n');
   for (std::size_t i = 0; i < empty.size(); i += 2) empty[i] = '\r';
@@ -627,12 +619,7 @@ TEST_F(PackOpen, fileOfEmptyLines_opensOrIsNamedWithinMemory) {
   empty = std::string();
   // Exits 0 when the open went through with the file loaded or named.
   const auto openWithinLimit = [&] {
-    std::uint64_t pages = 0;
-    std::ifstream("/proc/self/statm") >> pages;
-    const std::uint64_t held = pages * static_cast<std::uint64_t>(::sysconf(_SC_PAGESIZE));
-    const std::uint64_t cap = std::min(held + 5 * (std::uint64_t{128} << 20), std::uint64_t{3} << 30);
-    const rlimit limit{cap, cap};
-    if (::setrlimit(RLIMIT_AS, &limit) != 0) std::_Exit(2);
+    limitAddressSpace(5 * (std::uint64_t{128} << 20), std::uint64_t{3} << 30);
     const OpenResult r = open();
     std::string all;
     for (const auto& m : r.messages) all += m.text + "\n";
@@ -642,16 +629,14 @@ TEST_F(PackOpen, fileOfEmptyLines_opensOrIsNamedWithinMemory) {
   };
   EXPECT_EXIT(openWithinLimit(),
       ::testing::ExitedWithCode(0), "");
-#endif
 }
 
 // A record file of short lines goes straight into its records: with the
 // address space held to what the process holds plus 5 times the file, the
 // open of a 128 MB promrel.qz1 of 8-byte lines loads it or names it.
 TEST_F(PackOpen, recordFileOfShortLines_opensOrIsNamedWithinMemory) {
-#ifdef EDITOR_ADDRESS_SANITIZER
-  GTEST_SKIP() << "the address sanitizer's shadow memory needs more address space than the limit";
-#else
+  if (underAddressSanitizer())
+    GTEST_SKIP() << "the address sanitizer's shadow memory needs more address space than the limit";
   constexpr std::size_t kBytes = std::size_t{128} << 20;
   PackBuilder b = completePack();
   {
@@ -662,12 +647,7 @@ TEST_F(PackOpen, recordFileOfShortLines_opensOrIsNamedWithinMemory) {
     b.rawFile("promrel.qz1", lines);
   }
   const auto openWithinLimit = [&] {
-    std::uint64_t pages = 0;
-    std::ifstream("/proc/self/statm") >> pages;
-    const std::uint64_t held = pages * static_cast<std::uint64_t>(::sysconf(_SC_PAGESIZE));
-    const std::uint64_t cap = std::min(held + 5 * std::uint64_t{kBytes}, std::uint64_t{3} << 30);
-    const rlimit limit{cap, cap};
-    if (::setrlimit(RLIMIT_AS, &limit) != 0) std::_Exit(2);
+    limitAddressSpace(5 * std::uint64_t{kBytes}, std::uint64_t{3} << 30);
     const OpenResult r = open();
     std::string all;
     for (const auto& m : r.messages) all += m.text + "\n";
@@ -677,7 +657,6 @@ TEST_F(PackOpen, recordFileOfShortLines_opensOrIsNamedWithinMemory) {
     std::_Exit(r.opened && (named || loaded) ? 0 : 1);
   };
   EXPECT_EXIT(openWithinLimit(), ::testing::ExitedWithCode(0), "");
-#endif
 }
 
 TEST_F(PackOpen, recapCounts_setTheRecapPanel) {

@@ -8,6 +8,7 @@
 #include "common/text_file.h"
 #include "lifecycle/pack_open.h"
 #include "pack/wrestlers_file.h"
+#include "support/confirm_run.h"
 #include "support/fake_random.h"
 #include "support/temp_dir.h"
 #include "support/wrestler_builder.h"
@@ -450,18 +451,6 @@ TEST(ConfirmationSequence, realSteps_byteOrderMarkAndNulNamedByTheOpenAndTheChec
     for (const Message& m : messages) all += m.text + "|";
     return all;
   };
-  const auto confirm = [](Session& session, std::string& shown) {
-    FakeRandom random;
-    ConfirmationSequence seq(session, realConfirmationSteps(random, [] { return true; }));
-    seq.start();
-    for (int ticks = 0; seq.timerEnabled() && ticks < 100; ++ticks) {
-      if (const auto r = seq.tick(); r.errorLog) {
-        shown += r.errorLog->text + "|";
-        seq.continueChecks() || seq.nextPromotion();
-      }
-    }
-    return seq.verified();
-  };
 
   Session clean;
   clean.model.gameFolder = game;
@@ -469,7 +458,7 @@ TEST(ConfirmationSequence, realSteps_byteOrderMarkAndNulNamedByTheOpenAndTheChec
   ASSERT_TRUE(cleanOpen.opened);
   EXPECT_THAT(allSaid(cleanOpen.messages), Not(HasSubstr("holds")));
   std::string shown;
-  EXPECT_TRUE(confirm(clean, shown));
+  EXPECT_TRUE(confirmToTheEnd(clean, shown));
   EXPECT_EQ(shown, "");
 
   const auto wrestlers = readBytes(pack / "wrestlers.qz1");
@@ -496,7 +485,7 @@ TEST(ConfirmationSequence, realSteps_byteOrderMarkAndNulNamedByTheOpenAndTheChec
   EXPECT_THAT(said, HasSubstr("'promrel.qz1' holds NUL bytes"));
 
   shown.clear();
-  EXPECT_TRUE(confirm(marked, shown)) << shown;  // warnings, never errors
+  EXPECT_TRUE(confirmToTheEnd(marked, shown)) << shown;  // warnings, never errors
   EXPECT_THAT(shown, HasSubstr("\r\n- The file 'wrestlers.qz1' holds a byte-order mark"));
   EXPECT_THAT(shown, HasSubstr("\r\n- The file 'promrel.qz1' holds NUL bytes"));
   const std::string titlesWarning = "- The file '" + titles + "' holds NUL bytes";

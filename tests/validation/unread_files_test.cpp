@@ -7,7 +7,7 @@
 
 #include "common/text_file.h"
 #include "lifecycle/pack_open.h"
-#include "support/fake_random.h"
+#include "support/confirm_run.h"
 #include "support/temp_dir.h"
 #include "synthetic_pack.h"
 #include "validation/confirmation_sequence.h"
@@ -26,21 +26,6 @@ fs::path writePack(const TempDir& dir) {
   const fs::path game = dir.path() / "game";
   EXPECT_TRUE(writeSyntheticPack(game, options));
   return game;
-}
-
-// Runs Confirm Data Pack to its end, going on past every warning; what every
-// report said, and whether the pack was called ready.
-bool confirm(Session& session, std::string& shown) {
-  FakeRandom random;
-  ConfirmationSequence seq(session, realConfirmationSteps(random, [] { return true; }));
-  seq.start();
-  for (int ticks = 0; seq.timerEnabled() && ticks < 100; ++ticks) {
-    if (const auto r = seq.tick(); r.errorLog) {
-      shown += r.errorLog->text + "|";
-      seq.continueChecks() || seq.nextPromotion();
-    }
-  }
-  return seq.verified();
 }
 
 // A file the check could not read is an error of the run, named in the
@@ -72,7 +57,7 @@ TEST(UnreadFiles, confirmOverAFileNotReadWhole_isNeverVerified) {
     }
     std::string shown;
     const StatusLabel wrestlersBefore = session.overview.WrestlersInfo2;
-    EXPECT_FALSE(confirm(session, shown));
+    EXPECT_FALSE(confirmToTheEnd(session, shown));
     EXPECT_THAT(shown, HasSubstr(c.reason));
     if (c.name != "GPW.fed") {  // the roster itself was never found wanting
       EXPECT_EQ(session.overview.WrestlersInfo2, wrestlersBefore);
