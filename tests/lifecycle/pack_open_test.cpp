@@ -631,9 +631,11 @@ TEST_F(PackOpen, fileOfEmptyLines_opensOrIsNamedWithinMemory) {
       ::testing::ExitedWithCode(0), "");
 }
 
-// A record file of short lines goes straight into its records: with the
-// address space held to what the process holds plus 5 times the file, the
-// open of a 128 MB promrel.qz1 of 8-byte lines loads it or names it.
+// A record file of short lines goes straight into its records: its bytes and
+// records take 5 times the file (8-byte lines, one string each), so with the
+// address space held to what the process holds plus 5.5 times the file (room
+// for the allocator and the rest of the open), the open of a 128 MB
+// promrel.qz1 of 8-byte lines loads it or names it.
 TEST_F(PackOpen, recordFileOfShortLines_opensOrIsNamedWithinMemory) {
   if (underAddressSanitizer())
     GTEST_SKIP() << "the address sanitizer's shadow memory needs more address space than the limit";
@@ -647,7 +649,7 @@ TEST_F(PackOpen, recordFileOfShortLines_opensOrIsNamedWithinMemory) {
     b.rawFile("promrel.qz1", lines);
   }
   const auto openWithinLimit = [&] {
-    limitAddressSpace(5 * std::uint64_t{kBytes}, std::uint64_t{3} << 30);
+    limitAddressSpace(5 * std::uint64_t{kBytes} + kBytes / 2, std::uint64_t{3} << 30);
     const OpenResult r = open();
     std::string all;
     for (const auto& m : r.messages) all += m.text + "\n";
