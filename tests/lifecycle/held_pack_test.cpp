@@ -18,6 +18,7 @@
 #include "support/folder_snapshot.h"
 #include "support/lock_probe.h"
 #include "support/temp_dir.h"
+#include "support/wrestler_builder.h"
 #include "ui/session.h"
 
 namespace editor {
@@ -31,10 +32,7 @@ PackIdentity identity(const std::string& name) {
   id.DataPackName = name;
   id.DataPackDesc = "B's own pack";
   id.DataPackAuthor = "B";
-  id.DataPackStartDay = "Sunday";
-  id.DataPackStartNumber = "1";
-  id.DataPackStartMonth = "May";
-  id.DataPackStartYear = "2022";
+  setTestStartDate(id);
   return id;
 }
 

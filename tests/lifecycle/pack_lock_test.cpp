@@ -28,6 +28,7 @@
 #include "support/folder_snapshot.h"
 #include "support/lock_probe.h"
 #include "support/temp_dir.h"
+#include "support/wrestler_builder.h"
 #include "ui/session.h"
 
 namespace editor {
@@ -198,10 +199,7 @@ TEST(PackLock, creationBesideAnotherCopy_busyIsSaidAsBusyAndCaseIsIgnored) {
   id.DataPackName = "Same";
   id.DataPackDesc = "D";
   id.DataPackAuthor = "A";
-  id.DataPackStartDay = "Sunday";
-  id.DataPackStartNumber = "1";
-  id.DataPackStartMonth = "May";
-  id.DataPackStartYear = "2022";
+  setTestStartDate(id);
   const fs::path building = packs / ".Same.zvtmp.CREATE";
   fs::create_directories(building);
   {
